@@ -1,0 +1,72 @@
+#include "script/base/util/Number.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace qf {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+template <class Integer>
+Integer floorTo(double value) {
+    using Limits = std::numeric_limits<Integer>;
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(Limits::min())) return Limits::min();
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    return static_cast<Integer>(std::floor(value));
+}
+
+}  // namespace
+
+std::string numberText(double value) {
+    return fmt::format("{:.14g}", value == 0 ? 0.0 : value);  // Never "-0".
+}
+
+std::optional<double> toNumber(std::string_view text) {
+    text = trimmed(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
+    if (hexadecimal) text.remove_prefix(2);
+    if (text.empty() || text.starts_with('-')) return std::nullopt;
+
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto format = hexadecimal ? std::chars_format::hex : std::chars_format::general;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, format);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<int> toWholeNumber(std::string_view text) {
+    const auto number = toNumber(text);
+    if (!number || floorToInt(*number) != *number) return std::nullopt;
+    return floorToInt(*number);
+}
+
+int floorToInt(double value) {
+    return floorTo<int>(value);
+}
+
+std::int64_t floorToInt64(double value) {
+    return floorTo<std::int64_t>(value);
+}
+
+double floorMod(double value, double divisor) {
+    return divisor == 0 ? 0 : value - std::floor(value / divisor) * divisor;
+}
+
+int floorMod(int value, int divisor) {
+    return floorToInt(floorMod(static_cast<double>(value), static_cast<double>(divisor)));
+}
+
+}  // namespace qf

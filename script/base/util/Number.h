@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// The one way in which numbers become texts, texts become numbers, and fractions become integers.
+namespace qf {
+
+/// Up to 14 significant digits and no trailing zeros: 5 prints as "5". Not for 64-bit identifiers.
+[[nodiscard]] std::string numberText(double value);
+
+/// Reads a decimal number with optional sign, fraction and exponent, or a "0x" number, with white space
+/// around it. Anything else, and anything that is not finite, is no number.
+[[nodiscard]] std::optional<double> toNumber(std::string_view text);
+
+/// Like toNumber, for a text that must hold a whole number that fits an int.
+[[nodiscard]] std::optional<int> toWholeNumber(std::string_view text);
+
+/// The greatest whole number not above `value`, kept within the type's range. NaN gives 0.
+[[nodiscard]] int floorToInt(double value);
+[[nodiscard]] std::int64_t floorToInt64(double value);
+
+/// The floored remainder, which takes the sign of the divisor. A divisor of 0 gives 0.
+[[nodiscard]] double floorMod(double value, double divisor);
+[[nodiscard]] int floorMod(int value, int divisor);
+
+/// The quotient, or 0 when the divisor is 0, as one from a sheet or from the server can be.
+[[nodiscard]] constexpr double divideOrZero(double value, double divisor) {
+    return divisor == 0 ? 0 : value / divisor;
+}
+
+/// The number behind an enumerator.
+template <class Enum>
+requires std::is_enum_v<Enum>
+[[nodiscard]] constexpr int toInt(Enum value) {
+    return static_cast<int>(value);
+}
+
+}  // namespace qf
