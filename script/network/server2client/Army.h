@@ -1,0 +1,36 @@
+#pragma once
+
+#include "script/network/MessageType.h"
+
+// Fleets (armies).
+namespace qf {
+
+/// A fleet. `soldiers` is a JSON list of objects with `templateId` (a decimal text) and `num`.
+struct WireArmy {
+    Long id{};
+    Long heroId{};
+    std::string soldiers;
+    int flag{};
+    std::string name;
+    Long createArmyTime{};
+    Long lastUpdateTime{};
+    Long ton{};
+    WIRE_FIELDS(id, heroId, soldiers, flag, name, createArmyTime, lastUpdateTime, ton)
+};
+
+struct ReArmyListMessage {
+    std::vector<WireArmy> armyList;
+    WIRE_FIELDS(armyList)
+};
+inline constexpr Reply<ReArmyListMessage> GC_RE_ARMY_LIST{11852};
+
+using ArmyUpdateMessage = WireArmy;
+inline constexpr Reply<ArmyUpdateMessage> GC_ARMY_UPDATE{11853};
+
+struct DisbandArmyResultMessage {
+    Long id{};
+    WIRE_FIELDS(id)
+};
+inline constexpr Reply<DisbandArmyResultMessage> GC_DISBAND_ARMY_RESULT{11856};
+
+}  // namespace qf

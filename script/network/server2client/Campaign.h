@@ -1,0 +1,67 @@
+#pragma once
+
+#include "script/network/MessageType.h"
+
+// Chapters, stages, star boxes and sweeps.
+namespace qf {
+
+/// `generateReport` is the key of the battle report; `itemsIdAndNum` is "item|count;item|count;".
+struct AttackPointBackMessage {
+    std::string generateReport;
+    std::string itemsIdAndNum;
+    int pointId{};
+    int difficultyType{};
+    int battulStatus{};
+    int solderStatus{};
+    int armyStatus{};
+    int reachLimit{};
+    Long armyId{};
+    WIRE_FIELDS(generateReport, itemsIdAndNum, pointId, difficultyType, battulStatus, solderStatus,
+                armyStatus, reachLimit, armyId)
+};
+inline constexpr Reply<AttackPointBackMessage> GC_ATTACKPOINT{12602};
+
+/// `pointStatus` holds one state for each difficulty, separated by "|".
+struct WirePointStatus {
+    int pointId{};
+    std::string pointStatus;
+    int starCount{};
+    int finishTime{};
+    int chapterId{};
+    WIRE_FIELDS(pointId, pointStatus, starCount, finishTime, chapterId)
+};
+
+struct GetPointStatusBackMessage {
+    std::vector<WirePointStatus> starList;
+    std::string chaptertStarStatus;
+    WIRE_FIELDS(starList, chaptertStarStatus)
+};
+inline constexpr Reply<GetPointStatusBackMessage> GC_GETPOINTSTATUS{12604};
+
+struct WireChapterStatus {
+    int chapterId{};
+    int chaptertStatus{};
+    int schedule{};
+    int startCount{};
+    WIRE_FIELDS(chapterId, chaptertStatus, schedule, startCount)
+};
+
+struct GetChaptertStatusBackMessage {
+    std::vector<WireChapterStatus> starList;
+    WIRE_FIELDS(starList)
+};
+inline constexpr Reply<GetChaptertStatusBackMessage> GC_GETCHAPTERTSTATUS{12606};
+
+/// Rewards as "item|count;item|count;".
+struct WireSweepReward {
+    std::string itemsIdAndNum;
+    WIRE_FIELDS(itemsIdAndNum)
+};
+
+struct MopboardPointBackMessage {
+    std::vector<WireSweepReward> itemsIdAndNums;
+    WIRE_FIELDS(itemsIdAndNums)
+};
+inline constexpr Reply<MopboardPointBackMessage> GC_MOPBOARDPOINT{12608};
+
+}  // namespace qf

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "script/network/MessageType.h"
+
+// The bag, the shops, buildings, research, buffs, and the city with its resources.
+namespace qf {
+
+/// `num` is the count now held, not a difference; 0 means that the item is gone.
+struct WireItem {
+    int itemId{};
+    int num{};
+    WIRE_FIELDS(itemId, num)
+};
+
+struct ReItemListMessage {
+    std::vector<WireItem> itemList;
+    WIRE_FIELDS(itemList)
+};
+inline constexpr Reply<ReItemListMessage> GC_RE_ITEM_LIST{10502};
+
+struct UpdateItemMessage {
+    std::vector<WireItem> UpdateItemList;
+    WIRE_FIELDS(UpdateItemList)
+};
+inline constexpr Reply<UpdateItemMessage> GC_UPDATE_ITEM{10503};
+
+struct UseItemBackMessage {
+    int itemId{};
+    int num{};
+    int result{};
+    WIRE_FIELDS(itemId, num, result)
+};
+inline constexpr Reply<UseItemBackMessage> GC_USE_ITEM{10505};
+
+/// Two lists separated by "|", paired by position.
+struct BoxOpenResultMessage {
+    std::string itemIds;
+    std::string itemNums;
+    WIRE_FIELDS(itemIds, itemNums)
+};
+inline constexpr Reply<BoxOpenResultMessage> GC_BOX_OPEN_RESULT{10506};
+
+struct WireBuilding {
+    int indexId{};
+    int buildingId{};
+    int level{};
+    int state{};
+    WIRE_FIELDS(indexId, buildingId, level, state)
+};
+
+struct GetBuildingBackMessage {
+    std::vector<WireBuilding> buildingList;
+    WIRE_FIELDS(buildingList)
+};
+inline constexpr Reply<GetBuildingBackMessage> GC_GETBUILDING{10602};
+
+struct LevelUpBuildingBackMessage {
+    int result{};
+    WIRE_FIELDS(result)
+};
+inline constexpr Reply<LevelUpBuildingBackMessage> GC_LEVELUPBUILDING{10604};
+
+struct DestructBuildingBackMessage {
+    int result{};
+    WIRE_FIELDS(result)
+};
+inline constexpr Reply<DestructBuildingBackMessage> GC_DESTRUCTBUILDING{10606};
+
+using BuildingUpdateMessage = WireBuilding;
+inline constexpr Reply<BuildingUpdateMessage> GC_BUILDINGUPDATE{10607};
+
+/// Two comma-separated lists, paired by position.
+struct WireTechLevels {
+    int techType{};
+    std::string techId;
+    std::string techLevel;
+    WIRE_FIELDS(techType, techId, techLevel)
+};
+
+struct GetTechInfoBackMessage {
+    std::vector<WireTechLevels> techList;
+    WIRE_FIELDS(techList)
+};
+inline constexpr Reply<GetTechInfoBackMessage> GC_GETTECHINFO{10702};
+
+struct LevelUpTechBackMessage {
+    int result{};
+    WIRE_FIELDS(result)
+};
+inline constexpr Reply<LevelUpTechBackMessage> GC_LEVELUPTECH{10704};
+
+using UpdateTechMessage = WireTechLevels;
+inline constexpr Reply<UpdateTechMessage> GC_UPDATETECH{10705};
+
+struct WireOpenTech {
+    int openType{};
+    WIRE_FIELDS(openType)
+};
+
+struct OpenTechBackMessage {
+    std::vector<WireOpenTech> techOpenTypeList;
+    WIRE_FIELDS(techOpenTypeList)
+};
+inline constexpr Reply<OpenTechBackMessage> GC_OPENTECH{10707};
+
+struct WireBuff {
+    Long id{};
+    int buffId{};
+    int buffValue{};
+    Long buffEndTime{};
+    WIRE_FIELDS(id, buffId, buffValue, buffEndTime)
+};
+
+struct GetBuffListBackMessage {
+    std::vector<WireBuff> buffList;
+    WIRE_FIELDS(buffList)
+};
+inline constexpr Reply<GetBuffListBackMessage> GC_GETBUFFLIST{10802};
+
+using UpdateBuffMessage = WireBuff;
+inline constexpr Reply<UpdateBuffMessage> GC_UPDATEBUFF{10804};
+
+struct GetCityInfoBackMessage {
+    int galaxyId{};
+    Long starId{};
+    int posZ{};
+    std::string cityName;
+    Long resourceA{};
+    Long resourceB{};
+    Long resourceC{};
+    Long resourceD{};
+    Long resourceTechA{};
+    Long resourceTechB{};
+    Long resourceTechC{};
+    Long fuel{};
+    WIRE_FIELDS(galaxyId, starId, posZ, cityName, resourceA, resourceB, resourceC, resourceD, resourceTechA,
+                resourceTechB, resourceTechC, fuel)
+};
+inline constexpr Reply<GetCityInfoBackMessage> GC_GETCITYINFO{11402};
+
+struct ChangeCityNameBackMessage {
+    int result{};
+    std::string cityName;
+    WIRE_FIELDS(result, cityName)
+};
+inline constexpr Reply<ChangeCityNameBackMessage> GC_CHANGECITYNAME{11404};
+
+/// `resNum` is the new stock, not a difference.
+struct UpdateResMessage {
+    int resType{};
+    Long resNum{};
+    WIRE_FIELDS(resType, resNum)
+};
+inline constexpr Reply<UpdateResMessage> GC_UPDATERES{11405};
+
+struct CanProFuelNumBackMessage {
+    int num{};
+    WIRE_FIELDS(num)
+};
+inline constexpr Reply<CanProFuelNumBackMessage> GC_CANPROFUELNUM{11407};
+
+}  // namespace qf

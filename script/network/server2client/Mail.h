@@ -1,0 +1,56 @@
+#pragma once
+
+#include "script/network/MessageType.h"
+
+// The mailbox.
+namespace qf {
+
+struct WireMail {
+    Long mailId{};
+    Long sendId{};
+    std::string sendName;
+    int mailType{};
+    int mailBeanId{};
+    int isRead{};
+    std::string title;
+    std::string context;
+    Long createTime{};
+    WIRE_FIELDS(mailId, sendId, sendName, mailType, mailBeanId, isRead, title, context, createTime)
+};
+
+struct GetMailListBackMessage {
+    int pageNo{};
+    int totalPageNo{};
+    int totalMailNum{};
+    std::vector<WireMail> mailList;
+    WIRE_FIELDS(pageNo, totalPageNo, totalMailNum, mailList)
+};
+inline constexpr Reply<GetMailListBackMessage> GC_GETMAILLIST{11102};
+
+struct SearchMailTargetBackMessage {
+    int result{};
+    Long targetRoleId{};
+    WIRE_FIELDS(result, targetRoleId)
+};
+inline constexpr Reply<SearchMailTargetBackMessage> GC_SEARCHMAILTARGET{11109};
+
+struct NewMailTipsBackMessage {
+    int tip{};
+    int newMailNum{};
+    WIRE_FIELDS(tip, newMailNum)
+};
+inline constexpr Reply<NewMailTipsBackMessage> GC_NEWMAILTIPS{11112};
+
+struct WireMailNum {
+    int mPageIndex{};
+    int mNum{};
+    WIRE_FIELDS(mPageIndex, mNum)
+};
+
+struct NewMailNumsBackMessage {
+    std::vector<WireMailNum> mailNumList;
+    WIRE_FIELDS(mailNumList)
+};
+inline constexpr Reply<NewMailNumsBackMessage> GC_NEWMAILNUMS{11114};
+
+}  // namespace qf
