@@ -1,0 +1,57 @@
+#include "platform/storage/Preferences.h"
+
+#include <charconv>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DiskFile.h"
+
+namespace qf {
+
+Preferences::Preferences(const std::filesystem::path& folder) : file_(folder / "preferences.json") {
+    if (auto stored = parseTextTable(disk::read(file_).value_or(""))) {
+        values_ = std::move(*stored);
+    } else {
+        disk::setAside(file_);
+    }
+}
+
+Preferences::~Preferences() {
+    flush();
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+std::int64_t Preferences::getInteger(std::string_view key, std::int64_t fallback) const {
+    const auto text = getString(key);
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+bool Preferences::getBool(std::string_view key, bool fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second == "true";
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = value;
+    changed_ = true;
+}
+
+void Preferences::setInteger(std::string_view key, std::int64_t value) {
+    setString(key, std::to_string(value));
+}
+
+void Preferences::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+void Preferences::flush() {
+    if (!changed_) return;
+    changed_ = !disk::writeAtomically(file_, serialize(values_));
+    if (changed_) log::error("cannot write {}", file_.string());
+}
+
+}  // namespace qf
