@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+/// The game server chosen on the login screen.
+struct GameServer {
+    std::string serverId;
+    std::string serverIp = "127.0.0.1";
+    int port = 8080;
+    std::string report;  ///< What goes before a battle's report key to make its address.
+};
+
+/// The few values that the whole client shares. The home bars replace the heights once they have measured
+/// themselves.
+struct GlobalConfig {
+    double HOME_TOP_HEIGHT = 156;
+    double HOME_BOTTOM_HEIGHT = 163;
+    double MAIN_PANEL_HEIGHT = 640;  ///< Of a panel that has no type of its own.
+    GameServer server;
+};
+
+inline GlobalConfig* l_global = nullptr;
+
+/// The folders of the item and equipment icons.
+inline constexpr std::string_view l_itemPath = "image/icon/item/";
+inline constexpr std::string_view l_equipPath = "image/icon/equip/";
+
+}  // namespace qf

@@ -1,0 +1,109 @@
+#include "script/base/util/StringUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+
+#include <fmt/format.h>
+
+namespace qf::StringUtil {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kMillisPerSecond = 1000;
+
+struct Magnitude {
+    double above;
+    double unit;
+    char suffix;
+};
+constexpr std::array<Magnitude, 3> kMagnitudes{{{1e9, 1e9, 'b'}, {1e7, 1e6, 'm'}, {1e4, 1e3, 'k'}}};
+
+std::string localTimeText(std::int64_t unixMillis, const char* pattern) {
+    const std::time_t seconds = unixMillis / kMillisPerSecond;
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {};
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), pattern, &local)};
+}
+
+bool isPlainInQuery(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+}  // namespace
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (text.find_first_not_of(' ') != text.npos) pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string{text};
+    std::string result;
+    for (auto at = text.find(from); at != text.npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::string getReplacedText(std::string_view text, std::span<const TextArgument> values) {
+    std::string result{text};
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        result = replaceAll(result, fmt::format("{{{}}}", index), values[index].text());
+    }
+    return result;
+}
+
+std::string format(double number) {
+    return format(floorToInt64(std::trunc(number)));
+}
+
+std::string shortNumber(double value) {
+    for (const auto& [above, unit, suffix] : kMagnitudes) {
+        if (value > above) return fmt::format("{:.1f}{}", value / unit, suffix);
+    }
+    return format(floorToInt64(value));
+}
+
+std::string formatDuration(double seconds) {
+    const std::int64_t whole = std::max<std::int64_t>(floorToInt64(seconds), 0);
+    return fmt::format("{:02}:{:02}:{:02}", whole / kSecondsPerHour,
+                       whole % kSecondsPerHour / kSecondsPerMinute, whole % kSecondsPerMinute);
+}
+
+std::string formatTime(std::int64_t unixMillis) {
+    return localTimeText(unixMillis, "%m/%d/%y %H:%M:%S");
+}
+
+std::string formatTiemForEnglish(std::int64_t unixMillis, std::string_view language) {
+    return language == "en" ? formatTime(unixMillis) : localTimeText(unixMillis, "%y/%m/%d/ %H:%M:%S");
+}
+
+std::string getInterceptString(std::string_view text, std::string_view separator) {
+    return std::string{text.substr(0, text.find(separator))};
+}
+
+std::string encodeURI(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (isPlainInQuery(c)) {
+            result += c;
+        } else if (c == ' ') {
+            result += '+';
+        } else {
+            result += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return result;
+}
+
+}  // namespace qf::StringUtil

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/base/util/Number.h"
+
+namespace qf {
+
+/// The value of a placeholder: a text, a whole number (printed exactly) or a fraction.
+class TextArgument {
+public:
+    template <std::convertible_to<std::string_view> Text>
+    TextArgument(const Text& text) : text_(std::string_view{text}) {}
+    TextArgument(std::integral auto number) : text_(std::to_string(number)) {}
+    TextArgument(double number) : text_(numberText(number)) {}
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace qf
+
+namespace qf::StringUtil {
+
+/// Keeps empty pieces, except that a last piece which is empty or all spaces is dropped.
+[[nodiscard]] std::vector<std::string> split(std::string_view text, char separator);
+
+/// Replaces every `from`, scanning from the left; what is put in is not scanned again.
+[[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Fills {0}, {1}... one after the other, so a value that holds "{1}" is filled by the next value.
+/// Placeholders without a value stay.
+[[nodiscard]] std::string getReplacedText(std::string_view text, std::span<const TextArgument> values);
+[[nodiscard]] inline std::string getReplacedText(std::string_view text,
+                                                 std::initializer_list<TextArgument> values) {
+    return getReplacedText(text, std::span{values});
+}
+
+/// The integer part as decimal digits, exact for every 64-bit identifier.
+[[nodiscard]] std::string format(std::integral auto number) {
+    return std::to_string(number);
+}
+[[nodiscard]] std::string format(double number);
+
+/// A resource amount: "10000", "15.6k", "10.0m" or "1.5b".
+[[nodiscard]] std::string shortNumber(double value);
+
+/// "01:02:05". Hours are not split into days; a negative duration counts as 0.
+[[nodiscard]] std::string formatDuration(double seconds);
+
+/// Local date and time, month first: "12/20/26 18:44:47".
+[[nodiscard]] std::string formatTime(std::int64_t unixMillis);
+
+/// Like formatTime for the display language "en"; for any other, year first: "26/12/20/ 18:44:47".
+[[nodiscard]] std::string formatTiemForEnglish(std::int64_t unixMillis, std::string_view language);
+
+/// The part before the first `separator`, or the whole text when it has none.
+[[nodiscard]] std::string getInterceptString(std::string_view text, std::string_view separator);
+
+/// A value for a URL query: letters, digits, "." and "-" stay, a space is "+", any other byte is %XX.
+[[nodiscard]] std::string encodeURI(std::string_view text);
+
+}  // namespace qf::StringUtil

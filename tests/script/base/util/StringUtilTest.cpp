@@ -1,0 +1,68 @@
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "script/base/util/StringUtil.h"
+
+namespace qf::StringUtil {
+namespace {
+
+TEST(StringUtil, SplitDropsOnlyABlankLastPiece) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"a|b|", {"a", "b"}}, {"a||b", {"a", "", "b"}}, {"|a", {"", "a"}}, {"", {}},
+        {"  ", {}},           {"a| b", {"a", " b"}},
+    };
+    for (const auto& [text, pieces] : cases) {
+        EXPECT_EQ(split(text, '|'), pieces) << text;
+    }
+}
+
+TEST(StringUtil, PlaceholdersAreFilledInOrderAndLiterally) {
+    EXPECT_EQ(getReplacedText("{0} {0} {2}", {"50%", "unused"}), "50% 50% {2}");
+    EXPECT_EQ(getReplacedText("{0}{1}", {"{1}", "x"}), "xx");
+    EXPECT_EQ(getReplacedText("{0}", {"{0}{0}"}), "{0}{0}");
+    EXPECT_EQ(getReplacedText("{0} {1}", {5.0, 2.5}), "5 2.5");
+}
+
+TEST(StringUtil, FormatIsExactBeyondTheRangeOfADouble) {
+    EXPECT_EQ(format(std::int64_t{9'007'199'254'740'993}), "9007199254740993");
+    EXPECT_EQ(format(12.7), "12");
+    EXPECT_EQ(format(1e15), "1000000000000000");
+}
+
+TEST(StringUtil, ShortNumberChangesSuffixStrictlyAboveEachThreshold) {
+    const std::pair<double, std::string_view> cases[] = {
+        {99.9, "99"},      {10000, "10000"},   {10001, "10.0k"}, {15550, "15.6k"},
+        {1e7, "10000.0k"}, {1e7 + 1, "10.0m"}, {1e9, "1000.0m"}, {1.5e9, "1.5b"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(shortNumber(value), text);
+    }
+}
+
+TEST(StringUtil, DurationsAreNeverNegativeOrCapped) {
+    EXPECT_EQ(formatDuration(3725), "01:02:05");
+    EXPECT_EQ(formatDuration(-5), "00:00:00");
+    EXPECT_EQ(formatDuration(59.9), "00:00:59");
+    EXPECT_EQ(formatDuration(360000), "100:00:00");
+}
+
+TEST(StringUtil, DatesAreLocalAndOrderedByLanguage) {
+    std::tm local{.tm_sec = 47, .tm_min = 44, .tm_hour = 18, .tm_mday = 20, .tm_mon = 11, .tm_year = 126};
+    local.tm_isdst = -1;
+    const std::int64_t moment = std::mktime(&local) * 1000 + 999;
+    EXPECT_EQ(formatTiemForEnglish(moment, "en"), "12/20/26 18:44:47");
+    EXPECT_EQ(formatTiemForEnglish(moment, "chs"), "26/12/20/ 18:44:47");
+}
+
+TEST(StringUtil, InterceptCutsAtTheFirstSeparator) {
+    EXPECT_EQ(getInterceptString("Speed up up", " up"), "Speed");
+    EXPECT_EQ(getInterceptString("Speed", " up"), "Speed");
+}
+
+TEST(StringUtil, EncodeUriEscapesEveryByteThatCouldChangeAQuery) {
+    EXPECT_EQ(encodeURI("aZ9.- _~&+é"), "aZ9.-+%5F%7E%26%2B%C3%A9");
+}
+
+}  // namespace
+}  // namespace qf::StringUtil
