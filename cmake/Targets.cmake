@@ -32,6 +32,7 @@ endfunction()
 
 function(qf_program name)
   add_executable(${name})
+  add_dependencies(${name} content)
   _qf_fill_target(${name} ${ARGN})
 endfunction()
 
