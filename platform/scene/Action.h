@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace qf {
+
+class Job;
+class Node;
+
+/// Something that a node does over time. Made by the functions in `act`, and given to Node::run:
+///
+///     node.run(act::sequence(act::scaleTo(0.15, 1.1), act::scaleTo(0.05, 1), act::call([this] { done();
+///     })));
+///
+/// An action reads the node's starting values when its turn comes. Times are in seconds.
+class Action {
+public:
+    /// One frame's worth of time, handed from action to action until it is used up.
+    struct Step {
+        Node& node;
+        const Job& job;
+        double seconds;
+        bool followsAnother = false;
+    };
+
+    class Behaviour {
+    public:
+        virtual ~Behaviour() = default;
+        /// Called before the first step, and again for every repeat.
+        virtual void start(Node& /*node*/) {}
+        /// Takes the time it needs out of `step`, and returns true once it has ended.
+        virtual bool advance(Step& step) = 0;
+    };
+
+    explicit Action(std::unique_ptr<Behaviour> behaviour) : behaviour_(std::move(behaviour)) {}
+
+    Behaviour* operator->() const { return behaviour_.get(); }
+
+private:
+    std::unique_ptr<Behaviour> behaviour_;
+};
+
+enum class Ease { Linear, Out, InOut, BackIn, BackOut };
+
+/// The eased value of a progress between 0 and 1.
+[[nodiscard]] double eased(Ease ease, double progress);
+
+namespace act {
+
+[[nodiscard]] Action moveTo(double seconds, Vec2 position, Ease ease = Ease::Linear);
+/// Adds to whatever else moves the node meanwhile.
+[[nodiscard]] Action moveBy(double seconds, Vec2 offset, Ease ease = Ease::Linear);
+/// A cubic curve whose control points and end are relative to the start.
+[[nodiscard]] Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end,
+                              Ease ease = Ease::Linear);
+
+[[nodiscard]] Action scaleTo(double seconds, double scale, Ease ease = Ease::Linear);
+[[nodiscard]] Action scaleTo(double seconds, Vec2 scale, Ease ease = Ease::Linear);
+[[nodiscard]] Action scaleBy(double seconds, double factor, Ease ease = Ease::Linear);
+
+/// Degrees run clockwise. rotateTo takes the shorter way round.
+[[nodiscard]] Action rotateTo(double seconds, double degrees, Ease ease = Ease::Linear);
+[[nodiscard]] Action rotateBy(double seconds, double degrees, Ease ease = Ease::Linear);
+
+/// Opacity runs from 0 to 255.
+[[nodiscard]] Action fadeTo(double seconds, int opacity, Ease ease = Ease::Linear);
+[[nodiscard]] Action fadeIn(double seconds);
+[[nodiscard]] Action fadeOut(double seconds);
+
+/// Calls `apply` with the eased progress on every frame, and with exactly 1 on the last.
+[[nodiscard]] Action tween(double seconds, std::function<void(double)> apply, Ease ease = Ease::Linear);
+
+/// A delay of 0 waits for the next frame.
+[[nodiscard]] Action delay(double seconds);
+[[nodiscard]] Action call(std::function<void()> function);
+[[nodiscard]] Action show();
+[[nodiscard]] Action hide();
+[[nodiscard]] Action remove();
+
+[[nodiscard]] Action sequence(std::vector<Action> actions);
+[[nodiscard]] Action parallel(std::vector<Action> actions);
+[[nodiscard]] Action repeat(int times, Action action);
+[[nodiscard]] Action forever(Action action);
+
+/// Never ends; calls `tick` every `interval`, at most once a frame, with the seconds since its last call.
+[[nodiscard]] Action every(double interval, std::function<void(double)> tick);
+
+template <class... Actions>
+[[nodiscard]] std::vector<Action> listOf(Actions... actions) {
+    std::vector<Action> list;
+    list.reserve(sizeof...(actions));
+    (list.push_back(std::move(actions)), ...);
+    return list;
+}
+
+template <class... Rest>
+[[nodiscard]] Action sequence(Action first, Rest... rest) {
+    return sequence(listOf(std::move(first), std::move(rest)...));
+}
+
+template <class... Rest>
+[[nodiscard]] Action parallel(Action first, Rest... rest) {
+    return parallel(listOf(std::move(first), std::move(rest)...));
+}
+
+}  // namespace act
+}  // namespace qf

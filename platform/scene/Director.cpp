@@ -1,0 +1,79 @@
+#include "platform/scene/Director.h"
+
+#include "platform/render/DrawList.h"
+
+namespace qf {
+
+Director::Director(Size screenSize) : screenSize_(screenSize) {}
+
+Director::~Director() = default;
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    popScene();
+    pushScene(std::move(scene));
+}
+
+void Director::pushScene(std::unique_ptr<Scene> scene) {
+    scenes_.push_back(std::move(scene));
+}
+
+void Director::popScene() {
+    if (scenes_.empty()) return;
+    endedScenes_.push_back(std::move(scenes_.back()));
+    scenes_.pop_back();
+}
+
+void Director::dropScenes() {
+    running_ = nullptr;
+    removed_.clear();
+    endedScenes_.clear();
+    scenes_.clear();
+}
+
+void Director::endFrame() {
+    changeScene();
+    layOutNow();
+    while (!removed_.empty()) {
+        const std::unique_ptr<Node> last = std::move(removed_.back());
+        removed_.pop_back();
+    }
+}
+
+void Director::changeScene() {
+    const auto top = [this] { return scenes_.empty() ? nullptr : scenes_.back().get(); };
+    if (top() == running_ && endedScenes_.empty()) return;
+
+    if (running_ && running_ != top()) {
+        input_.cancelAll();
+        running_->exit();
+    }
+    for (auto& scene : std::exchange(endedScenes_, {})) {
+        scene->cleanUp();
+        freeLater(std::move(scene));
+    }
+    running_ = top();
+    invalidate();
+    if (!running_) return;
+    running_->enter();
+    running_->finishEntering();
+}
+
+void Director::layOutNow() {
+    // Indexed, because laying out one node can ask for another.
+    for (std::size_t i = 0; i < awaitingLayout_.size(); ++i) {
+        if (Node* node = awaitingLayout_[i].get()) {
+            node->layoutRequested_ = false;
+            node->layOut();
+        }
+    }
+    awaitingLayout_.clear();
+}
+
+void Director::render(DrawList& list) {
+    layOutNow();
+    needsRender_ = false;
+    list.reset(Rect::of(screenSize_));
+    if (running_) running_->render(list, {});
+}
+
+}  // namespace qf

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/InputRouter.h"
+#include "platform/scene/Scene.h"
+
+namespace qf {
+
+/// Owns the stack of scenes and the nodes that wait to be freed. A change of scene takes effect at the end of
+/// the frame, so the handler that asks for it runs to its end in the old scene.
+class Director {
+public:
+    explicit Director(Size screenSize);
+    ~Director();
+
+    /// The screen in design units.
+    [[nodiscard]] Size screenSize() const { return screenSize_; }
+    /// For the start-up to call before the first scene is made.
+    void setScreenSize(Size size) { screenSize_ = size; }
+
+    /// Puts the scene in place of the top one, or runs it as the first.
+    void replaceScene(std::unique_ptr<Scene> scene);
+    void pushScene(std::unique_ptr<Scene> scene);
+    void popScene();
+    /// Frees every scene at once and without events, for shutting down.
+    void dropScenes();
+
+    /// Null before the first scene runs.
+    [[nodiscard]] Scene* runningScene() const { return running_; }
+    [[nodiscard]] InputRouter& input() { return input_; }
+
+    /// Changes scene if asked to, lays out what asked for it, and frees what was removed.
+    void endFrame();
+    /// Carries out the pending layOut() calls now.
+    void layOutNow();
+
+    /// False while nothing has changed since the last render().
+    [[nodiscard]] bool needsRender() const { return needsRender_; }
+    void invalidate() { needsRender_ = true; }
+    /// Fills the list with the running scene. A node that animates by itself calls invalidate() as it draws.
+    void render(DrawList& list);
+
+private:
+    friend class Node;
+
+    void freeLater(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    void layOutLater(Node& node) { awaitingLayout_.emplace_back(&node); }
+    void changeScene();
+
+    Size screenSize_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> endedScenes_;
+    Scene* running_ = nullptr;
+    std::vector<std::unique_ptr<Node>> removed_;
+    std::vector<Weak<Node>> awaitingLayout_;
+    InputRouter input_{*this};
+    bool needsRender_ = true;
+};
+
+inline Director* l_director = nullptr;
+
+}  // namespace qf

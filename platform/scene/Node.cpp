@@ -1,0 +1,305 @@
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
+
+namespace qf {
+
+/// Carries one action of one node on the scheduler.
+class Node::RunningAction final : public Job {
+public:
+    RunningAction(Node& node, Action action, int tag) : node_(node), action_(std::move(action)), tag_(tag) {}
+
+    [[nodiscard]] int tag() const { return tag_; }
+
+private:
+    bool advance(double seconds) override {
+        if (!node_.running()) return false;
+        if (node_.paused_) return true;
+        if (!std::exchange(started_, true)) action_->start(node_);
+
+        Action::Step step{node_, *this, seconds};
+        const bool ended = action_->advance(step);
+        if (cancelled()) return false;  // The node may be gone.
+        if (!ended) return true;
+        cancel();
+        std::erase_if(node_.actions_, [this](const auto& action) { return action.get() == this; });
+        return false;
+    }
+
+    Node& node_;
+    Action action_;
+    int tag_;
+    bool started_ = false;
+};
+
+Node::Node() = default;
+
+Node::Node(const Node& other) : Owner(), SceneListener(), look_(other.look_) {}
+
+Node::~Node() {
+    stopAllActions();
+}
+
+// The tree
+
+void Node::attach(std::unique_ptr<Node> child, std::optional<std::size_t> index) {
+    Node& added = *child;
+    insertChild(std::move(child), index);
+    if (retired()) {
+        added.cleanUp();
+    } else if (running()) {
+        added.enter();
+        added.finishEntering();
+    }
+}
+
+void Node::insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> index) {
+    const auto place =
+        index ? children_.begin() + static_cast<std::ptrdiff_t>(std::min(*index, children_.size()))
+              : std::ranges::upper_bound(children_, child->zOrder(), {}, &Node::zOrder);
+    child->parent_ = this;
+    children_.insert(place, std::move(child));
+    ++childrenVersion_;
+    onChildrenChanged();
+    invalidate();
+}
+
+std::unique_ptr<Node> Node::releaseChild(const Node& child) {
+    // From the back, where removeAllChildren() works and where short-lived children are.
+    const auto found = std::find_if(children_.rbegin(), children_.rend(),
+                                    [&child](const auto& each) { return each.get() == &child; });
+    std::unique_ptr<Node> released = std::move(*found);
+    children_.erase(std::next(found).base());
+    released->parent_ = nullptr;
+    ++childrenVersion_;
+    onChildrenChanged();
+    invalidate();
+    return released;
+}
+
+std::unique_ptr<Node> Node::detach() {
+    exit();
+    return parent_ ? parent_->releaseChild(*this) : nullptr;
+}
+
+void Node::remove() {
+    std::unique_ptr<Node> self = detach();
+    cleanUp();
+    if (self) l_director->freeLater(std::move(self));
+}
+
+void Node::removeAllChildren() {
+    while (!children_.empty()) {
+        children_.back()->remove();
+    }
+}
+
+std::unique_ptr<Node> Node::clone() const {
+    std::unique_ptr<Node> copy = cloneSelf();
+    copy->cloneChildrenOf(*this);
+    return copy;
+}
+
+std::unique_ptr<Node> Node::cloneSelf() const {
+    return std::unique_ptr<Node>(new Node(*this));
+}
+
+void Node::cloneChildrenOf(const Node& original) {
+    for (const auto& child : original.children_) {
+        attach(child->clone());
+    }
+}
+
+Node* Node::childByTag(int tag) const {
+    const auto found = std::ranges::find(children_, tag, &Node::tag);
+    return found == children_.end() ? nullptr : found->get();
+}
+
+Node* Node::childByName(std::string_view name) const {
+    const auto found = std::ranges::find(children_, name, &Node::name);
+    return found == children_.end() ? nullptr : found->get();
+}
+
+template <class Matches>
+Node* Node::findBelow(const Matches& matches) {
+    for (const auto& child : children_) {
+        if (matches(*child)) return child.get();
+    }
+    for (const auto& child : children_) {
+        if (Node* found = child->findBelow(matches)) return found;
+    }
+    return nullptr;
+}
+
+Node* Node::find(std::string_view name) {
+    const auto matches = [name](const Node& node) { return node.name() == name; };
+    return matches(*this) ? this : findBelow(matches);
+}
+
+Node* Node::findKind(const std::type_info& kind) {
+    const auto matches = [&kind](const Node& node) { return typeid(node) == kind; };
+    return matches(*this) ? this : findBelow(matches);
+}
+
+// Life. Each operation does nothing for a node that has been through it, so when a handler adds or removes
+// children on the way, the walk simply starts again.
+
+void Node::forEachChild(void (Node::*operation)()) {
+    const Life life = life_;
+    for (std::size_t i = 0; i < children_.size() && life_ == life;) {
+        const unsigned version = childrenVersion_;
+        (children_[i].get()->*operation)();
+        i = version == childrenVersion_ ? i + 1 : 0;
+    }
+}
+
+void Node::announce(void (SceneListener::*event)()) {
+    (this->*event)();
+    if (controller_) (controller_.get()->*event)();
+}
+
+void Node::enter() {
+    if (running()) return;
+    life_ = Life::Entered;
+    for (const auto& action : actions_) {
+        l_scheduler->start(action);
+    }
+    forEachChild(&Node::enter);
+    if (running()) announce(&SceneListener::onEnter);
+}
+
+void Node::finishEntering() {
+    if (life_ != Life::Entered) return;
+    life_ = Life::Settled;
+    forEachChild(&Node::finishEntering);
+    if (running()) announce(&SceneListener::onEnterTransitionFinish);
+}
+
+void Node::exit() {
+    if (!running()) return;
+    life_ = Life::Outside;
+    forEachChild(&Node::exit);
+    announce(&SceneListener::onExit);
+}
+
+void Node::cleanUp() {
+    if (retired()) return;
+    retire();
+    stopAllActions();
+    forEachChild(&Node::cleanUp);
+    announce(&SceneListener::onCleanup);
+}
+
+// Place and look
+
+void Node::setSize(Size size) {
+    if (look_.size == size) return;
+    change(look_.size, size);
+    onSizeChanged();
+    if (parent_) parent_->onChildrenChanged();
+}
+
+void Node::setZOrder(int zOrder) {
+    if (std::exchange(look_.zOrder, zOrder) == zOrder || !parent_) return;
+    Node& parent = *parent_;
+    parent.insertChild(parent.releaseChild(*this), std::nullopt);
+}
+
+void Node::setOpacity(int opacity) {
+    change(look_.color.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)));
+}
+
+Affine Node::toParent() const {
+    const Vec2 scale{look_.flippedX ? -look_.scale.x : look_.scale.x,
+                     look_.flippedY ? -look_.scale.y : look_.scale.y};
+    const Vec2 anchor{look_.flippedX ? 1 - look_.anchor.x : look_.anchor.x,
+                      look_.flippedY ? 1 - look_.anchor.y : look_.anchor.y};
+    return Affine::place(look_.position, scale, look_.rotation, look_.size.at(anchor));
+}
+
+Affine Node::toScene() const {
+    return parent_ ? parent_->toScene() * toParent() : toParent();
+}
+
+Rect Node::sceneBoundsWithChildren() const {
+    Rect covered = sceneBounds();
+    if (clipping()) return covered;
+    for (const auto& child : children_) {
+        if (child->visible()) covered = covered.united(child->sceneBoundsWithChildren());
+    }
+    return covered;
+}
+
+bool Node::shown() const {
+    return visible() && (!parent_ || parent_->shown());
+}
+
+void Node::invalidate() const {
+    if (running()) l_director->invalidate();
+}
+
+void Node::requestLayout() {
+    if (!std::exchange(layoutRequested_, true)) l_director->layOutLater(*this);
+}
+
+std::span<const std::unique_ptr<Node>> Node::childrenInView(const Affine& /*toScene*/,
+                                                            const Rect& /*view*/) const {
+    return children_;
+}
+
+void Node::render(DrawList& list, const DrawState& parentState) {
+    if (!look_.visible || look_.color.a == 0) return;
+    const DrawState state{parentState.toScene * toParent(), parentState.color * look_.color};
+    if (look_.cullBounds && !list.clip().intersects(state.toScene.apply(*look_.cullBounds))) return;
+    if (children_.empty()) return draw(list, state);
+
+    if (look_.clipping) list.pushClip(state.toScene.apply(Rect::of(look_.size)));
+    if (!list.clip().empty()) {
+        const auto inView = childrenInView(state.toScene, list.clip());
+        auto child = inView.begin();
+        for (; child != inView.end() && (*child)->zOrder() < 0; ++child) {
+            (*child)->render(list, state);
+        }
+        draw(list, state);
+        for (; child != inView.end(); ++child) {
+            (*child)->render(list, state);
+        }
+    }
+    if (look_.clipping) list.popClip();
+}
+
+// Actions
+
+Timer Node::run(Action action, int tag) {
+    if (retired()) return {};
+    std::erase_if(actions_, [](const auto& each) { return each->cancelled(); });
+    const auto& added = actions_.emplace_back(std::make_shared<RunningAction>(*this, std::move(action), tag));
+    if (running()) l_scheduler->start(added);
+    return Timer{added};
+}
+
+Timer Node::after(double delay, std::function<void()> function) {
+    return run(act::sequence(act::delay(delay), act::call(std::move(function))));
+}
+
+void Node::stopAllActions() {
+    for (const auto& action : std::exchange(actions_, {})) {
+        action->cancel();
+    }
+}
+
+void Node::stopActions(int tag) {
+    for (const auto& action : actions_) {
+        if (action->tag() == tag) action->cancel();
+    }
+}
+
+bool Node::hasAction(int tag) const {
+    return std::ranges::any_of(
+        actions_, [tag](const auto& action) { return action->tag() == tag && !action->cancelled(); });
+}
+
+}  // namespace qf
