@@ -24,6 +24,9 @@ public:
     /// Takes the table from `tableText` in place of the file.
     explicit Lang(std::string_view tableText);
 
+    /// The entry itself, valid as long as the table; null when there is none.
+    [[nodiscard]] const std::string* find(std::string_view key) const;
+
     /// The text of a sheet cell: the table's entry, or the key itself when there is none.
     [[nodiscard]] std::string getText(std::string_view key) const;
 
@@ -37,7 +40,6 @@ public:
 private:
     [[nodiscard]] std::string fillClientText(std::string_view shortKey,
                                              std::span<const TextArgument> args) const;
-    [[nodiscard]] const std::string* find(std::string_view key) const;
 
     mutable std::optional<StringMap<std::string>> langTable_;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/mvc/instance/model/cfg2profile/ClientDataProxy.h"
+
+namespace qf {
+
+/// What every generated accessor shares. A missing sheet, row or cell reads as 0 or as the empty text, so a
+/// caller that divides by a cell guards against 0. Texts have passed through the language table and stay
+/// valid as long as the registry. Once the sheet is loaded, reading a cell allocates nothing.
+class SheetAccessor {
+public:
+    SheetAccessor(const SheetAccessor&) = delete;
+    SheetAccessor& operator=(const SheetAccessor&) = delete;
+
+    /// Every key but the empty one, in file order.
+    [[nodiscard]] std::vector<std::string> getKeyList() const;
+    /// The keys that are whole numbers, ascending.
+    [[nodiscard]] std::vector<int> sortedIds() const;
+
+    [[nodiscard]] bool hasRow(const RowKey& key) const { return findRow(key) != nullptr; }
+    [[nodiscard]] std::optional<SheetRow> getRowData(const RowKey& key) const;
+
+    /// Reads by a column name that is put together at run time, such as "item3_Id".
+    template <CellNumber Number = double>
+    [[nodiscard]] Number numberAt(const RowKey& key, std::string_view column) const {
+        return cellAs<Number>(readNumber(key, column));
+    }
+    [[nodiscard]] std::string_view textAt(const RowKey& key, std::string_view column) const;
+
+protected:
+    /// `name` and `columns` are constants of the generated code, which refers to a column by its index in
+    /// them.
+    SheetAccessor(const ClientDataProxy& dataProxy, std::string_view name,
+                  std::span<const std::string_view> columns);
+    ~SheetAccessor();
+
+    [[nodiscard]] double readNumber(const RowKey& key, std::size_t column) const;
+    [[nodiscard]] std::string_view readText(const RowKey& key, std::size_t column) const;
+
+private:
+    [[nodiscard]] double readNumber(const RowKey& key, std::string_view column) const;
+    [[nodiscard]] const Sheet::Row* findRow(const RowKey& key) const;
+    /// Loads the sheet and finds where its file keeps each column. False when there is no sheet.
+    bool bind() const;
+
+    const ClientDataProxy& dataProxy_;
+    std::string_view name_;
+    std::span<const std::string_view> columns_;
+    mutable const Sheet* sheet_ = nullptr;
+    mutable std::vector<std::size_t> positions_;
+};
+
+}  // namespace qf
