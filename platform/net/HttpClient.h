@@ -98,6 +98,9 @@ inline HttpClient* l_http = nullptr;
 [[nodiscard]] std::unique_ptr<HttpClient> makeHttpClient(
     const Clock& clock, const std::filesystem::path& trustedCertificates = {});
 
+/// True for an address on this machine, which needs neither a network nor a proxy.
+[[nodiscard]] bool isLoopbackUrl(const std::string& url);
+
 /// Writes every byte but letters, digits and "-._~" as %XX, for one path segment or query value.
 [[nodiscard]] std::string percentEncode(std::string_view text);
 

@@ -1,0 +1,112 @@
+#include "platform/audio/Audio.h"
+
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/MissingContent.h"
+#include "platform/storage/Files.h"
+
+namespace qf {
+namespace {
+
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 32;
+constexpr int kAnyChannel = -1;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+
+void reportMissing(std::string_view path) {
+    l_missing->report("sound", path);
+}
+
+/// Null, and reported, when the sound is absent or `load` rejects it.
+template <class Sound>
+Sound* loadSound(std::string_view path, Sound* (*load)(const char*)) {
+    const auto file = l_files->find(path);
+    auto* sound = file ? load(file->c_str()) : nullptr;
+    if (!sound) reportMissing(path);
+    return sound;
+}
+
+int mixerVolume(double volume) {
+    return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+class SilentAudio final : public Audio {
+public:
+    void playMusic(std::string_view path, bool) override { check(path); }
+    void stopMusic() override {}
+    void playEffect(std::string_view path, bool) override { check(path); }
+    void setMusicVolume(double) override {}
+    void setEffectsVolume(double) override {}
+
+private:
+    static void check(std::string_view path) {
+        if (!l_files->exists(path)) reportMissing(path);
+    }
+};
+
+/// Takes over a sound device that is already open.
+class MixerAudio final : public Audio {
+public:
+    MixerAudio() { Mix_AllocateChannels(kEffectChannels); }
+
+    ~MixerAudio() override {
+        music_.reset();
+        effects_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void playMusic(std::string_view path, bool loop) override {
+        music_.reset(loadSound(path, Mix_LoadMUS));
+        if (music_) Mix_PlayMusic(music_.get(), loop ? kForever : 1);
+    }
+
+    void stopMusic() override { music_.reset(); }
+
+    void playEffect(std::string_view path, bool loop) override {
+        auto& effect = effects_[std::string(path)];
+        if (!effect) effect.reset(loadSound(path, Mix_LoadWAV));
+        if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), loop ? kForever : 0);
+    }
+
+    void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setEffectsVolume(double volume) override { Mix_Volume(kAllChannels, mixerVolume(volume)); }
+
+private:
+    /// Freeing a sound also stops it.
+    struct Free {
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    };
+
+    std::unique_ptr<Mix_Music, Free> music_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
+};
+
+bool openSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Audio> makeAudio() {
+    if (openSoundDevice()) return std::make_unique<MixerAudio>();
+    log::info("no sound device; playing silently");
+    return makeSilentAudio();
+}
+
+std::unique_ptr<Audio> makeSilentAudio() {
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace qf
