@@ -1,7 +1,6 @@
 """The XML that art, effects and sounds are written in: variants, `{expressions}`, `<repeat>`, `<let>` and `if`."""
 
 import functools
-import itertools
 import math
 import random
 import re
@@ -36,12 +35,14 @@ class Element:
         return self.attributes[name]
 
     def numbers(self, name: str, *counts: int) -> list[float]:
-        """The numbers of an attribute, which must be as many as one of `counts`."""
+        """The numbers of an attribute, which must be as many as one of `counts` if any are given."""
         try:
             values = [float(word) for word in self.require(name).split()]
         except ValueError:
             values = []
-        if len(values) not in counts or not all(map(math.isfinite, values)):
+        if not values or not all(map(math.isfinite, values)):
+            raise self.error(f'"{name}" takes numbers')
+        if counts and len(values) not in counts:
             raise self.error(f'"{name}" takes {" or ".join(map(str, counts))} number(s)')
         return values
 
@@ -191,15 +192,17 @@ def _alternatives(text: str) -> Iterator[int | float | str]:
             yield _value(part)
 
 
-def _combinations(element: Element, scope: Scope, bound: int = 0) -> Iterator[Scope]:
+def _combinations(element: Element, scope: Scope) -> list[Scope]:
     """Like `bind`, once for each combination of the values in "1..4" and "a|b"."""
-    for name, text in itertools.islice(element.attributes.items(), bound, None):
+    scopes = [scope]
+    for name, text in element.attributes.items():
         if name != "if":
-            for value in _alternatives(substitute(text, scope, element.origin)):
-                yield from _combinations(element, scope | {name: value}, bound + 1)
-            return
-        bound += 1
-    yield scope
+            scopes = [
+                each | {name: value}
+                for each in scopes
+                for value in _alternatives(substitute(text, each, element.origin))
+            ]
+    return scopes
 
 
 def _expand_children(parent: Element, scope: Scope) -> Iterator[Element]:
