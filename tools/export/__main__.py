@@ -4,13 +4,14 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, fonts, sounds, texts
+from . import art, effects, fonts, sounds, texts
 from .cache import Cache, default_folder
 from .pipeline import Pipeline
 from .step import ROOT, SourceError
 
 STEPS = (
     art,
+    effects,
     fonts,
     sounds,
     texts,
