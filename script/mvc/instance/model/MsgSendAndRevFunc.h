@@ -13,9 +13,9 @@ class MessageService;
 ///
 ///     l_msgSender->sendMessage(CG_GETBUILDING);
 ///     l_msgSender->sendMessage(CG_FINISH_QUEUE, {.queueId = queue.id});
-class MsgSendAndRevFunc {
+class MsgSendAndRevFunc : public Owner {
 public:
-    MsgSendAndRevFunc(MessageService& service, EventBus& bus) : service_(service), bus_(bus) {}
+    MsgSendAndRevFunc(MessageService& service, EventBus& bus);
 
     /// The request leaves with the next batch. It is dropped while there is no link, or if it fits no frame.
     template <class Message>

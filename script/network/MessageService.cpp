@@ -1,0 +1,121 @@
+#include "script/network/MessageService.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
+
+namespace qf {
+
+MessageService::MessageService(SocketFactory& sockets, const Device& device, Scheduler& scheduler,
+                               EventBus& bus, BusyOverlay& overlay)
+    : device_(device),
+      scheduler_(scheduler),
+      bus_(bus),
+      overlay_(overlay),
+      socket_(sockets, scheduler, bus,
+              {.onStatus{this, &MessageService::onStatus}, .onData{this, &MessageService::onData}}) {}
+
+void MessageService::init(std::string host, int port) {
+    disconnect();
+    socket_.connect(std::move(host), port);
+    overlay_.addLoading();
+}
+
+void MessageService::reconnect() {
+    if (connected_) return;
+    overlay_.addLoading();
+    socket_.connect();
+}
+
+void MessageService::disconnect() {
+    if (std::exchange(connected_, false)) socket_.disconnect();
+}
+
+void MessageService::sendMessage(const NMBaseMessage& message) {
+    if (!device_.isOnline()) {
+        log::warning("message {} is not sent: the device is offline", message.getMessageType());
+        if (!connected_) return;
+        disconnect();
+        bus_.emit(g_signal_Socket_Closed);
+        return;
+    }
+    if (!connected_) return;
+    if (!batch_) {
+        batch_ = Batch{.firstType = message.getMessageType()};
+        batchTimer_ = scheduler_.after(kBatchDelay, {this, &MessageService::flush});
+    }
+    batch_->bytes += message.bytes();
+}
+
+void MessageService::flush() {
+    const auto batch = closeBatch();
+    if (!batch || !socket_.isConnected()) return;
+    waiting();
+    socket_.send(batch->bytes);
+    log::debug("sent a batch that begins with message {}", batch->firstType);
+}
+
+std::optional<MessageService::Batch> MessageService::closeBatch() {
+    batchTimer_.cancel();
+    return std::exchange(batch_, std::nullopt);
+}
+
+void MessageService::waiting() {
+    overlay_.addLoading();
+    if (connected_ && !waitingTimer_.active()) {
+        waitingTimer_ = scheduler_.after(kWaitingTimeout, {this, &MessageService::removeWaiting});
+    }
+}
+
+void MessageService::removeWaiting() {
+    waitingTimer_.cancel();
+    overlay_.removeLoading();
+}
+
+void MessageService::onStatus(QvSocketTCP::Event event) {
+    log::debug("{}", QvSocketTCP::eventName(event));
+    if (event == QvSocketTCP::Event::EVENT_CONNECTED) {
+        onConnected();
+    } else if (connected_) {
+        onLost();
+    }
+}
+
+void MessageService::onConnected() {
+    cutter_ = {};
+    closeBatch();
+    connected_ = true;
+    bus_.emit(g_signal_Socket_Connected);
+}
+
+void MessageService::onLost() {
+    removeWaiting();
+    connected_ = false;
+    bus_.emit(g_signal_Socket_Closed);
+}
+
+void MessageService::onData(std::string_view bytes) {
+    removeWaiting();
+    cutter_.append(bytes);
+    while (auto message = cutter_.next()) {
+        log::debug("received message {} of {} bytes", message->getMessageType(), message->getLength());
+        received_.push_back(std::move(*message));
+    }
+    if (!received_.empty() && !receiveTick_.active()) {
+        receiveTick_ = scheduler_.every(SOCKET_TICK_TIME, {this, &MessageService::messageExecute});
+    }
+    if (cutter_.broken()) {
+        log::error("the server sent a length that no frame can have");
+        socket_.loseLink();
+    }
+}
+
+void MessageService::messageExecute() {
+    if (received_.empty()) return receiveTick_.cancel();
+    auto message = std::move(received_.front());
+    received_.pop_front();
+    receiver_(message);
+}
+
+}  // namespace qf
