@@ -8,7 +8,8 @@
 namespace qf {
 
 MsgSendAndRevFunc::MsgSendAndRevFunc(MessageService& service, EventBus& bus) : service_(service), bus_(bus) {
-    service_.setReceiver({this, [this](NMBaseMessage& frame) { MessageRouting::messageExecute(frame, *this); }});
+    service_.setReceiver(
+        {this, [this](NMBaseMessage& frame) { MessageRouting::messageExecute(frame, *this); }});
 }
 
 void MsgSendAndRevFunc::send(int type, RecordView fields) {
