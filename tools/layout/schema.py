@@ -1,0 +1,121 @@
+"""Which elements there are, which attributes each takes, and how their values are read."""
+
+from __future__ import annotations
+
+import difflib
+import math
+import re
+from collections.abc import Callable, Iterable
+
+from .length import numbers
+
+Reader = Callable[[str], str]  # gives the value in its plain form, or raises ValueError
+
+
+def suggestion(word: str, known: Iterable[str]) -> str:
+    """The end of a message about an unknown word."""
+    close = difflib.get_close_matches(word, list(known), n=1)
+    return f"; did you mean '{close[0]}'?" if close else ""
+
+
+def matching(pattern: str, expected: str) -> Reader:
+    def read(value: str) -> str:
+        if not re.fullmatch(pattern, value):
+            raise ValueError(f"expected {expected}")
+        return value
+    return read
+
+
+def one_of(*words: str) -> Reader:
+    return matching("|".join(words), " or ".join(words))
+
+
+def number_list(*counts: int) -> Reader:
+    """Takes any of the given counts of numbers, and repeats them up to the largest."""
+    def read(value: str) -> str:
+        try:
+            values = [float(word) for word in value.split()]
+        except ValueError:
+            values = []
+        if len(values) not in counts or not all(map(math.isfinite, values)):
+            raise ValueError(f"expected {' or '.join(map(str, counts))} number(s)")
+        return numbers(*values * (max(counts) // len(values)))
+    return read
+
+
+def picture(value: str) -> str:
+    """"icon/gold" is short for "image/icon/gold.png"."""
+    return value if "." in value else f"image/{value}.png"
+
+
+ANCHORS = {
+    "top-left": "0 1", "top": "0.5 1", "top-right": "1 1",
+    "left": "0 0.5", "center": "0.5 0.5", "right": "1 0.5",
+    "bottom-left": "0 0", "bottom": "0.5 0", "bottom-right": "1 0",
+}
+
+
+def anchor(value: str) -> str:
+    return number_list(2)(ANCHORS.get(value, value))
+
+
+TEXT: Reader = str
+COLOR = matching(r"#[0-9a-f]{6}([0-9a-f]{2})?", "a colour of the theme, or #rrggbb")
+FLAG = one_of("true", "false")
+NAME = matching(r"[^\s/]+", "a name without spaces or slashes")
+INTEGER = matching(r"-?\d+", "a whole number")
+COUNT = matching(r"[1-9]\d*", "a whole number above 0")
+NUMBER = number_list(1)
+PAIR = number_list(1, 2)
+EDGES = number_list(1, 2, 4)  # left, top, right, bottom
+
+# Each of these stands for the attributes listed with it.
+SHORTHANDS = {"at": ("x", "y"), "size": ("width", "height"), "inset": ("left", "top", "right", "bottom")}
+
+PLACEMENT = {
+    **dict.fromkeys(("x", "y", "width", "height", "left", "top", "right", "bottom"), TEXT),
+    "anchor": anchor, "padding": EDGES,
+}
+NODE = {
+    **PLACEMENT, "name": NAME, "field": NAME, "visible": FLAG, "opacity": INTEGER, "tint": COLOR, "scale": PAIR,
+    "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME,
+}
+WIDGET = {**NODE, "tap": NAME, "touch": FLAG, "swallow": FLAG}
+PICTURED = {"src": picture, "slice": EDGES}
+LETTERED = {"text": TEXT, "font": TEXT, "font-size": NUMBER, "color": COLOR}
+PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG}
+SCROLL = {**PANEL, "direction": one_of("vertical", "horizontal", "both"), "bounce": FLAG}
+
+WIDGETS: dict[str, dict[str, Reader]] = {
+    "node": NODE,
+    "panel": PANEL,
+    "image": {**WIDGET, **PICTURED, "flip": one_of("x", "y", "both"), "gray": FLAG},
+    "text": {**WIDGET, **LETTERED, "align": one_of("left", "center", "right"),
+             "valign": one_of("top", "center", "bottom"), "lines": COUNT, "outline": COLOR},
+    "button": {**WIDGET, **PICTURED, **LETTERED, "pressed": picture, "disabled": picture,
+               "disabled-color": COLOR, "enabled": FLAG, "icon": picture, "icon-size": NUMBER,
+               "icon-tint": COLOR, "glow": NAME},
+    "checkbox": {**WIDGET, "src": picture, "mark": picture, "checked": FLAG},
+    "slider": {**WIDGET, **PICTURED, "fill": picture, "thumb": picture, "percent": NUMBER},
+    "bar": {**WIDGET, **PICTURED, "track": picture, "percent": NUMBER, "direction": one_of("right", "left")},
+    "field": {**WIDGET, **LETTERED, "placeholder": TEXT, "placeholder-color": COLOR, "password": FLAG,
+              "max-length": COUNT, "multiline": FLAG, "edit": FLAG},
+    "scroll": {**SCROLL, "inner": PAIR},
+    "list": {**SCROLL, "gap": NUMBER, "align": one_of("start", "center", "end")},
+    "pages": PANEL,
+    "armature": {**NODE, "src": NAME, "play": NAME, "loop": FLAG},
+    "embed": {**NODE, "layout": NAME},
+}
+
+FLOW = {"gap": PAIR, "justify": one_of("start", "center", "end")}
+HELPERS: dict[str, dict[str, Reader]] = {
+    "box": PANEL,
+    "row": {**PANEL, **FLOW},
+    "column": {**PANEL, **FLOW},
+    "grid": {**PANEL, "gap": PAIR, "columns": COUNT, "row-height": NUMBER},
+    "space": PLACEMENT,
+}
+HELPER_ONLY = {"gap", "justify", "columns", "row-height"}
+
+ELEMENTS = WIDGETS | HELPERS
+ROOT = {"module", "control", "view", "size", "padding", "fit"}

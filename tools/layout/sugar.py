@@ -1,0 +1,48 @@
+"""Attributes that stand for something longer."""
+
+from __future__ import annotations
+
+from . import schema
+from .length import numbers
+from .source import Element
+
+GLOW_MODULE = "Button_Close"
+COVER = dict.fromkeys(schema.SHORTHANDS["inset"], "0")
+LINE_HEIGHT = 1.4  # of the font size
+
+
+def line_height(text: Element) -> int:
+    return round(float(text.required("font-size")) * LINE_HEIGHT)
+
+
+def desugar(element: Element) -> None:
+    """Rewrites a styled element, and all below it, in place."""
+    attributes = element.attributes
+    if attributes.get("tap") == "false":
+        del attributes["tap"]
+    if "tap" in attributes:
+        element.required("name")
+        attributes.setdefault("touch", "true")
+    if element.tag == "embed":
+        attributes["layout"] = attributes.get("layout") or element.required("module")
+    if element.tag == "button":
+        _add_icon_and_glow(element)
+    if "lines" in attributes:
+        attributes.setdefault("height", numbers(int(attributes.pop("lines")) * line_height(element)))
+        attributes.setdefault("width", "*")
+        attributes.setdefault("valign", "top")
+    for child in element.children:
+        desugar(child)
+
+
+def _add_icon_and_glow(button: Element) -> None:
+    attributes = button.attributes
+    icon, size, tint = (attributes.pop(key, "") for key in ("icon", "icon-size", "icon-tint"))
+    if icon:
+        beside_title = {"left": "16"} if "text" in attributes else {}
+        given = {"src": icon, "width": size, "height": size, "tint": tint} | beside_title
+        button.children.insert(
+            0, Element("image", {key: value for key, value in given.items() if value}, button.file, button.line))
+    if "glow" in attributes:
+        embed = {"name": attributes.pop("glow"), "module": GLOW_MODULE} | COVER
+        button.children.append(Element("embed", embed, button.file, button.line))
