@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Shared.h"
 #include "script/mvc/framework/Signal.h"
 
 namespace qf {
@@ -16,7 +17,7 @@ inline constexpr Signal<> g_signal_Update_Role_Data{10202};
 inline constexpr Signal<> g_signal_Update_Role_Img{10204};
 inline constexpr Signal<RoleLevelChange> g_signal_Update_Role_Level{102120};
 
-inline constexpr Signal<BuildingRecord> g_siganl_Update_Build_State{102121};
+inline constexpr Signal<Shared<BuildingRecord>> g_siganl_Update_Build_State{102121};
 inline constexpr Signal<> g_siganl_Update_World_Star{102122};
 /// The scouting warnings or the battle notices changed.
 inline constexpr Signal<> g_siganl_Update_World_BattleInfo{102123};

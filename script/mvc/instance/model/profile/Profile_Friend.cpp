@@ -1,0 +1,69 @@
+#include "script/mvc/instance/model/profile/Profile_Friend.h"
+
+#include <algorithm>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/network/client2server/Friend.h"
+
+namespace qf {
+namespace {
+
+constexpr int kCameOnline = 1;
+constexpr int kWentOffline = 2;
+
+}  // namespace
+
+Profile_Friend::Profile_Friend() {
+    listen(GC_GETFRIENDLIST, &Profile_Friend::setFriendList);
+    listen(GC_UPDATEFRIEND, &Profile_Friend::updateFriend);
+    listen(GC_MYFRIENDONLINECOUNT, &Profile_Friend::setOnlineCount);
+    listen(GC_UPDATEFRIENDONLINEOROFFLINE, &Profile_Friend::updateOnlineCount);
+}
+
+void Profile_Friend::clear() {
+    lists_.clear();
+    lastPushed_.reset();
+    online_ = 0;
+}
+
+Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
+    auto& list = lists_[type];
+    if (list.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETFRIENDLIST, {.friType = toInt(type)});
+    return list.all();
+}
+
+void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
+    auto& list = lists_[FriendType{message.friType}];
+    list.assign(message.list);
+    list.asked = true;
+}
+
+void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
+    lastPushed_ = std::make_shared<UpdateFriendMessage>(message);
+    auto& list = lists_[FriendType{message.friType}];
+    if (message.udpateType == kFriendAdded) {
+        list.append(lastPushed_);
+    } else if (list.records) {
+        const auto record = std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId);
+        if (record != list.records->end()) list.records->erase(record);
+    }
+}
+
+void Profile_Friend::setOnlineCount(const MyFriendOnLineCountMessage& message) {
+    announceOnline(message.myFriendOnLineCount);
+}
+
+void Profile_Friend::updateOnlineCount(const UpdateFriendOnLineOrOffLineMessage& message) {
+    const int type = message.friendOnLineOrOffLineType;
+    const double change = type == kCameOnline ? 1 : type == kWentOffline ? -1 : 0;
+    announceOnline(floorToInt(online_ + change));
+}
+
+void Profile_Friend::announceOnline(int count) {
+    online_ = std::max(count, 0);
+    l_framework->emit(g_siganl_Update_Home_OnlineNum);
+}
+
+}  // namespace qf
