@@ -78,8 +78,8 @@ public:
     [[nodiscard]] Node* parent() const { return parent_; }
     /// In drawing order: by z-order, then by arrival.
     [[nodiscard]] std::span<const std::unique_ptr<Node>> children() const { return children_; }
-    [[nodiscard]] Node* childByTag(int tag) const;
-    [[nodiscard]] Node* childByName(std::string_view name) const;
+    [[nodiscard]] virtual Node* childByTag(int tag) const;
+    [[nodiscard]] virtual Node* childByName(std::string_view name) const;
 
     /// Searches this node, then its children, then each child's subtree in the same way.
     [[nodiscard]] Node* find(std::string_view name);
