@@ -16,8 +16,7 @@ inline constexpr Long kFirstOpaqueLong = Long{31} << 48;
 /// Decimal digits below kFirstOpaqueLong; otherwise 16 upper-case hex digits.
 [[nodiscard]] std::string longText(Long value);
 
-/// Reads either form back. Sixteen digits that begin with 0 or hold a letter are hexadecimal, and so are
-/// those that would be too great for the decimal form.
+/// Reads either form back. Sixteen digits that could be either form count as decimal.
 [[nodiscard]] std::optional<Long> toLong(std::string_view text);
 
 }  // namespace qf

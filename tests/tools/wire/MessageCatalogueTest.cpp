@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tools/wire/MessageCatalogue.h"
+namespace qf::wire {
+namespace {
+
+struct PinnedFrame {
+    const char* constant;
+    const char* fields;
+    const char* hex;
+};
+
+/// Written out by hand, since both ends of the link share the declarations and would agree on a mistake.
+constexpr PinnedFrame kPinnedFrames[] = {
+    {"CG_GETBUILDING", "{}", "0004 2969"},
+    {"CG_LEVELUPBUILDING", R"({"indexId":3,"buildingId":258,"levelUpType":-1})",
+     "0010 296b 00000003 00000102 ffffffff"},
+    {"CG_LOGIN_MESSAGE", R"({"loginType":2,"userName":"é","psw":""})", "000e 27da 00000002 0002 c3a9 0000"},
+    {"CG_CREATE_SOLDIER", R"({"id":18446744073709551615,"num":9007199254740993,"createType":2,"shipType":4})",
+     "0020 2dbd ffffffffffffffff 0020000000000001 0000000000000002 00000004"},
+    {"GC_GETALLHEROSKILLS", R"({"skillList":[{"index":1,"skillId":2}],"heroId":3})",
+     "001a 319e 0001 00000001 0000000000000002 0000000000000003"},
+    {"GC_REQUEST_LEAGUE_GIFT_LIST", R"({"giftList":[],"LeagueGiftForClentist":[{"id":5,"getCount":6}]})",
+     "0014 2f4c 0000 0001 0000000000000005 00000006"},
+    {"GC_MISSION_TRIGGER", R"({"misType":2,"missionId":7,"param":"1","status":1})",
+     "0013 2fae 00000002 00000007 0001 31 00000001"},
+    {"GC_SYS_PROMPT_TEXT", R"({"templateCode":1,"color":2,"texts":["a",""]})",
+     "0013 276b 00000001 00000002 0002 0001 61 0000"},
+};
+
+TEST(MessageCatalogue, AgreesWithFramesWrittenByHand) {
+    for (const auto& [constant, fields, hex] : kPinnedFrames) {
+        const MessageKind& kind = *findMessage(constant);
+        const std::string frame = fromHex(hex).value();
+        EXPECT_EQ(toHex(encodeFromJson(kind, fields).frame), toHex(frame)) << constant;
+        EXPECT_EQ(decodeToJson(kind, frame), fields);
+    }
+}
+
+TEST(MessageCatalogue, EveryMessageHasItsOwnNumberAndSurvivesARoundTrip) {
+    std::mt19937 random;
+    for (const MessageKind& kind : allMessages()) {
+        EXPECT_EQ(findMessage(kind.id), &kind) << kind.constant;
+        for (int round = 0; round < 5; ++round) {
+            const std::string frame = randomFrame(kind, random);
+            EXPECT_EQ(encodeFromJson(kind, decodeToJson(kind, frame)).frame, frame) << kind.constant;
+        }
+    }
+}
+
+TEST(MessageCatalogue, JsonOfTheWrongShapeIsRefusedByName) {
+    const MessageKind& kind = *findMessage("CG_USE_ITEM");
+    EXPECT_EQ(encodeFromJson(kind, R"({"num":"3"})").problem, "num must be an integer");
+    EXPECT_EQ(encodeFromJson(kind, R"({"num":2147483648})").problem, "num must be an integer of 4 bytes");
+    EXPECT_EQ(encodeFromJson(kind, "[]").problem, "the value must be an object");
+    EXPECT_EQ(encodeFromJson(kind, R"({"targetId":-5})").frame, encodeFromJson(kind, "{}").frame);
+}
+
+}  // namespace
+}  // namespace qf::wire

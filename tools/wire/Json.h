@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "script/network/Fields.h"
+
+// Any record with WIRE_FIELDS as a JSON object. A `Long` is an exact integer and a vector is a list.
+namespace qf::wire {
+
+/// How a `Long` with its top bit set is spelled.
+enum class LongForm {
+    Signed,
+    /// As on the wire: from 0 to 2^64 - 1. A negative number reads as 0.
+    Unsigned,
+};
+
+using FieldSource = std::function<void(FieldWriter&)>;
+using FieldTarget = std::function<void(FieldReader&)>;
+
+/// Members keep their order. Bytes that are not UTF-8 become U+FFFD.
+[[nodiscard]] std::string writeJson(const FieldSource& source, LongForm longs = LongForm::Signed);
+
+/// A missing member keeps its value and an unknown one is ignored. Returns what is wrong, if anything is.
+[[nodiscard]] std::optional<std::string> readJson(std::string_view text, const FieldTarget& target,
+                                                  LongForm longs = LongForm::Signed);
+
+/// The JSON text of a record, or of a vector of records.
+template <class Value>
+[[nodiscard]] std::string toJson(const Value& value) {
+    return writeJson([&](FieldWriter& out) { Field<Value>::write(out, {}, value); });
+}
+
+/// Nothing when the text is no JSON, or a member has the wrong type.
+template <class Value>
+[[nodiscard]] std::optional<Value> fromJson(std::string_view text) {
+    Value value{};
+    if (readJson(text, [&](FieldReader& in) { Field<Value>::read(in, {}, value); })) return std::nullopt;
+    return value;
+}
+
+}  // namespace qf::wire

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "script/network/Fields.h"
+
+// Every message by name or number, for code that learns only at run time which one it is dealing with.
+namespace qf::wire {
+
+struct MessageKind {
+    int id;
+    std::string_view constant;
+    std::string_view family;
+    bool isRequest;
+    /// Fills a message of this kind from `in`, and writes its fields to `out`.
+    void (*convert)(FieldReader& in, FieldWriter& out);
+};
+
+/// Ascending by number.
+[[nodiscard]] std::span<const MessageKind> allMessages();
+
+[[nodiscard]] const MessageKind* findMessage(std::string_view constant);
+[[nodiscard]] const MessageKind* findMessage(int id);
+
+/// A whole frame, or why there is none.
+struct Encoded {
+    std::string frame;
+    std::optional<std::string> problem;
+};
+
+/// `fields` is a JSON object. A missing member is 0, "" or the empty list.
+[[nodiscard]] Encoded encodeFromJson(const MessageKind& kind, std::string_view fields);
+
+/// The fields of a whole frame as a JSON object, read the way the client reads them.
+[[nodiscard]] std::string decodeToJson(const MessageKind& kind, std::string frame);
+
+/// A well-formed frame whose values favour the small, the extreme and the odd.
+[[nodiscard]] std::string randomFrame(const MessageKind& kind, std::mt19937& random);
+
+/// Two lower-case digits a byte.
+[[nodiscard]] std::string toHex(std::string_view bytes);
+/// Takes either case, and spaces between bytes.
+[[nodiscard]] std::optional<std::string> fromHex(std::string_view digits);
+
+}  // namespace qf::wire
