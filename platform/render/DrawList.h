@@ -1,24 +1,105 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Geometry.h"
 
 namespace qf {
 
+class Picture;
+class TextLayout;
+class Texture;
+
+struct Paint {
+    /// Tint and opacity.
+    Color color;
+    /// Adds its light to what lies under it, as a glow does.
+    bool additive = false;
+    bool gray = false;
+};
+
+/// A rim around letters, which keeps them readable over art.
+struct Outline {
+    Color color;
+    /// In design units; 0 for none.
+    double width = 0;
+
+    friend constexpr bool operator==(const Outline&, const Outline&) = default;
+};
+
 /// What one frame shows, as nodes add it in drawing order. It keeps its memory from frame to frame.
+///
+/// Areas are given in a node's own space, with the map from there to the scene. Clipping is done here, and
+/// fills, glyphs, glows and gray mix freely, so only a change of picture texture costs another draw call.
 class DrawList {
 public:
+    /// How much each source gives to a pixel, and how far the result is turned gray: 0 or 255 each.
+    struct Mix {
+        std::uint8_t picture = 0;
+        std::uint8_t glyph = 0;
+        std::uint8_t solid = 0;
+        std::uint8_t gray = 0;
+    };
+
+    /// A corner of a triangle, in pixels from the bottom left. Its colour is premultiplied.
+    struct Vertex {
+        float x = 0;
+        float y = 0;
+        float u = 0;
+        float v = 0;
+        Color color;
+        Mix mix;
+    };
+
+    /// One draw call. A texture that it does not use is null.
+    struct Batch {
+        Texture* pictures = nullptr;
+        Texture* glyphs = nullptr;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
+
     /// Starts a frame whose view is `screen`.
-    void reset(const Rect& screen) { clips_.assign(1, screen); }
+    void reset(const Rect& screen);
+    /// Pixels to a design unit; it decides how finely glyphs are rasterised.
+    void setPixelScale(double scale) { pixelScale_ = scale; }
 
     /// The part of the scene in which drawing shows.
     [[nodiscard]] const Rect& clip() const { return clips_.back(); }
     void pushClip(const Rect& area) { clips_.push_back(clip().intersected(area)); }
     void popClip() { clips_.pop_back(); }
 
+    void fill(const Rect& area, const Affine& toScene, const Paint& paint);
+    /// Stretches the picture over the area; one with insets keeps its margins and stretches only between
+    /// them.
+    void picture(const Picture& picture, const Rect& area, const Affine& toScene, const Paint& paint);
+    /// Draws the layout with its bottom left corner at `origin`.
+    void text(const TextLayout& layout, Vec2 origin, const Affine& toScene, Color color,
+              const Outline& outline = {});
+
+    [[nodiscard]] std::span<const Vertex> vertices() const { return vertices_; }
+    [[nodiscard]] std::span<const Batch> batches() const { return batches_; }
+
 private:
+    struct Material {
+        Texture* texture = nullptr;
+        Color color;
+        Mix mix;
+    };
+
+    [[nodiscard]] Affine toPixels(const Affine& toScene) const;
+    [[nodiscard]] Rect clipInPixels() const;
+    void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
+    void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
+    /// `texels` is in texture coordinates, with its origin at the picture's top left.
+    void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
+    Batch& batchFor(const Material& material);
+
+    double pixelScale_ = 1;
     std::vector<Rect> clips_{Rect{}};
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace qf

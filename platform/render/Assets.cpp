@@ -1,0 +1,46 @@
+#include "platform/render/Assets.h"
+
+#include "platform/core/MissingContent.h"
+#include "platform/render/PictureFile.h"
+#include "platform/storage/Files.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kBodyFont = "fonts/body.otf";
+constexpr std::string_view kBoldFont = "fonts/body-bold.otf";
+constexpr std::string_view kHeadingFont = "fonts/heading.otf";
+constexpr std::string_view kFallbackFont = "fonts/fallback.ttc";
+
+Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
+    if (path.empty()) return {};
+    const auto bytes = l_files->read(path);
+    auto file = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (file) return {atlas, std::move(file->bitmap), file->density, file->insets};
+    l_missing->report("image", path);
+    return {};
+}
+
+}  // namespace
+
+const Picture& Assets::picture(std::string_view path) {
+    if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+    return pictures_.emplace(path, loadPicture(path, atlas_)).first->second;
+}
+
+const Font& Assets::font(std::string_view name) {
+    if (name == "heading") return fontFile(kHeadingFont);
+    return fontFile(name == "body-bold" ? kBoldFont : kBodyFont);
+}
+
+const Font& Assets::fontFile(std::string_view path) {
+    if (const auto known = fonts_.find(path); known != fonts_.end()) return *known->second;
+    auto font = std::make_unique<Font>(l_files->find(path), [this, path]() -> const Font* {
+        if (path == kFallbackFont) return nullptr;
+        return &fontFile(path == kBodyFont ? kFallbackFont : kBodyFont);
+    });
+    if (!font->loaded()) l_missing->report("font", path);
+    return *fonts_.emplace(path, std::move(font)).first->second;
+}
+
+}  // namespace qf

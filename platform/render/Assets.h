@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/StringMap.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Picture.h"
+
+namespace qf {
+
+/// Loads each picture and font once, through `l_files`, and keeps it for as long as it lives itself. What is
+/// absent or broken is reported to `l_missing`. Nothing here needs a graphics card.
+class Assets {
+public:
+    /// An empty picture when the file is missing; also, without a report, for the empty path.
+    [[nodiscard]] const Picture& picture(std::string_view path);
+
+    /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
+    [[nodiscard]] const Font& font(std::string_view name);
+
+    [[nodiscard]] GlyphAtlas& glyphs() { return glyphs_; }
+
+private:
+    const Font& fontFile(std::string_view path);
+
+    PictureAtlas atlas_;
+    StringMap<Picture> pictures_;
+    StringMap<std::unique_ptr<Font>> fonts_;
+    GlyphAtlas glyphs_;
+};
+
+inline Assets* l_assets = nullptr;
+
+}  // namespace qf

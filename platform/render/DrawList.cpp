@@ -1,0 +1,244 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/render/Assets.h"
+#include "platform/render/TextLayout.h"
+
+namespace qf {
+namespace {
+
+constexpr std::uint8_t kFull = 255;
+constexpr int kSubpixels = GlyphRequest::kSubpixels;
+
+/// A zoom meets this many glyph sizes each time that it doubles.
+constexpr double kSizesPerDoubling = 16;
+/// In pixels. Larger glyphs are magnified; smaller ones are not drawn.
+constexpr double kLargestGlyph = 160;
+constexpr double kSmallestGlyph = 1;
+/// From this size up, nobody sees that a glyph starts on a whole pixel.
+constexpr double kWholePixelGlyph = 48;
+
+struct Corner {
+    Vec2 point;
+    Vec2 texel;
+};
+
+/// A quad, of which each side of the clip can cut off one corner and leave two.
+struct Polygon {
+    std::array<Corner, 8> corners;
+    std::size_t count = 0;
+
+    /// Keeps the part where `depth` is not negative.
+    void keep(const auto& depth) {
+        Polygon kept;
+        const auto add = [&kept](const Corner& corner) {
+            if (kept.count < kept.corners.size()) kept.corners[kept.count++] = corner;
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            const Corner& from = corners[i];
+            const Corner& to = corners[(i + 1) % count];
+            const double start = depth(from.point);
+            const double end = depth(to.point);
+            if (start >= 0) add(from);
+            if ((start < 0) == (end < 0)) continue;
+            const double share = start / (start - end);
+            add({from.point + (to.point - from.point) * share, from.texel + (to.texel - from.texel) * share});
+        }
+        *this = kept;
+    }
+
+    void clipTo(const Rect& clip) {
+        if (std::all_of(corners.data(), corners.data() + count,
+                        [&](const Corner& c) { return clip.contains(c.point); }))
+            return;
+        keep([&](Vec2 point) { return point.x - clip.x; });
+        keep([&](Vec2 point) { return clip.right() - point.x; });
+        keep([&](Vec2 point) { return point.y - clip.y; });
+        keep([&](Vec2 point) { return clip.top() - point.y; });
+    }
+};
+
+/// With no alpha left, a premultiplied colour is simply added to what lies under it.
+Color premultiplied(const Paint& paint) {
+    const std::uint8_t alpha = paint.color.a;
+    return paint.color * Color{alpha, alpha, alpha, paint.additive ? std::uint8_t{0} : kFull};
+}
+
+DrawList::Mix pictureMix(const Paint& paint) {
+    return {.picture = kFull, .gray = paint.gray ? kFull : std::uint8_t{0}};
+}
+
+Rect texelsOf(const TextureRegion& region) {
+    const double width = region.texture->bitmap().width;
+    const double height = region.texture->bitmap().height;
+    return {region.area.x / width, region.area.y / height, region.area.width / width,
+            region.area.height / height};
+}
+
+Vec2 scaleOf(const Affine& map) {
+    return {std::sqrt(map.a * map.a + map.b * map.b), std::sqrt(map.c * map.c + map.d * map.d)};
+}
+
+bool upright(const Affine& map) {
+    return map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0;
+}
+
+/// Where a nine-slice picture is cut along one axis. Margins that do not fit shrink together.
+std::array<double, 4> cuts(double start, double length, double before, double after) {
+    const double fit = before + after > length ? length / (before + after) : 1;
+    return {start, start + before * fit, start + length - after * fit, start + length};
+}
+
+/// Moves the cuts onto pixel edges, which keeps a frame's hairlines sharp.
+void snap(std::array<double, 4>& cuts, double scale, double shift) {
+    for (double& cut : cuts) {
+        cut = (std::round(cut * scale + shift) - shift) / scale;
+    }
+}
+
+}  // namespace
+
+void DrawList::reset(const Rect& screen) {
+    clips_.assign(1, screen);
+    vertices_.clear();
+    batches_.clear();
+}
+
+Affine DrawList::toPixels(const Affine& toScene) const {
+    return Affine{.a = pixelScale_, .d = pixelScale_} * toScene;
+}
+
+Rect DrawList::clipInPixels() const {
+    const Rect& area = clip();
+    return {area.x * pixelScale_, area.y * pixelScale_, area.width * pixelScale_, area.height * pixelScale_};
+}
+
+void DrawList::fill(const Rect& area, const Affine& toScene, const Paint& paint) {
+    if (paint.color.a == 0 || !clip().intersects(toScene.apply(area))) return;
+    quad(area, toPixels(toScene), {}, {.color = premultiplied(paint), .mix = {.solid = kFull}});
+}
+
+void DrawList::picture(const Picture& picture, const Rect& area, const Affine& toScene, const Paint& paint) {
+    if (picture.empty() || area.empty() || paint.color.a == 0 || !clip().intersects(toScene.apply(area)))
+        return;
+    const Affine map = toPixels(toScene);
+    if (picture.sliced()) return nineSlice(picture, area, map, paint);
+
+    const Vec2 scale = scaleOf(map);
+    const TextureRegion region = picture.region(
+        std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height));
+    quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
+}
+
+void DrawList::nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels,
+                         const Paint& paint) {
+    const Vec2 scale = scaleOf(toPixels);
+    const TextureRegion region = picture.region(std::max(scale.x, scale.y));
+    const Material material{region.texture, premultiplied(paint), pictureMix(paint)};
+    const Insets& insets = picture.insets();
+    auto xs = cuts(area.x, area.width, insets.left, insets.right);
+    auto ys = cuts(area.y, area.height, insets.bottom, insets.top);
+    if (upright(toPixels)) {
+        snap(xs, toPixels.a, toPixels.tx);
+        snap(ys, toPixels.d, toPixels.ty);
+    }
+
+    const Rect texels = texelsOf(region);
+    const Vec2 unit{texels.width / picture.size().width, texels.height / picture.size().height};
+    const auto us = cuts(texels.x, texels.width, insets.left * unit.x, insets.right * unit.x);
+    const auto vs = cuts(texels.y, texels.height, insets.top * unit.y, insets.bottom * unit.y);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            quad(Rect::fromEdges(xs[column], ys[row], xs[column + 1], ys[row + 1]), toPixels,
+                 Rect::fromEdges(us[column], vs[2 - row], us[column + 1], vs[3 - row]), material);
+        }
+    }
+}
+
+void DrawList::text(const TextLayout& layout, Vec2 origin, const Affine& toScene, Color color,
+                    const Outline& outline) {
+    const Affine placed = toScene * Affine{.tx = origin.x, .ty = origin.y};
+    if (color.a == 0 || !clip().intersects(placed.apply(Rect::of(layout.size())))) return;
+    if (outline.width > 0) glyphs(layout, placed, outline.color, outline.width);
+    glyphs(layout, placed, color, 0);
+}
+
+void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline) {
+    const TextFormat& format = layout.format();
+    const Vec2 scale = scaleOf(toScene);
+    const double zoom =
+        std::exp2(std::round(std::log2(std::max(scale.x, scale.y)) * kSizesPerDoubling) / kSizesPerDoubling);
+    const double wanted = format.size * zoom * pixelScale_;
+    if (!(wanted >= kSmallestGlyph)) return;
+    const double pixels = std::min(wanted, kLargestGlyph);
+    const double unitsPerTexel = format.size / pixels;
+    GlyphRequest request{.size = static_cast<int>(std::lround(pixels * kSubpixels)),
+                         .outline = static_cast<int>(std::ceil(outline / unitsPerTexel * kSubpixels))};
+
+    // Upright glyphs are copied texel for pixel; turned, squeezed and huge ones are mapped like pictures.
+    const Affine map = toPixels(toScene);
+    const bool crisp = upright(map) && map.a == map.d && wanted == pixels;
+    const double phases = pixels < kWholePixelGlyph ? kSubpixels : 1;
+    Material material{.color = premultiplied({color}), .mix = {.glyph = kFull}};
+
+    for (std::size_t index = 0; index < layout.lines().size(); ++index) {
+        const TextLayout::Line& line = layout.lines()[index];
+        const double baseline = layout.baseline(index);
+        if (!clip().intersects(
+                toScene.apply(Rect{line.x, baseline - format.size, line.width, 3 * format.size})))
+            continue;
+
+        for (const TextLayout::Glyph& each : layout.glyphs(line)) {
+            if (each.code <= ' ') continue;
+            const Vec2 pen{line.x + each.x, baseline};
+            Affine toPen;
+            if (crisp) {
+                const Vec2 pixel = map.apply(pen);
+                const double x = std::round(pixel.x * phases) / phases;
+                toPen = {.tx = std::floor(x), .ty = std::round(pixel.y)};
+                request.phase = static_cast<int>((x - toPen.tx) * kSubpixels);
+            } else {
+                toPen = map * Affine{.a = unitsPerTexel, .d = unitsPerTexel, .tx = pen.x, .ty = pen.y};
+            }
+            request.code = each.code;
+            const auto& [region, left, top] = l_assets->glyphs().glyph(*format.font, request);
+            if (!region.texture) continue;
+            material.texture = region.texture;
+            quad(Rect::fromEdges(left, top - region.area.height, left + region.area.width, top), toPen,
+                 texelsOf(region), material);
+        }
+    }
+}
+
+void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material) {
+    if (area.empty()) return;
+    Polygon polygon{{{{toPixels.apply(Vec2{area.x, area.y}), {texels.x, texels.top()}},
+                      {toPixels.apply(Vec2{area.right(), area.y}), {texels.right(), texels.top()}},
+                      {toPixels.apply(Vec2{area.right(), area.top()}), {texels.right(), texels.y}},
+                      {toPixels.apply(Vec2{area.x, area.top()}), {texels.x, texels.y}}}},
+                    4};
+    polygon.clipTo(clipInPixels());
+    if (polygon.count < 3) return;
+
+    Batch& batch = batchFor(material);
+    for (std::size_t last = 2; last < polygon.count; ++last) {
+        for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
+            const auto& [point, texel] = polygon.corners[index];
+            vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
+                                 static_cast<float>(texel.x), static_cast<float>(texel.y), material.color,
+                                 material.mix});
+        }
+    }
+    batch.vertexCount = vertices_.size() - batch.firstVertex;
+}
+
+DrawList::Batch& DrawList::batchFor(const Material& material) {
+    const auto slot = material.mix.glyph == kFull ? &Batch::glyphs : &Batch::pictures;
+    const auto accepts = [&](const Batch& batch) {
+        return !material.texture || !(batch.*slot) || batch.*slot == material.texture;
+    };
+    if (batches_.empty() || !accepts(batches_.back())) batches_.push_back({.firstVertex = vertices_.size()});
+    if (material.texture) batches_.back().*slot = material.texture;
+    return batches_.back();
+}
+
+}  // namespace qf

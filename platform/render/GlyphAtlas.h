@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "platform/render/Font.h"
+#include "platform/render/Texture.h"
+
+namespace qf {
+
+/// The glyphs drawn lately, on one page. A full page is started afresh, so the memory is bounded however many
+/// sizes a zoom runs through.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        /// Without a texture for a blank glyph, and for one that found no room.
+        TextureRegion region;
+        int left = 0;
+        int top = 0;
+    };
+
+    [[nodiscard]] const Glyph& glyph(const Font& font, const GlyphRequest& request);
+
+    /// True when a glyph found no room; the frame then has to be built again after clear().
+    [[nodiscard]] bool overflowed() const { return overflowed_; }
+    void clear();
+
+private:
+    using Key = std::pair<const Font*, GlyphRequest>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    std::optional<AtlasPage> page_;
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+    bool overflowed_ = false;
+};
+
+}  // namespace qf

@@ -1,0 +1,84 @@
+#include "platform/render/PictureFile.h"
+
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "platform/render/SdlHandle.h"
+
+namespace qf {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+
+constexpr auto kPngSignature = "\x89PNG\r\n\x1a\n"sv;
+constexpr auto kJpegSignature = "\xff\xd8"sv;
+constexpr auto kSliceKey = "slice\0"sv;
+constexpr std::size_t kWord = 4;
+/// A chunk is its length, its kind, its data and a checksum.
+constexpr std::size_t kChunkOverhead = 3 * kWord;
+
+std::uint32_t wordAt(std::string_view bytes) {
+    std::uint32_t word = 0;
+    for (const char byte : bytes.substr(0, kWord)) {
+        word = word << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return word;
+}
+
+/// Resolutions are stored in whole pixels a metre, so the density is rounded to hundredths.
+double densityFrom(std::string_view resolution) {
+    constexpr double kPixelsPerMetre = 96 / 0.0254;
+    const bool inMetres = resolution.ends_with('\1');
+    const double density = std::round(wordAt(resolution) / kPixelsPerMetre * 100) / 100;
+    return inMetres && density > 0 ? density : 1;
+}
+
+Insets insetsFrom(std::string_view text) {
+    Insets insets;
+    std::istringstream words{std::string(text)};
+    words >> insets.left >> insets.bottom >> insets.right >> insets.top;
+    const bool sound = words && std::min({insets.left, insets.bottom, insets.right, insets.top}) >= 0;
+    return sound ? insets : Insets{};
+}
+
+void readChunks(std::string_view chunks, PictureFile& file) {
+    while (chunks.size() >= kChunkOverhead && wordAt(chunks) <= chunks.size() - kChunkOverhead) {
+        const std::string_view kind = chunks.substr(kWord, kWord);
+        const std::string_view data = chunks.substr(2 * kWord, wordAt(chunks));
+        if (kind == "pHYs") file.density = densityFrom(data);
+        if (kind == "tEXt" && data.starts_with(kSliceKey))
+            file.insets = insetsFrom(data.substr(kSliceKey.size()));
+        chunks.remove_prefix(kChunkOverhead + data.size());
+    }
+}
+
+}  // namespace
+
+std::optional<PictureFile> decodePicture(std::string_view bytes) {
+    const bool png = bytes.starts_with(kPngSignature);
+    if (!png && !bytes.starts_with(kJpegSignature)) return std::nullopt;
+    const Surface loaded{
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)};
+    const Surface rgba{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+    if (!rgba) return std::nullopt;
+
+    PictureFile file{.bitmap = Bitmap::blank({rgba->w, rgba->h}, Bitmap::kRgba)};
+    // SDL premultiplies ARGB words only; ours differ just in the order of the colours, which it treats alike.
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, file.bitmap.bytes.data(), rgba->w * Bitmap::kRgba);
+    if (png) readChunks(bytes.substr(kPngSignature.size()), file);
+    return file;
+}
+
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height, 0,
+        bitmap.width * Bitmap::kRgba, SDL_PIXELFORMAT_RGBA32)};
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace qf

@@ -1,0 +1,138 @@
+#include "platform/render/TextLayout.h"
+
+#include <utf8cpp/utf8.h>
+
+#include "platform/render/Font.h"
+
+namespace qf {
+namespace {
+
+constexpr char32_t kFirstIdeograph = 0x2E80;
+constexpr std::u32string_view kNeverStartsLine = U"，。、；：！？）》」』】”’…,.;:!?)%";
+constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘(";
+/// A text still fits the width that it was measured to have.
+constexpr double kWidthSlack = 0.01;
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool mayBreakBetween(char32_t previous, char32_t next) {
+    if (next == ' ') return false;
+    if (previous == ' ') return true;
+    if (previous == '-') return next >= 'A';
+    if (previous < kFirstIdeograph && next < kFirstIdeograph) return false;
+    return kNeverStartsLine.find(next) == std::u32string_view::npos &&
+           kNeverEndsLine.find(previous) == std::u32string_view::npos;
+}
+
+/// Takes one character, or one invalid byte, off the front.
+char32_t takeCharacter(std::string_view& text) {
+    constexpr std::size_t kLongestSequence = 4;
+    const char* next = text.data();
+    const char* window = next + std::min(text.size(), kLongestSequence);
+    char32_t code = kReplacement;
+    if (utf8::find_invalid(next, window) == next) {
+        ++next;
+    } else {
+        code = utf8::unchecked::next(next);
+    }
+    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
+    return code;
+}
+
+}  // namespace
+
+void TextLayout::set(std::string_view text, const TextFormat& format) {
+    format_ = format;
+    decode(text);
+    lines_.clear();
+    for (std::size_t first = 0; first <= glyphs_.size();) {
+        first = addLine(first, text.size());
+    }
+
+    longestLine_ = 0;
+    for (const Line& line : lines_) {
+        longestLine_ = std::max(longestLine_, line.x + line.width);
+    }
+    size_ = {format.wrapWidth.value_or(longestLine_), lineHeight() * static_cast<double>(lines_.size())};
+    for (Line& line : lines_) {
+        line.x += (size_.width - line.x - line.width) * shareBefore(format.align);
+    }
+}
+
+void TextLayout::decode(std::string_view text) {
+    glyphs_.clear();
+    glyphs_.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto offset = static_cast<std::uint32_t>(text.size() - rest.size());
+        char32_t code = takeCharacter(rest);
+        if (code == '\t') code = ' ';
+        if (!glyphs_.empty()) {
+            glyphs_.back().advance +=
+                static_cast<float>(format_.font->kerning(glyphs_.back().code, code) * format_.size);
+        }
+        const double advance = code < ' ' ? 0 : format_.font->advance(code) * format_.size;
+        glyphs_.push_back({code, offset, 0, static_cast<float>(advance)});
+    }
+}
+
+std::size_t TextLayout::addLine(std::size_t first, std::size_t textSize) {
+    const double indent = lines_.empty() ? format_.indent : 0;
+    const double room = format_.wrapWidth ? *format_.wrapWidth - indent + kWidthSlack : HUGE_VAL;
+    std::optional<std::size_t> lastBreak;
+    if (indent > 0) lastBreak = first;
+
+    std::size_t end = first;
+    bool wrapped = false;
+    for (float x = 0; end < glyphs_.size() && glyphs_[end].code != '\n'; ++end) {
+        Glyph& glyph = glyphs_[end];
+        if (end > first && mayBreakBetween(glyphs_[end - 1].code, glyph.code)) lastBreak = end;
+        glyph.x = x;
+        x += glyph.advance;
+        wrapped = x > room && glyph.code != ' ' && (end > first || lastBreak);
+        if (wrapped) break;
+    }
+    if (wrapped) end = lastBreak.value_or(end);
+    const std::size_t next = wrapped ? end : end + 1;
+    while (wrapped && end > first && glyphs_[end - 1].code == ' ')
+        --end;
+
+    const auto offsetOf = [&](std::size_t glyph) {
+        return glyph < glyphs_.size() ? glyphs_[glyph].offset : textSize;
+    };
+    const double width = end > first ? glyphs_[end - 1].x + glyphs_[end - 1].advance : 0;
+    lines_.push_back({offsetOf(first), offsetOf(end), indent, width, first, end});
+    return next;
+}
+
+std::span<const TextLayout::Glyph> TextLayout::glyphs(const Line& line) const {
+    return std::span(glyphs_).subspan(line.firstGlyph, line.endGlyph - line.firstGlyph);
+}
+
+double TextLayout::bottomOf(std::size_t line) const {
+    return size_.height - lineHeight() * static_cast<double>(line + 1);
+}
+
+double TextLayout::baseline(std::size_t line) const {
+    return bottomOf(line) + (lineHeight() - format_.font->capHeight() * format_.size) / 2;
+}
+
+Vec2 TextLayout::caretAt(std::size_t offset) const {
+    if (lines_.empty()) return {};
+    const auto line = std::prev(std::ranges::upper_bound(lines_, offset, {}, &Line::begin));
+    const auto inLine = glyphs(*line);
+    const auto glyph = std::ranges::lower_bound(inLine, offset, {}, &Glyph::offset);
+    return {line->x + (glyph == inLine.end() ? line->width : glyph->x),
+            bottomOf(static_cast<std::size_t>(line - lines_.begin()))};
+}
+
+std::size_t TextLayout::offsetAt(Vec2 point) const {
+    if (lines_.empty() || lineHeight() <= 0) return 0;
+    const double row =
+        std::clamp((size_.height - point.y) / lineHeight(), 0.0, static_cast<double>(lines_.size() - 1));
+    const Line& line = lines_[static_cast<std::size_t>(row)];
+    for (const Glyph& glyph : glyphs(line)) {
+        if (point.x < line.x + glyph.x + glyph.advance / 2) return glyph.offset;
+    }
+    return line.end;
+}
+
+}  // namespace qf

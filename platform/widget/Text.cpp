@@ -1,0 +1,67 @@
+#include "platform/widget/Text.h"
+
+#include "platform/render/Assets.h"
+
+namespace qf {
+
+Text::Text(std::string text, double fontSize, std::string_view font)
+    : text_(std::move(text)), font_(&l_assets->font(font)), fontSize_(fontSize) {
+    setAnchor(anchors::kCenter);
+    typeset();
+}
+
+std::unique_ptr<Node> Text::cloneSelf() const {
+    return std::make_unique<Text>(*this);
+}
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    typeset();
+}
+
+void Text::setFont(std::string_view name) {
+    reformat(font_, &l_assets->font(name));
+}
+
+void Text::setWrapWidth(std::optional<double> width) {
+    wrapWidth_ = width;
+    boxHeight_.reset();
+    typeset();
+}
+
+void Text::setBox(Size box) {
+    wrapWidth_ = box.width;
+    boxHeight_ = box.height;
+    typeset();
+}
+
+void Text::onSizeChanged() {
+    if (size() != typesetSize()) setBox(size());
+}
+
+void Text::typeset() {
+    TextFormat format{font_, fontSize_, wrapWidth_, horizontal_};
+    layout_.set(text_, format);
+    if (!wrapWidth_ && maxWidth_ && layout_.size().width > std::max(*maxWidth_, 0.0)) {
+        format.size *= std::max(*maxWidth_, 0.0) / layout_.size().width;
+        layout_.set(text_, format);
+    }
+    setSize(typesetSize());
+    invalidate();
+}
+
+Size Text::typesetSize() const {
+    return {layout_.size().width, boxHeight_.value_or(layout_.size().height)};
+}
+
+Vec2 Text::layoutOrigin() const {
+    return {0, (size().height - layout_.size().height) * shareBefore(vertical_)};
+}
+
+void Text::draw(DrawList& list, const DrawState& state) {
+    list.text(layout_, layoutOrigin(), state.toScene, state.color * color_,
+              {state.color * outline_.color, outline_.width});
+}
+
+}  // namespace qf

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
+#include "platform/widget/TextHolder.h"
+#include "platform/widget/Widget.h"
+
+namespace qf {
+
+/// Words in one font and colour, anchored at their centre. Its size is always current: that of its words,
+/// unless it has a wrap width or a box. Setting its size gives it that box.
+class Text : public Widget, public TextHolder {
+public:
+    static constexpr double kDefaultSize = 22;
+
+    explicit Text(std::string text = {}, double fontSize = kDefaultSize, std::string_view font = "body");
+
+    [[nodiscard]] std::string_view kind() const override { return "text"; }
+
+    [[nodiscard]] const std::string& text() const override { return text_; }
+    void setText(std::string text) override;
+
+    /// By name, as Assets::font() takes it.
+    void setFont(std::string_view name);
+    [[nodiscard]] double fontSize() const { return fontSize_; }
+    void setFontSize(double size) { reformat(fontSize_, size); }
+
+    [[nodiscard]] Color color() const { return color_; }
+    void setColor(Color color) { change(color_, color); }
+    void setOutline(Color color, double width) { change(outline_, {color, width}); }
+
+    /// Left and top at first.
+    void setHorizontalAlign(HorizontalAlign align) { reformat(horizontal_, align); }
+    void setVerticalAlign(VerticalAlign align) { change(vertical_, align); }
+
+    /// Wraps at this width and is as high as its lines. Either call undoes the other.
+    void setWrapWidth(std::optional<double> width);
+    /// Wraps at the box's width and aligns its lines in the box, which they may overflow.
+    void setBox(Size box);
+    /// A text that does not wrap is set smaller when it would be wider than this.
+    void setMaxWidth(std::optional<double> width) { reformat(maxWidth_, width); }
+
+    /// What the words themselves measure, whatever the box.
+    [[nodiscard]] Size textSize() const { return {layout_.longestLine(), layout_.size().height}; }
+    [[nodiscard]] const TextLayout& layout() const { return layout_; }
+    /// Where the layout's bottom left corner lies in the node's own space.
+    [[nodiscard]] Vec2 layoutOrigin() const;
+
+protected:
+    [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
+    void onSizeChanged() override;
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    template <class Value>
+    void reformat(Value& field, const std::type_identity_t<Value>& value) {
+        if (std::exchange(field, value) != value) typeset();
+    }
+    void typeset();
+    [[nodiscard]] Size typesetSize() const;
+
+    std::string text_;
+    const Font* font_;
+    double fontSize_;
+    Color color_;
+    Outline outline_;
+    HorizontalAlign horizontal_ = HorizontalAlign::Left;
+    VerticalAlign vertical_ = VerticalAlign::Top;
+    std::optional<double> wrapWidth_;
+    std::optional<double> boxHeight_;
+    std::optional<double> maxWidth_;
+    TextLayout layout_;
+};
+
+}  // namespace qf
