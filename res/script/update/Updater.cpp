@@ -1,0 +1,246 @@
+#include "res/script/update/Updater.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/device/Device.h"
+#include "platform/storage/DiskFile.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Md5.h"
+#include "platform/storage/Preferences.h"
+#include "res/script/base/PackageDefine.h"
+#include "script/base/util/StringUtil.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kMainList = "md5.txt";
+constexpr std::string_view kSecondList = "md51.txt";
+constexpr std::string_view kSecondPackWanted = "1";
+constexpr std::string_view kSecondPackFetched = "2";
+
+constexpr double kListTimeout = 100;
+constexpr double kFileTimeout = 120;
+constexpr double kStartDelay = 1.0 / 30;
+constexpr double kFirstChainDelay = 1;
+constexpr double kStepDelay = 1.0 / 60;
+constexpr double kSuccessDelay = 0.5;
+
+constexpr int kChains = 5;
+constexpr std::size_t kCopyBlock = 100;
+/// The local list is written again when more files than this are not in it yet.
+constexpr int kUnlistedCopies = 10;
+constexpr int kUnlistedDownloads = 100;
+
+std::string inDownloadFolder(std::string_view path) {
+    return fmt::format("{}{}", DOWNLOAD_PATH, path);
+}
+
+std::string encodeSegments(std::string_view path) {
+    return StringUtil::replaceAll(percentEncode(path), "%2F", "/");
+}
+
+bool hasDigest(std::string_view bytes, std::string_view digest) {
+    return std::ranges::equal(md5Hex(bytes), digest, {}, {}, [](unsigned char c) { return std::tolower(c); });
+}
+
+template <class Item>
+Item takeFirst(std::deque<Item>& queue) {
+    auto first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+}  // namespace
+
+void Updater::update(Handler handler) {
+    const auto& resources = l_packageDefine->RESOURCE.value();
+    handler_ = std::move(handler);
+    version_ = resources.attribute("resversion");
+    downloadBase_ = fmt::format("{}/{}/", resources.innerText(), version_);
+    fetchList();
+}
+
+void Updater::updateSecond(Handler handler) {
+    secondPack_ = true;
+    update(std::move(handler));
+}
+
+void Updater::fetchList() {
+    send(UpdateEvent::Kind::State);
+    l_http->get(downloadBase_ + std::string(secondPack_ ? kSecondList : kMainList),
+                {this, &Updater::onListEvent}, kListTimeout);
+}
+
+void Updater::onListEvent(const HttpEvent& event) {
+    if (event.progress()) return;
+    if (!event.ok()) return fetchList();
+
+    const bool hadLocalList = readLocalList();
+    compare(UpdateList::parse(event.body));
+    if (!hadLocalList && l_device->platform() == Platform::Android) {
+        queuePackagedFiles();
+        send(UpdateEvent::Kind::DownloadStart);
+        l_scheduler->after(kStartDelay, {this, &Updater::copyBlock});
+    } else {
+        if (!downloadQueue_.empty()) send(UpdateEvent::Kind::DownloadStart);
+        l_scheduler->after(kStartDelay, {this, &Updater::startDownloads});
+    }
+}
+
+bool Updater::readLocalList() {
+    l_files->createDirectories(DOWNLOAD_PATH);
+    if (const auto text = l_files->readWritable(inDownloadFolder(kMainList))) {
+        local_ = UpdateList::parse(*text);
+        return true;
+    }
+    if (const auto packaged = l_files->find(kMainList)) {
+        packagedRoot_ = packaged->parent_path();
+        local_ = UpdateList::parse(disk::read(*packaged).value_or(""));
+    }
+    return false;
+}
+
+void Updater::compare(const UpdateList& remote) {
+    for (const auto& [path, digest] : remote.digests) {
+        const auto held = local_.digests.find(path);
+        const bool current = held != local_.digests.end() && !held->second.empty() && held->second == digest;
+        if (!current) downloadQueue_.push_back({path, digest});
+    }
+    done_ = errors_ = remote.refused;
+    total_ = done_ + static_cast<int>(downloadQueue_.size());
+    if (remote.refused > 0) log::warning("the update list has {} unsafe paths", remote.refused);
+    if (remote.digests.empty()) {
+        // An error page or an empty body must not pass for "nothing has changed".
+        log::warning("the update list names no file");
+        ++errors_;
+    }
+}
+
+void Updater::queuePackagedFiles() {
+    const auto packaged = std::exchange(local_, {});
+    for (const auto& [path, digest] : packaged.digests)
+        copyQueue_.push_back({path, digest});
+    total_ += static_cast<int>(copyQueue_.size()) + packaged.refused;
+    done_ += packaged.refused;
+    errors_ += packaged.refused;
+}
+
+void Updater::copyBlock() {
+    while (!copyQueue_.empty()) {
+        if (!copy(takeFirst(copyQueue_)) || copyQueue_.size() % kCopyBlock == 0) {
+            l_scheduler->after(kStepDelay, {this, &Updater::copyBlock});
+            return;
+        }
+    }
+    writeListIfOver(kUnlistedCopies);
+    startDownloads();
+}
+
+bool Updater::copy(const Record& record) {
+    const auto bytes = disk::read(packagedRoot_ / record.path);
+    if (!bytes) {
+        // Left out of the local list, so the next start downloads it.
+        giveUp(record, "not in the package");
+    } else if (!save(record, *bytes)) {
+        log::error("saveError{}", record.path);
+        copyQueue_.push_back(record);
+        return false;
+    }
+    return true;
+}
+
+void Updater::startDownloads() {
+    if (total_ <= 0) return finish();
+    for (int chain = 1; chain <= std::min(kChains, total_); ++chain) {
+        l_scheduler->after(kFirstChainDelay + chain * kStepDelay, {this, &Updater::takeNext});
+    }
+}
+
+void Updater::takeNext() {
+    if (!downloadQueue_.empty()) {
+        l_scheduler->after(kStepDelay,
+                           {this, [this, record = takeFirst(downloadQueue_)] { download(record); }});
+    } else if (done_ >= total_ && !std::exchange(ended_, true)) {
+        l_scheduler->after(kSuccessDelay, {this, &Updater::finish});
+    }
+}
+
+void Updater::download(const Record& record) {
+    l_http->get(downloadBase_ + encodeSegments(record.path),
+                {this, [this, record](const HttpEvent& event) { onFileEvent(record, event); }}, kFileTimeout);
+}
+
+void Updater::onFileEvent(const Record& record, const HttpEvent& event) {
+    if (event.progress()) return;
+    if (event.completed() && event.status >= kHttpFirstError) {
+        giveUp(record, fmt::format("status {}", event.status));
+    } else if (event.ok() && !hasDigest(event.body, record.digest)) {
+        giveUp(record, "wrong digest");
+    } else if (event.ok() && save(record, event.body)) {
+        writeListIfOver(kUnlistedDownloads);
+    } else {
+        downloadQueue_.push_back(record);
+        l_scheduler->after(kStepDelay, {this, &Updater::takeNext});
+        return;
+    }
+    takeNext();
+}
+
+bool Updater::save(const Record& record, std::string_view bytes) {
+    if (!l_files->write(inDownloadFolder(record.path), bytes)) return false;
+    local_.digests[record.path] = record.digest;
+    ++savedSinceWrite_;
+    ++done_;
+    send(UpdateEvent::Kind::Progress);
+    return true;
+}
+
+void Updater::giveUp(const Record& record, std::string_view reason) {
+    log::warning("cannot update {}: {}", record.path, reason);
+    ++done_;
+    ++errors_;
+}
+
+void Updater::writeListIfOver(int unlistedFiles) {
+    if (savedSinceWrite_ > unlistedFiles && l_files->write(inDownloadFolder(kMainList), local_.text())) {
+        savedSinceWrite_ = 0;
+    }
+}
+
+void Updater::finish() {
+    writeListIfOver(0);
+    if (errors_ == 0) {
+        if (!version_.empty()) l_preferences->setString(kResVersionKey, version_);
+        if (secondPack_) l_preferences->setString(kSecondResKey, kSecondPackFetched);
+        l_preferences->flush();
+    } else {
+        log::error("error load file ");
+    }
+    send(UpdateEvent::Kind::Success);
+}
+
+void Updater::send(UpdateEvent::Kind kind) const {
+    handler_({.kind = kind, .done = done_, .total = total_});
+}
+
+UpdateNeed findUpdateNeed() {
+    const auto& settings = *l_packageDefine;
+    if (!settings.IS_DOWNLOAD_PACKAGE || !settings.RESOURCE) return UpdateNeed::None;
+    if (settings.AppVersion != settings.RESOURCE->attribute("appversion")) return UpdateNeed::NewApp;
+    if (l_preferences->getString(kResVersionKey).empty()) {
+        l_preferences->setString(kResVersionKey, settings.CurrentResVersion);
+        l_preferences->flush();
+    }
+    if (l_preferences->getString(kResVersionKey) != settings.RESOURCE->attribute("resversion")) {
+        return UpdateNeed::MainPack;
+    }
+    return l_preferences->getString(kSecondResKey) == kSecondPackWanted ? UpdateNeed::SecondPack
+                                                                        : UpdateNeed::None;
+}
+
+}  // namespace qf

@@ -1,0 +1,99 @@
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/DiskFile.h"
+#include "platform/storage/Preferences.h"
+#include "tests/support/TempFiles.h"
+
+namespace qf::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Files, TheFirstSearchFolderWins) {
+    TempFiles files;
+    files->addSearchPath(files->writablePath());
+    files.add("config/a.txt", "packaged");
+    ASSERT_TRUE(files->write("config/a.txt", "later"));
+    ASSERT_TRUE(files->write("config/b.txt", "first"));
+    ASSERT_TRUE(files->write("config/b.txt", "b"));
+    EXPECT_EQ(files->read("config/a.txt"), "packaged");
+    EXPECT_EQ(files->read("config/b.txt"), "b");
+    EXPECT_THAT(files->list("config"), ElementsAre("a.txt", "b.txt"));
+    EXPECT_FALSE(files->exists("config"));
+}
+
+TEST(Files, APathThatLeavesItsFolderIsMissingAndCannotBeWritten) {
+    TempFiles files;
+    files.add("image/a.png", "a");
+    files.add("../secret", "s");
+    for (const auto& path :
+         {std::string("../secret"), std::string("image/../../secret"), std::string(),
+          (files->packageRoot() / "secret").string(), std::string("image/a.png\0.x", 14)}) {
+        EXPECT_EQ(files->read(path), std::nullopt) << path;
+        EXPECT_FALSE(files->write(path, "x")) << path;
+    }
+    EXPECT_EQ(files->read("image//./a.png"), "a");
+}
+
+TEST(Preferences, SurviveARestartOnceFlushed) {
+    const TempDir dir;
+    Preferences first(dir.path());
+    first.setString("name", "Ada\xFF");
+    first.setInteger("id", 9'007'199'254'740'993);
+    first.setBool("sound", false);
+    first.flush();
+
+    const Preferences second(dir.path());
+    EXPECT_EQ(second.getString("name"), "Ada\uFFFD");
+    EXPECT_EQ(second.getInteger("id"), 9'007'199'254'740'993);
+    EXPECT_FALSE(second.getBool("sound", true));
+    EXPECT_EQ(second.getInteger("absent", 7), 7);
+}
+
+TEST(Preferences, EveryDamagedFileIsKept) {
+    const TempDir dir;
+    for (const auto* damaged : {R"({"cut": "sh)", R"({"number": 1})"}) {
+        dir.write("preferences.json", damaged);
+        Preferences(dir.path()).setBool("fresh", true);
+    }
+    EXPECT_EQ(disk::read(dir.path() / "preferences.json.damaged"), R"({"cut": "sh)");
+    EXPECT_EQ(disk::read(dir.path() / "preferences.json.2.damaged"), R"({"number": 1})");
+    EXPECT_TRUE(Preferences(dir.path()).getBool("fresh"));
+}
+
+TEST(EncryptedFileStore, KeepsSecretsUnreadableAndPrivate) {
+    const TempDir dir;
+    makeEncryptedFileStore(dir.path())->set("password", "hunter2");
+    EXPECT_EQ(makeCredentialStore(dir.path())->get("password"), "hunter2");
+    for (const auto* name : {"credentials.bin", "credentials.key"}) {
+        EXPECT_THAT(*disk::read(dir.path() / name), Not(HasSubstr("hunter2")));
+        EXPECT_EQ(fs::status(dir.path() / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST(EncryptedFileStore, SetsAsideWhatItCannotOpen) {
+    const std::pair<const char*, void (*)(std::string&)> damages[] = {
+        {"credentials.bin", [](std::string& bytes) { bytes[bytes.size() - 6] ^= 1; }},
+        {"credentials.bin", [](std::string& bytes) { bytes.resize(5); }},
+        {"credentials.key", [](std::string& bytes) { bytes.pop_back(); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        const TempDir dir;
+        makeEncryptedFileStore(dir.path())->set("password", "hunter2");
+        auto bytes = *disk::read(dir.path() / name);
+        damage(bytes);
+        dir.write(name, bytes);
+
+        const auto store = makeEncryptedFileStore(dir.path());
+        EXPECT_EQ(store->get("password"), "");
+        store->set("password", "new");
+        EXPECT_EQ(disk::read(dir.path() / (std::string(name) + ".damaged")), bytes);
+        EXPECT_EQ(makeEncryptedFileStore(dir.path())->get("password"), "new");
+    }
+}
+
+}  // namespace
+}  // namespace qf::test
