@@ -1,10 +1,20 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Chat.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_RoleCD.h"
+#include "script/mvc/instance/model/profile/Profile_Task.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/mvc/instance/model/profile/RoleReporter.h"
 
 namespace qf {
 
@@ -14,11 +24,21 @@ Concrete* Profile::add() {
 }
 
 Profile::Profile()
-    : role(add<Profile_Role>()),
+    : login(add<Profile_Login>()),
+      role(add<Profile_Role>()),
+      roleCD(add<Profile_RoleCD>()),
+      building(add<Profile_Building>()),
+      queue(add<Profile_Queue>()),
       city(add<Profile_City>()),
+      tech(add<Profile_Tech>()),
+      item(add<Profile_Item>()),
       chat(add<Profile_Chat>()),
       friend_(add<Profile_Friend>()),
-      buff(add<Profile_Buff>()) {}
+      packs(add<Profile_Packs>()),
+      buff(add<Profile_Buff>()),
+      task(add<Profile_Task>()),
+      vip(add<Profile_Vip>()),
+      reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;
 

@@ -8,10 +8,20 @@ namespace qf {
 class Store;
 
 class Profile_Buff;
+class Profile_Building;
 class Profile_Chat;
 class Profile_City;
 class Profile_Friend;
+class Profile_Item;
+class Profile_Login;
+class Profile_Packs;
+class Profile_Queue;
 class Profile_Role;
+class Profile_RoleCD;
+class Profile_Task;
+class Profile_Tech;
+class Profile_Vip;
+class RoleReporter;
 
 /// Owns every store: `l_profile->role->getRoleId()`. Include the headers of the stores that you use.
 /// It needs `l_framework` when it is built.
@@ -29,11 +39,22 @@ public:
     void clear();
 
     // Slots for the same message run in this order.
+    Profile_Login* const login;
     Profile_Role* const role;
+    Profile_RoleCD* const roleCD;
+    Profile_Building* const building;
+    Profile_Queue* const queue;
     Profile_City* const city;
+    Profile_Tech* const tech;
+    Profile_Item* const item;
     Profile_Chat* const chat;
     Profile_Friend* const friend_;
+    Profile_Packs* const packs;
     Profile_Buff* const buff;
+    Profile_Task* const task;
+    Profile_Vip* const vip;
+
+    const std::unique_ptr<RoleReporter> reporter;
 
 private:
     template <class Concrete>

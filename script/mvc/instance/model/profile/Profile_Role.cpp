@@ -7,14 +7,18 @@
 
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/mvc/instance/model/profile/RoleReporter.h"
+#include "script/mvc/instance/model/profile/StartBurst.h"
 #include "script/mvc/instance/model/signal/Signal_Chat.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/client2server/Role.h"
 
 namespace qf {
 namespace {
 
-constexpr double kMillisPerSecond = 1000;
 constexpr double kClockTickSeconds = 0.5;
 constexpr double kTimeRefreshSeconds = 60;
 constexpr int kSwitchOn = 1;
@@ -22,6 +26,7 @@ constexpr int kSwitchOn = 1;
 }  // namespace
 
 Profile_Role::Profile_Role() {
+    listen(g_signal_Receive_Login_Back, &Profile_Role::slot_Login_Back_Function);
     listen(GC_RES_SERVER_TIME, &Profile_Role::setServerTime);
     listen(GC_ROLEINFO_SEND, &Profile_Role::setRoleData);
     listen(GC_UPDATE_ROLEINFO_LV, &Profile_Role::setRoleLevel);
@@ -52,10 +57,6 @@ Long Profile_Role::getCurTimestamp() const {
     return floorToInt64(curTimestamp_ + 0.5);
 }
 
-double Profile_Role::secondsUntil(Long endTime) const {
-    return (static_cast<double>(endTime) - static_cast<double>(getCurTimestamp())) / kMillisPerSecond;
-}
-
 void Profile_Role::scheduleGlobal() {
     clockTimer_.cancel();
     clockTimer_ = l_scheduler->every(
@@ -65,6 +66,10 @@ void Profile_Role::scheduleGlobal() {
 bool Profile_Role::isOpenAct(ActType actType) const {
     const auto entry = std::ranges::find(switchList_, toInt(actType), &WireActSwitch::actType);
     return entry != switchList_.end() && entry->onoff == kSwitchOn;
+}
+
+void Profile_Role::slot_Login_Back_Function() {
+    if (l_profile->login->getLoginResult() != LoginEnum::STATE_CREATE) sendStartBurst();
 }
 
 void Profile_Role::setServerTime(const ResServerTimeMessage& message) {
@@ -90,6 +95,12 @@ void Profile_Role::setRoleData(const RoleInfoSendMessage& message) {
     hasRoleData_ = true;
     curTimestamp_ = static_cast<double>(message.curTimestamp);
     l_framework->emit(g_signal_Receive_Role_Data);
+
+    // A role that has just been created gets no second login reply, so its information stands in for one.
+    if (l_profile->login->getLoginResult() == LoginEnum::STATE_CREATE) {
+        l_profile->login->setLoginResult(LoginEnum::STATE_LOGIN);
+    }
+    l_profile->reporter->reportRole();
 }
 
 void Profile_Role::setRoleLevel(const RoleInfoLvUpdateMessage& message) {

@@ -11,6 +11,13 @@
 
 namespace qf {
 
+inline constexpr double kMillisPerSecond = 1000;
+
+/// The seconds from one moment on the server's clock to another.
+[[nodiscard]] constexpr double secondsBetween(Long start, Long end) {
+    return (static_cast<double>(end) - static_cast<double>(start)) / kMillisPerSecond;
+}
+
 /// All zero and empty until the role information has arrived.
 struct RoleRecord {
     std::string roleName;
@@ -69,7 +76,9 @@ public:
     [[nodiscard]] Long getCurTimestamp() const;
 
     /// Negative once `endTime` has passed.
-    [[nodiscard]] double secondsUntil(Long endTime) const;
+    [[nodiscard]] double secondsUntil(Long endTime) const {
+        return secondsBetween(getCurTimestamp(), endTime);
+    }
 
     /// Keeps the clock running between the server's answers, from now on and for good.
     void scheduleGlobal();
@@ -77,9 +86,13 @@ public:
     [[nodiscard]] const std::vector<WireActSwitch>& getActSwitch() const { return switchList_; }
     [[nodiscard]] bool isOpenAct(ActType actType) const;
 
+    /// Whether the player has that many diamonds. If not, offers the way to the recharge screen.
+    bool checkGold(double gold);
+
     RoleAccount account;
 
 private:
+    void slot_Login_Back_Function();
     void setServerTime(const ResServerTimeMessage& message);
     void setRoleData(const RoleInfoSendMessage& message);
     void setRoleLevel(const RoleInfoLvUpdateMessage& message);

@@ -1,0 +1,77 @@
+#include "script/mvc/instance/model/profile/Profile_Login.h"
+
+#include <fmt/format.h>
+
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/MessageService.h"
+#include "script/network/client2server/Role.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf {
+namespace {
+
+/// The game server takes only this one, whatever kind of account is behind it.
+constexpr int kGameServerLoginType = 2;
+
+std::optional<std::string_view> refusalName(LoginEnum result) {
+    switch (result) {
+        case LoginEnum::STATE_FAIL: return "STATE_FAIL";
+        case LoginEnum::STOP_USER: return "STOP_USER";
+        case LoginEnum::STATE_FULL: return "STATE_FULL";
+        case LoginEnum::SERVER_LIMITED: return "SERVER_LIMITED";
+        case LoginEnum::OTHER_LOGIN: return "OTHER_LOGIN";
+        case LoginEnum::COOKIE_ERROR: return "COOKIE_ERROR";
+        case LoginEnum::PROFIL_TIME_EXCEED: return "PROFIL_TIME_EXCEED";
+        case LoginEnum::KR_CFM: return "KR_CFM";
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool isNamedRefusal(LoginEnum result) {
+    return refusalName(result).has_value();
+}
+
+std::string loginRefusalText(LoginEnum result) {
+    const auto name = refusalName(result);
+    return l_lang->getClientText(name ? fmt::format("LOGIN_ENUM_{}", *name)
+                                      : fmt::format("GC_LOGIN_MESSAGE_{}", toInt(result)));
+}
+
+Profile_Login::Profile_Login() {
+    listen(g_signal_Socket_Connected, &Profile_Login::onSocketConnect);
+    listen(GC_LOGIN_MESSAGE, &Profile_Login::onLoginReply);
+    listen(GC_CREATE_ROLE_SEND, &Profile_Login::setRoleCreateResult);
+}
+
+void Profile_Login::setLoginResult(LoginEnum result) {
+    loginResult_ = result;
+    l_framework->emit(g_signal_Receive_Login_Back);
+}
+
+void Profile_Login::returnToLogin() {
+    l_messageService->disconnect();
+    l_guideModel->guideId = 0;
+    l_profile->clear();
+    showLoginScene();
+}
+
+void Profile_Login::onSocketConnect() {
+    l_msgSender->sendMessage(CG_LOGIN_MESSAGE,
+                             {.loginType = kGameServerLoginType, .userName = pUserName, .psw = pPassword});
+}
+
+void Profile_Login::onLoginReply(const LoginSendMessage& message) {
+    setLoginResult(LoginEnum{message.act});
+}
+
+void Profile_Login::setRoleCreateResult(const CreateRoleSendMessage& message) {
+    roleCreateResult_ = message.status;
+    l_framework->emit(g_signal_Role_Create_Result);
+}
+
+}  // namespace qf

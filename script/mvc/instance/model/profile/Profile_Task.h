@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/mvc/instance/model/profile/Store.h"
+#include "script/network/server2client/Mission.h"
+#include "script/quillfen/enum/Enum_Item.h"
+#include "script/quillfen/enum/Enum_Task.h"
+
+namespace qf {
+
+enum class MissionStatus { InProgress, Finished, Claimed };
+
+struct MissionReward {
+    AwardType rtype{};
+    int id = 0;  ///< Of the item or the ship template; 0 for anything else.
+    double num = 0;
+    std::string name;
+    std::string icon;  ///< Only an item has one.
+};
+
+/// A mission's progress, with what its sheet row says.
+struct MissionRecord {
+    TaskType misType{};
+    int missionId = 0;
+    std::string param;  ///< The progress towards the goal.
+    MissionStatus status{};
+
+    std::string name;
+    std::string desc;
+    std::string icon;  ///< The whole path.
+    double goal = 0;   ///< A count; for a time-limited mission, its duration.
+    int link = 0;
+    std::vector<MissionReward> rewardList;
+
+    // A time-limited mission has none of these, and a daily one only the first two.
+    std::optional<int> finishType;
+    std::optional<double> goal_num;
+    std::optional<TaskBranch> branch;
+    std::optional<std::string> goal_param;
+};
+
+/// When the time-limited missions were drawn, and when they may be drawn again, on the server's clock.
+struct MissionRefresh {
+    Long lastRefreshTime = 0;
+    Long canFreshTime = 0;
+};
+
+/// The daily, main and time-limited missions.
+class Profile_Task final : public Store {
+public:
+    Profile_Task();
+    void clear() override;
+
+    [[nodiscard]] bool hasTaskList(TaskType type) const { return missions_.contains(type); }
+
+    /// In order of mission id.
+    [[nodiscard]] Records<MissionRecord> getTaskListByType(TaskType type) const;
+
+    [[nodiscard]] std::optional<MissionRefresh> getTimeInfo() const { return timeInfo_; }
+
+    /// For each kind that is held, how many of its missions wait to be claimed.
+    [[nodiscard]] std::map<TaskType, int> getFinishTaskCountTab() const;
+
+    /// The mission pushed last, or null.
+    [[nodiscard]] Shared<MissionRecord> getUpdateTaskInfo() const { return lastPushed_; }
+
+    /// Claims the mission and remembers it for the answer. Null only forgets the earlier one.
+    void sendCompleteTaskMess(Shared<MissionRecord> mission);
+    [[nodiscard]] Shared<MissionRecord> getCompleteTask() const { return claimed_; }
+    void delCompleteTask(TaskType type, int missionId);
+
+private:
+    void setTaskList(const GetMissionListBackMessage& message);
+    void updateTask(const MissionTriggerMessage& message);
+
+    std::map<TaskType, RecordTable<int, MissionRecord>> missions_;
+    std::optional<MissionRefresh> timeInfo_;
+    Shared<MissionRecord> lastPushed_;
+    Shared<MissionRecord> claimed_;
+};
+
+/// Reads the three lists, separated by "|" and paired by position, in which sheets give rewards.
+/// An item without an id is left out.
+[[nodiscard]] std::vector<MissionReward> readRewards(std::string_view types, std::string_view ids,
+                                                     std::string_view counts);
+
+}  // namespace qf

@@ -1,0 +1,110 @@
+#include "script/mvc/instance/model/profile/RoleReporter.h"
+
+#include "platform/core/Scheduler.h"
+#include "platform/device/Device.h"
+#include "platform/device/NativeBridge.h"
+#include "platform/storage/Preferences.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+
+namespace qf {
+namespace {
+
+constexpr char kAndroidActivity[] = "quillfen/app/AppActivity";
+constexpr char kIosBridge[] = "AppBridge";
+constexpr double kPushRetrySeconds = 5;
+
+/// An Android app that has never been updated lacks the push service.
+constexpr std::string_view kFirstResourceVersion = "0.0.0.0";
+
+constexpr std::string_view kUcChannel = "1015";
+constexpr std::string_view kOppoChannel = "1017";
+constexpr std::string_view kVivoChannel = "1020";
+constexpr char kUcMethod[] = "ucSdkSubmitExtendData";
+
+std::string serverId() {
+    return l_preferences->getString("serverId");
+}
+
+std::string serverName() {
+    return l_preferences->getString("serverName");
+}
+
+/// Empty until the buildings have arrived, for which it then asks.
+std::string mainBuildingLevel() {
+    const Profile_Building& buildings = *l_profile->building;
+    buildings.getBuildingList();
+    if (!buildings.hasBuildingList()) return {};
+    return StringUtil::format(buildings.getBuildingMaxLeve(toInt(BuildingType::Type1)));
+}
+
+RoleReporter::SdkFields ucFields(const std::string& level) {
+    const RoleRecord& role = l_profile->role->getRoleData();
+    return {{"roleId", StringUtil::format(role.roleId)},
+            {"roleName", role.roleName},
+            {"roleLevel", level},
+            {"zoneId", serverId()},
+            {"zoneName", serverName()},
+            {"roleCTime", StringUtil::format(secondsBetween(0, role.createTime))}};
+}
+
+}  // namespace
+
+void RoleReporter::reportRole() {
+    bindPush();
+    if (l_device->platform() == Platform::Ios) {
+        l_bridge->callIos({.className = kIosBridge,
+                           .method = "tdLogin",
+                           .arguments = {{"userID", l_preferences->getString("gcUserId")}}});
+    }
+    reportToChannel();
+}
+
+void RoleReporter::reportLevelUp(int level) const {
+    if (channelId == kUcChannel) callStaticMethod(kUcMethod, ucFields(StringUtil::format(level)));
+}
+
+void RoleReporter::bindPush() {
+    const Platform platform = l_device->platform();
+    const bool mustRetry = (platform == Platform::Android && !tryBindAndroidPush()) ||
+                           (platform == Platform::Ios && !tryBindIosPush());
+    if (mustRetry) l_scheduler->after(kPushRetrySeconds, {this, &RoleReporter::bindPush});
+}
+
+bool RoleReporter::tryBindAndroidPush() const {
+    if (l_preferences->getString("resversion") == kFirstResourceVersion) return true;
+    const BridgeResult answer =
+        l_bridge->callAndroid({.className = kAndroidActivity, .method = "getGeTuiClientid"});
+    if (answer.error) return false;
+    bindPushClientID(answer.text, "");
+    return true;
+}
+
+bool RoleReporter::tryBindIosPush() const {
+    const BridgeResult answer = l_bridge->callIos({.className = kIosBridge, .method = "getGTClientID"});
+    const auto parts = StringUtil::split(answer.text, '#');
+    if (answer.error || parts.size() < 2 || parts[0].empty() || parts[1].empty()) return false;
+    bindPushClientID(parts[0], parts[1]);
+    return true;
+}
+
+void RoleReporter::reportToChannel() const {
+    const RoleRecord& role = l_profile->role->getRoleData();
+    if (channelId == kUcChannel) {
+        callStaticMethod(kUcMethod, ucFields(mainBuildingLevel()));
+    } else if (channelId == kOppoChannel) {
+        callStaticMethod(
+            "oppoSendUserInfo",
+            {{"roleName", role.roleName}, {"service", serverId()}, {"grade", mainBuildingLevel()}});
+    } else if (channelId == kVivoChannel) {
+        callStaticMethod("vivoSendUserInfo", {{"roleId", StringUtil::format(role.roleId)},
+                                              {"roleName", role.roleName},
+                                              {"roleLevel", mainBuildingLevel()},
+                                              {"serviceAreaId", serverId()},
+                                              {"serviceAreaName", serverName()}});
+    }
+}
+
+}  // namespace qf

@@ -1,0 +1,46 @@
+#include "script/mvc/instance/model/profile/StartBurst.h"
+
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/network/client2server/Activity.h"
+#include "script/network/client2server/Army.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/Hero.h"
+#include "script/network/client2server/League.h"
+#include "script/network/client2server/Mail.h"
+#include "script/network/client2server/Queue.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/client2server/Ship.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+
+namespace qf {
+namespace {
+
+constexpr int kMailTabs = 4;
+constexpr int kOwnTemplates = 0;
+constexpr Long kNoLeague = 10000;
+
+}  // namespace
+
+void sendStartBurst() {
+    if (l_guideModel->guideOpen) l_msgSender->sendMessage(CG_GET_GUIDES);
+    for (const auto request : {CG_ROLEINFO_REV, CG_GET_VIP_INFO, CG_GETCITYINFO, CG_GETBUILDING,
+                               CG_GETTECHINFO, CG_GET_QUEUE_LIST, CG_GET_ITEM_LIST}) {
+        l_msgSender->sendMessage(request);
+    }
+    for (int tab = 1; tab <= kMailTabs; ++tab) {
+        l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = tab, .pageNo = 1});
+    }
+    for (const int shipType : {4, 2, 1, 3, 5}) {
+        l_msgSender->sendMessage(CG_GET_TEMPLATE_LIST,
+                                 {.shipType = shipType, .getType = kOwnTemplates, .leagueId = kNoLeague});
+    }
+    for (const auto request : {CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
+                               CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH}) {
+        l_msgSender->sendMessage(request);
+    }
+    l_profile->packs->getAllPacks();
+}
+
+}  // namespace qf
