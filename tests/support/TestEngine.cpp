@@ -1,5 +1,9 @@
 #include "tests/support/TestEngine.h"
 
+#include <gtest/gtest.h>
+
+#include "platform/window/Camera.h"
+
 namespace qf::test {
 namespace {
 
@@ -50,6 +54,10 @@ void TestEngine::drag(Vec2 from, Vec2 to, double seconds) {
     }
     l_director->input().touch(0, TouchPhase::Ended, to);
     frames();
+}
+
+void TestEngine::shot(const std::filesystem::path& file, double pixelScale) {
+    EXPECT_TRUE(Camera(engine).shoot(file, pixelScale)) << file;
 }
 
 }  // namespace qf::test

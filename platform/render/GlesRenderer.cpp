@@ -1,0 +1,173 @@
+#include <GLES2/gl2.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 viewport;
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 color;
+attribute vec4 sources;
+varying vec2 vTexel;
+varying lowp vec4 vColor;
+varying lowp vec4 vSources;
+
+void main() {
+    gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
+    vTexel = texel;
+    vColor = color;
+    vSources = sources;
+})";
+
+// `vSources` is a DrawList::Mix.
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D pictures;
+uniform sampler2D glyphs;
+varying vec2 vTexel;
+varying lowp vec4 vColor;
+varying lowp vec4 vSources;
+
+void main() {
+    vec4 pixel = texture2D(pictures, vTexel) * vSources.x + texture2D(glyphs, vTexel).a * vSources.y + vSources.z;
+    float gray = min(0.4 * (pixel.r + pixel.g + pixel.b), pixel.a);
+    gl_FragColor = vec4(mix(pixel.rgb, vec3(gray), vSources.w), pixel.a) * vColor;
+})";
+
+constexpr GLint kPictureUnit = 0;
+constexpr GLint kGlyphUnit = 1;
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// 0 when it fails.
+GLuint linkProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+
+    std::array<char, 1024> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    log::debug("shaders: {}", reason.data());
+    glDeleteProgram(program);
+    return 0;
+}
+
+GLenum formatOf(const Bitmap& bitmap) {
+    return bitmap.channels == Bitmap::kRgba ? GL_RGBA : GL_ALPHA;
+}
+
+GLuint upload(const Bitmap& bitmap) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(bitmap)), bitmap.width, bitmap.height, 0,
+                 formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    return name;
+}
+
+/// One program and one vertex buffer, bound for good. What it creates goes with its context.
+class GlesRenderer final : public Renderer {
+public:
+    explicit GlesRenderer(GLuint program)
+        : program_(program), viewport_(glGetUniformLocation(program, "viewport")) {
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "pictures"), kPictureUnit);
+        glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
+
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        describe("position", 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
+        describe("texel", 2, GL_FLOAT, offsetof(DrawList::Vertex, u));
+        describe("color", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+        describe("sources", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, mix));
+
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glClearColor(0, 0, 0, 1);
+    }
+
+    void draw(const DrawList& list, const PixelRect& viewport) override {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glUniform2f(viewport_, static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
+                     list.vertices().data(), GL_STREAM_DRAW);
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (batch.pictures) bind(kPictureUnit, *batch.pictures);
+            if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                         static_cast<GLsizei>(batch.vertexCount));
+        }
+    }
+
+    Bitmap readPixels(PixelSize size) override {
+        Bitmap bitmap = Bitmap::blank(size, Bitmap::kRgba);
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+        for (int y = 0; y < size.height / 2; ++y) {
+            std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, size.height - 1 - y));
+        }
+        return bitmap;
+    }
+
+private:
+    void describe(const char* attribute, GLint count, GLenum type, std::size_t offset) const {
+        const auto index = static_cast<GLuint>(glGetAttribLocation(program_, attribute));
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+
+    void bind(GLint unit, Texture& texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        const Bitmap& bitmap = texture.bitmap();
+        const auto changed = texture.takeChangedRows();
+        GLuint& name = textures_[&texture];
+        if (name == 0) {
+            name = upload(bitmap);
+            return;
+        }
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (!changed) return;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed->first, bitmap.width, changed->end - changed->first,
+                        formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.at(0, changed->first));
+    }
+
+    GLuint program_;
+    GLint viewport_;
+    std::unordered_map<const Texture*, GLuint> textures_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeGlesRenderer() {
+    const GLuint program = linkProgram();
+    return program == 0 ? nullptr : std::make_unique<GlesRenderer>(program);
+}
+
+}  // namespace qf

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Bitmap.h"
+
+namespace qf {
+
+class DrawList;
+
+/// Puts draw lists on a surface. It knows textures by their addresses, so it serves one Assets only.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Clears the surface to black and draws the list in `viewport`, which counts from the bottom left.
+    virtual void draw(const DrawList& list, const PixelRect& viewport) = 0;
+
+    /// What was drawn last.
+    [[nodiscard]] virtual Bitmap readPixels(PixelSize size) = 0;
+};
+
+/// Draws with the OpenGL ES 2 context that is current, and which must stay so. Null when its shaders fail.
+[[nodiscard]] std::unique_ptr<Renderer> makeGlesRenderer();
+
+}  // namespace qf

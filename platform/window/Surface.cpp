@@ -1,0 +1,91 @@
+#include "platform/window/Surface.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+
+namespace qf {
+namespace {
+
+constexpr double kUprightAspect = 0.6;
+/// Leaves room for the title bar.
+constexpr double kShareOfDesktop = 0.92;
+constexpr int kUsualHeight = 960;
+constexpr int kTallestHeight = 1600;
+constexpr PixelSize kSmallestSize{240, 360};
+
+PixelSize sizeForDesktop() {
+    SDL_Rect desktop{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const int height =
+        known ? std::min(static_cast<int>(desktop.h * kShareOfDesktop), kTallestHeight) : kUsualHeight;
+    return {static_cast<int>(height * kUprightAspect), height};
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool startVideo(Surface::Kind kind) {
+    if (kind == Surface::Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void askForGles2() {
+    constexpr int kChannelBits = 8;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std::optional<PixelSize> size) {
+    if (!startVideo(kind)) {
+        log::error("There is no display to open a window on ({}).", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Surface> surface{new Surface};
+    askForGles2();
+    const auto [width, height] = size.value_or(sizeForDesktop());
+    surface->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (surface->window_) surface->context_ = SDL_GL_CreateContext(surface->window_);
+    if (surface->context_) surface->renderer_ = makeGlesRenderer();
+    if (!surface->renderer_) {
+        log::error("OpenGL ES 2 is not available ({}).",
+                   surface->context_ ? "its shaders fail" : SDL_GetError());
+        return nullptr;
+    }
+    if (!size) SDL_SetWindowMinimumSize(surface->window_, kSmallestSize.width, kSmallestSize.height);
+    SDL_GL_SetSwapInterval(1);
+    return surface;
+}
+
+Surface::~Surface() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Surface::pixelSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+}  // namespace qf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace qf {
+
+/// An SDL window, on screen or off, with its OpenGL ES context and a renderer. One exists at a time.
+class Surface {
+public:
+    enum class Kind { OnScreen, OffScreen };
+
+    /// Without a size, it is upright and fits the desktop. Null, after one line in the log, when there is no
+    /// display or no context.
+    [[nodiscard]] static std::unique_ptr<Surface> open(Kind kind, const std::string& title,
+                                                       std::optional<PixelSize> size);
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+    [[nodiscard]] Renderer& renderer() const { return *renderer_; }
+    [[nodiscard]] PixelSize pixelSize() const;
+
+private:
+    Surface() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace qf
