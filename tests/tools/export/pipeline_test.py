@@ -1,9 +1,10 @@
+import json
 import struct
 import tempfile
 import unittest
 from pathlib import Path
 
-from tools.export import art, sounds, texts
+from tools.export import art, effects, sounds, texts
 from tools.export.cache import Cache
 from tools.export.pipeline import Pipeline
 from tools.export.step import SourceError
@@ -11,6 +12,10 @@ from tools.export.step import SourceError
 
 def svg(path: str, body: str = "", attributes: str = "") -> str:
     return f'<svg export="{path}" width="20" height="10" {attributes}>\n{body}</svg>'
+
+
+def armature(body: str) -> str:
+    return f'<armature export="x" size="1 1"><bone name="a"/><movement name="m" length="1"/>\n{body}</armature>'
 
 
 class PipelineTest(unittest.TestCase):
@@ -26,7 +31,7 @@ class PipelineTest(unittest.TestCase):
 
     def export(self) -> int:
         cache = Cache(self.root / "cache")
-        return Pipeline(self.root, self.res, self.root / "manifest", cache, (art, sounds, texts)).run()
+        return Pipeline(self.root, self.res, self.root / "manifest", cache, (art, effects, sounds, texts)).run()
 
     def pictures(self) -> list[str]:
         return sorted(file.name for file in self.res.glob("*.*"))
@@ -72,6 +77,21 @@ class PipelineTest(unittest.TestCase):
         self.write("art/defs.svg", defs.format("green"))
         self.assertEqual(self.export(), 1)
 
+    def test_a_template_can_be_included_twice_into_one_movement(self) -> None:
+        self.write(
+            "effects/slide.xml",
+            """<template><defaults length="2"/><bone name="{id}"/>
+                 <movement name="m" length="{length}"><track bone="{id}" x="0 5 9" from="1"/></movement></template>""",
+        )
+        self.write("effects/x.xml", armature('<include template="slide" length="3"/><include template="slide"/>'))
+        self.export()
+        (movement,) = json.loads((self.res / "x.ExportJson").read_text())["movements"]
+        self.assertEqual(movement["length"], 3)
+        self.assertEqual(
+            [(curve["bone"], curve["keys"]) for curve in movement["curves"]],
+            [(1, [[1, 0], [2, 5], [3, 9]]), (2, [[1, 0], [1.5, 5], [2, 9]])],
+        )
+
     def test_merges_texts_into_one_table(self) -> None:
         self.write("text/a.tsv", "# A comment\n\ntwo\tOne\\nTwo \\\\ 三\n")
         self.write("text/b.tsv", "one\t\n")
@@ -90,6 +110,8 @@ class PipelineTest(unittest.TestCase):
             ("art/x.svg", svg("x.png", '<g fill="url(#nope)"/>'), 'x.svg:2: .*id "nope"'),
             ("art/x.svg", svg("x.png", attributes='slice="5"'), "x.svg:1: .*no middle"),
             ("sound/x.xml", '<sound length="1">\n<tone pich="1"/></sound>', 'x.xml:2: .*"pich"'),
+            ("effects/x.xml", armature('<bone name="b" image="no.png"/>'), 'x.xml:1: .*no source exports "no.png"'),
+            ("effects/x.xml", armature('<movement length="1"><track bone="b"/></movement>'), 'x.xml:2: .*no bone "b"'),
             ("text/x.tsv", "\ntaken\tAgain", "x.tsv:2: .*already defined at .*first.tsv:1"),
             ("text/x.tsv", "key and no tab", "x.tsv:1: .*one tab"),
         ]:
