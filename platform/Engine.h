@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/armature/EffectLibrary.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Published.h"
 #include "platform/core/Scheduler.h"
@@ -80,6 +81,7 @@ private:
     Published<Preferences> preferences_;
     Published<Scheduler> scheduler_;
     Published<Assets> assets_{l_assets};
+    Published<EffectLibrary> effects_{l_effects};
     Published<Director> director_;
     DrawList drawList_;
     Callback<void(std::string_view)> errorHandler_;

@@ -134,6 +134,10 @@ struct Color {
                 static_cast<std::uint8_t>(hex)};
     }
     [[nodiscard]] constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
+    /// With its alpha multiplied by a share from 0 to 1.
+    [[nodiscard]] constexpr Color faded(double share) const {
+        return withAlpha(share > 0 ? static_cast<std::uint8_t>(a * std::min(share, 1.0) + 0.5) : 0);
+    }
 
     /// One colour seen through another.
     friend constexpr Color operator*(Color x, Color y) {

@@ -12,6 +12,7 @@ double eased(Ease ease, double progress) {
     const auto backIn = [](double t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); };
     switch (ease) {
         case Ease::Linear: break;
+        case Ease::In: return progress * progress;
         case Ease::Out: return 1 - (1 - progress) * (1 - progress);
         case Ease::InOut: return progress * progress * (3 - 2 * progress);
         case Ease::BackIn: return backIn(progress);

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<Behaviour> behaviour_;
 };
 
-enum class Ease { Linear, Out, InOut, BackIn, BackOut };
+enum class Ease { Linear, In, Out, InOut, BackIn, BackOut };
 
 /// The eased value of a progress between 0 and 1.
 [[nodiscard]] double eased(Ease ease, double progress);

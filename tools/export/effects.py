@@ -175,7 +175,7 @@ def _particles(particles: Element, origin: Origin) -> Iterator[Output]:
         "tint": tint,
         "endTint": _color(particles, "end-tint", tint),
         "glow": particles.flag("glow"),
-        **{name: _pair(particles, name, default) for name, default in _PARTICLE_RANGES.items()},
+        **{name: sorted(_pair(particles, name, default)) for name, default in _PARTICLE_RANGES.items()},
     }
     if min(data["life"]) <= 0:
         raise particles.error('"life" must be above 0')

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/armature/EffectData.h"
+#include "platform/core/StringMap.h"
+
+namespace qf {
+
+/// Parses each armature and particle file once, and keeps it for as long as it lives itself. For a file that
+/// is absent or broken it tells `l_missing`, and gives data that shows nothing.
+class EffectLibrary {
+public:
+    [[nodiscard]] const ArmatureData& armature(std::string_view stem);
+    [[nodiscard]] const ParticleData& particles(std::string_view path);
+
+private:
+    StringMap<ArmatureData> armatures_;
+    StringMap<ParticleData> particles_;
+};
+
+inline EffectLibrary* l_effects = nullptr;
+
+}  // namespace qf
