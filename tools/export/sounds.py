@@ -18,6 +18,7 @@ _WAVES = ("sine", "triangle", "square", "sawtooth", "pluck", "pinknoise", "brown
 _BLANK = ["-r", "44100", "-c", "1", "-n", "-e", "float", "-b", "32"]
 _HEADROOM_DB = -18
 _LOOP_TAIL_SECONDS = 8
+_JOINT_SECONDS = "0.01"  # An MP3 that starts or ends abruptly ticks.
 _VARIABLE_BIT_RATE = "-4.2"  # Only then is the header written by which a decoder loops without a gap.
 _RESULT = "sound.mp3"
 
@@ -49,9 +50,10 @@ def _commands(sound: Element) -> list[Command]:
     finish = ["-C", _VARIABLE_BIT_RATE, _RESULT, "gain", "-n", str(sound.number("peak", -18))]
     if not loops:
         return [*commands, ["mix.wav", *finish, "fade", "h", "0", "-0", str(length / 5)]]
-    # What rings on past the end is laid over the beginning, so the joint cannot be heard.
+    # What rings on past the end is laid over the beginning, so that the sound carries across the joint.
     commands.append(["mix.wav", "tail.wav", "trim", str(length)])
-    return [*commands, [*_mixed(["mix.wav", "tail.wav"]), *finish, "trim", "0", str(length)]]
+    joint = ["trim", "0", str(length), "fade", "h", _JOINT_SECONDS, "-0", _JOINT_SECONDS]
+    return [*commands, [*_mixed(["mix.wav", "tail.wav"]), *finish, *joint]]
 
 
 def _mixed(files: list[str]) -> Command:
