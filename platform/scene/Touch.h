@@ -4,6 +4,9 @@
 
 namespace qf {
 
+/// A finger that has strayed this far from where it began is dragging, and taps nothing.
+inline constexpr double kDragSlop = 10;
+
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 /// One event of one finger. Points are in scene coordinates.

@@ -1,11 +1,12 @@
 #include "platform/widget/ScrollView.h"
 
+#include "platform/widget/ScrollBar.h"
+
 namespace qf {
 namespace {
 
 using enum ScrollviewEventType;
 
-constexpr double kDragSlop = 10;
 /// A touch on content that moves faster than this only stops it, and taps nothing.
 constexpr double kCatchSpeed = 150;
 constexpr double kWheelStep = 110;
@@ -40,25 +41,25 @@ private:
     ScrollView& view_;
 };
 
-ScrollView::ScrollView(ScrollDirection direction) : direction_(direction) {
+ScrollView::ScrollView(ScrollDirection direction) : content_(&attachContent()), direction_(direction) {
     setTouchable(true);
     setClipping(true);
-    auto content = std::make_unique<Content>(*this);
-    content_ = content.get();
-    attach(std::move(content));
 }
 
 ScrollView::ScrollView(const ScrollView& other)
-    : Widget(other),
+    : Panel(other),
+      content_(&attachContent()),
       direction_(other.direction_),
       bounces_(other.bounces_),
       wantedInnerSize_(other.wantedInnerSize_),
       offset_(other.clamped(other.offset_)) {
-    auto content = std::make_unique<Content>(*this);
-    content_ = content.get();
-    attach(std::move(content));
     content_->setSize(other.content_->size());
     placeContent();
+}
+
+Node& ScrollView::attachContent() {
+    attach(std::make_unique<Content>(*this));
+    return *children().front();
 }
 
 std::unique_ptr<Node> ScrollView::cloneSelf() const {
@@ -71,8 +72,16 @@ void ScrollView::cloneChildrenOf(const Node& original) {
         content_->addChild(child->clone());
     }
     for (const auto& child : view.children()) {
-        if (child.get() != view.content_) attach(child->clone());
+        if (child.get() != view.content_ && child.get() != view.bar_) attach(child->clone());
     }
+    setShowScrollBar(view.bar_ != nullptr);
+}
+
+void ScrollView::setShowScrollBar(bool show) {
+    if (!show || bar_) return;
+    auto bar = std::make_unique<ScrollBar>();
+    bar_ = bar.get();
+    attach(std::move(bar));
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {
@@ -218,7 +227,8 @@ bool ScrollView::outerViewScrollsAlong(Vec2 step) const {
 
 bool ScrollView::wantsDrag(const Touch& touch) const {
     const Vec2 travel = offsetStep(touch.start, touch.point);
-    if (alongAxes(travel).length() < kDragSlop) return false;
+    const bool rigid = !bounces_ && alongAxes(range()) == Vec2{};
+    if (rigid || alongAxes(travel).length() < kDragSlop) return false;
     const Vec2 heading = dominantPart(travel);
     return canScroll(heading) || !outerViewScrollsAlong(heading);
 }
@@ -327,6 +337,7 @@ void ScrollView::reportBounce(Vec2 beyond) {
 }
 
 void ScrollView::report(ScrollviewEventType event) {
+    if (bar_) bar_->onScrollEvent(size(), content_->bounds());
     listener_(event);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/widget/Panel.h"
 #include "platform/widget/ScrollPhysics.h"
-#include "platform/widget/Widget.h"
 
 namespace qf {
+
+class ScrollBar;
 
 enum class ScrollDirection { Vertical, Horizontal, Both };
 
@@ -23,7 +25,7 @@ enum class ScrollviewEventType {
 
 /// A window onto larger content, which the player drags, flings or turns with the wheel. Children go to the
 /// content. What shows at the top left stays there when the view or the content changes size.
-class ScrollView : public Widget {
+class ScrollView : public Panel {
 public:
     using ScrollListener = Callback<void(ScrollviewEventType)>;
 
@@ -37,6 +39,8 @@ public:
     /// Whether the content can be pulled past its ends; off at first, but on for a list.
     void setBounces(bool bounces) { bounces_ = bounces; }
     void setScrollListener(ScrollListener listener) { listener_ = std::move(listener); }
+    /// With true, gives the view a vertical bar that shows while it scrolls. The bar is never taken away.
+    void setShowScrollBar(bool show);
 
     // The content
 
@@ -99,6 +103,7 @@ private:
         VelocityTracker tracker;
     };
 
+    Node& attachContent();
     void fitContent();
     [[nodiscard]] Vec2 range() const;
     [[nodiscard]] Vec2 clamped(Vec2 offset) const;
@@ -119,7 +124,8 @@ private:
     void reportBounce(Vec2 beyond);
     void report(ScrollviewEventType event);
 
-    Node* content_ = nullptr;
+    Node* content_;
+    ScrollBar* bar_ = nullptr;
     ScrollDirection direction_;
     bool bounces_ = false;
     Size wantedInnerSize_;

@@ -1,0 +1,139 @@
+#include "platform/widget/Button.h"
+
+#include "platform/render/Assets.h"
+#include "platform/render/DrawList.h"
+
+namespace qf {
+namespace {
+
+using enum ButtonState;
+
+constexpr Color kPressedShade = Color::rgb(0xb4b4b4);
+constexpr Color kDisabledShade = Color::rgb(0x909090);
+constexpr double kPressedTitleDrop = 1.5;
+/// The pressed look fades this long after a release, so that even the briefest tap is seen.
+constexpr double kAfterglowSeconds = 0.16;
+
+}  // namespace
+
+Button::Button(std::string_view image, std::string title)
+    : title_(std::move(title)), format_{.font = &l_assets->font("heading"),
+                                        .size = kDefaultFontSize,
+                                        .align = HorizontalAlign::Center} {
+    setAnchor(anchors::kCenter);
+    setTouchable(true);
+    setImage(Normal, image);
+    typeset();
+}
+
+std::unique_ptr<Node> Button::cloneSelf() const {
+    return std::make_unique<Button>(*this);
+}
+
+void Button::setEnabled(bool enabled) {
+    setTouchable(enabled);
+    setBright(enabled);
+    setHighlighted(false);
+}
+
+ButtonState Button::state() const {
+    if (highlighted_) return Pressed;
+    if (!bright_) return Disabled;
+    return pressed() && touchable() ? Pressed : Normal;
+}
+
+void Button::setImage(ButtonState state, std::string_view path) {
+    const Picture& picture = l_assets->picture(path);
+    face(state).path = path;
+    change(face(state).picture, picture.empty() ? nullptr : &picture);
+    if (state == Normal && size() == Size{}) setSize(picture.size());
+}
+
+void Button::setImages(std::string_view normal, std::string_view pressed, std::string_view disabled) {
+    setImage(Normal, normal);
+    setImage(Pressed, pressed);
+    setImage(Disabled, disabled);
+}
+
+const std::string& Button::image(ButtonState state) const {
+    return face(state).path;
+}
+
+void Button::setText(std::string text) {
+    if (text == title_) return;
+    title_ = std::move(text);
+    typeset();
+}
+
+void Button::setFont(std::string_view name) {
+    format_.font = &l_assets->font(name);
+    typeset();
+}
+
+void Button::setFontSize(double size) {
+    format_.size = size;
+    typeset();
+}
+
+void Button::setTitleMargins(double left, double right) {
+    leftMargin_ = left;
+    rightMargin_ = right;
+    typeset();
+}
+
+void Button::setTitleColor(ButtonState state, Color color) {
+    change(face(state).titleColor, color);
+}
+
+Color Button::titleColor(ButtonState state) const {
+    const Color normal = face(Normal).titleColor.value_or(Color{});
+    return face(state).titleColor.value_or(state == Disabled ? normal * kDisabledShade : normal);
+}
+
+void Button::typeset() {
+    layout_.set(title_, format_);
+    const double room = size().width - leftMargin_ - rightMargin_;
+    if (room > 0 && layout_.size().width > room) {
+        TextFormat smaller = format_;
+        smaller.size *= room / layout_.size().width;
+        layout_.set(title_, smaller);
+    }
+    invalidate();
+}
+
+void Button::react(const Touch& touch) {
+    if (touch.phase != TouchPhase::Ended) return;
+    releasedAt_ = l_scheduler->now();
+    invalidate();
+}
+
+void Button::draw(DrawList& list, const DrawState& state) {
+    const ButtonState look = this->state();
+    drawFace(list, state, look);
+    if (look == Normal && releasedAt_) drawAfterglow(list, state);
+
+    const double drop = pressed() && look == Pressed ? kPressedTitleDrop : 0;
+    const Vec2 middle = size().center() + Vec2{(leftMargin_ - rightMargin_) / 2, -drop};
+    list.text(layout_, middle - layout_.size().center(), state.toScene, state.color * titleColor(look));
+}
+
+void Button::drawFace(DrawList& list, const DrawState& state, ButtonState look) const {
+    Paint paint{state.color};
+    const Picture* picture = face(look).picture;
+    if (!picture) {
+        picture = face(Normal).picture;
+        paint.gray = look == Disabled;
+        paint.color = paint.color * (paint.gray ? kDisabledShade : kPressedShade);
+    }
+    if (picture) list.picture(*picture, Rect::of(size()), state.toScene, paint);
+}
+
+void Button::drawAfterglow(DrawList& list, DrawState state) {
+    const double strength = 1 - (l_scheduler->now() - *releasedAt_) / kAfterglowSeconds;
+    if (strength <= 0) return releasedAt_.reset();
+    state.color.a = static_cast<std::uint8_t>(state.color.a * strength);
+    drawFace(list, state, Pressed);
+    invalidate();
+}
+
+}  // namespace qf

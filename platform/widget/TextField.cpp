@@ -1,0 +1,255 @@
+#include "platform/widget/TextField.h"
+
+#include "platform/render/Assets.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kMask = "•";
+constexpr double kCaretWidth = 2;
+constexpr double kBlinkSeconds = 0.5;
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+std::size_t countCharacters(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continuesCharacter));
+}
+
+std::size_t nextCharacter(std::string_view text, std::size_t offset) {
+    if (offset < text.size()) ++offset;
+    while (offset < text.size() && continuesCharacter(text[offset])) {
+        ++offset;
+    }
+    return offset;
+}
+
+std::size_t previousCharacter(std::string_view text, std::size_t offset) {
+    if (offset > 0) --offset;
+    while (offset > 0 && continuesCharacter(text[offset])) {
+        --offset;
+    }
+    return offset;
+}
+
+/// The length in bytes of the first `count` characters.
+std::size_t bytesOf(std::string_view text, std::size_t count) {
+    std::size_t offset = 0;
+    for (; count > 0 && offset < text.size(); --count) {
+        offset = nextCharacter(text, offset);
+    }
+    return offset;
+}
+
+/// The scroll nearest to `scroll` at which a window shows the stretch, without leaving the content.
+double revealing(double scroll, double start, double length, double window, double content) {
+    const double showing = std::min(std::max(scroll, start + length - window), start);
+    return std::clamp(showing, 0.0, std::max(content - window, 0.0));
+}
+
+}  // namespace
+
+TextField::TextField(Size size) {
+    setAnchor(anchors::kCenter);
+    setTouchable(true);
+    setSize(size);
+    typeset();
+}
+
+TextField::TextField(const TextField& other)
+    : Widget(other),
+      style_(other.style_),
+      text_(other.text_),
+      maxLength_(other.maxLength_),
+      mode_(other.mode_),
+      caret_(text_.size()) {
+    typeset();
+}
+
+std::unique_ptr<Node> TextField::cloneSelf() const {
+    return std::make_unique<TextField>(*this);
+}
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    composition_.clear();
+    caret_ = text_.size();
+    typeset();
+}
+
+void TextField::setStyle(Style style) {
+    style_ = std::move(style);
+    typeset();
+}
+
+void TextField::setPlaceholder(std::string placeholder) {
+    style_.placeholder = std::move(placeholder);
+    typeset();
+}
+
+void TextField::setPassword(bool password) {
+    style_.password = password;
+    typeset();
+}
+
+// Editing
+
+bool TextField::editing() const {
+    return l_director->input().focus() == this;
+}
+
+void TextField::beginEditing() {
+    if (editing()) return;
+    l_director->input().setFocus(this);
+    moveCaret(caret_);
+    listener_(EditEvent::Began);
+}
+
+void TextField::endEditing() {
+    if (editing()) l_director->input().setFocus(nullptr);
+}
+
+void TextField::onFocusLost() {
+    blink_.cancel();
+    composition_.clear();
+    typeset();
+    listener_(EditEvent::Ended);
+}
+
+void TextField::react(const Touch& touch) {
+    if (touch.phase != TouchPhase::Ended) return;
+    composition_.clear();
+    typeset();
+    moveCaret(offsetNear(pointFromScene(touch.point) - layoutOrigin()));
+    beginEditing();
+}
+
+bool TextField::accepts(char byte) const {
+    if (mode_ == InputMode::Numeric) return byte >= '0' && byte <= '9';
+    if (byte == '\n') return style_.multiline;
+    return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f';
+}
+
+void TextField::onTextInput(std::string_view text) {
+    std::string typed{text};
+    std::erase_if(typed, [this](char byte) { return !accepts(byte); });
+    if (maxLength_) typed.resize(bytesOf(typed, *maxLength_ - std::min(countCharacters(text_), *maxLength_)));
+    replace(caret_, caret_, typed);
+}
+
+void TextField::onComposition(std::string_view text) {
+    composition_ = text;
+    typeset();
+}
+
+void TextField::onKey(Key key) {
+    if (!composition_.empty()) return;  // The keys are the input method's.
+    const double line = layout_.lineHeight();
+    const Vec2 caret = caretFoot() + Vec2{0, line / 2};
+    switch (key) {
+        case Key::Backspace: return replace(previousCharacter(text_, caret_), caret_, {});
+        case Key::Delete: return replace(caret_, nextCharacter(text_, caret_), {});
+        case Key::Left: return moveCaret(previousCharacter(text_, caret_));
+        case Key::Right: return moveCaret(nextCharacter(text_, caret_));
+        case Key::Up: return moveCaret(offsetNear(caret + Vec2{0, line}));
+        case Key::Down: return moveCaret(offsetNear(caret - Vec2{0, line}));
+        case Key::Home: return moveCaret(offsetNear({0, caret.y}));
+        case Key::End: return moveCaret(offsetNear({layout_.size().width, caret.y}));
+        case Key::Return:
+            if (style_.multiline) return onTextInput("\n");
+            endEditing();
+            return listener_(EditEvent::Return);
+    }
+}
+
+void TextField::replace(std::size_t from, std::size_t to, std::string_view text) {
+    composition_.clear();
+    text_.replace(from, to - from, text);
+    caret_ = from + text.size();
+    typeset();
+    moveCaret(caret_);
+    if (from != to || !text.empty()) listener_(EditEvent::Changed);
+}
+
+void TextField::moveCaret(std::size_t offset) {
+    caret_ = offset;
+    caretLit_ = true;
+    blink_.cancel();
+    if (editing()) blink_ = every(kBlinkSeconds, [this] { change(caretLit_, !caretLit_); });
+    revealCaret();
+}
+
+// Showing
+
+std::string TextField::shownText() const {
+    if (showsPlaceholder()) return style_.placeholder;
+    std::string shown = std::string{text_}.insert(caret_, composition_);
+    if (!style_.password) return shown;
+    std::string masked;
+    for (std::size_t count = countCharacters(shown); count > 0; --count) {
+        masked += kMask;
+    }
+    return masked;
+}
+
+void TextField::typeset() {
+    TextFormat format{.font = &l_assets->font(style_.font), .size = style_.fontSize, .align = style_.align};
+    if (style_.multiline) format.wrapWidth = std::max(size().width - kCaretWidth, 0.0);
+    layout_.set(shownText(), format);
+    revealCaret();
+}
+
+void TextField::revealCaret() {
+    invalidate();
+    if (!editing() || showsPlaceholder()) {
+        scroll_ = {};
+        return;
+    }
+    const Size text = layout_.size();
+    const double line = layout_.lineHeight();
+    const Vec2 caret = caretAfter(text_.substr(0, caret_) + composition_);
+    scroll_ = {revealing(scroll_.x, caret.x, kCaretWidth, size().width, text.width + kCaretWidth),
+               revealing(scroll_.y, text.height - caret.y - line, line, size().height, text.height)};
+}
+
+Vec2 TextField::caretAfter(std::string_view typed) const {
+    return layout_.caretAt(style_.password ? countCharacters(typed) * kMask.size() : typed.size());
+}
+
+std::size_t TextField::offsetNear(Vec2 point) const {
+    const std::size_t shown = layout_.offsetAt(point);
+    return style_.password ? bytesOf(text_, shown / kMask.size()) : std::min(shown, text_.size());
+}
+
+Vec2 TextField::layoutOrigin() const {
+    const double spareWidth = std::max(size().width - kCaretWidth - layout_.size().width, 0.0);
+    const double spareHeight = size().height - layout_.size().height;
+    return {spareWidth * shareBefore(style_.align) - scroll_.x,
+            style_.multiline ? spareHeight + scroll_.y : spareHeight / 2};
+}
+
+void TextField::draw(DrawList& list, const DrawState& state) {
+    list.pushClip(state.toScene.apply(Rect::of(size())));
+    const Color color = showsPlaceholder() ? style_.placeholderColor : style_.color;
+    list.text(layout_, layoutOrigin(), state.toScene, state.color * color);
+    if (editing()) drawCaret(list, state);
+    list.popClip();
+}
+
+void TextField::drawCaret(DrawList& list, const DrawState& state) const {
+    const Paint paint{state.color * style_.color};
+    Vec2 foot = layoutOrigin() + caretFoot();
+    if (!composition_.empty()) {
+        const Vec2 end = layoutOrigin() + caretAfter(text_.substr(0, caret_) + composition_);
+        const double underlineStart = end.y == foot.y ? foot.x : 0;
+        list.fill({underlineStart, end.y, end.x - underlineStart, kCaretWidth}, state.toScene, paint);
+        foot = end;
+    }
+    if (caretLit_) list.fill(Rect::of({kCaretWidth, layout_.lineHeight()}, foot), state.toScene, paint);
+}
+
+}  // namespace qf

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/render/TextLayout.h"
+#include "platform/scene/InputRouter.h"
+#include "platform/widget/TextHolder.h"
+#include "platform/widget/Widget.h"
+
+namespace qf {
+
+/// Only the player's editing is reported. The return key of a one-line field gives Ended, then Return.
+enum class EditEvent { Began, Changed, Ended, Return };
+
+enum class InputMode { Any, Numeric };
+
+/// A text that the player edits after a tap, anchored at its centre. It has no background of its own, and
+/// scrolls its text so that the caret stays in view.
+class TextField : public Widget, public TextHolder, public KeyboardTarget {
+public:
+    using EditListener = Callback<void(EditEvent)>;
+
+    struct Style {
+        std::string font = "body";
+        double fontSize = 22;
+        Color color;
+        std::string placeholder;
+        Color placeholderColor = Color::rgb(0x808080);
+        HorizontalAlign align = HorizontalAlign::Left;
+        bool password = false;
+        /// Wraps from the top, and takes the return key as a line break.
+        bool multiline = false;
+    };
+
+    explicit TextField(Size size = {});
+    TextField(const TextField& other);
+
+    [[nodiscard]] std::string_view kind() const override { return "field"; }
+
+    [[nodiscard]] const std::string& text() const override { return text_; }
+    /// Is bound by neither the length limit nor the input mode.
+    void setText(std::string text) override;
+    /// What is on screen: the text, its mask or the placeholder.
+    [[nodiscard]] std::string shownText() const;
+
+    [[nodiscard]] const Style& style() const { return style_; }
+    void setStyle(Style style);
+    void setColor(Color color) { change(style_.color, color); }
+    void setPlaceholder(std::string placeholder);
+    void setPassword(bool password);
+
+    /// In characters.
+    void setMaxLength(std::optional<std::size_t> length) { maxLength_ = length; }
+    void setInputMode(InputMode mode) { mode_ = mode; }
+    void setEditListener(EditListener listener) { listener_ = std::move(listener); }
+
+    [[nodiscard]] bool editing() const;
+    void beginEditing();
+    void endEditing();
+
+    void onTextInput(std::string_view text) override;
+    void onComposition(std::string_view text) override;
+    void onKey(Key key) override;
+    void onFocusLost() override;
+
+protected:
+    [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
+    void onSizeChanged() override { typeset(); }
+    void react(const Touch& touch) override;
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    [[nodiscard]] bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
+    [[nodiscard]] bool accepts(char byte) const;
+    void replace(std::size_t from, std::size_t to, std::string_view text);
+    void moveCaret(std::size_t offset);
+
+    void typeset();
+    void revealCaret();
+    /// Points of the layout's space: where a caret stands that follows `typed`, and the reverse.
+    [[nodiscard]] Vec2 caretAfter(std::string_view typed) const;
+    [[nodiscard]] std::size_t offsetNear(Vec2 point) const;
+    [[nodiscard]] Vec2 caretFoot() const { return caretAfter(std::string_view{text_}.substr(0, caret_)); }
+    [[nodiscard]] Vec2 layoutOrigin() const;
+    void drawCaret(DrawList& list, const DrawState& state) const;
+
+    Style style_;
+    std::string text_;
+    std::optional<std::size_t> maxLength_;
+    InputMode mode_ = InputMode::Any;
+    EditListener listener_;
+
+    std::string composition_;
+    /// Where the caret is, in bytes of the text.
+    std::size_t caret_ = 0;
+    TextLayout layout_;
+    Vec2 scroll_;
+    Timer blink_;
+    bool caretLit_ = false;
+};
+
+}  // namespace qf
