@@ -17,9 +17,9 @@ constexpr double kAfterglowSeconds = 0.16;
 }  // namespace
 
 Button::Button(std::string_view image, std::string title)
-    : title_(std::move(title)), format_{.font = &l_assets->font("heading"),
-                                        .size = kDefaultFontSize,
-                                        .align = HorizontalAlign::Center} {
+    : title_(std::move(title)),
+      format_{
+          .font = &l_assets->font("heading"), .size = kDefaultFontSize, .align = HorizontalAlign::Center} {
     setAnchor(anchors::kCenter);
     setTouchable(true);
     setImage(Normal, image);

@@ -68,7 +68,9 @@ private:
         std::optional<Color> titleColor;
     };
 
-    [[nodiscard]] const Face& face(ButtonState state) const { return faces_[static_cast<std::size_t>(state)]; }
+    [[nodiscard]] const Face& face(ButtonState state) const {
+        return faces_[static_cast<std::size_t>(state)];
+    }
     [[nodiscard]] Face& face(ButtonState state) { return faces_[static_cast<std::size_t>(state)]; }
     void typeset();
     void drawFace(DrawList& list, const DrawState& state, ButtonState look) const;

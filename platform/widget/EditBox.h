@@ -12,7 +12,9 @@ public:
     [[nodiscard]] std::string_view kind() const override { return "editbox"; }
 
 protected:
-    [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override { return std::make_unique<EditBox>(*this); }
+    [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override {
+        return std::make_unique<EditBox>(*this);
+    }
 };
 
 /// Removes a field, which must have a parent, and puts an edit box in its place: slightly larger, with its

@@ -111,7 +111,8 @@ void PanView::pinch(const Touch& touch) {
     const Vec2 first = fingers[0].point;
     const Vec2 second = fingers[1].point;
     const double before = std::exchange(pinchDistance_, (first - second).length());
-    if (touch.phase == TouchPhase::Moved && before > 0) onPinch((first + second) / 2, pinchDistance_ / before);
+    if (touch.phase == TouchPhase::Moved && before > 0)
+        onPinch((first + second) / 2, pinchDistance_ / before);
 }
 
 void PanView::glide() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/widget/Button.h"
+#include "platform/widget/Slider.h"
+
+namespace qf {
+
+/// Keeps a count from 0 to a maximum, and a layout's slider, minus and plus buttons and number in step with
+/// it. Make it a member of the screen's logic, so that the widgets outlive it.
+class CountSlider : public Owner {
+public:
+    /// The buttons' touch listeners are replaced. Any but the slider may be left out.
+    struct Widgets {
+        Slider* slider = nullptr;
+        Button* minus = nullptr;
+        Button* plus = nullptr;
+        TextHolder* number = nullptr;
+    };
+
+    /// The listener hears the count each time it is set, by the player or from code.
+    void bind(const Widgets& widgets, Callback<void(std::int64_t)> listener = {});
+
+    [[nodiscard]] std::int64_t count() const { return count_; }
+    [[nodiscard]] std::int64_t maximum() const { return maximum_; }
+
+    /// Both hold the count within its range.
+    void reset(std::int64_t maximum, std::int64_t count);
+    void setCount(std::int64_t count);
+
+private:
+    void bindStep(Button* button, int step);
+    void show(std::int64_t count);
+
+    Widgets widgets_;
+    Callback<void(std::int64_t)> listener_;
+    std::int64_t maximum_ = 0;
+    std::int64_t count_ = 0;
+};
+
+}  // namespace qf

@@ -1,0 +1,136 @@
+#include "script/component/richLabel/RichLabel.h"
+
+#include "platform/widget/Image.h"
+#include "platform/widget/Text.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kLineBreak = "#";
+constexpr int kFadeTag = 99;
+constexpr double kFadeSeconds = 0.2;
+
+struct Row {
+    std::vector<Node*> pieces;
+    double height = 0;
+};
+
+/// Line breaks are the only pieces that are hidden.
+bool breaksLine(const Node& piece) {
+    return !piece.visible();
+}
+
+}  // namespace
+
+RichLabel::RichLabel(Params params) : params_(std::move(params)), container_(&add()) {
+    build();
+}
+
+std::unique_ptr<Node> RichLabel::cloneSelf() const {
+    return std::unique_ptr<Node>(new RichLabel(*this));
+}
+
+void RichLabel::cloneChildrenOf(const Node& original) {
+    for (const auto& child : original.children()) {
+        Node& copy = addChild(child->clone());
+        if (child.get() == static_cast<const RichLabel&>(original).container_) container_ = &copy;
+    }
+    playEnded();
+}
+
+void RichLabel::setLabelString(std::string text) {
+    if (text == params_.text) return;
+    params_.text = std::move(text);
+    typing_.cancel();
+    container_->removeAllChildren();
+    build();
+}
+
+void RichLabel::build() {
+    const RichRun defaults{
+        .fontName = params_.fontName, .fontSize = params_.fontSize, .fontColor = params_.fontColor};
+    for (const RichRun& run : parseRichText(params_.text, defaults)) {
+        addPieces(run);
+    }
+    placePieces();
+}
+
+void RichLabel::addPieces(const RichRun& run) {
+    for (const std::string_view character : splitCharacters(run.text)) {
+        const bool shows = character != kLineBreak;
+        auto& piece = container_->add<Text>(std::string{shows ? character : ""}, run.fontSize, run.fontName);
+        piece.setColor(run.fontColor);
+        piece.setVisible(shows);
+    }
+    if (!run.text.empty() || run.image.empty()) return;
+
+    // A path that leaves the content folders counts as missing, and what is missing has no size.
+    auto image = std::make_unique<Image>(run.image);
+    image->setScale(run.scale);
+    if (image->size() != Size{}) container_->addChild(std::move(image));
+}
+
+void RichLabel::placePieces() {
+    const double limit = params_.dimensions.width;
+    std::vector<Row> rows(1);
+    double x = 0;
+    labelSize_ = {};
+    for (const auto& piece : pieces()) {
+        const Size box = piece->bounds().size();
+        const bool breaks = breaksLine(*piece) || (limit > 0 && x + box.width > limit);
+        const bool fillsRow = breaks && rows.back().pieces.empty();
+        if (breaks && !fillsRow) {
+            rows.emplace_back();
+            x = 0;
+        }
+        piece->setX(x + box.width / 2);
+        rows.back().pieces.push_back(piece.get());
+        rows.back().height = std::max(rows.back().height, box.height);
+        if (fillsRow) {
+            rows.emplace_back();
+        } else {
+            x += box.width;
+        }
+        labelSize_.width = std::max(labelSize_.width, x);
+    }
+
+    for (const Row& row : rows) {
+        for (Node* piece : row.pieces) {
+            piece->setY(-labelSize_.height - row.height / 2);
+        }
+        labelSize_.height += row.height;
+    }
+}
+
+void RichLabel::playFadeInAnim(double wordPerSec) {
+    playEnded();
+    if (pieces().empty() || !(wordPerSec > 0)) return;
+    for (const auto& piece : pieces()) {
+        piece->setOpacity(0);
+    }
+    typed_ = 0;
+    const double duration = static_cast<double>(pieces().size()) / wordPerSec;
+    typing_ = every(0, [this, duration, elapsed = kTimeSlack](double seconds) mutable {
+        elapsed += seconds;
+        type(std::min(elapsed / duration, 1.0));
+    });
+}
+
+void RichLabel::type(double share) {
+    const std::size_t count = pieces().size();
+    const auto due = static_cast<std::size_t>(static_cast<double>(count - 1) * share) + 1;
+    for (; typed_ < due; ++typed_) {
+        pieces()[typed_]->run(act::fadeIn(kFadeSeconds), kFadeTag);
+    }
+    if (due == count) typing_.cancel();
+}
+
+void RichLabel::playEnded() {
+    typing_.cancel();
+    for (const auto& piece : pieces()) {
+        piece->stopActions(kFadeTag);
+        piece->setOpacity(kOpaque);
+    }
+}
+
+}  // namespace qf
