@@ -6,12 +6,15 @@ from enum import Enum
 from pathlib import Path
 
 _SHEET = re.compile(r"\[(?P<name>\w+)(?P<unregistered> unregistered)?\]\s*(?P<summary>.*)")
-_COLUMN = re.compile(r"(?P<name>\S+)\s+(?P<kind>number|text|words)(\s+->(?P<targets>( \w+)+))?")
+_COLUMN = re.compile(r"(?P<name>\S+)\s+(?P<kind>number|text|words)(\s+->(?P<targets>( \S+)+))?")
 _RANGE = re.compile(r"(\w*)\{(\d+)\.\.(\d+)\}(\w*)")
 
 
 class SchemaError(Exception):
-    """A fault in the schema; the message begins with the file and line."""
+    def __init__(self, place: str, problem: str) -> None:
+        super().__init__(f"{place}: error: {problem}")
+        self.place = place
+        self.problem = problem
 
 
 class Kind(Enum):
@@ -24,7 +27,10 @@ class Kind(Enum):
 class Column:
     name: str
     kind: Kind
-    targets: tuple[str, ...] = ()
+    sheets: tuple[str, ...]
+    """The sheets whose rows the cell names."""
+    pictures: tuple[str, ...]
+    """The files that the cell names, with "*" standing for it."""
 
 
 @dataclass
@@ -45,11 +51,13 @@ def read_schema(path: Path) -> dict[str, Sheet]:
         if (head := _SHEET.fullmatch(line)) and head["name"] not in sheets:
             sheet = sheets[head["name"]] = Sheet(head["name"], head["summary"], not head["unregistered"])
         elif sheet and (column := _COLUMN.fullmatch(line)):
-            targets = tuple((column["targets"] or "").split())
+            targets = (column["targets"] or "").split()
+            pictures = tuple(target for target in targets if "*" in target)
+            referred = tuple(target for target in targets if "*" not in target)
             for name in _expand(column["name"]):
-                sheet.columns[name] = Column(name, Kind(column["kind"]), targets)
+                sheet.columns[name] = Column(name, Kind(column["kind"]), referred, pictures)
         else:
-            raise SchemaError(f"{path}:{number}: neither a new sheet nor a column: {line}")
+            raise SchemaError(f"{path}:{number}", f"neither a new sheet nor a column: {line}")
     return sheets
 
 

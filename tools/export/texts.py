@@ -9,6 +9,8 @@ from .step import Origin, SourceError, Text, read_source
 SOURCES = ("content/text/*.tsv",)
 TABLE_PATH = "language/LangAuto.txt"
 
+_CLIENT_PREFIX = "lang_client_1_"
+_CLIENT_SUFFIX = "_1"
 _UNESCAPED = {"n": "\n", "t": "\t", "\\": "\\"}
 _ESCAPED = str.maketrans({plain: "\\" + letter for letter, plain in _UNESCAPED.items()})
 
@@ -18,6 +20,15 @@ def export(sources: list[Path]) -> Iterator[Text]:
         for number, line in enumerate(read_source(file).split("\n"), 1):
             if line.strip() and not line.startswith("#"):
                 yield _parse_line(line, Origin(file, number))
+
+
+def client_key(key: str) -> str:
+    """The language table's key for one of the client's own texts."""
+    return f"{_CLIENT_PREFIX}{key}{_CLIENT_SUFFIX}"
+
+
+def short_key(key: str) -> str:
+    return key.removeprefix(_CLIENT_PREFIX).removesuffix(_CLIENT_SUFFIX)
 
 
 def language_table(entries: Iterable[Sequence[str]]) -> bytes:
@@ -45,4 +56,4 @@ def _parse_line(line: str, origin: Origin) -> Text:
     key, *texts = line.split("\t")
     if len(texts) != 1 or not key or key != key.strip():
         raise SourceError(origin, "expected a key, one tab and a text")
-    return Text(f"lang_client_1_{key}_1", unescape(texts[0], origin), origin)
+    return Text(client_key(key), unescape(texts[0], origin), origin)

@@ -7,6 +7,7 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/InlineSheets.h"
+#include "tests/support/SampleSheets.h"
 
 namespace qf {
 namespace {
@@ -108,6 +109,15 @@ TEST_F(Cfg2ProfileTest, TypedReadsAllocateNothing) {
     EXPECT_EQ(allocations.count(), 0U);
     EXPECT_EQ(type, 8);
     EXPECT_TRUE(name.starts_with("A name"));
+}
+
+TEST(SheetTest, ReadsWhatTheExportWrites) {
+    const test::SampleSheets sheets;
+
+    EXPECT_EQ(l_cfg2profile->building_Building.getBuildingName(2), "Crystal Mine");
+    EXPECT_EQ(l_cfg2profile->building_Building_LvUp.getBuildingLv(7003), 3);
+    EXPECT_EQ(l_cfg2profile->lang_client_lang.getValue("AWARDNAME_4"), "Crystal");
+    EXPECT_THAT(l_cfg2profile->world_galaxy.getKeyList(), SizeIs(3000));
 }
 
 TEST(SheetTest, AnyBytesGiveFiniteNumbersAndCellsWithoutSeparators) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Published.h"
+#include "platform/storage/Files.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf::test {
+
+/// Publishes an `l_cfg2profile` over the exported sample rule set, with its English texts.
+class SampleSheets {
+public:
+    SampleSheets();
+
+private:
+    Files files_;
+    Lang lang_;
+    Published<Cfg2Profile> registry_;
+};
+
+}  // namespace qf::test
