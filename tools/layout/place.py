@@ -6,7 +6,7 @@ from collections.abc import Callable
 from dataclasses import dataclass
 
 from . import schema
-from .length import SCREEN, ZERO, Length, evaluate
+from .length import SCREEN, ZERO, Length, evaluate, numbers
 from .source import Element
 from .sugar import line_height
 from .tree import Span, Widget
@@ -73,11 +73,25 @@ class Placer:
             kind = "node" if attributes.keys() <= schema.NODE.keys() else "panel"
         if kind == "text":
             _align_like_anchor(attributes, spans)
+        if kind == "list" and "padding" in element.attributes:
+            attributes["padding"] = element.attributes["padding"].split()[_flow_axis(element).index]
 
-        inner = [Length(float(word)) for word in attributes.get("inner", "").split()] or map(_extent, spans)
-        width, height = inner
+        width, height = map(_extent, spans)
+        if kind == "scroll":
+            width, height = self._inner_size(element, width, height)
+            attributes["inner"] = numbers(width.value, height.value)
         children = self.children(element, padded((Span(ZERO, width), Span(ZERO, height)), element.attributes))
         return [Widget(kind, attributes.pop("name", ""), attributes, element.file, element.line, spans, children)]
+
+    def _inner_size(self, scroll: Element, width: Length, height: Length) -> tuple[Length, Length]:
+        """As stated, or else the view's size, made higher if a child needs that."""
+        if "inner" in scroll.attributes:
+            width, height = (Length(float(word)) for word in scroll.attributes["inner"].split())
+        else:
+            needs = [self._need(child, Y, height) for child in scroll.children]
+            heights = [need + _vertical_padding(scroll) if need else height for need in needs]
+            height = max([height, *heights], key=lambda each: each.value)
+        return Length(width.value), Length(height.value)
 
     def _span(self, element: Element, axis: Axis, cell: Span, flow: Axis | None) -> Span:
         extent = _extent(cell)
@@ -148,7 +162,7 @@ class Placer:
             return None
         if element.tag == "text":
             return Length(line_height(element))
-        padding = Length(sum(map(float, element.attributes.get("padding", "").split()[1::2])))
+        padding = _vertical_padding(element)
         if element.tag == "grid" and "row-height" in element.attributes:
             rows = _grid_rows(element)
             return padding + Length(float(element.attributes["row-height"])) * rows + _gap(element, Y) * (rows - 1)
@@ -209,6 +223,10 @@ def _length(element: Element, key: str, axis: Axis, whole: Length) -> Length | N
 
 def _gap(element: Element, axis: Axis) -> Length:
     return Length(float(element.attributes.get("gap", "0").split()[-axis.index]))
+
+
+def _vertical_padding(element: Element) -> Length:
+    return Length(sum(map(float, element.attributes.get("padding", "").split()[1::2])))
 
 
 def _extent(span: Span) -> Length:

@@ -27,6 +27,9 @@ def desugar(element: Element) -> None:
         attributes["layout"] = attributes.get("layout") or element.required("module")
     if element.tag == "button":
         _add_icon_and_glow(element)
+    if "track" in attributes:
+        track = {"src": attributes.pop("track"), "z": "-1"} | COVER
+        element.children.insert(0, Element("image", track, element.file, element.line))
     if "lines" in attributes:
         attributes.setdefault("height", numbers(int(attributes.pop("lines")) * line_height(element)))
         attributes.setdefault("width", "*")
