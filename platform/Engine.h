@@ -12,6 +12,7 @@
 #include "platform/scene/Director.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widget/LayoutLoader.h"
 
 namespace qf {
 
@@ -83,6 +84,7 @@ private:
     Published<Assets> assets_{l_assets};
     Published<EffectLibrary> effects_{l_effects};
     Published<Director> director_;
+    Published<LayoutLoader> layouts_{l_layouts};
     DrawList drawList_;
     Callback<void(std::string_view)> errorHandler_;
 };

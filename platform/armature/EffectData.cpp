@@ -18,18 +18,6 @@ constexpr int kMaxParticles = 4096;
 /// The most by which an eased value passes its key, as a share of the largest key.
 constexpr double kOvershoot = 1.2;
 
-constexpr std::pair<std::string_view, Channel> kChannels[] = {{"x", Channel::X},
-                                                              {"y", Channel::Y},
-                                                              {"scaleX", Channel::ScaleX},
-                                                              {"scaleY", Channel::ScaleY},
-                                                              {"rotation", Channel::Rotation},
-                                                              {"opacity", Channel::Opacity}};
-constexpr std::pair<std::string_view, Ease> kEases[] = {{"linear", Ease::Linear},
-                                                        {"in", Ease::In},
-                                                        {"out", Ease::Out},
-                                                        {"in-out", Ease::InOut},
-                                                        {"back", Ease::BackOut}};
-
 /// Like the JSON library's own complaints, this ends in parseWith().
 void expect(bool sound) {
     if (!sound) throw std::invalid_argument("broken effect file");
@@ -42,14 +30,6 @@ std::optional<Data> parseWith(Data (&read)(const Json&), std::string_view json) 
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-template <class Value, std::size_t Count>
-Value readWord(const Json& json, const std::pair<std::string_view, Value> (&words)[Count]) {
-    const auto found =
-        std::ranges::find(words, json.get<std::string_view>(), [](auto word) { return word.first; });
-    expect(found != std::end(words));
-    return found->second;
 }
 
 template <class Pair>
@@ -91,8 +71,8 @@ void addBone(std::vector<Bone>& bones, const Json& json) {
 }
 
 Curve readCurve(const Json& json) {
-    Curve curve{.channel = readWord(json.at("channel"), kChannels),
-                .ease = readWord(json.at("ease"), kEases),
+    Curve curve{.channel = channelNamed(json.at("channel").get<std::string_view>()).value(),
+                .ease = easeNamed(json.at("ease").get<std::string_view>()).value(),
                 .shift = json.at("shift")};
     for (const Json& key : json.at("keys")) {
         curve.keys.push_back(readPair<Curve::Key>(key));

@@ -3,8 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/StringMap.h"
+
 namespace qf {
 namespace {
+
+using Channel = Curve::Channel;
+
+constexpr std::pair<std::string_view, Channel> kChannels[] = {{"x", Channel::X},
+                                                              {"y", Channel::Y},
+                                                              {"scaleX", Channel::ScaleX},
+                                                              {"scaleY", Channel::ScaleY},
+                                                              {"rotation", Channel::Rotation},
+                                                              {"opacity", Channel::Opacity}};
+constexpr std::pair<std::string_view, Ease> kEases[] = {{"linear", Ease::Linear},
+                                                        {"in", Ease::In},
+                                                        {"out", Ease::Out},
+                                                        {"in-out", Ease::InOut},
+                                                        {"back", Ease::BackOut}};
 
 double& channelOf(Pose& pose, Curve::Channel channel) {
     switch (channel) {
@@ -26,6 +42,14 @@ double Curve::valueAt(double time) const {
     if (next == keys.end()) return keys.back().value;
     const Key& last = *(next - 1);
     return std::lerp(last.value, next->value, eased(ease, (time - last.time) / (next->time - last.time)));
+}
+
+std::optional<Channel> channelNamed(std::string_view name) {
+    return lookUp(kChannels, name);
+}
+
+std::optional<Ease> easeNamed(std::string_view name) {
+    return lookUp(kEases, name);
 }
 
 void applyCurves(std::span<const Curve> curves, double time, double length, Pose& pose) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -36,6 +38,10 @@ struct Curve {
     /// Holds the first value before the first key, and the last after the last.
     [[nodiscard]] double valueAt(double time) const;
 };
+
+/// By the names that exported files use.
+[[nodiscard]] std::optional<Curve::Channel> channelNamed(std::string_view name);
+[[nodiscard]] std::optional<Ease> easeNamed(std::string_view name);
 
 /// Applies curves, sorted by their first key, at `time` of a movement of `length` seconds.
 /// Where several share a channel, each takes over as it begins.

@@ -8,7 +8,6 @@
 
 namespace qf {
 
-struct Blueprint;
 struct LayoutFile;
 
 /// Builds trees of widgets from exported layouts (docs/layouts.md). A file is read once, and each tree is

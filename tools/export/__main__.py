@@ -4,7 +4,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, effects, fonts, sheets, sounds, texts
+from . import art, effects, fonts, layouts, sheets, sounds, texts
 from .cache import Cache, default_folder
 from .pipeline import Pipeline
 from .step import ROOT, SourceError
@@ -13,6 +13,7 @@ STEPS = (
     art,
     effects,
     fonts,
+    layouts,
     sheets,
     sounds,
     texts,

@@ -127,7 +127,7 @@ def _add_movement(movement: Element, bones: dict[str, int], movements: dict[str,
     length = movement.number("length")
     if length <= 0:
         raise movement.error('"length" must be above 0')
-    curves = [curve for track in movement.elements("track") for curve in _curves(track, length, bones)]
+    curves = [curve for track in movement.elements("track") for curve in track_curves(track, length, bones)]
     for name in movement.require("name").split():
         merged = movements.setdefault(name, {"name": name, "length": 0, "loop": False, "blend": 0, "curves": []})
         merged["length"] = max(merged["length"], length)
@@ -136,7 +136,7 @@ def _add_movement(movement: Element, bones: dict[str, int], movements: dict[str,
         merged["curves"] += curves
 
 
-def _curves(track: Element, length: float, bones: dict[str, int]) -> Iterator[Json]:
+def track_curves(track: Element, length: float, bones: dict[str, int]) -> Iterator[Json]:
     track.allow("bone", "from", "to", "times", "ease", "phase", *_CHANNELS)
     timing = {"ease": track.choice("ease", *_EASES), "shift": track.number("phase", 0) % 1 * length}
     for name in track.require("bone").split():

@@ -73,6 +73,8 @@ class Placer:
             kind = "node" if attributes.keys() <= schema.NODE.keys() else "panel"
         if kind == "text":
             _align_like_anchor(attributes, spans)
+            if flow and not spans[0].size:
+                attributes.setdefault("max-width", numbers(_extent(cell[0]).value))
         if kind == "list" and "padding" in element.attributes:
             attributes["padding"] = element.attributes["padding"].split()[_flow_axis(element).index]
 

@@ -62,6 +62,7 @@ def anchor(value: str) -> str:
 TEXT: Reader = str
 COLOR = matching(r"#[0-9a-f]{6}([0-9a-f]{2})?", "a colour of the theme, or #rrggbb")
 FLAG = one_of("true", "false")
+ALIGN = one_of("left", "center", "right")
 NAME = matching(r"[^\s/]+", "a name without spaces or slashes")
 INTEGER = matching(r"-?\d+", "a whole number")
 COUNT = matching(r"[1-9]\d*", "a whole number above 0")
@@ -81,29 +82,32 @@ NODE = {
     "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME,
 }
 WIDGET = {**NODE, "tap": NAME, "touch": FLAG, "swallow": FLAG}
-PICTURED = {"src": picture, "slice": EDGES}
+PICTURED = {"src": picture}
 LETTERED = {"text": TEXT, "font": TEXT, "font-size": NUMBER, "color": COLOR}
 PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG}
-SCROLL = {**PANEL, "direction": one_of("vertical", "horizontal", "both"), "bounce": FLAG}
+SCROLL = {**WIDGET, "direction": one_of("vertical", "horizontal", "both"), "bounce": FLAG}
 
 WIDGETS: dict[str, dict[str, Reader]] = {
     "node": NODE,
     "panel": PANEL,
-    "image": {**WIDGET, **PICTURED, "flip": one_of("x", "y", "both"), "gray": FLAG},
-    "text": {**WIDGET, **LETTERED, "align": one_of("left", "center", "right"),
-             "valign": one_of("top", "center", "bottom"), "lines": COUNT, "outline": COLOR},
+    "image": {**WIDGET, **PICTURED, "flip": one_of("x", "y", "both"), "gray": FLAG,
+              "scaling": one_of("stretch", "fit", "cover"), "additive": FLAG},
+    "text": {**WIDGET, **LETTERED, "align": ALIGN,
+             "valign": one_of("top", "center", "bottom"), "lines": COUNT, "outline": COLOR,
+             "max-width": NUMBER},
     "button": {**WIDGET, **PICTURED, **LETTERED, "pressed": picture, "disabled": picture,
-               "disabled-color": COLOR, "enabled": FLAG, "icon": picture, "icon-size": NUMBER,
+               "pressed-color": COLOR, "disabled-color": COLOR, "enabled": FLAG, "highlighted": FLAG,
+               "indent": NUMBER, "icon": picture, "icon-size": NUMBER,
                "icon-tint": COLOR, "glow": NAME},
     "checkbox": {**WIDGET, "src": picture, "mark": picture, "checked": FLAG},
-    "slider": {**WIDGET, **PICTURED, "fill": picture, "thumb": picture, "percent": NUMBER},
+    "slider": {**WIDGET, **PICTURED, "track": picture, "thumb": picture, "percent": NUMBER},
     "bar": {**WIDGET, **PICTURED, "track": picture, "percent": NUMBER, "direction": one_of("right", "left")},
     "field": {**WIDGET, **LETTERED, "placeholder": TEXT, "placeholder-color": COLOR, "password": FLAG,
-              "max-length": COUNT, "multiline": FLAG, "edit": FLAG},
+              "max-length": COUNT, "multiline": FLAG, "numeric": FLAG, "align": ALIGN, "edit": FLAG},
     "scroll": {**SCROLL, "inner": PAIR},
     "list": {**SCROLL, "gap": NUMBER, "align": one_of("start", "center", "end")},
-    "pages": PANEL,
-    "armature": {**NODE, "src": NAME, "play": NAME, "loop": FLAG},
+    "pages": WIDGET,
+    "armature": {**NODE, "src": NAME, "play": NAME},
     "embed": {**NODE, "layout": NAME},
 }
 

@@ -8,6 +8,7 @@ from .source import Element
 
 GLOW_MODULE = "Button_Close"
 COVER = dict.fromkeys(schema.SHORTHANDS["inset"], "0")
+ICON_MARGIN = 16
 LINE_HEIGHT = 1.4  # of the font size
 
 
@@ -27,9 +28,6 @@ def desugar(element: Element) -> None:
         attributes["layout"] = attributes.get("layout") or element.required("module")
     if element.tag == "button":
         _add_icon_and_glow(element)
-    if "track" in attributes:
-        track = {"src": attributes.pop("track"), "z": "-1"} | COVER
-        element.children.insert(0, Element("image", track, element.file, element.line))
     if "lines" in attributes:
         attributes.setdefault("height", numbers(int(attributes.pop("lines")) * line_height(element)))
         attributes.setdefault("width", "*")
@@ -42,8 +40,10 @@ def _add_icon_and_glow(button: Element) -> None:
     attributes = button.attributes
     icon, size, tint = (attributes.pop(key, "") for key in ("icon", "icon-size", "icon-tint"))
     if icon:
-        beside_title = {"left": "16"} if "text" in attributes else {}
-        given = {"src": icon, "width": size, "height": size, "tint": tint} | beside_title
+        given = {"src": icon, "width": size, "height": size, "tint": tint, "scaling": "fit"}
+        if "text" in attributes:
+            given["left"] = numbers(ICON_MARGIN)
+            attributes.setdefault("indent", numbers(ICON_MARGIN + float(size or 0)))
         button.children.insert(
             0, Element("image", {key: value for key, value in given.items() if value}, button.file, button.line))
     if "glow" in attributes:
