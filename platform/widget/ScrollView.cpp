@@ -130,6 +130,15 @@ void ScrollView::setInnerPosition(Vec2 position) {
     scrollTo({-position.x, position.y + range().y});
 }
 
+void ScrollView::onSizeChanged() {
+    // Short content grows with the view, and its children would be left at the bottom.
+    const double before = content_->size().height;
+    fitContent();
+    for (const auto& child : content_->children()) {
+        child->setY(child->position().y + content_->size().height - before);
+    }
+}
+
 void ScrollView::fitContent() {
     const Vec2 before = range();
     content_->setSize(

@@ -81,7 +81,7 @@ protected:
     [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
     void cloneChildrenOf(const Node& original) override;
     void adopt(std::unique_ptr<Node> child) override { content_->addChild(std::move(child)); }
-    void onSizeChanged() override { fitContent(); }
+    void onSizeChanged() override;
 
     void insertContent(std::unique_ptr<Node> child, std::size_t index);
     /// A child of the content came, went or changed its size.

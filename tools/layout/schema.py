@@ -83,7 +83,7 @@ NODE = {
 }
 WIDGET = {**NODE, "tap": NAME, "touch": FLAG, "swallow": FLAG}
 PICTURED = {"src": picture}
-LETTERED = {"text": TEXT, "font": TEXT, "font-size": NUMBER, "color": COLOR}
+LETTERED = {"text": TEXT, "font": one_of("body", "body-bold", "heading"), "font-size": NUMBER, "color": COLOR}
 PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG}
 SCROLL = {**WIDGET, "direction": one_of("vertical", "horizontal", "both"), "bounce": FLAG}
 
