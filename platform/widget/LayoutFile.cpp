@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
 #include <pugixml.hpp>
 
 #include "platform/armature/Armature.h"
@@ -38,7 +39,8 @@ public:
 
     /// The value paired with the word; the first is the default.
     template <class Enum, std::size_t Count>
-    [[nodiscard]] Enum choice(const char* name, const std::pair<std::string_view, Enum> (&words)[Count]) const {
+    [[nodiscard]] Enum choice(const char* name,
+                              const std::pair<std::string_view, Enum> (&words)[Count]) const {
         return lookUp(words, element_.attribute(name).value()).value_or(words[0].second);
     }
 
@@ -87,7 +89,8 @@ public:
             sound_ = false;
             return std::nullopt;
         }
-        return hasAlpha ? Color::rgb(value >> 8).withAlpha(static_cast<std::uint8_t>(value)) : Color::rgb(value);
+        return hasAlpha ? Color::rgb(value >> 8).withAlpha(static_cast<std::uint8_t>(value))
+                        : Color::rgb(value);
     }
 
 private:
@@ -123,8 +126,9 @@ void makeImage(const Attributes& from, Blueprint& blueprint) {
     using enum Image::Scaling;
     auto& image = makeModel<Image>(blueprint, from.text("src"));
     if (blueprint.width || blueprint.height) {
-        image.setFixedSize(image.size(), from.choice<Image::Scaling>(
-                                             "scaling", {{"stretch", Stretch}, {"fit", Fit}, {"cover", Cover}}));
+        image.setFixedSize(
+            image.size(),
+            from.choice<Image::Scaling>("scaling", {{"stretch", Stretch}, {"fit", Fit}, {"cover", Cover}}));
     }
     image.setFlippedX(from.is("flip", "x") || from.is("flip", "both"));
     image.setFlippedY(from.is("flip", "y") || from.is("flip", "both"));
@@ -138,7 +142,8 @@ void makeText(const Attributes& from, Blueprint& blueprint) {
     text.setColor(from.color("color").value_or(Color{}));
     if (const auto outline = from.color("outline")) text.setOutline(*outline, kOutlineWidth);
     text.setHorizontalAlign(alignment(from));
-    text.setVerticalAlign(from.choice<Up>("valign", {{"top", Up::Top}, {"center", Up::Center}, {"bottom", Up::Bottom}}));
+    text.setVerticalAlign(
+        from.choice<Up>("valign", {{"top", Up::Top}, {"center", Up::Center}, {"bottom", Up::Bottom}}));
     text.setMaxWidth(from.number("max-width"));
 
     if (!blueprint.width) {
@@ -155,7 +160,8 @@ void makeButton(const Attributes& from, Blueprint& blueprint) {
     button.setImages(from.text("src"), from.text("pressed"), from.text("disabled"));
     button.setFont(from.text("font"));
     button.setFontSize(fontSize(from));
-    button.setTitleMargins(from.number("indent").value_or(Button::kDefaultTitleMargin), Button::kDefaultTitleMargin);
+    button.setTitleMargins(from.number("indent").value_or(Button::kDefaultTitleMargin),
+                           Button::kDefaultTitleMargin);
     button.setText(from.text("text"));
     button.setTitleColor(from.color("color").value_or(Color{}));
     if (const auto color = from.color("pressed-color")) button.setTitleColor(ButtonState::Pressed, *color);
@@ -182,17 +188,19 @@ void makeBar(const Attributes& from, Blueprint& blueprint) {
 
 void makeField(const Attributes& from, Blueprint& blueprint) {
     auto& field = makeModel<TextField>(blueprint);
-    field.setStyle({.font = from.text("font"),
-                    .fontSize = fontSize(from),
-                    .color = from.color("color").value_or(Color{}),
-                    .placeholder = from.text("placeholder"),
-                    .placeholderColor = from.color("placeholder-color").value_or(field.style().placeholderColor),
-                    .align = alignment(from),
-                    .password = from.flag("password"),
-                    .multiline = from.flag("multiline")});
+    field.setStyle(
+        {.font = from.text("font"),
+         .fontSize = fontSize(from),
+         .color = from.color("color").value_or(Color{}),
+         .placeholder = from.text("placeholder"),
+         .placeholderColor = from.color("placeholder-color").value_or(field.style().placeholderColor),
+         .align = alignment(from),
+         .password = from.flag("password"),
+         .multiline = from.flag("multiline")});
     field.setText(from.text("text"));
     field.setInputMode(from.flag("numeric") ? InputMode::Numeric : InputMode::Any);
-    if (const int limit = from.integer("max-length", 0); limit > 0) field.setMaxLength(static_cast<std::size_t>(limit));
+    if (const int limit = from.integer("max-length", 0); limit > 0)
+        field.setMaxLength(static_cast<std::size_t>(limit));
 }
 
 void readScrolling(const Attributes& from, ScrollView& view) {
@@ -215,7 +223,8 @@ void makeList(const Attributes& from, Blueprint& blueprint) {
     readScrolling(from, list);
     list.setSpacing(from.number("gap").value_or(0));
     list.setPadding(from.number("padding").value_or(0));
-    list.setAlignment(from.choice<ListAlignment>("align", {{"start", Start}, {"center", Center}, {"end", End}}));
+    list.setAlignment(
+        from.choice<ListAlignment>("align", {{"start", Start}, {"center", Center}, {"end", End}}));
 }
 
 void makePages(const Attributes& /*from*/, Blueprint& blueprint) {
@@ -276,7 +285,8 @@ public:
         result.height = from.length("height");
         makerOf(element.name())(from, result);
         readCommon(from, *result.model);
-        if (result.width || result.height) result.resize(*result.model, result.sizeAt({}, result.model->size()));
+        if (result.width || result.height)
+            result.resize(*result.model, result.sizeAt({}, result.model->size()));
 
         for (const pugi::xml_node child : element.children()) {
             if (depth >= LayoutFile::kMaxDepth || ++nodes_ > LayoutFile::kMaxNodes) sound_ = false;

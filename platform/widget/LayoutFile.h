@@ -25,7 +25,9 @@ struct LayoutLength {
     double perRoot = 0;
     double perScreen = 0;
 
-    [[nodiscard]] double at(double root, double screen) const { return value + perRoot * root + perScreen * screen; }
+    [[nodiscard]] double at(double root, double screen) const {
+        return value + perRoot * root + perScreen * screen;
+    }
 };
 
 /// How to make one node and its children.
