@@ -1,11 +1,12 @@
 #pragma once
 
 #include "script/mvc/framework/EventBus.h"
+#include "script/mvc/framework/PanelStack.h"
 
 namespace qf {
 
-/// The event bus.
-class Framework : public EventBus {};
+/// The two things that every screen talks to: the event bus and the panel stack.
+class Framework : public EventBus, public PanelStack {};
 
 inline Framework* l_framework = nullptr;
 

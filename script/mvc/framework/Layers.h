@@ -1,0 +1,18 @@
+#pragma once
+
+#include "script/base/TagEnum.h"
+
+namespace qf {
+
+class Node;
+
+/// The running scene's ui layer, which holds its other layers. Null in the scenes of the start-up.
+[[nodiscard]] Node* uiLayer();
+
+/// The layer with that tag in the scene's ui layer, or else in the scene itself; null when there is none.
+[[nodiscard]] Node* findLayer(const Node* scene, LayerTag tag);
+
+/// The same in the running scene.
+[[nodiscard]] Node* findLayer(LayerTag tag);
+
+}  // namespace qf

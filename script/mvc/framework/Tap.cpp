@@ -1,0 +1,31 @@
+#include "script/mvc/framework/Tap.h"
+
+#include "platform/device/Device.h"
+
+namespace qf {
+namespace {
+
+int mostMovesInATap() {
+    constexpr int kWithAMouse = 5;
+    constexpr int kWithAFinger = 6;
+    return l_device->platform() == Platform::Desktop ? kWithAMouse : kWithAFinger;
+}
+
+}  // namespace
+
+void bindTap(Widget& widget, Callback<void()> onTap) {
+    bindTouchPhase(widget, TouchPhase::Ended, std::move(onTap));
+}
+
+void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) {
+    auto listener = [phase, handler = std::move(handler), moves = std::optional<int>{}](const Touch& touch) mutable {
+        if (touch.phase == TouchPhase::Began) moves = 0;
+        if (!moves || touch.phase == TouchPhase::Cancelled) return;
+        if (touch.phase == TouchPhase::Moved) ++*moves;
+        if (touch.phase == TouchPhase::Ended && *std::exchange(moves, std::nullopt) > mostMovesInATap()) return;
+        if (touch.phase == phase) handler();
+    };
+    widget.setTouchListener({&widget, std::move(listener)});
+}
+
+}  // namespace qf

@@ -1,0 +1,22 @@
+#include "script/mvc/framework/control/BaseLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+
+namespace qf {
+
+void BaseLogic::close() {
+    l_command->destoryModule(moduleName());
+}
+
+void BaseLogic::goBack() {
+    close();
+    l_framework->popPanel();
+}
+
+void BaseLogic::closeAll() {
+    close();
+    l_framework->closeAllPanel();
+}
+
+}  // namespace qf

@@ -1,0 +1,131 @@
+#include "script/mvc/instance/command/MvcEngine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/scene/Director.h"
+#include "platform/widget/LayoutLoader.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/Layers.h"
+#include "script/mvc/framework/control/BaseControl.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+
+namespace qf {
+namespace {
+
+constexpr double kPanelOpenDelay = 1.0 / 30;
+
+struct PanelPlace {
+    double height;
+    double centerY;
+};
+
+PanelPlace placeOf(PanelType type, double ownHeight) {
+    const double screen = l_director->screenSize().height;
+    const auto between = [screen](double bottomBar, double topBar) {
+        const double height = screen - bottomBar - topBar;
+        return PanelPlace{height, screen - height / 2 - topBar};
+    };
+    switch (type) {
+        case PanelType::PANEL_ALERT: return {ownHeight, screen / 2};
+        case PanelType::PANEL_FULL: return between(0, 0);
+        case PanelType::PANEL_SHOW_TOP: return between(0, l_global->HOME_TOP_HEIGHT);
+        case PanelType::PANEL_SHOW_BOTTOM: return between(l_global->HOME_BOTTOM_HEIGHT, 0);
+        case PanelType::PANEL_SHOW_TOP_AND_BOTTOM:
+            return between(l_global->HOME_BOTTOM_HEIGHT, l_global->HOME_TOP_HEIGHT);
+    }
+    return {l_global->MAIN_PANEL_HEIGHT, screen / 2};
+}
+
+void centerOnScreen(Node& node, Size size) {
+    node.setPosition(l_director->screenSize().center() - size.center());
+}
+
+void addBackground(BaseControl& control, BgType type, Node& layer) {
+    const auto path = getBgByType(type);
+    if (!path) return;
+    Node& background = layer.addChild(l_layouts->instantiate(*path));
+    centerOnScreen(background, background.size());
+    control._sys_bg = &background;
+}
+
+BaseControl& buildControl(const ModuleInfo& module, Node& view, const std::any& argument) {
+    BaseControl& control = module.attachControl(view);
+    if (module.panelType) {
+        control.isPanel = true;
+        control.isTransitionFinished = false;
+    } else {
+        centerOnScreen(view, control.getContentSize());
+    }
+    control.init(argument);
+    return control;
+}
+
+/// Pops a panel in; reports any other screen as open, unless it started a pop-in itself.
+void present(BaseControl& control, std::optional<PanelType> panelType) {
+    if (panelType) {
+        control.panelType = panelType;
+        control.isTransitionFinished = true;
+        const PanelPlace place = placeOf(*panelType, control.getContentSize().height);
+        l_framework->setPanelSize(control, place.height, place.centerY);
+    } else if (control.isTransitionFinished) {
+        control.node().after(kPanelOpenDelay, [&control] {
+            l_guideModel->trigger(GuideCondition::PANEL_OPEN, control.getoduleName());
+        });
+    }
+}
+
+}  // namespace
+
+void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArgu) {
+    if (BaseControl* open = getModuleByName(module.name)) {
+        if (!currentModule_) return open->show(moduleArgu);
+        destoryModule(module);
+    }
+    Node* layer = findLayer(module.layerTag);
+    if (!layer) {
+        log::error("addView(), layerTag= {}, moduleName= {}", toInt(module.layerTag), module.name);
+        return;
+    }
+
+    std::unique_ptr<Node> view = l_layouts->instantiate(module.viewPath);
+    BaseControl& control = buildControl(module, *view, moduleArgu);
+    addBackground(control, module.bgType, *layer);
+    const bool closedItself = addToLayer(module, std::move(view), *layer);
+
+    currentModule_ = module.name;
+    moduleTable_.insert_or_assign(module.name, &control);
+    present(control, module.panelType);
+    if (closedItself) destoryModule(module);
+}
+
+bool MvcEngine::addToLayer(const ModuleInfo& module, std::unique_ptr<Node> view, Node& layer) {
+    openings_.push_back({module.name});
+    const ScopeExit done{[this] { openings_.pop_back(); }};
+    layer.addChild(std::move(view));
+    return openings_.back().closeRequested;
+}
+
+void MvcEngine::destoryModule(const ModuleInfo& module) {
+    for (Opening& opening : openings_) {
+        opening.closeRequested |= opening.name == module.name;
+    }
+    if (currentModule_ == module.name) currentModule_.reset();
+    const auto entry = moduleTable_.extract(module.name);
+    if (entry && entry.mapped()) entry.mapped()->destoryModule();
+}
+
+void MvcEngine::destoryModuleAll() {
+    for (const auto& [name, control] : std::exchange(moduleTable_, {})) {
+        if (control) control->destoryModule();
+    }
+}
+
+BaseControl* MvcEngine::getModuleByName(std::string_view name) const {
+    const auto found = moduleTable_.find(name);
+    if (found == moduleTable_.end() || !found->second || found->second->closed()) return nullptr;
+    return found->second.get();
+}
+
+}  // namespace qf

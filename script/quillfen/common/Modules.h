@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Owner.h"
+#include "script/mvc/framework/Module.h"
+
+namespace qf {
+
+struct AlertArgs {
+    std::string msg;
+    /// The buttons' titles, where the usual ones will not do.
+    std::optional<std::string> confirm;
+    std::optional<std::string> cancel;
+    /// Hears true for confirm and false for cancel, once the dialog has begun to close. Without one, the dialog
+    /// is a notice with a single button.
+    Callback<void(bool)> callback;
+};
+
+struct AlertInputArgs {
+    std::string title;
+    std::string text;
+    /// Hears which button was pressed and what was typed, just before the dialog closes.
+    Callback<void(bool, const std::string&)> callback;
+};
+
+namespace modules {
+
+inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel"};
+inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
+
+}  // namespace modules
+}  // namespace qf
