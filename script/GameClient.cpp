@@ -1,0 +1,69 @@
+#include "script/GameClient.h"
+
+#include "platform/core/Published.h"
+#include "platform/device/Device.h"
+#include "platform/net/Socket.h"
+#include "platform/scene/Director.h"
+#include "platform/storage/Files.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/network/MessageService.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/sdk/SdkManager.h"
+
+namespace qf {
+
+/// Each service may use those above it from its constructor on, and until its destructor ends.
+struct GameClient::Services {
+    Published<Framework> framework{l_framework};
+    Published<Command> command{l_command, ModuleConfigAuto()};
+    Published<GlobalConfig> global{l_global};
+    Published<Lang> lang{l_lang};
+    Published<AudioUtils> audioUtils{l_audioUtils};
+    Published<GuideModel> guideModel{l_guideModel};
+    Published<QvTipsLabel> tips{l_QvTipsLabel};
+    Published<LoadingView> loadingView{l_loadingView};
+    Published<MessageService> messageService{l_messageService, *l_sockets, *l_device,
+                                             *l_scheduler,     *framework, *loadingView};
+    Published<MsgSendAndRevFunc> msgSender{l_msgSender, *messageService, *framework};
+    Published<Cfg2Profile> cfg2profile{l_cfg2profile, [](const std::string& path) { return l_files->read(path); },
+                                       [](std::string_view key) { return l_lang->find(key); }};
+    Published<Profile> profile{l_profile};
+    Published<SdkManager> sdk{l_sdk};
+};
+
+GameClient::GameClient() : services_(std::make_unique<Services>()) {
+    lendScreensToSdk();
+}
+
+GameClient::~GameClient() {
+    l_director->dropScenes();
+}
+
+void GameClient::lendScreensToSdk() {
+    SdkHooks& hooks = l_sdk->hooks();
+    hooks.setBusy = {this, [](bool busy) { busy ? l_loadingView->addLoading() : l_loadingView->removeLoading(); }};
+    hooks.showToast = {this, [](const std::string& text) { l_QvTipsLabel->alert(text, SHOWTYPE::UP); }};
+    hooks.confirm = {this, [this](const std::string& question, const Callback<void()>& onYes) {
+                         const auto onAnswer = [onYes](bool yes) {
+                             if (yes) onYes();
+                         };
+                         l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {this, onAnswer}});
+                     }};
+}
+
+void GameClient::start() {
+    l_audioUtils->playBgm(music::kLogin);
+    l_sdk->initSDK({this, [] {}});
+}
+
+}  // namespace qf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Owner.h"
+#include "script/quillfen/enum/Enum_Build.h"
+#include "script/quillfen/packs/Modules.h"
+
+namespace qf {
+
+/// A toast's style: UP for success, DOWN for failure, HIDEN for the plain strip.
+enum class SHOWTYPE { UP = 1, DOWN, HIDEN };
+
+/// What the logic of the reward pop-up also derives from.
+class RewardPopup {
+public:
+    virtual ~RewardPopup() = default;
+
+    /// Fades the pop-up away, then closes it.
+    virtual void shut() = 0;
+};
+
+/// Short notices that lie above every layer of the running scene.
+class QvTipsLabel {
+public:
+    static constexpr int kToastTag = 222;
+
+    /// Shows one line for 2.3 s and then calls `callback`. Toasts take no touches, and simply overlap.
+    void alert(std::string text, SHOWTYPE showType = SHOWTYPE::HIDEN, Callback<void()> callback = {}) const;
+
+    /// Celebrates a finished job at the centre of the screen.
+    void playEffect(ActionType kind) const;
+
+    /// Shows what the player has received. The next tap anywhere dismisses it and calls `callback`.
+    void playRewardEffect(std::vector<RewardEntry> items, Callback<void()> callback = {}) const;
+};
+
+inline QvTipsLabel* l_QvTipsLabel = nullptr;
+
+}  // namespace qf

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "script/quillfen/common/control/TitleControl.h"
+
+namespace qf {
+
+/// A section heading in a list: `addView<TitleControl>(*view->list, heading);`
+class TitleLogic final : public Logic<TitleControl, std::string> {
+public:
+    void updateView(const std::string& heading) override { view->text_info->setText(heading); }
+};
+
+}  // namespace qf

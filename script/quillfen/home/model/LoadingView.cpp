@@ -1,0 +1,42 @@
+#include "script/quillfen/home/model/LoadingView.h"
+
+#include "platform/scene/Director.h"
+#include "platform/widget/Image.h"
+#include "platform/widget/LayoutLoader.h"
+#include "script/mvc/framework/Layers.h"
+#include "script/mvc/instance/view/BgEnum.h"
+
+namespace qf {
+namespace {
+
+constexpr double kSpinnerDelay = 0.1;
+constexpr int kStepsPerTurn = 24;
+
+void addSpinner(Node& overlay) {
+    auto& spinner = overlay.add<Image>("image/common/loading.png");
+    spinner.setName("spinner");
+    spinner.setPosition(overlay.size().center());
+    spinner.setVisible(false);
+    spinner.run(act::sequence(act::delay(kSpinnerDelay), act::show()));
+    spinner.run(act::forever(act::sequence(act::rotateBy(0, 360.0 / kStepsPerTurn), act::delay(1.0 / kStepsPerTurn))));
+}
+
+}  // namespace
+
+void LoadingView::addLoading() {
+    Node* layer = findLayer(LayerTag::loadingTag);
+    if (!layer || overlay_) return;
+
+    Node& overlay = layer->addChild(l_layouts->instantiate(*getBgByType(BgType::BG_TRANSPARENT)));
+    overlay.setName("LoadingView");
+    overlay.setSize(l_director->screenSize());
+    if (Node* dimming = overlay.find("Image_transparent")) dimming->setOpacity(1);
+    addSpinner(overlay);
+    overlay_ = &overlay;
+}
+
+void LoadingView::removeLoading() {
+    if (overlay_) overlay_->remove();
+}
+
+}  // namespace qf

@@ -1,0 +1,29 @@
+#include "script/quillfen/scene/GameScene.h"
+
+#include "script/base/util/AudioUtils.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/guide/Modules.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/home/Modules.h"
+
+namespace qf {
+
+GameScene::GameScene() : BaseScene(kGameLayers) {
+    setName("GameScene");
+    l_profile->role->scheduleGlobal();
+}
+
+void GameScene::onEnter() {
+    BaseScene::onEnter();
+    if (std::exchange(inited_, true)) return;
+
+    if (l_guideModel->guideOpen) l_command->createModule(modules::Guide);
+    l_command->createModule(modules::HomeBottom);
+    l_command->createModule(modules::HomeTop);
+    l_command->createModule(modules::HomeMain);
+    l_audioUtils->playMainBgm();
+}
+
+}  // namespace qf
