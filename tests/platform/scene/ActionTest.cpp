@@ -1,0 +1,71 @@
+#include "platform/scene/Action.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/TestEngine.h"
+
+namespace qf {
+namespace {
+
+struct ActionTest : testing::Test, test::TestEngine {
+    Action note(char letter) {
+        return act::call([this, letter] { calls += letter; });
+    }
+
+    Node& node = scene().add();
+    std::string calls;
+};
+
+TEST_F(ActionTest, ASequenceCarriesItsTimeOverAndEndsOnExactValues) {
+    node.setRotation(350);
+    node.run(act::sequence(act::parallel(act::moveTo(0.1, {10, 20}, Ease::BackOut), act::fadeOut(0.21)),
+                           act::bezierBy(0.13, {5, 50}, {20, 50}, {30, 0}), act::rotateTo(0.16, 10), note('a')));
+    frames(29);
+    EXPECT_EQ(calls, "");
+    frames(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_EQ(node.position(), (Vec2{40, 20}));
+    EXPECT_EQ(node.opacity(), 0);
+    EXPECT_EQ(node.rotation(), 370);
+}
+
+TEST_F(ActionTest, ADelayOfZeroWaitsOneFrameAndShorterOnesThanAFrameAddUp) {
+    node.run(act::sequence(act::delay(0), note('a'), act::delay(0), note('b')));
+    node.run(act::repeat(6, act::sequence(act::delay(1.0 / 240), note('.'))));
+    frames();
+    EXPECT_EQ(calls, "a....");
+    frames();
+    EXPECT_EQ(calls, "a....b..");
+}
+
+TEST_F(ActionTest, ActionsThatEndInOneFrameEndInStartingOrder) {
+    Node& other = scene().add();
+    other.run(act::sequence(act::delay(0.016), note('a')));
+    node.run(act::sequence(act::delay(0.001), note('b')));
+    other.run(note('c'));
+    frames();
+    EXPECT_EQ(calls, "abc");
+}
+
+TEST_F(ActionTest, ACallbackMayStopActionsOrDestroyItsNode) {
+    constexpr int kTag = 7;
+    node.run(act::forever(act::sequence(note('a'), act::call([&] { node.stopActions(kTag); }), note('x'))), kTag);
+    node.run(note('b'));
+    Node& doomed = scene().add();
+    doomed.run(act::sequence(act::call([&] { std::ignore = doomed.detach(); }), act::hide(), note('x')));
+    doomed.run(note('x'));
+    frames(3);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_FALSE(node.hasAction(kTag));
+}
+
+TEST_F(ActionTest, PausingHoldsOneNodeAlone) {
+    node.run(note('x'));
+    node.add().run(note('a'));
+    node.setPaused(true);
+    frames(2);
+    EXPECT_EQ(calls, "a");
+}
+
+}  // namespace
+}  // namespace qf

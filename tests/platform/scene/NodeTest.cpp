@@ -1,0 +1,128 @@
+#include "platform/scene/Node.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/widget/ListView.h"
+#include "tests/support/TestEngine.h"
+
+namespace qf {
+namespace {
+
+/// Writes its life events to a shared diary.
+class Diarist final : public Node {
+public:
+    Diarist(std::string name, std::string& diary) : diary_(diary) { setName(std::move(name)); }
+
+    std::function<void()> whenEntering = [] {};
+
+private:
+    void note(char event) { diary_ += event + name() + ' '; }
+    void onEnter() override {
+        note('+');
+        whenEntering();
+    }
+    void onEnterTransitionFinish() override { note('!'); }
+    void onExit() override { note('-'); }
+    void onCleanup() override { note('x'); }
+
+    std::string& diary_;
+};
+
+struct NodeTest : testing::Test, test::TestEngine {
+    std::string takeDiary() { return std::exchange(diary, {}); }
+    std::string diary;
+};
+
+TEST_F(NodeTest, ASubtreeEntersBeforeAnyOfItFinishesAndAgainAfterAPushedSceneIsPopped) {
+    auto parent = std::make_unique<Diarist>("a", diary);
+    parent->add<Diarist>("b", diary);
+    scene().addChild(std::move(parent));
+    EXPECT_EQ(takeDiary(), "+b +a !b !a ");
+
+    l_director->pushScene(std::make_unique<Scene>());
+    frames();
+    EXPECT_EQ(takeDiary(), "-b -a ");
+    l_director->popScene();
+    frames();
+    EXPECT_EQ(takeDiary(), "+b +a !b !a ");
+    l_director->replaceScene(std::make_unique<Scene>());
+    frames();
+    EXPECT_EQ(takeDiary(), "-b -a xb xa ");
+}
+
+TEST_F(NodeTest, AHandlerMayRemoveAndAddSiblingsWhileTheyEnter) {
+    auto parent = std::make_unique<Node>();
+    auto& first = parent->add<Diarist>("a", diary);
+    auto& second = parent->add<Diarist>("b", diary);
+    parent->add<Diarist>("c", diary);
+    first.whenEntering = [&] {
+        second.remove();
+        first.parent()->add<Diarist>("d", diary);
+    };
+    scene().addChild(std::move(parent));
+    EXPECT_EQ(diary, "+a xb +d !d +c !a !c ");
+}
+
+TEST_F(NodeTest, ARemovedNodeCountsAsGoneAtOnceButADetachedOneLivesOn) {
+    Node& removed = scene().add();
+    const Weak<Node> grandchild{&removed.add()};
+    removed.remove();
+    EXPECT_FALSE(grandchild);
+    EXPECT_EQ(removed.children().size(), 1);
+
+    Node& kept = scene().add();
+    kept.run(act::moveBy(1, {60, 0}));
+    wait(0.5);
+    auto held = kept.detach();
+    wait(5);
+    scene().addChild(std::move(held));
+    wait(0.25);
+    EXPECT_NEAR(kept.position().x, 45, 1e-6);
+}
+
+TEST_F(NodeTest, ChildrenStayInOrderOfArrivalWithinAZOrder) {
+    for (const char* name : {"a", "b", "c", "d"}) {
+        scene().add().setName(name);
+    }
+    scene().find("a")->setZOrder(1);
+    scene().find("d")->setZOrder(-1);
+    scene().add().setName("e");
+
+    std::string order;
+    for (const auto& child : scene().children()) {
+        order += child->name();
+    }
+    EXPECT_EQ(order, "dbcea");
+}
+
+TEST_F(NodeTest, SearchPrefersDirectChildrenAndExactKinds) {
+    scene().add().add().setName("twin");
+    Node& direct = scene().add<ListView>();
+    direct.setName("twin");
+
+    EXPECT_EQ(scene().find("twin"), &direct);
+    EXPECT_EQ(scene().findKind<ListView>(), &direct);
+    EXPECT_EQ(scene().findKind<ScrollView>(), nullptr);
+}
+
+TEST_F(NodeTest, SpacesConvertThroughAnchorScaleRotationAndFlipAndStayExactFarOut) {
+    Node& map = scene().add();
+    map.setPosition({-2'400'000, 0});
+    Node& node = map.add();
+    node.setSize({100, 40});
+    node.setAnchor(anchors::kCenter);
+    node.setPosition({2'400'200.125, 300});
+    node.setScale(2);
+    EXPECT_EQ(node.sceneBounds(), (Rect{100.125, 260, 200, 80}));
+
+    node.setFlippedX(true);
+    EXPECT_EQ(node.pointToScene({0, 0}), (Vec2{300.125, 260}));
+
+    node.setFlippedX(false);
+    node.setRotation(90);
+    EXPECT_NEAR(node.pointToScene({100, 20}).y, 200, 1e-6) << "clockwise: the right edge goes down";
+    EXPECT_NEAR(node.pointFromScene({200.125, 200}).x, 100, 1e-6);
+}
+
+}  // namespace
+}  // namespace qf

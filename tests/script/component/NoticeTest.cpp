@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/scene/BaseScene.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+struct NoticeTest : testing::Test, test::TestClient, Owner {
+    void openDialog() {
+        l_command->createModule(modules::AlertPanel, {.msg = "Underneath"});
+        settle();
+    }
+};
+
+TEST_F(NoticeTest, AToastDriftsByItsStyleAndCallsBackWhenItHasGone) {
+    for (const auto& [style, picture, direction] : {std::tuple{SHOWTYPE::UP, "toast-up.png", 1},
+                                                    {SHOWTYPE::DOWN, "toast-down.png", -1},
+                                                    {SHOWTYPE::HIDEN, "toast-plain.png", 0}}) {
+        bool calledBack = false;
+        l_QvTipsLabel->alert("Construction has started", style, {this, [&] { calledBack = !shown("label_text"); }});
+        const double restingY = shown("label_text")->sceneBounds().y;
+        wait(1);
+        shot(test::galleryFile(picture));
+        wait(1.25);
+        const double drift = shown("label_text")->sceneBounds().y - restingY;
+        EXPECT_EQ((drift > 0) - (drift < 0), direction);
+        EXPECT_FALSE(calledBack);
+        wait(0.05);
+        EXPECT_TRUE(calledBack);
+    }
+}
+
+TEST_F(NoticeTest, TheFinishedEffectPlaysThroughAndRemovesItself) {
+    l_QvTipsLabel->playEffect(ActionType::Upgrade);
+    wait(0.8);
+    shot(test::galleryFile("effect-upgrade.png"));
+    EXPECT_TRUE(shown("finishedEffect"));
+    wait(5);
+    EXPECT_FALSE(shown("finishedEffect"));
+}
+
+TEST_F(NoticeTest, TheBusyOverlayShieldsAtOnceSpinsLaterAndKeepsNoCount) {
+    openDialog();
+    l_loadingView->addLoading();
+    tap("button_confirm");
+    EXPECT_FALSE(shown("spinner"));
+    settle();
+    l_loadingView->addLoading();
+    EXPECT_TRUE(shown("spinner") && shown("AlertPanel"));
+    shot(test::galleryFile("busy.png"));
+
+    l_loadingView->removeLoading();
+    tap("button_confirm");
+    settle();
+    EXPECT_FALSE(shown("AlertPanel"));
+
+    l_loadingView->addLoading();
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
+    frames();
+    l_loadingView->addLoading();
+    EXPECT_TRUE(shown("LoadingView"));
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,281 @@
+#include "script/mvc/instance/command/Command.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Log.h"
+#include "platform/widget/ListView.h"
+#include "platform/widget/Text.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/Tap.h"
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/scene/BaseScene.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Signal<> kPing{1};
+
+class ProbeControl;
+class ProbeLogic;
+
+/// What a probe screen does at each point of its life.
+struct Script {
+    using Step = std::function<void(ProbeLogic&)>;
+    Step onUpdateView;
+    Step onShow;
+    Step onPing;
+};
+
+class ProbeLogic final : public Logic<ProbeControl, Script> {
+public:
+    using BaseLogic::after;
+
+    void addSlot() override {
+        l_framework->addSlot2Signal(this, kPing, [this] { play(argu->onPing); });
+    }
+    void updateView(const Script& script) override { play(script.onUpdateView); }
+    void show(const Script& script) override { play(script.onShow); }
+
+private:
+    void play(const Script::Step& step) {
+        if (step) step(*this);
+    }
+};
+
+/// A screen 960 high: a bar with a back and a close button, over a list.
+class ProbeControl final : public BaseControl {
+public:
+    using BaseControl::BaseControl;
+    using BaseControl::bind;
+
+    Node* bar = nullptr;
+    ListView* list = nullptr;
+
+private:
+    void createView() override {
+        node().setName(getoduleName());
+        node().setSize({640, 960});
+        bar = &node().add();
+        bar->setPosition({0, 860});
+        list = &node().add<ListView>();
+        list->setSize({640, 860});
+        auto* logic = createLogic<ProbeLogic>(this);
+        bindEventCallBack(logic, addButton("back", 0), &ProbeLogic::goBack);
+        bindEventCallBack(logic, addButton("close", 540), &ProbeLogic::closeAll);
+    }
+
+    Widget* addButton(std::string name, double x) const {
+        auto& button = bar->add<Widget>();
+        button.setName(std::move(name));
+        button.setSize({100, 100});
+        button.setX(x);
+        button.setTouchable(true);
+        return &button;
+    }
+};
+
+// Names from the registry's table, for the placement that it gives them.
+constexpr Module<Script> kPlain{"Plain"};
+constexpr Module<Script> kOtherPlain{"HomeMain"};
+constexpr Module<Script> kPanel{"Shop"};
+constexpr Module<Script> kOtherPanel{"Favorites"};
+constexpr Module<Script> kMapPanel{"MineInfo"};
+constexpr Module<Script> kDialog{"Remove"};
+
+std::vector<ModuleInfo> probeModules() {
+    std::vector<ModuleInfo> rows;
+    for (const auto module : {kPlain, kOtherPlain, kPanel, kOtherPanel, kMapPanel, kDialog}) {
+        rows.push_back({module.name, "image/Title.csb", makeControlOf<ProbeControl>});
+    }
+    return rows;
+}
+
+struct CommandTest : testing::Test, test::TestClient, Owner {
+    CommandTest() {
+        l_framework->addSlot2Signal(this, g_signale_Guide_Trigger, [this](const GuideReport& report) {
+            const auto* name = std::get_if<std::string>(&report.param);
+            const char* what = report.condition == GuideCondition::PANEL_OPEN    ? "open"
+                               : report.condition == GuideCondition::PANEL_CLOSE ? "close"
+                                                                                 : "show";
+            reports.push_back(fmt::format("{} {}", what, name ? *name : ""));
+        });
+    }
+
+    ProbeControl& open(Module<Script> module, Script script = {}) {
+        command->createModule(module, std::move(script));
+        settle();
+        return static_cast<ProbeControl&>(*command->getModuleByName(module));
+    }
+
+    Published<Command> command{l_command, probeModules()};
+    std::vector<std::string> reports;
+};
+
+TEST_F(CommandTest, PanelsStackGoBackAndCloseByTaps) {
+    open(kPanel);
+    open(kOtherPanel);
+    EXPECT_FALSE(shown("Shop"));
+    open(kDialog);
+    EXPECT_TRUE(shown("Favorites")) << "a dialog hides no panel";
+    command->destoryModule(kDialog);
+    settle();
+
+    reports.clear();
+    audio.effects.clear();
+    tap("Favorites/back");
+    EXPECT_TRUE(shown("Shop"));
+    settle();
+    open(kOtherPanel);
+    tap("Favorites/close");
+    settle();
+
+    EXPECT_FALSE(shown("Shop") || shown("Favorites"));
+    EXPECT_FALSE(l_framework->closeAllPanel());
+    EXPECT_THAT(reports,
+                ElementsAre("close Favorites", "open Favorites", "show Favorites", "close Shop", "close Favorites"));
+    EXPECT_THAT(audio.effects, ElementsAre("image/audio/Door1Cls.mp3", "image/audio/Door1Opn.mp3",
+                                           "image/audio/Door1Cls.mp3", "image/audio/Door1Cls.mp3"));
+}
+
+TEST_F(CommandTest, APanelIsFittedToTheRoomThatTheBarsLeave) {
+    const ProbeControl& aboveMenu = open(kPanel);
+    EXPECT_EQ(aboveMenu.node().sceneBounds(), (Rect{0, 163, 640, 797}));
+    EXPECT_EQ(aboveMenu.list->size().height, 697);
+    EXPECT_EQ(aboveMenu.bar->position().y, 697);
+
+    const ProbeControl& betweenBars = open(kMapPanel);
+    EXPECT_EQ(betweenBars.node().sceneBounds(), (Rect{0, 163, 640, 641}));
+    EXPECT_EQ(betweenBars.node().parent()->tag(), toInt(LayerTag::bgTag));
+    EXPECT_TRUE(betweenBars._sys_bg);
+}
+
+TEST_F(CommandTest, APanelClosedWhilePoppingInIsNeverFilledOrStacked) {
+    command->createModule(kPanel, {.onUpdateView = [](auto&) { FAIL(); }});
+    wait(0.1);
+    command->destoryModule(kPanel);
+    settle();
+    EXPECT_THAT(reports, ElementsAre("close Shop"));
+    EXPECT_EQ(l_framework->panel(), nullptr);
+}
+
+TEST_F(CommandTest, AnOpenScreenIsRebuiltUnlessTheLastOneBuiltWasClosedByName) {
+    std::string calls;
+    const Script script{.onUpdateView = [&](auto&) { calls += 'u'; }, .onShow = [&](auto&) { calls += 's'; }};
+    open(kPlain, script);
+    open(kPlain, script);
+    open(kOtherPlain);
+    command->destoryModule(kOtherPlain);
+    open(kPlain, script);
+    EXPECT_EQ(calls, "uus");
+}
+
+TEST_F(CommandTest, ScreensOfASceneThatEndedCountAsClosed) {
+    struct KeepsItsScreens final : BaseScene {
+        using BaseScene::BaseScene;
+        void onExit() override {}
+    };
+    l_director->replaceScene(std::make_unique<KeepsItsScreens>(kGameLayers));
+    frames();
+    open(kPanel);
+    open(kOtherPanel);
+    open(kPlain);
+    command->destoryModule(kPlain);
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
+    frames();
+
+    EXPECT_EQ(l_framework->popPanel(), nullptr);
+    open(kPanel);
+    EXPECT_TRUE(shown("Shop"));
+}
+
+TEST_F(CommandTest, SlotsAreOffOutsideTheSceneAndFromTheMomentOfClosing) {
+    int pings = 0;
+    Node& root = open(kPanel, {.onPing = [&](auto&) { ++pings; }}).node();
+
+    auto detached = root.detach();
+    l_framework->emit(kPing);
+    EXPECT_EQ(pings, 0);
+    scene().addChild(std::move(detached));
+    l_framework->emit(kPing);
+    EXPECT_EQ(pings, 1);
+
+    command->destoryModule(kPanel);
+    l_framework->emit(kPing);
+    EXPECT_EQ(pings, 1);
+    EXPECT_TRUE(root.running()) << "still shrinking away";
+}
+
+TEST_F(CommandTest, AScreenMayCloseItselfAnywhereAndGoOn) {
+    int survived = 0;
+    const Script::Step closeAndGoOn = [&](ProbeLogic& logic) {
+        logic.close();
+        logic.view->bar->setVisible(false);
+        l_framework->addOneTimeSlot(&logic, kPing, [] { FAIL(); });
+        ++survived;
+    };
+    open(kPlain, {.onPing = closeAndGoOn});
+    l_framework->emit(kPing);
+
+    command->createModule(kPlain, {.onUpdateView = [&](ProbeLogic& logic) {
+                              logic.after(0.1, [&] { closeAndGoOn(logic); });
+                          }});
+    settle();
+    open(kPlain);
+    tap("Plain/back");
+    command->createModule(kPlain, {.onUpdateView = closeAndGoOn});
+    l_framework->emit(kPing);
+    settle();
+
+    EXPECT_EQ(survived, 3);
+    EXPECT_FALSE(shown("Plain"));
+    EXPECT_EQ(command->getModuleByName(kPlain), nullptr);
+}
+
+TEST_F(CommandTest, AScreenSurvivesClosingEverythingInItsFirstUpdate) {
+    open(kOtherPlain);
+    open(kPlain, {.onUpdateView = [](auto&) { l_command->destoryModuleAll(); }});
+    EXPECT_TRUE(shown("Plain"));
+    EXPECT_FALSE(shown("HomeMain"));
+}
+
+TEST_F(CommandTest, ALongDragIsNoTap) {
+    const auto dragOnBack = [this](int moves) {
+        const Vec2 point = shown("back")->sceneBounds().center();
+        l_director->input().touch(0, TouchPhase::Began, point);
+        for (int i = 0; i < moves; ++i) {
+            l_director->input().touch(0, TouchPhase::Moved, point);
+        }
+        l_director->input().touch(0, TouchPhase::Ended, point);
+    };
+    open(kPlain);
+    dragOnBack(6);
+    EXPECT_TRUE(shown("Plain"));
+    dragOnBack(5);
+    EXPECT_FALSE(shown("Plain"));
+}
+
+TEST_F(CommandTest, WhatIsMissingIsOnlyLogged) {
+    const log::Capture log;
+    command->createModule(Module<>{"NotBuiltYet"});
+    {
+        const Published<MissingContent> expected{l_missing};
+        ProbeControl& control = open(kPlain);
+        control.bind<Text>(control.node(), "gone")->setText("goes nowhere");
+    }
+    l_director->replaceScene(std::make_unique<Scene>());
+    frames();
+    command->createModule(kDialog);
+
+    EXPECT_THAT(log.text(), testing::AllOf(testing::HasSubstr("moduleInfo NotBuiltYet"),
+                                           testing::HasSubstr("missing widget Plain/gone"),
+                                           testing::HasSubstr("addView(), layerTag= 210, moduleName= Remove")));
+}
+
+}  // namespace
+}  // namespace qf

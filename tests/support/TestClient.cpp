@@ -1,0 +1,51 @@
+#include "tests/support/TestClient.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/widget/TextHolder.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/quillfen/scene/BaseScene.h"
+
+namespace qf::test {
+namespace {
+
+Node* findShown(Node& node, std::string_view path) {
+    if (!node.visible()) return nullptr;
+    const std::string_view first = path.substr(0, path.find('/'));
+    if (node.name() == first) {
+        if (first == path) return &node;
+        path.remove_prefix(first.size() + 1);
+    }
+    for (const auto& child : node.children() | std::views::reverse) {
+        if (Node* found = findShown(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TestClient::TestClient(Size screenSize) : TestEngine(screenSize), server(*l_scheduler, *l_framework) {
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
+    frames();
+}
+
+TestClient::~TestClient() {
+    EXPECT_THAT(l_missing->entries(), testing::IsEmpty());
+}
+
+Node* TestClient::shown(std::string_view path) const {
+    return findShown(scene(), path);
+}
+
+std::string TestClient::textOf(std::string_view path) const {
+    const auto* holder = dynamic_cast<const TextHolder*>(shown(path));
+    return holder ? holder->text() : "(no text is shown there)";
+}
+
+void TestClient::tap(std::string_view path) {
+    const Node* node = shown(path);
+    ASSERT_NE(node, nullptr) << path << " is not shown";
+    tap(*node);
+}
+
+}  // namespace qf::test

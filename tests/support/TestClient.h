@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "res/script/base/PackageDefine.h"
+#include "script/GameClient.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/TestEngine.h"
+
+namespace qf::test {
+
+/// The whole game on a TestEngine, with the sample content, in a scene that has the game's layers and no screen.
+/// The test plays the server. For screens that need no more than that; the rest is for journeys.
+class TestClient : public TestEngine {
+public:
+    explicit TestClient(Size screenSize = Engine::kDefaultScreen);
+    /// Fails the test if anything that was asked for is missing.
+    ~TestClient();
+
+    /// Long enough for a panel to pop in and fill itself, or to shrink away.
+    void settle() { wait(0.5); }
+
+    /// The shown node at the end of a path of names joined by "/", or null.
+    [[nodiscard]] Node* shown(std::string_view path) const;
+    /// The words of the shown widget at `path`.
+    [[nodiscard]] std::string textOf(std::string_view path) const;
+
+    using TestEngine::tap;
+    void tap(std::string_view path);
+
+    Published<PackageDefine> settings{l_packageDefine};
+    GameClient client;
+    FakeGameServer server;
+};
+
+}  // namespace qf::test
