@@ -139,8 +139,9 @@ TEST_F(CommandTest, PanelsStackGoBackAndCloseByTaps) {
     EXPECT_FALSE(l_framework->closeAllPanel());
     EXPECT_THAT(reports,
                 ElementsAre("close Favorites", "open Favorites", "show Favorites", "close Shop", "close Favorites"));
-    EXPECT_THAT(audio.effects, ElementsAre("image/audio/Door1Cls.mp3", "image/audio/Door1Opn.mp3",
-                                           "image/audio/Door1Cls.mp3", "image/audio/Door1Cls.mp3"));
+    const test::FakeAudio::Played opens{"image/audio/Door1Opn.mp3"};
+    const test::FakeAudio::Played closes{"image/audio/Door1Cls.mp3"};
+    EXPECT_THAT(audio.effects, ElementsAre(closes, opens, closes, closes));
 }
 
 TEST_F(CommandTest, APanelIsFittedToTheRoomThatTheBarsLeave) {

@@ -98,7 +98,7 @@ TEST_F(DialogTest, TheAndroidBackKeyOffersToLeave) {
     l_director->input().backKey();
     EXPECT_FALSE(shown("AlertPanel"));
 
-    device.reportedPlatform = Platform::Android;
+    device.platformName = Platform::Android;
     l_director->input().backKey();
     settle();
     tap("button_confirm");
