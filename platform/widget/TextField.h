@@ -44,6 +44,7 @@ public:
     [[nodiscard]] const Style& style() const { return style_; }
     void setStyle(Style style);
     void setColor(Color color) { change(style_.color, color); }
+    [[nodiscard]] const std::string& placeholder() const { return style().placeholder; }
     void setPlaceholder(std::string placeholder);
     void setPassword(bool password);
 

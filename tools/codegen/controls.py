@@ -96,7 +96,7 @@ class Field:
         if self.embedded:
             return f"embed<qf::{self.type}>{place}"
         if self.is_edit_box:
-            return f"&bind<qf::TextField>{place}->convertToEditBox()"
+            return f"&convertToEditBox(*bind<qf::TextField>{place})"
         return f"bind<qf::{self.type}>{place}"
 
 

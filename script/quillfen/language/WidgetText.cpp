@@ -1,16 +1,15 @@
 #include "script/quillfen/language/WidgetText.h"
 
-#include "platform/scene/Node.h"
-#include "platform/widget/TextHolder.h"
+#include "platform/widget/TextField.h"
 #include "script/quillfen/language/Lang.h"
 
 namespace qf {
 
 void setString(Node* widget) {
+    if (auto* field = dynamic_cast<TextField*>(widget)) field->setPlaceholder(removeTextMarkers(field->placeholder()));
+
     auto* holder = dynamic_cast<TextHolder*>(widget);
-    if (!holder) return;
-    std::string cleaned = removeTextMarkers(holder->text());
-    if (cleaned != holder->text()) holder->setText(std::move(cleaned));
+    if (holder && holder->text().find('#') != std::string::npos) holder->setText(removeTextMarkers(holder->text()));
 }
 
 }  // namespace qf
