@@ -35,7 +35,8 @@ struct GameClient::Services {
     Published<MessageService> messageService{l_messageService, *l_sockets, *l_device,
                                              *l_scheduler,     *framework, *loadingView};
     Published<MsgSendAndRevFunc> msgSender{l_msgSender, *messageService, *framework};
-    Published<Cfg2Profile> cfg2profile{l_cfg2profile, [](const std::string& path) { return l_files->read(path); },
+    Published<Cfg2Profile> cfg2profile{l_cfg2profile,
+                                       [](const std::string& path) { return l_files->read(path); },
                                        [](std::string_view key) { return l_lang->find(key); }};
     Published<Profile> profile{l_profile};
     Published<SdkManager> sdk{l_sdk};
@@ -51,14 +52,16 @@ GameClient::~GameClient() {
 
 void GameClient::lendScreensToSdk() {
     SdkHooks& hooks = l_sdk->hooks();
-    hooks.setBusy = {this, [](bool busy) { busy ? l_loadingView->addLoading() : l_loadingView->removeLoading(); }};
+    hooks.setBusy = {this,
+                     [](bool busy) { busy ? l_loadingView->addLoading() : l_loadingView->removeLoading(); }};
     hooks.showToast = {this, [](const std::string& text) { l_QvTipsLabel->alert(text, SHOWTYPE::UP); }};
-    hooks.confirm = {this, [this](const std::string& question, const Callback<void()>& onYes) {
-                         const auto onAnswer = [onYes](bool yes) {
-                             if (yes) onYes();
-                         };
-                         l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {this, onAnswer}});
-                     }};
+    hooks.confirm = {
+        this, [this](const std::string& question, const Callback<void()>& onYes) {
+            const auto onAnswer = [onYes](bool yes) {
+                if (yes) onYes();
+            };
+            l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {this, onAnswer}});
+        }};
 }
 
 void GameClient::start() {

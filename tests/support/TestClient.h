@@ -10,8 +10,8 @@
 
 namespace qf::test {
 
-/// The whole game on a TestEngine, with the sample content, in a scene that has the game's layers and no screen.
-/// The test plays the server. For screens that need no more than that; the rest is for journeys.
+/// The whole game on a TestEngine, with the sample content, in a scene that has the game's layers and no
+/// screen. The test plays the server. For screens that need no more than that; the rest is for journeys.
 class TestClient : public TestEngine {
 public:
     explicit TestClient(Size screenSize = Engine::kDefaultScreen);

@@ -15,6 +15,12 @@ int framesIn(double seconds) {
 
 }  // namespace
 
+std::filesystem::path galleryFile(std::string_view name) {
+    const std::filesystem::path gallery = programFolder().parent_path().parent_path() / "gallery";
+    std::filesystem::create_directories(gallery);
+    return gallery / name;
+}
+
 TestEngine::TestEngine(Size screenSize)
     : engine({clock, *random, device, sockets, http, bridge, audio, credentials}, programFolder(),
              folder.path() / "data", screenSize) {

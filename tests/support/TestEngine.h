@@ -13,6 +13,9 @@
 
 namespace qf::test {
 
+/// Where a picture for people to look at goes: build/gallery/<name>.
+[[nodiscard]] std::filesystem::path galleryFile(std::string_view name);
+
 /// An engine on a virtual clock and fakes, with the exported content on its search path and an empty scene
 /// running. Use it as a member, or as a base of a fixture.
 class TestEngine {

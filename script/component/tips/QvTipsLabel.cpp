@@ -84,7 +84,8 @@ void QvTipsLabel::playEffect(ActionType kind) const {
     auto& effect = layer->add<Armature>(effectStem(fmt::format("shengjijiemian{}-texiao", toInt(kind))));
     effect.setName("finishedEffect");
     effect.setPosition(l_director->screenSize().center());
-    effect.onCompleted({&effect, [&effect](std::string_view movement) { playNextMovement(effect, movement); }});
+    effect.onCompleted(
+        {&effect, [&effect](std::string_view movement) { playNextMovement(effect, movement); }});
     effect.play("chuxian", Repeat::Once);
 }
 
@@ -97,7 +98,8 @@ void QvTipsLabel::playRewardEffect(std::vector<RewardEntry> items, Callback<void
     catcher.setTouchListener({&catcher, [&catcher, callback = std::move(callback)](const Touch& touch) {
                                   if (touch.phase != TouchPhase::Ended) return;
                                   catcher.remove();
-                                  if (auto* popup = l_command->getLogic<RewardPopup>(modules::Receive)) popup->shut();
+                                  if (auto* popup = l_command->getLogic<RewardPopup>(modules::Receive))
+                                      popup->shut();
                                   callback();
                               }});
 }

@@ -84,7 +84,8 @@ void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight,
     const bool fitted = fit(root, height);
 
     root.setAnchor(anchors::kCenter);
-    root.setPosition({screen.width / 2, fitted ? cy.value_or(screen.height - height / 2) : screen.height / 2});
+    root.setPosition(
+        {screen.width / 2, fitted ? cy.value_or(screen.height - height / 2) : screen.height / 2});
     root.setScale(kPopInStartScale);
     root.run(act::sequence(popIn(), act::call([this, &view] { finishPopIn(view); })));
 }

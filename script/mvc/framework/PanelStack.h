@@ -11,8 +11,8 @@ namespace qf {
 class IControl;
 class Node;
 
-/// Panels are screens that pop in and stack: a new one hides the current one, and going back reveals it again.
-/// Closing a panel by name does not touch the stack; its back button calls popPanel as well.
+/// Panels are screens that pop in and stack: a new one hides the current one, and going back reveals it
+/// again. Closing a panel by name does not touch the stack; its back button calls popPanel as well.
 class PanelStack {
 public:
     /// Fits the view to a height (by default that of a main panel) and pops it in with its centre at `cy` (by

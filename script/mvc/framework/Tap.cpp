@@ -18,11 +18,13 @@ void bindTap(Widget& widget, Callback<void()> onTap) {
 }
 
 void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) {
-    auto listener = [phase, handler = std::move(handler), moves = std::optional<int>{}](const Touch& touch) mutable {
+    auto listener = [phase, handler = std::move(handler),
+                     moves = std::optional<int>{}](const Touch& touch) mutable {
         if (touch.phase == TouchPhase::Began) moves = 0;
         if (!moves || touch.phase == TouchPhase::Cancelled) return;
         if (touch.phase == TouchPhase::Moved) ++*moves;
-        if (touch.phase == TouchPhase::Ended && *std::exchange(moves, std::nullopt) > mostMovesInATap()) return;
+        if (touch.phase == TouchPhase::Ended && *std::exchange(moves, std::nullopt) > mostMovesInATap())
+            return;
         if (touch.phase == phase) handler();
     };
     widget.setTouchListener({&widget, std::move(listener)});

@@ -4,19 +4,20 @@
 
 namespace qf {
 
-/// Has `onTap` called when a press is released on the widget, which must be touchable. A press that moved more
-/// than a few times was a drag, and is no tap.
+/// Has `onTap` called when a press is released on the widget, which must be touchable. A press that moved
+/// more than a few times was a drag, and is no tap.
 void bindTap(Widget& widget, Callback<void()> onTap);
 
 /// The same with a member function of `target`, or a lambda, that takes the widget or nothing.
 template <class Target, class Kind, class Handler>
 void bindEventCallBack(Target* target, Kind* widget, Handler handler) {
     if (!widget) return;
-    bindTap(*widget, {target, [target, widget, handler]() mutable { callAsDeclared(target, handler, *widget); }});
+    bindTap(*widget,
+            {target, [target, widget, handler]() mutable { callAsDeclared(target, handler, *widget); }});
 }
 
-/// Has `handler` called for one phase of a press that began on the widget. To hear every phase, set the widget's
-/// touch listener instead.
+/// Has `handler` called for one phase of a press that began on the widget. To hear every phase, set the
+/// widget's touch listener instead.
 void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler);
 
 }  // namespace qf

@@ -13,8 +13,8 @@ struct AlertArgs {
     /// The buttons' titles, where the usual ones will not do.
     std::optional<std::string> confirm;
     std::optional<std::string> cancel;
-    /// Hears true for confirm and false for cancel, once the dialog has begun to close. Without one, the dialog
-    /// is a notice with a single button.
+    /// Hears true for confirm and false for cancel, once the dialog has begun to close. Without one, the
+    /// dialog is a notice with a single button.
     Callback<void(bool)> callback;
 };
 

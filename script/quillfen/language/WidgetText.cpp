@@ -6,10 +6,12 @@
 namespace qf {
 
 void setString(Node* widget) {
-    if (auto* field = dynamic_cast<TextField*>(widget)) field->setPlaceholder(removeTextMarkers(field->placeholder()));
+    if (auto* field = dynamic_cast<TextField*>(widget))
+        field->setPlaceholder(removeTextMarkers(field->placeholder()));
 
     auto* holder = dynamic_cast<TextHolder*>(widget);
-    if (holder && holder->text().find('#') != std::string::npos) holder->setText(removeTextMarkers(holder->text()));
+    if (holder && holder->text().find('#') != std::string::npos)
+        holder->setText(removeTextMarkers(holder->text()));
 }
 
 }  // namespace qf

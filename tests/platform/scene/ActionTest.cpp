@@ -1,7 +1,6 @@
-#include "platform/scene/Action.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/scene/Action.h"
 #include "tests/support/TestEngine.h"
 
 namespace qf {
@@ -19,7 +18,8 @@ struct ActionTest : testing::Test, test::TestEngine {
 TEST_F(ActionTest, ASequenceCarriesItsTimeOverAndEndsOnExactValues) {
     node.setRotation(350);
     node.run(act::sequence(act::parallel(act::moveTo(0.1, {10, 20}, Ease::BackOut), act::fadeOut(0.21)),
-                           act::bezierBy(0.13, {5, 50}, {20, 50}, {30, 0}), act::rotateTo(0.16, 10), note('a')));
+                           act::bezierBy(0.13, {5, 50}, {20, 50}, {30, 0}), act::rotateTo(0.16, 10),
+                           note('a')));
     frames(29);
     EXPECT_EQ(calls, "");
     frames(1);
@@ -49,7 +49,8 @@ TEST_F(ActionTest, ActionsThatEndInOneFrameEndInStartingOrder) {
 
 TEST_F(ActionTest, ACallbackMayStopActionsOrDestroyItsNode) {
     constexpr int kTag = 7;
-    node.run(act::forever(act::sequence(note('a'), act::call([&] { node.stopActions(kTag); }), note('x'))), kTag);
+    node.run(act::forever(act::sequence(note('a'), act::call([&] { node.stopActions(kTag); }), note('x'))),
+             kTag);
     node.run(note('b'));
     Node& doomed = scene().add();
     doomed.run(act::sequence(act::call([&] { std::ignore = doomed.detach(); }), act::hide(), note('x')));

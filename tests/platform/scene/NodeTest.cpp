@@ -1,7 +1,6 @@
-#include "platform/scene/Node.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/scene/Node.h"
 #include "platform/widget/ListView.h"
 #include "tests/support/TestEngine.h"
 

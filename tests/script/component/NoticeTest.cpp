@@ -22,7 +22,8 @@ TEST_F(NoticeTest, AToastDriftsByItsStyleAndCallsBackWhenItHasGone) {
                                                     {SHOWTYPE::DOWN, "toast-down.png", -1},
                                                     {SHOWTYPE::HIDEN, "toast-plain.png", 0}}) {
         bool calledBack = false;
-        l_QvTipsLabel->alert("Construction has started", style, {this, [&] { calledBack = !shown("label_text"); }});
+        l_QvTipsLabel->alert("Construction has started", style,
+                             {this, [&] { calledBack = !shown("label_text"); }});
         const double restingY = shown("label_text")->sceneBounds().y;
         wait(1);
         shot(test::galleryFile(picture));

@@ -80,7 +80,8 @@ void BaseControl::onEnter() {
 void BaseControl::onEnterTransitionFinish() {
     if (!isTransitionFinished || closed_) return;
     if (l_guideModel->guideOpen) {
-        node().after(kViewShowDelay, [this] { l_guideModel->trigger(GuideCondition::VIEW_SHOW, getoduleName()); });
+        node().after(kViewShowDelay,
+                     [this] { l_guideModel->trigger(GuideCondition::VIEW_SHOW, getoduleName()); });
     }
     if (!std::exchange(initViewed_, true)) logic_->firstUpdateView();
 }

@@ -18,7 +18,8 @@ public:
     BaseControl(Node& node, std::string_view name);
     ~BaseControl() override;
 
-    /// Makes a `Control` the controller of `node`, which holds its layout or a copy of it, and initialises it.
+    /// Makes a `Control` the controller of `node`, which holds its layout or a copy of it, and initialises
+    /// it.
     template <class Control>
     static Control& attach(Node& node, std::string_view name, const std::any& argument = {}) {
         auto owned = std::make_unique<Control>(node, name);
@@ -48,8 +49,8 @@ protected:
     virtual void createView() = 0;
     virtual void addCallBack() {}
 
-    /// The widget of that name below `parent`, its text cleaned of markers. A layout that lacks it is reported,
-    /// and the screen goes on with a widget that is not in the scene.
+    /// The widget of that name below `parent`, its text cleaned of markers. A layout that lacks it is
+    /// reported, and the screen goes on with a widget that is not in the scene.
     template <class Kind>
     Kind* bind(Node& parent, std::string_view name) {
         if (auto* found = dynamic_cast<Kind*>(findWidget(parent, name))) return found;

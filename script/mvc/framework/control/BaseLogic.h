@@ -11,8 +11,9 @@ namespace qf {
 /// The behaviour of one screen or sub-view. Screens derive from Logic, below.
 ///
 /// Opening runs setView, addCallBack and requestMsg; entering the scene runs addSlot; then updateView runs,
-/// once: at once for a plain screen, after the pop-in for a panel. From the moment the screen is closed, no slot,
-/// timer or Callback that the logic owns is called any more. A handler may close its own screen and go on.
+/// once: at once for a plain screen, after the pop-in for a panel. From the moment the screen is closed, no
+/// slot, timer or Callback that the logic owns is called any more. A handler may close its own screen and go
+/// on.
 class BaseLogic : public Owner {
 public:
     virtual ~BaseLogic() = default;
@@ -43,7 +44,9 @@ public:
 
 protected:
     /// Timers on the view's node: they wait while it is out of the scene and end when the screen closes.
-    Timer after(double delay, std::function<void()> function) { return node().after(delay, std::move(function)); }
+    Timer after(double delay, std::function<void()> function) {
+        return node().after(delay, std::move(function));
+    }
 
     template <class Tick>
     Timer every(double interval, Tick tick) {

@@ -15,8 +15,9 @@ class Command {
 public:
     explicit Command(std::span<const ModuleInfo> modules) : registry_(modules) {}
 
-    /// Opens a screen on its layer of the running scene. One that is open already is built anew, or only shown
-    /// again when the screen built last has since been closed by name. A module that is not registered is logged.
+    /// Opens a screen on its layer of the running scene. One that is open already is built anew, or only
+    /// shown again when the screen built last has since been closed by name. A module that is not registered
+    /// is logged.
     template <class Argument>
     void createModule(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
         open(module.name, std::any{std::move(moduleArgu)});

@@ -3,8 +3,8 @@
 #include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
 
-// Sub-views that a screen builds at run time, such as the rows of a list. They are not recorded as open screens,
-// and end with the node that they are added to. Include the sub-view's logic header to use them.
+// Sub-views that a screen builds at run time, such as the rows of a list. They are not recorded as open
+// screens, and end with the node that they are added to. Include the sub-view's logic header to use them.
 namespace qf {
 
 template <class Control>
@@ -30,7 +30,8 @@ template <class Control>
 ///
 ///     addView<PropsControl>(*view->list, {.itemId = id});
 template <class Control>
-Control& addView(Node& parent, ArgumentOf<Control> argument = {}, std::string_view module = Control::kModule) {
+Control& addView(Node& parent, ArgumentOf<Control> argument = {},
+                 std::string_view module = Control::kModule) {
     NewView<Control> made = makeView<Control>(std::move(argument), module);
     parent.addChild(std::move(made.node));
     return made.control;
@@ -45,8 +46,8 @@ Control& adoptView(Node& node, ArgumentOf<Control> argument = {}, std::string_vi
 /// Adds the named module's view without an argument. Null when the module is not registered.
 BaseControl* addRegisteredView(Node& parent, std::string_view name);
 
-/// A sub-view that is known only by its Module, because it belongs to another feature. While that module is not
-/// registered, or after the view is gone, it is empty and its operations do nothing.
+/// A sub-view that is known only by its Module, because it belongs to another feature. While that module is
+/// not registered, or after the view is gone, it is empty and its operations do nothing.
 template <class Argument>
 class SubView {
 public:

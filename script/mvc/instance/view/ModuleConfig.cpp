@@ -20,13 +20,62 @@ void listPlacements(Place place) {
     using enum BgType;
     using enum PanelType;
 
-    place({uiTag, BG_NONE, PANEL_SHOW_BOTTOM}, {"Ship_Expedition", "Ship_March", "Favorites", "Drawing", "Alliance_Nothing", "Alliance_Join", "Alliance_Menu", "Alliance_Sign", "Alliance_Members", "Alliance_Apply", "EquipUpPanel", "Mail_Details", "Mail_Editor", "Map_SP", "Players_Info", "Friends_List", "Target_World", "Target_Single", "Target_World_Page2", "Alliance_Reinforce", "Alliance_Upgrade", "BaseGain_Info", "BaseGain", "Shop", "RankList_Info", "Recharge", "Alliance_ShipConvertInfo", "Alliance_ShipConvert", "Alliance_BuffList", "Alliance_LingdiList", "Focus_Apply", "Alliance_Donate", "Alliance_Fleet", "Alliance_Army_create", "Alliance_Shop", "FlagshipUpPanel", "Flagship_UpMaterial", "Flagship_UpSkillMaterial", "Galaxy_Sand2", "GalaxyArea", "Focus_Ship_Expedition", "Focus2_Ship_Expedition"});
-    place({bgTag, BG_TRANSPARENT, PANEL_SHOW_TOP_AND_BOTTOM}, {"PlanetInfo", "MonsterInfo", "MineInfo", "Player_Mine", "Alliance_Mine", "Bounty_Menu", "Explore_Menu", "Target_Menu", "Pve_Level_Pop", "Focus"});
-    place({windowTopTag, BG_TRANSPARENT, PANEL_ALERT}, {"AlertPanel", "Remove", "Coordinate", "Detect", "Friends_AddPop", "Packs_Activation", "Alliance_ReinforceInfo", "Alliance_NoticeInfo", "Turntable_Rule"});
-    place({uiTag, BG_TRANSPARENT, PANEL_ALERT}, {"ChuangJianJueSe", "Favorites_pop", "Alliance_Create", "Target_Rank", "Shop_Info", "RankList", "Turntable_Info"});
-    place({bgTag, BG_NONE}, {"HomeMain", "World", "Bounty_Map", "BountyMap_Synthesis", "Bounty_MineInfo", "Bounty_MonsterInfo", "Pve_LevelInfo"});
-    place({uiTag, BG_NONE}, {"Login", "Loginplayer", "Login_change", "Loginother", "BuildlistPanel", "Friends_Chat"});
-    place({windowTopTag, BG_TRANSPARENT, PANEL_FULL}, {"Packs_Seven", "Packs_Welfare", "More", "Packs_Recharge", "Packs_Total"});
+    place({uiTag, BG_NONE, PANEL_SHOW_BOTTOM}, {"Ship_Expedition",
+                                                "Ship_March",
+                                                "Favorites",
+                                                "Drawing",
+                                                "Alliance_Nothing",
+                                                "Alliance_Join",
+                                                "Alliance_Menu",
+                                                "Alliance_Sign",
+                                                "Alliance_Members",
+                                                "Alliance_Apply",
+                                                "EquipUpPanel",
+                                                "Mail_Details",
+                                                "Mail_Editor",
+                                                "Map_SP",
+                                                "Players_Info",
+                                                "Friends_List",
+                                                "Target_World",
+                                                "Target_Single",
+                                                "Target_World_Page2",
+                                                "Alliance_Reinforce",
+                                                "Alliance_Upgrade",
+                                                "BaseGain_Info",
+                                                "BaseGain",
+                                                "Shop",
+                                                "RankList_Info",
+                                                "Recharge",
+                                                "Alliance_ShipConvertInfo",
+                                                "Alliance_ShipConvert",
+                                                "Alliance_BuffList",
+                                                "Alliance_LingdiList",
+                                                "Focus_Apply",
+                                                "Alliance_Donate",
+                                                "Alliance_Fleet",
+                                                "Alliance_Army_create",
+                                                "Alliance_Shop",
+                                                "FlagshipUpPanel",
+                                                "Flagship_UpMaterial",
+                                                "Flagship_UpSkillMaterial",
+                                                "Galaxy_Sand2",
+                                                "GalaxyArea",
+                                                "Focus_Ship_Expedition",
+                                                "Focus2_Ship_Expedition"});
+    place({bgTag, BG_TRANSPARENT, PANEL_SHOW_TOP_AND_BOTTOM},
+          {"PlanetInfo", "MonsterInfo", "MineInfo", "Player_Mine", "Alliance_Mine", "Bounty_Menu",
+           "Explore_Menu", "Target_Menu", "Pve_Level_Pop", "Focus"});
+    place({windowTopTag, BG_TRANSPARENT, PANEL_ALERT},
+          {"AlertPanel", "Remove", "Coordinate", "Detect", "Friends_AddPop", "Packs_Activation",
+           "Alliance_ReinforceInfo", "Alliance_NoticeInfo", "Turntable_Rule"});
+    place({uiTag, BG_TRANSPARENT, PANEL_ALERT}, {"ChuangJianJueSe", "Favorites_pop", "Alliance_Create",
+                                                 "Target_Rank", "Shop_Info", "RankList", "Turntable_Info"});
+    place({bgTag, BG_NONE}, {"HomeMain", "World", "Bounty_Map", "BountyMap_Synthesis", "Bounty_MineInfo",
+                             "Bounty_MonsterInfo", "Pve_LevelInfo"});
+    place({uiTag, BG_NONE},
+          {"Login", "Loginplayer", "Login_change", "Loginother", "BuildlistPanel", "Friends_Chat"});
+    place({windowTopTag, BG_TRANSPARENT, PANEL_FULL},
+          {"Packs_Seven", "Packs_Welfare", "More", "Packs_Recharge", "Packs_Total"});
     place({uiTag, BG_TRANSPARENT}, {"Activity_Menu", "Pve_Raids", "Pve_RaidsInfo", "Pve_BoxInfo"});
     place({uiTag, BG_TRANSPARENT}, {"Pve_Victory", "Pve_Defeat", "Pve_AccateInfo"});
     place({uiTag, BG_NONE, PANEL_ALERT}, {"LoginInput", "LoginRegister"});

@@ -18,7 +18,8 @@ void addSpinner(Node& overlay) {
     spinner.setPosition(overlay.size().center());
     spinner.setVisible(false);
     spinner.run(act::sequence(act::delay(kSpinnerDelay), act::show()));
-    spinner.run(act::forever(act::sequence(act::rotateBy(0, 360.0 / kStepsPerTurn), act::delay(1.0 / kStepsPerTurn))));
+    spinner.run(act::forever(
+        act::sequence(act::rotateBy(0, 360.0 / kStepsPerTurn), act::delay(1.0 / kStepsPerTurn))));
 }
 
 }  // namespace

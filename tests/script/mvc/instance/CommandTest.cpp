@@ -1,5 +1,3 @@
-#include "script/mvc/instance/command/Command.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
@@ -9,6 +7,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/scene/BaseScene.h"
@@ -137,8 +136,8 @@ TEST_F(CommandTest, PanelsStackGoBackAndCloseByTaps) {
 
     EXPECT_FALSE(shown("Shop") || shown("Favorites"));
     EXPECT_FALSE(l_framework->closeAllPanel());
-    EXPECT_THAT(reports,
-                ElementsAre("close Favorites", "open Favorites", "show Favorites", "close Shop", "close Favorites"));
+    EXPECT_THAT(reports, ElementsAre("close Favorites", "open Favorites", "show Favorites", "close Shop",
+                                     "close Favorites"));
     const test::FakeAudio::Played opens{"image/audio/Door1Opn.mp3"};
     const test::FakeAudio::Played closes{"image/audio/Door1Cls.mp3"};
     EXPECT_THAT(audio.effects, ElementsAre(closes, opens, closes, closes));
@@ -223,9 +222,8 @@ TEST_F(CommandTest, AScreenMayCloseItselfAnywhereAndGoOn) {
     open(kPlain, {.onPing = closeAndGoOn});
     l_framework->emit(kPing);
 
-    command->createModule(kPlain, {.onUpdateView = [&](ProbeLogic& logic) {
-                              logic.after(0.1, [&] { closeAndGoOn(logic); });
-                          }});
+    command->createModule(
+        kPlain, {.onUpdateView = [&](ProbeLogic& logic) { logic.after(0.1, [&] { closeAndGoOn(logic); }); }});
     settle();
     open(kPlain);
     tap("Plain/back");
@@ -273,9 +271,10 @@ TEST_F(CommandTest, WhatIsMissingIsOnlyLogged) {
     frames();
     command->createModule(kDialog);
 
-    EXPECT_THAT(log.text(), testing::AllOf(testing::HasSubstr("moduleInfo NotBuiltYet"),
-                                           testing::HasSubstr("missing widget Plain/gone"),
-                                           testing::HasSubstr("addView(), layerTag= 210, moduleName= Remove")));
+    EXPECT_THAT(log.text(),
+                testing::AllOf(testing::HasSubstr("moduleInfo NotBuiltYet"),
+                               testing::HasSubstr("missing widget Plain/gone"),
+                               testing::HasSubstr("addView(), layerTag= 210, moduleName= Remove")));
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace {
 
 struct DialogTest : testing::Test, test::TestClient, Owner {
     void ask(std::string question) {
-        l_command->createModule(modules::AlertPanel,
-                                {.msg = std::move(question), .callback = {this, [this](bool yes) { answers.push_back(yes); }}});
+        l_command->createModule(
+            modules::AlertPanel,
+            {.msg = std::move(question), .callback = {this, [this](bool yes) { answers.push_back(yes); }}});
         settle();
     }
 
@@ -45,7 +46,8 @@ TEST_F(DialogTest, NoAnswerReachesACallerThatIsGoneOrWhoseDialogWasReplaced) {
 }
 
 TEST_F(DialogTest, ANoticeHasOneCentredButton) {
-    l_command->createModule(modules::AlertPanel, {.msg = "The server will restart in five minutes.", .confirm = "Got it"});
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = "The server will restart in five minutes.", .confirm = "Got it"});
     settle();
     shot(test::galleryFile("dialog-notice.png"));
 
@@ -60,7 +62,8 @@ TEST_F(DialogTest, TheInputDialogAnswersWithWhatWasTypedBeforeItCloses) {
         typed = text;
         EXPECT_TRUE(l_command->getModuleByName(modules::AlertInputPanel));
     };
-    l_command->createModule(modules::AlertInputPanel, {.title = "New Name", .text = "Fleet", .callback = {this, onAnswer}});
+    l_command->createModule(modules::AlertInputPanel,
+                            {.title = "New Name", .text = "Fleet", .callback = {this, onAnswer}});
     tap("editbox");
     l_director->input().keyboard()->onTextInput(" One");
     settle();
