@@ -1,5 +1,7 @@
 #include "platform/render/Assets.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/Files.h"
@@ -26,6 +28,14 @@ Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
 const Picture& Assets::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
     return pictures_.emplace(path, loadPicture(path, atlas_)).first->second;
+}
+
+std::string Assets::describePictures() const {
+    std::string lines;
+    for (const auto& [path, picture] : pictures_) {
+        lines += fmt::format("{} {} x {}\n", path, picture.size().width, picture.size().height);
+    }
+    return lines;
 }
 
 const Font& Assets::font(std::string_view name) {

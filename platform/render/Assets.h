@@ -19,6 +19,9 @@ public:
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
     [[nodiscard]] const Font& font(std::string_view name);
 
+    /// A line for each picture that is loaded, with its size.
+    [[nodiscard]] std::string describePictures() const;
+
     [[nodiscard]] GlyphAtlas& glyphs() { return glyphs_; }
 
 private:
