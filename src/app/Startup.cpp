@@ -29,7 +29,6 @@ Startup::~Startup() {
 
 void Startup::run() {
     addSearchPaths(*l_files);
-    if (settings_->config.DEBUG_FPS) frameRate_.emplace();
     update_.run();
 }
 

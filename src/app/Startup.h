@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/Engine.h"
 #include "res/script/GameApp.h"
 #include "res/script/base/PackageDefine.h"
 #include "res/script/update/UpdateApp.h"
-#include "src/app/FrameRateDisplay.h"
 
 namespace qf {
 
@@ -26,7 +23,6 @@ public:
 
 private:
     Published<PackageDefine> settings_;
-    std::optional<FrameRateDisplay> frameRate_;
     GameApp game_;
     UpdateApp update_;
 };
