@@ -3,7 +3,8 @@
 namespace qf {
 
 Size designSize(const Config& config, Size frame) {
-    Size design{static_cast<double>(config.CONFIG_SCREEN_WIDTH), static_cast<double>(config.CONFIG_SCREEN_HEIGHT)};
+    Size design{static_cast<double>(config.CONFIG_SCREEN_WIDTH),
+                static_cast<double>(config.CONFIG_SCREEN_HEIGHT)};
     if (config.CONFIG_SCREEN_AUTOSCALE == "FIXED_WIDTH") {
         design.height = frame.height / (frame.width / design.width);
     } else if (config.CONFIG_SCREEN_AUTOSCALE == "FIXED_HEIGHT") {

@@ -21,8 +21,8 @@ thread_local Trace lastThrow{};
 
 }  // namespace
 
-/// By the time an exception is caught its stack is gone. So this stands in for the function that every `throw`
-/// calls, notes the stack, and goes on to the real one.
+/// By the time an exception is caught its stack is gone. So this stands in for the function that every
+/// `throw` calls, notes the stack, and goes on to the real one.
 void traceAndThrow(void* exception, void* type, void (*destroy)(void*)) asm("__cxa_throw");
 void traceAndThrow(void* exception, void* type, void (*destroy)(void*)) {
     static const auto realThrow = reinterpret_cast<decltype(&traceAndThrow)>(dlsym(RTLD_NEXT, "__cxa_throw"));

@@ -34,7 +34,8 @@ void addOverlay(Scene& scene, std::string report) {
 void reportUncaughtError(std::string_view message) {
     const auto trace = lastThrowTrace();
     const auto debug = l_packageDefine->config.DEBUG;
-    log::error("\n{0}\nUncaught error: {1}\n\n{2}DEBUG is {3}\n{0}", std::string(kRuleLength, '-'), message, trace, debug);
+    log::error("\n{0}\nUncaught error: {1}\n\n{2}DEBUG is {3}\n{0}", std::string(kRuleLength, '-'), message,
+               trace, debug);
 
     auto* scene = l_director->runningScene();
     if (debug == 0 || !scene) return;

@@ -1,5 +1,4 @@
 #include "src/CommandLine.h"
-
 #include "src/Display.h"
 #include "tests/support/TempFiles.h"
 
@@ -16,8 +15,8 @@ TEST(CommandLine, TakesSettingsFolderAndSize) {
     dir.write("s.json", R"({"g_language": "en"})");
     const auto settings = dir.path() / "s.json";
     const auto data = dir.path() / "new/data";
-    const auto options =
-        std::get<LaunchOptions>(parse({"--settings", settings.c_str(), "--data-dir", data.c_str(), "--size", "540x960"}));
+    const auto options = std::get<LaunchOptions>(
+        parse({"--settings", settings.c_str(), "--data-dir", data.c_str(), "--size", "540x960"}));
     EXPECT_EQ(options.settings.g_language, "en");
     EXPECT_EQ(options.dataFolder, data);
     EXPECT_EQ(options.windowSize.value().height, 960);
@@ -28,8 +27,10 @@ TEST(CommandLine, AMistakeGivesOneLineAndAFailure) {
     dir.write("s.json", R"({"HOSTS": 1})");
     const auto file = dir.path() / "s.json";
     const std::pair<std::vector<const char*>, const char*> cases[] = {
-        {{"--settings", file.c_str()}, "\"HOSTS\""}, {{"--data-dir", file.c_str()}, "cannot use the folder"},
-        {{"--size", "540"}, "--size"},               {{"--size", "0x960"}, "--size"},
+        {{"--settings", file.c_str()}, "\"HOSTS\""},
+        {{"--data-dir", file.c_str()}, "cannot use the folder"},
+        {{"--size", "540"}, "--size"},
+        {{"--size", "0x960"}, "--size"},
         {{"--colour"}, "--colour"},
     };
     for (const auto& [arguments, named] : cases) {

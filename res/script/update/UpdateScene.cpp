@@ -65,7 +65,8 @@ void UpdateScene::onUpdateEvent(const UpdateEvent& event) {
         case UpdateEvent::Kind::DownloadStart: break;
         case UpdateEvent::Kind::Progress:
             // A redraw that already waits is not put off, or a steady stream of files would freeze the bar.
-            if (!progress_) performWithDelay([this] { setProgress(*std::exchange(progress_, std::nullopt)); });
+            if (!progress_)
+                performWithDelay([this] { setProgress(*std::exchange(progress_, std::nullopt)); });
             progress_ = std::min(divideOrZero(event.done, event.total), 1.0);
             break;
         case UpdateEvent::Kind::Success: performWithDelay(std::exchange(onSuccess_, {})); break;

@@ -1,9 +1,8 @@
-#include "src/app/Startup.h"
-
 #include "platform/core/Log.h"
 #include "platform/storage/Md5.h"
 #include "platform/widget/Panel.h"
 #include "script/quillfen/language/Lang.h"
+#include "src/app/Startup.h"
 #include "tests/support/TestEngine.h"
 
 namespace qf::test {
@@ -62,7 +61,8 @@ TEST_F(StartupTest, WithDebugOnTheErrorCoversTheScreenUntilATouchThatGoesNoFurth
     auto& below = scene().add<Panel>(scene().size());
     below.setTouchable(true);
     below.setTouchListener({this, [&] { ++touches; }});
-    for (int error = 0; error < 2; ++error) engine.guard([] { throw std::runtime_error("boom"); });
+    for (int error = 0; error < 2; ++error)
+        engine.guard([] { throw std::runtime_error("boom"); });
     ASSERT_NE(scene().childByTag(kOverlayTag), nullptr);
 
     tap(below);

@@ -1,9 +1,8 @@
-#include "res/script/update/UpdateApp.h"
-
 #include "platform/core/Log.h"
 #include "platform/storage/Md5.h"
 #include "platform/widget/Text.h"
 #include "res/script/base/PackageDefine.h"
+#include "res/script/update/UpdateApp.h"
 #include "res/script/update/UpdateScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -79,7 +78,8 @@ TEST_F(UpdateAppTest, TriesTheHostsInTurnUntilAnAnswerWillDo) {
     EXPECT_THAT(http.requested.at(1), StartsWith("https://two/"));
     EXPECT_THAT(http.requested.at(2), StartsWith("https://one/"));
 
-    const std::pair<const char*, int> useless[] = {{"<areas/>", 500}, {"<areas>", 200}, {"<resources/>", 200}};
+    const std::pair<const char*, int> useless[] = {
+        {"<areas/>", 500}, {"<areas>", 200}, {"<resources/>", 200}};
     for (const auto& [body, status] : useless) {
         http.answer("arealist", body, status);
         wait(0.5);
