@@ -67,9 +67,10 @@ private:
         std::unique_ptr<Node> node = blueprint.model->clone();
         node->setPosition(blueprint.positionAt(growth));
         const Size size = blueprint.sizeAt(growth, node->size());
-        if (size != blueprint.sizeAt({}, node->size())) blueprint.resize(*node, size);
         if (!blueprint.nested.empty()) fill(*node, blueprint.nested, size, depth);
         addChildren(*node, blueprint, growth, depth);
+        // Last, so that a scroll view carries its content along.
+        if (size != node->size()) blueprint.resize(*node, size);
         return node;
     }
 

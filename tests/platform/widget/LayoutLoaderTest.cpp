@@ -1,0 +1,114 @@
+#include "platform/widget/LayoutLoader.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/widget/Button.h"
+#include "platform/widget/Image.h"
+#include "platform/widget/ScrollView.h"
+#include "platform/widget/Text.h"
+#include "tests/support/TestEngine.h"
+
+namespace qf::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+std::string times(int count, std::string_view text) {
+    std::string result;
+    for (int turn = 0; turn < count; ++turn) result += text;
+    return result;
+}
+
+class LayoutLoaderTest : public testing::Test, public TestEngine {
+protected:
+    LayoutLoaderTest() : TestEngine({640, 1200}) {}
+
+    void addLayout(std::string_view path, const std::string& children, const std::string& after = {}) const {
+        addFile(path, R"(<layout><node name="Root" width="100" height="50">)" + children + "</node>" + after +
+                          "</layout>");
+    }
+};
+
+TEST_F(LayoutLoaderTest, EachInstanceIsItsOwnAndTheFileIsReadOnce) {
+    addLayout("a.csb", R"(<button name="go" text="Go" x="30" y="20" width="60" height="40" enabled="false">
+        <text name="note" text="one two three four" width="60" color="#ff000080"/></button>)");
+    const auto first = l_layouts->instantiate("a.csb");
+    first->find<Button>("go")->setText("Gone");
+    addLayout("a.csb", "");
+
+    const auto second = l_layouts->instantiate("a.csb");
+    const Button* button = second->find<Button>("go");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Go");
+    EXPECT_EQ(button->bounds(), (Rect{0, 0, 60, 40}));
+    EXPECT_FALSE(button->touchable());
+    const Text& note = *second->find<Text>("note");
+    EXPECT_EQ(note.color(), (Color{255, 0, 0, 128}));
+    EXPECT_GT(note.size().height, 2 * note.fontSize());
+
+    l_layouts->clear();
+    EXPECT_TRUE(l_layouts->instantiate("a.csb")->children().empty());
+}
+
+TEST_F(LayoutLoaderTest, TheExportedBackgroundCoversATallScreen) {
+    const auto root = l_layouts->instantiate("image/panelbg_transparent.csb");
+    EXPECT_EQ(root->find<Image>("Image_transparent")->sceneBounds(), (Rect{0, 0, 640, 1200}));
+    EXPECT_TRUE(root->find<Widget>("Panel_black")->claimsTouch({5, 1195}));
+    EXPECT_THAT(l_missing->entries(), IsEmpty());
+}
+
+TEST_F(LayoutLoaderTest, ANestedLayoutTakesTheEmbedsNameAndFollowsItsSize) {
+    addLayout("inner.csb", R"(<panel name="cover" width="100 1 0" height="50 1 0"/>
+        <node name="pin" x="90 1 0" y="5"/>)");
+    addLayout("outer.csb", R"(<embed name="card" layout="inner.csb" x="7" width="300" height="80"/>)");
+    const auto root = l_layouts->instantiate("outer.csb");
+    Node& card = *root->find("card");
+    EXPECT_EQ(card.childByName("cover")->sceneBounds(), (Rect{7, 0, 300, 80}));
+    EXPECT_EQ(card.childByName("pin")->position(), (Vec2{290, 5}));
+}
+
+TEST_F(LayoutLoaderTest, ShortScrollContentStaysAtTheTopWhenTheViewGrows) {
+    addLayout("a.csb", R"(<scroll name="view" width="100" height="50 0 1" inner="100 50">
+        <node name="top" y="50"/></scroll>)");
+    const auto root = l_layouts->instantiate("a.csb");
+    EXPECT_EQ(root->find("top")->pointToScene({}).y, 290);
+    root->find("view")->setHeight(400);
+    EXPECT_EQ(root->find("top")->pointToScene({}).y, 400);
+}
+
+TEST_F(LayoutLoaderTest, TheTimelineMovesWidgetsFromWhereTheyStand) {
+    addLayout("a.csb", R"(<node name="it" x="10" y="20"/>)", R"(<timeline length="1">
+        <curve node="it" channel="y" keys="0 0 1 60"/>
+        <curve node="it" channel="opacity" keys="0.5 1 1 0"/></timeline>)");
+    Node& root = scene().addChild(l_layouts->instantiate("a.csb"));
+    l_layouts->playTimeline("a.csb", root);
+    wait(0.5);
+    EXPECT_NEAR(root.find("it")->position().y, 50, 1.5);
+    wait(0.6);
+    EXPECT_EQ(root.find("it")->position(), (Vec2{10, 80}));
+    EXPECT_EQ(root.find("it")->opacity(), 0);
+}
+
+TEST_F(LayoutLoaderTest, ABrokenOrHostileFileIsReportedAndGivesAnEmptyNode) {
+    addFile("empty", "");
+    addFile("cut", "<layout><node>");
+    addLayout("nan", R"(<node x="nan"/>)");
+    addLayout("huge", R"(<node z="1e300"/>)");
+    addLayout("colour", R"(<text color="#12345z"/>)");
+    addLayout("keys", "", R"(<timeline length="1"><curve node="Root" channel="x"/></timeline>)");
+    addLayout("deep", times(100'000, "<node>") + times(100'000, "</node>"));
+    addLayout("cycle", R"(<embed layout="cycle"/>)");
+    addLayout("many", times(200, "<node/>"));
+    addLayout("bomb", times(200, R"(<embed layout="many"/>)"));
+
+    for (const char* path : {"absent", "empty", "cut", "nan", "huge", "colour", "keys", "deep", "cycle", "bomb"}) {
+        const auto root = l_layouts->instantiate(path);
+        l_layouts->playTimeline(path, *root);
+        EXPECT_TRUE(root->children().empty()) << path;
+        EXPECT_THAT(l_missing->entries(), Contains(std::string("layout ") + path));
+    }
+}
+
+}  // namespace
+}  // namespace qf::test
