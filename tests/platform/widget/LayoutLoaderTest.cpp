@@ -1,9 +1,8 @@
-#include "platform/widget/LayoutLoader.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/widget/Button.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/LayoutLoader.h"
 #include "platform/widget/ScrollView.h"
 #include "platform/widget/Text.h"
 #include "tests/support/TestEngine.h"
@@ -16,7 +15,8 @@ using testing::IsEmpty;
 
 std::string times(int count, std::string_view text) {
     std::string result;
-    for (int turn = 0; turn < count; ++turn) result += text;
+    for (int turn = 0; turn < count; ++turn)
+        result += text;
     return result;
 }
 
@@ -102,7 +102,8 @@ TEST_F(LayoutLoaderTest, ABrokenOrHostileFileIsReportedAndGivesAnEmptyNode) {
     addLayout("many", times(200, "<node/>"));
     addLayout("bomb", times(200, R"(<embed layout="many"/>)"));
 
-    for (const char* path : {"absent", "empty", "cut", "nan", "huge", "colour", "keys", "deep", "cycle", "bomb"}) {
+    for (const char* path :
+         {"absent", "empty", "cut", "nan", "huge", "colour", "keys", "deep", "cycle", "bomb"}) {
         const auto root = l_layouts->instantiate(path);
         l_layouts->playTimeline(path, *root);
         EXPECT_TRUE(root->children().empty()) << path;
