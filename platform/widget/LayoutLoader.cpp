@@ -101,10 +101,6 @@ void LayoutLoader::playTimeline(std::string_view path, Node& root) {
     }
 }
 
-void LayoutLoader::clear() {
-    files_.clear();
-}
-
 const LayoutFile* LayoutLoader::read(std::string_view path) {
     if (const auto known = files_.find(path); known != files_.end()) return known->second.get();
 

@@ -24,9 +24,6 @@ public:
     /// Plays the layout's timeline from its start on `root`, which was instantiated from it.
     void playTimeline(std::string_view path, Node& root);
 
-    /// Forgets what was read, for when the files have been replaced.
-    void clear();
-
 private:
     class Builder;
 

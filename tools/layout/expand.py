@@ -42,7 +42,10 @@ class Expander:
                 return self._repeat(element, scope)
             case "slot":
                 return scope.slots.pop(element.attributes.get("name", ""), [])
-        return [replace(element, children=self.children(element, scope))]
+        children = self.children(element, scope)
+        # A row or column that was only there for a slot which nobody filled takes no room.
+        unused = element.tag in ("row", "column") and element.children and not children
+        return [] if unused and "style" not in element.attributes else [replace(element, children=children)]
 
     def _include(self, include: Element, scope: Scope) -> list[Element]:
         name = include.required("layout")

@@ -46,9 +46,6 @@ TEST_F(LayoutLoaderTest, EachInstanceIsItsOwnAndTheFileIsReadOnce) {
     const Text& note = *second->find<Text>("note");
     EXPECT_EQ(note.color(), (Color{255, 0, 0, 128}));
     EXPECT_GT(note.size().height, 2 * note.fontSize());
-
-    l_layouts->clear();
-    EXPECT_TRUE(l_layouts->instantiate("a.csb")->children().empty());
 }
 
 TEST_F(LayoutLoaderTest, TheExportedBackgroundCoversATallScreen) {

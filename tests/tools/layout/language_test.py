@@ -41,6 +41,7 @@ class LayoutTest(unittest.TestCase):
             '<row gap="10"><image size="90"/><panel name="it"/><space/></row>': (100, 0, 245, 200),
             '<row gap="20"><image size="40"/><image name="it" size="40"/></row>': (210, 80, 250, 120),
             '<column gap="9"><text/><row><button/></row><panel name="it"/></column>': (0, 0, 400, 87),
+            '<column gap="9"><panel name="it"/><row><slot/></row></column>': (0, 0, 400, 200),
             '<grid columns="2" gap="10" row-height="50"><space/><space/><space/><panel name="it"/></grid>':
                 (205, 90, 400, 140),
         }
