@@ -97,7 +97,8 @@ class Expander:
 
 def _substituted(element: Element, values: dict[str, str]) -> dict[str, str]:
     try:
-        return {key: Template(text).substitute(values) for key, text in element.attributes.items()}
+        return {key: Template(text).substitute(values) if "$" in text else text
+                for key, text in element.attributes.items()}
     except KeyError as error:
         raise element.error(f"unknown parameter ${error.args[0]}{suggestion(error.args[0], values)}") from None
     except ValueError:

@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import ast
+import functools
 import math
 from dataclasses import dataclass
 
@@ -34,6 +35,7 @@ ZERO = Length()
 SCREEN = (Length(640), Length(960, per_screen=1))
 
 
+@functools.cache
 def evaluate(text: str, whole: Length, screen: Length) -> Length:
     """Reads a sum such as "50%+8" or "screen-3*64", in which 100% is `whole`. Raises ValueError."""
     names = {"percent": whole * 0.01, "screen": screen}

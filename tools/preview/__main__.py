@@ -19,6 +19,13 @@ def find(name: str) -> Layout:
     return load(next((file for file in find_layouts() if file.stem == name), name))
 
 
+def label_blanks(layout: Layout) -> None:
+    """A text that the logic would fill shows its name."""
+    for widget in layout.root.walk():
+        if widget.kind == "text":
+            widget.attributes.setdefault("text", widget.name)
+
+
 def stage(layout: Layout, folder: Path) -> Layout:
     """A screen that shows the layout about where the game would."""
     width, height = (span.size.value for span in layout.root.spans)
@@ -49,6 +56,7 @@ def main() -> int:
         (folder / "image").mkdir()
         try:
             layout = find(arguments.layout)
+            label_blanks(layout)
             (folder / layout_path(SHOWN)).write_bytes(encode(layout))
             (folder / layout_path(STAGE)).write_bytes(encode(stage(layout, folder)))
         except (LayoutError, SourceError) as error:
