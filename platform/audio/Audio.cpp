@@ -32,6 +32,15 @@ Sound* loadSound(std::string_view path, Sound* (*load)(const char*)) {
     return sound;
 }
 
+/// Opens the file itself, because Mix_LoadWAV leaves a broken one open.
+Mix_Chunk* loadEffect(const char* file) {
+    auto* stream = SDL_RWFromFile(file, "rb");
+    if (!stream) return nullptr;
+    auto* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    return effect;
+}
+
 int mixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
@@ -71,8 +80,9 @@ public:
     void stopMusic() override { music_.reset(); }
 
     void playEffect(std::string_view path, bool loop) override {
-        auto& effect = effects_[std::string(path)];
-        if (!effect) effect.reset(loadSound(path, Mix_LoadWAV));
+        const auto [entry, isNew] = effects_.try_emplace(std::string(path));
+        auto& effect = entry->second;
+        if (isNew) effect.reset(loadSound(path, loadEffect));
         if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), loop ? kForever : 0);
     }
 
