@@ -25,7 +25,8 @@ class ExportTest(unittest.TestCase):
             "layout": "image/Absent.csb"})
 
     def test_a_timeline_moves_named_widgets_only(self) -> None:
-        source = '<layout size="9 9"><text name="a"/><timeline length="2">\n<track bone="%s" y="0 40"/></timeline></layout>'
+        source = """<layout size="9 9"><text name="a"/><timeline length="2">
+            <track bone="%s" y="0 40"/></timeline></layout>"""
         curve = self.export(source % "a").find("timeline/curve")
         self.assertEqual([curve.get(key) for key in ("node", "channel", "keys")], ["a", "y", "0 0 2 40"])
         with self.assertRaisesRegex(SourceError, "Sample.xml:2"):
