@@ -10,6 +10,7 @@ using enum ButtonState;
 
 constexpr Color kPressedShade = Color::rgb(0xb4b4b4);
 constexpr Color kDisabledShade = Color::rgb(0x909090);
+constexpr Color kDisabledTitleFade = Color{}.withAlpha(170);
 constexpr double kPressedTitleDrop = 1.5;
 /// The pressed look fades this long after a release, so that even the briefest tap is seen.
 constexpr double kAfterglowSeconds = 0.16;
@@ -87,7 +88,7 @@ void Button::setTitleColor(ButtonState state, Color color) {
 
 Color Button::titleColor(ButtonState state) const {
     const Color normal = face(Normal).titleColor.value_or(Color{});
-    return face(state).titleColor.value_or(state == Disabled ? normal * kDisabledShade : normal);
+    return face(state).titleColor.value_or(state == Disabled ? normal * kDisabledTitleFade : normal);
 }
 
 void Button::typeset() {
