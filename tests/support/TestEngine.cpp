@@ -1,6 +1,6 @@
 #include "tests/support/TestEngine.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "platform/window/Camera.h"
 
@@ -63,7 +63,7 @@ void TestEngine::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void TestEngine::shot(const std::filesystem::path& file, double pixelScale) {
-    EXPECT_TRUE(Camera(engine).shoot(file, pixelScale)) << file;
+    if (!Camera(engine).shoot(file, pixelScale)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace qf::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/StringMap.h"
+#include "tools/drive/Arguments.h"
+#include "tools/drive/Failure.h"
+#include "tools/drive/Player.h"
+
+namespace qf::drive {
+
+/// The members that a command adds to its line of output.
+using Results = nlohmann::ordered_json;
+
+/// Takes its arguments, acts, and calls fail() when it cannot.
+using ScriptCommand = void (*)(Player& player, Arguments& arguments, Results& results);
+using Commands = StringMap<ScriptCommand>;
+
+// One for each file of commands/.
+[[nodiscard]] Commands inputCommands();
+[[nodiscard]] Commands checkCommands();
+[[nodiscard]] Commands reportCommands();
+[[nodiscard]] Commands gameCommands();
+[[nodiscard]] Commands monkeyCommands();
+
+}  // namespace qf::drive

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/window/Camera.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Stage.h"
+
+namespace qf::drive {
+
+/// Does what a person would do with the stage, which it starts when it is first needed.
+class Player {
+public:
+    using StageFactory = std::function<std::unique_ptr<Stage>(const Options&)>;
+
+    /// Seconds. Shorter than the busy overlay lasts, so that an unanswered request fails a script.
+    static constexpr double kPatience = 4;
+
+    explicit Player(Options options, StageFactory makeStage = startGame);
+
+    [[nodiscard]] const Options& options() const { return options_; }
+    /// Fails once the stage has started.
+    void setSize(Size size);
+    Stage& stage();
+    [[nodiscard]] bool started() const { return stage_ != nullptr; }
+
+    void frame();
+    /// The middle of a long wait passes in long frames.
+    void wait(double seconds);
+    /// Runs frames until `check` finds nothing wrong; fails with what it found last when the time is up.
+    void await(const std::function<Problem()>& check, double seconds = kPatience);
+    /// Waits until the path names a node that is shown and that nothing obstructs.
+    Node& reach(std::string_view path, double seconds = kPatience);
+
+    void tap(std::string_view path) { tap(centerOf(reach(path))); }
+    void tap(Vec2 point, double holdSeconds = 0);
+    /// The finger rests before it lifts, so a list stays where it was dragged.
+    void drag(Vec2 from, Vec2 to);
+
+    /// Gives an opening animation a moment to end first. Returns where the picture went.
+    std::filesystem::path shoot(const std::filesystem::path& file);
+
+private:
+    void touch(TouchPhase phase, Vec2 point);
+
+    Options options_;
+    StageFactory makeStage_;
+    std::unique_ptr<Stage> stage_;
+    std::optional<Camera> camera_;
+};
+
+}  // namespace qf::drive

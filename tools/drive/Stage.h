@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/Engine.h"
+
+namespace qf::drive {
+
+struct Options {
+    /// With it, the client talks to the servers that the file names, in real time.
+    std::optional<std::filesystem::path> settings;
+    /// Without it, the player's data lives in a folder that is deleted afterwards.
+    std::optional<std::filesystem::path> dataDir;
+    /// The window that is pretended, in pixels.
+    Size size = Engine::kDefaultScreen;
+    /// Where the pictures with a relative name go.
+    std::filesystem::path gallery;
+    /// Whether missing content fails the command that meets it.
+    bool strict = false;
+};
+
+/// What a script plays: an engine with something running on it.
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    [[nodiscard]] virtual Engine& engine() = 0;
+    /// Lets the time pass, and runs one frame.
+    virtual void advance(double seconds) = 0;
+};
+
+/// The real client, from its start-up on.
+[[nodiscard]] std::unique_ptr<Stage> startGame(const Options& options);
+
+}  // namespace qf::drive

@@ -1,0 +1,43 @@
+// The game's screens, by name.
+
+#include <nlohmann/json.hpp>
+
+#include "script/mvc/instance/command/Command.h"
+#include "tools/drive/Commands.h"
+
+namespace qf::drive {
+namespace {
+
+/// The start-up runs for a while before it hands over to the game.
+constexpr double kStartUpSeconds = 30;
+
+Command& commandOf(Player& player) {
+    player.await([]() -> Problem { return l_command ? Problem{} : "the game has not started"; }, kStartUpSeconds);
+    return *l_command;
+}
+
+void modules(Player& player, Arguments&, Results& results) {
+    const Command& command = commandOf(player);
+    const std::vector<std::string_view> registered = command.registry().names();
+    std::vector<std::string_view> open;
+    std::ranges::copy_if(registered, std::back_inserter(open),
+                         [&command](std::string_view name) { return command.getModuleByName(name) != nullptr; });
+    results["modules"] = open;
+    results["registered"] = registered;
+}
+
+void open(Player& player, Arguments& arguments, Results&) {
+    const std::string_view name = arguments.word();
+    Command& command = commandOf(player);
+    if (!command.registry().find(name)) fail("no module is registered as {}", name);
+    command.createModuleByName(name);
+    player.frame();
+}
+
+}  // namespace
+
+Commands gameCommands() {
+    return {{"modules", modules}, {"open", open}};
+}
+
+}  // namespace qf::drive

@@ -1,0 +1,96 @@
+// What a player does with fingers and keys.
+
+#include "platform/widget/ScrollView.h"
+#include "tools/drive/Commands.h"
+
+namespace qf::drive {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Key>, 9> kKeys{{
+    {"backspace", Key::Backspace},
+    {"delete", Key::Delete},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"return", Key::Return},
+}};
+
+InputRouter& inputOf(Player& player) {
+    player.stage();
+    return l_director->input();
+}
+
+KeyboardTarget& keyboardOf(Player& player) {
+    KeyboardTarget* keyboard = inputOf(player).keyboard();
+    if (!keyboard) fail("nothing takes typing; tap a field first");
+    return *keyboard;
+}
+
+void tap(Player& player, Arguments& arguments, Results&) {
+    player.tap(arguments.word());
+}
+
+void hold(Player& player, Arguments& arguments, Results&) {
+    const Vec2 point = centerOf(player.reach(arguments.word()));
+    player.tap(point, arguments.number());
+}
+
+void touch(Player& player, Arguments& arguments, Results&) {
+    player.tap(arguments.point());
+}
+
+void drag(Player& player, Arguments& arguments, Results&) {
+    const Vec2 from = arguments.point();
+    player.drag(from, arguments.point());
+}
+
+void wheel(Player& player, Arguments& arguments, Results&) {
+    const Vec2 point = arguments.point();
+    inputOf(player).wheel(point, arguments.number());
+    player.frame();
+}
+
+void reveal(Player& player, Arguments& arguments, Results&) {
+    const std::string_view path = arguments.word();
+    player.await([path]() -> Problem {
+        const std::vector<Node*> found = findShown(path);
+        if (found.empty()) return whyNotShown(path);
+        for (Node* above = found.front()->parent(); above; above = above->parent()) {
+            if (auto* view = dynamic_cast<ScrollView*>(above)) view->scrollIntoView(*found.front());
+        }
+        return std::nullopt;
+    });
+    player.frame();
+}
+
+void type(Player& player, Arguments& arguments, Results&) {
+    keyboardOf(player).onTextInput(arguments.text());
+    player.frame();
+}
+
+void key(Player& player, Arguments& arguments, Results&) {
+    const std::string_view name = arguments.word();
+    const auto* found = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+    if (found == kKeys.end()) fail("there is no key '{}'", name);
+    for (int presses = arguments.empty() ? 1 : arguments.integer(); presses > 0; --presses) {
+        keyboardOf(player).onKey(found->second);
+    }
+    player.frame();
+}
+
+void back(Player& player, Arguments&, Results&) {
+    inputOf(player).backKey();
+    player.frame();
+}
+
+}  // namespace
+
+Commands inputCommands() {
+    return {{"tap", tap}, {"hold", hold}, {"touch", touch}, {"drag", drag}, {"wheel", wheel},
+            {"reveal", reveal}, {"type", type}, {"key", key}, {"back", back}};
+}
+
+}  // namespace qf::drive
