@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/PictureFile.h"
+#include "platform/storage/DiskFile.h"
+#include "platform/widget/Panel.h"
+#include "platform/window/Camera.h"
+#include "tests/support/Allocations.h"
+#include "tests/support/SampleList.h"
+#include "tests/support/TestEngine.h"
+
+namespace qf {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr Color kRed = Color::rgb(0xff0000);
+constexpr Color kGreen = Color::rgb(0x00ff00);
+constexpr Color kBlack = Color::rgb(0x000000);
+
+std::string bigEndian(std::uint32_t word) {
+    return {static_cast<char>(word >> 24), static_cast<char>(word >> 16), static_cast<char>(word >> 8), static_cast<char>(word)};
+}
+
+std::string pngChunk(const std::string& kindAndData) {
+    std::uint32_t crc = ~0U;
+    for (const unsigned char byte : kindAndData) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1) * 0xedb88320;
+    }
+    return bigEndian(kindAndData.size() - 4) + kindAndData + bigEndian(~crc);
+}
+
+struct DrawingTest : testing::Test, test::TestEngine {
+    DrawingTest() : TestEngine({100, 100}) {}
+
+    void addPng(std::string_view path, int side, const std::function<Color(int, int)>& colorAt, const std::string& chunks = {}) {
+        constexpr std::size_t kHeaderEnd = 33;
+        Bitmap bitmap = Bitmap::blank({side, side}, Bitmap::kRgba);
+        for (int i = 0; i < side * side; ++i) {
+            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(colorAt(i % side, i / side)), bitmap.at(i % side, i / side));
+        }
+        ASSERT_TRUE(writePng(bitmap, folder.path() / "made.png"));
+        addFile(path, disk::read(folder.path() / "made.png")->insert(kHeaderEnd, chunks));
+    }
+
+    Image& show(std::string_view path, const Rect& area) {
+        auto& image = scene().add<Image>(path);
+        image.setFixedSize(area.size());
+        image.setPosition(area.center());
+        return image;
+    }
+
+    /// Counted from the bottom left, like the scene.
+    Color pixel(int x, int y) {
+        if (l_director->needsRender()) picture = camera.capture().value();
+        const std::uint8_t* bytes = picture.at(x, picture.height - 1 - y);
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+    Camera camera{engine};
+    Bitmap picture;
+};
+
+TEST_F(DrawingTest, APictureKeepsItsMarginsAndTakesItsDensityFromItsFile) {
+    const std::string chunks = pngChunk("pHYs" + bigEndian(7559) + bigEndian(7559) + '\1') + pngChunk("tEXtslice\0"s + "4 0 0 6");
+    addPng("frame.png", 32, [](int x, int y) { return x < 6 || y < 10 ? kRed : kGreen; }, chunks);
+    EXPECT_EQ(show("frame.png", {0, 0, 100, 100}).naturalSize(), (Size{16, 16}));
+    EXPECT_EQ(pixel(2, 50), kRed);
+    EXPECT_EQ(pixel(4, 50), kGreen);
+    EXPECT_EQ(pixel(50, 95), kRed);
+    EXPECT_EQ(pixel(50, 93), kGreen);
+}
+
+TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
+    addPng("red.png", 4, [](int, int) { return kRed; });
+    addPng("green.png", 4, [](int, int) { return kGreen; });
+    show("red.png", {0, 0, 40, 40});
+    show("green.png", {20, 0, 20, 40}).setAdditive(true);
+    show("green.png", {60, 0, 40, 40}).setGray(true);
+    auto& window = scene().add<Panel>(Size{20, 20});
+    window.setPosition({40, 60});
+    window.setClipping(true);
+    auto& turned = window.add<Panel>(Size{200, 200}, kGreen);
+    turned.setAnchor(anchors::kCenter);
+    turned.setRotation(30);
+
+    EXPECT_EQ(pixel(0, 39), kRed) << "a magnified edge must not pick up its neighbour in the atlas";
+    EXPECT_EQ(pixel(30, 20), Color::rgb(0xffff00));
+    EXPECT_EQ(pixel(80, 20), Color::rgb(0x666666));
+    EXPECT_EQ(pixel(59, 79), kGreen);
+    EXPECT_EQ(pixel(60, 79), kBlack);
+    EXPECT_EQ(pixel(50, 59), kBlack);
+    EXPECT_EQ(engine.render().batches().size(), 1U);
+}
+
+TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
+    addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
+    show("stripes.png", {0, 0, 15, 15});
+    for (int x = 0; x < 15; ++x) EXPECT_NEAR(pixel(x, 7).r, 64, 2);
+}
+
+TEST_F(DrawingTest, AMissingOrBrokenPictureIsReportedAndDrawsNothing) {
+    addFile("cut.png", "\x89PNG\r\n\x1a\n and no more");
+    for (const char* path : {"cut.png", "none.png", "../res/fonts/body.otf", ""}) show(path, {0, 0, 50, 50});
+    EXPECT_TRUE(engine.render().vertices().empty());
+    EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image ../res/fonts/body.otf", "image cut.png", "image none.png"));
+}
+
+TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {
+    addPng("small.png", 4, [](int, int) { return kRed; });
+    addPng("large.png", 8, [](int, int) { return kRed; });
+    Image image("small.png");
+    image.setImage("large.png");
+    EXPECT_EQ(image.size(), (Size{8, 8}));
+    image.setSize({30, 20});
+    image.setImage("small.png");
+    EXPECT_EQ(image.size(), (Size{30, 20}));
+}
+
+TEST_F(DrawingTest, TextStaysWholeWhenAZoomFillsTheGlyphPage) {
+    l_director->setScreenSize({4000, 4000});
+    auto& text = scene().add<Text>("ABCDEFGHKMNOQRSUVWXZ", 80);
+    text.setPosition({2000, 2000});
+    const std::size_t whole = engine.render().vertices().size();
+    for (double scale = 1; scale < 2; scale *= 1.03) {
+        text.setScale(scale);
+        for (const char* font : {"body", "heading"}) {
+            text.setFont(font);
+            ASSERT_EQ(engine.render().vertices().size(), whole) << scale;
+        }
+    }
+}
+
+TEST(ListDrawing, TakesFewDrawCallsAndAQuietFrameAllocatesNothing) {
+    test::TestEngine test;
+    ListView& list = test::addSampleList(test.scene(), 200);
+    EXPECT_LE(test.engine.render().batches().size(), 10U);
+    EXPECT_THAT(l_missing->entries(), testing::IsEmpty());
+
+    test.frames(3);
+    EXPECT_FALSE(l_director->needsRender());
+
+    list.run(act::fadeTo(10, 100));
+    test.frames();
+    const test::AllocationCounter allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        test.frames();
+        test.engine.render();
+    }
+    EXPECT_EQ(allocations.count(), 0U);
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,117 @@
+#include "tools/drive/Script.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/widget/Button.h"
+#include "platform/widget/Image.h"
+#include "platform/widget/ListView.h"
+#include "platform/widget/Panel.h"
+#include "platform/widget/Text.h"
+#include "tests/support/TestEngine.h"
+#include "tools/drive/Player.h"
+
+namespace qf::drive {
+namespace {
+
+using testing::HasSubstr;
+
+/// A list of 30 rows. Using one says so in `status`, and covers the screen for a second; the last, for good.
+class ListStage final : public Stage {
+public:
+    ListStage() {
+        auto& list = named(test_.scene().add<ListView>(), "list");
+        list.setSize({640, 800});
+        for (int number = 1; number <= kRows; ++number) addRow(list, number);
+        named(test_.scene().add<Text>("Ready"), "status").setPosition({320, 900});
+        named(test_.scene().add<Text>("Secret"), "hidden").setVisible(false);
+    }
+
+    Engine& engine() override { return test_.engine; }
+    void advance(double seconds) override {
+        test_.clock.advance(seconds);
+        test_.engine.step();
+    }
+
+private:
+    static constexpr int kRows = 30;
+
+    template <class Kind>
+    static Kind& named(Kind& node, std::string name) {
+        node.setName(std::move(name));
+        return node;
+    }
+
+    void addRow(ListView& list, int number) {
+        auto& row = named(list.add<Panel>(Size{640, 100}), "Row");
+        row.add<Text>(fmt::format("Item {}", number)).setPosition({100, 50});
+        auto& button = named(row.add<Button>("", "Use"), "use");
+        button.setSize({120, 60});
+        button.setPosition({560, 50});
+        button.setTouchListener({&button, [this, number](const Touch& touch) {
+            if (touch.phase == TouchPhase::Ended) use(number);
+        }});
+    }
+
+    void use(int number) {
+        Scene& scene = test_.scene();
+        scene.find<Text>("status")->setText(fmt::format("Used {}", number));
+        auto& cover = named(scene.add<Panel>(scene.size()), "busy");
+        cover.setTouchable(true);
+        if (number < kRows) cover.after(1, [&cover] { cover.remove(); });
+        if (number == 5) cover.add<Image>("lost.png");
+    }
+
+    test::TestEngine test_;
+};
+
+/// The last line of output.
+std::string play(const std::string& script, bool expectSuccess) {
+    Player player({.strict = true}, [](const Options&) { return std::make_unique<ListStage>(); });
+    std::istringstream input(script);
+    std::ostringstream output;
+    EXPECT_EQ(runScript(player, input, output), expectSuccess) << output.str();
+    const std::string lines = output.str();
+    return lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
+}
+
+TEST(DriveScript, FindsWidgetsAndWaitsUntilTheyCanBeTapped) {
+    const std::string last = play(R"(
+        # The second tap has to wait for the cover to go.
+        tap list/Row[2]/use
+        expect status Used 2
+        tap Row["Item 7"]/"Use"
+        see sed 7
+        gone busy
+        expect Row[-1] "Item 30 *"
+        reveal Row[20]
+        tap Row[20]/use
+        wait 7200
+        expect status Used 20
+        stats)", true);
+    EXPECT_THAT(last, HasSubstr(R"({"ok":true,"line":13,"drawCalls":1,)"));
+}
+
+TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap nothing\ntap use", R"("line":1,"command":"tap nothing","error":"nothing is not there")"},
+        {"tap hidden", "hidden is hidden"},
+        {"tap Row[20]/use", "list/Row/use is out of view"},
+        {"reveal Row[30]\ntap Row[30]/use\ntap Row[29]/use", "is covered by busy"},
+        {"expect status Read", "status shows 'Ready'"},
+        {"see Secret", R"("texts":["Item 1","Use",)"},
+        {"see Item 30", "no text holds"},
+        {"gone status", "status is still shown"},
+        {"tap Row[5]/use", "missing image lost.png"},
+        {"type hello", "nothing takes typing"},
+        {"wait soon", "'soon' is not the number"},
+        {"back twice", "'twice' is left over"},
+        {"back\nsize 640x1400", "before anything else"},
+        {"dance", "no command 'dance'"},
+    };
+    for (const auto& [script, reason] : cases) EXPECT_THAT(play(script, false), HasSubstr(reason));
+}
+
+}  // namespace
+}  // namespace qf::drive
