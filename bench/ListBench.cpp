@@ -1,43 +1,40 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/render/DrawList.h"
 #include "tests/support/SampleList.h"
 #include "tests/support/TestEngine.h"
 
 namespace qf {
 namespace {
 
-constexpr int kShortList = 200;
-constexpr int kLongList = 2000;
 constexpr double kScrollStep = 7;
-constexpr double kScrollRange = 10'000;
 
 void listBuild(benchmark::State& state) {
     test::TestEngine engine;
     for (auto _ : state) {
-        ListView& list = test::addSampleList(engine.scene(), static_cast<int>(state.range()));
-        engine.frames();
+        ListView& list = test::addSampleList(engine.scene(), state.range(0));
         state.PauseTiming();
         list.remove();
         engine.frames();
         state.ResumeTiming();
     }
 }
-BENCHMARK(listBuild)->Arg(kShortList)->Arg(kLongList)->Unit(benchmark::kMillisecond);
+BENCHMARK(listBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-/// A frame up to the finished draw list.
-void listScrollingFrame(benchmark::State& state) {
+/// A frame up to the finished draw list, while the list scrolls.
+void listScrollFrame(benchmark::State& state) {
     test::TestEngine engine;
-    ListView& list = test::addSampleList(engine.scene(), static_cast<int>(state.range()));
-    double offset = 0;
+    ListView& list = test::addSampleList(engine.scene(), state.range(0));
+    const double range = list.innerSize().height - list.size().height;
+    std::size_t drawCalls = 0;
     for (auto _ : state) {
-        offset = std::fmod(offset + kScrollStep, kScrollRange);
-        list.scrollTo({0, offset});
+        list.scrollTo({0, std::fmod(list.scrollOffset().y + kScrollStep, range)});
         engine.frames();
-        engine.engine.render();
+        drawCalls = std::max(drawCalls, engine.engine.render().batches().size());
     }
-    state.counters["drawCalls"] = static_cast<double>(engine.engine.render().batches().size());
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(listScrollingFrame)->Arg(kShortList)->Arg(kLongList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(listScrollFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf

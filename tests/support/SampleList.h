@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include "platform/scene/Director.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
@@ -7,24 +10,27 @@
 
 namespace qf::test {
 
-/// Adds a list, as large as the screen, of typical rows: a picture, three texts and a button.
-inline ListView& addSampleList(Node& scene, int rows) {
-    auto& list = scene.add<ListView>();
-    list.setSize(scene.size());
-    for (int index = 0; index < rows; ++index) {
-        auto& row = list.add<Widget>();
-        row.setSize({640, 80});
-        auto& icon = row.add<Image>("image/effect/glow.png");
-        icon.setFixedSize({64, 64});
-        icon.setPosition({48, 40});
-        row.add<Text>(fmt::format("Crystal Mine {}", index), 24, "heading").setPosition({200, 56});
-        row.add<Text>("Raises the hourly yield", 18).setPosition({200, 22});
-        row.add<Text>(fmt::format("{} / 8,400", index * 37)).setPosition({410, 40});
-        auto& button = row.add<Button>("BUTTONPIC", "Upgrade");
-        button.setSize({136, 56});
-        button.setPosition({560, 40});
+/// One picture, three texts and a button.
+inline void addSampleRow(ListView& list, std::int64_t index) {
+    Node& row = list.add();
+    row.setSize({608, 96});
+    row.add<Image>("image/icon/shuijin.png").setPosition({56, 48});
+    row.add<Text>(fmt::format("Crystal pack {}", index)).setPosition({220, 70});
+    row.add<Text>("Adds crystal to your stock", 18).setPosition({240, 44});
+    row.add<Text>(fmt::format("Owned: {}", index * 3), 18).setPosition({180, 20});
+    auto& button = row.add<Button>("image/ui/button_primary.png", "Use");
+    button.setSize({128, 56});
+    button.setPosition({530, 48});
+}
+
+/// Adds a list of them, as large as the screen.
+inline ListView& addSampleList(Node& parent, std::int64_t rows) {
+    auto& list = parent.add<ListView>();
+    list.setSize(l_director->screenSize());
+    for (std::int64_t index = 0; index < rows; ++index) {
+        addSampleRow(list, index);
     }
-    list.refreshView();
+    l_director->layOutNow();
     return list;
 }
 

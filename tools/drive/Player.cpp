@@ -17,9 +17,9 @@ constexpr double kSettleSeconds = 0.6;
 
 Player::Player(Options options, StageFactory makeStage) : options_(std::move(options)), makeStage_(std::move(makeStage)) {}
 
-void Player::setSize(Size size) {
-    if (started()) fail("the size must be set before anything else");
-    options_.size = size;
+Options& Player::configure() {
+    if (started()) fail("this must come before anything else");
+    return options_;
 }
 
 Stage& Player::stage() {

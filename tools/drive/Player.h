@@ -20,8 +20,8 @@ public:
     explicit Player(Options options, StageFactory makeStage = startGame);
 
     [[nodiscard]] const Options& options() const { return options_; }
-    /// Fails once the stage has started.
-    void setSize(Size size);
+    /// The options, to be changed. Fails once the stage has started.
+    Options& configure();
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
 

@@ -6,6 +6,11 @@
 
 #include "platform/Engine.h"
 
+namespace qf::sandbox {
+class InProcessNetwork;
+class Sandbox;
+}  // namespace qf::sandbox
+
 namespace qf::drive {
 
 struct Options {
@@ -19,6 +24,8 @@ struct Options {
     std::filesystem::path gallery;
     /// Whether missing content fails the command that meets it.
     bool strict = false;
+    /// Whether the sandbox starts from its mid-game state.
+    bool veteran = false;
 };
 
 /// What a script plays: an engine with something running on it.
@@ -29,6 +36,10 @@ public:
     [[nodiscard]] virtual Engine& engine() = 0;
     /// Lets the time pass, and runs one frame.
     virtual void advance(double seconds) = 0;
+
+    /// Null unless the servers are in this process.
+    [[nodiscard]] virtual sandbox::Sandbox* sandbox() { return nullptr; }
+    [[nodiscard]] virtual sandbox::InProcessNetwork* network() { return nullptr; }
 };
 
 /// The real client, from its start-up on.

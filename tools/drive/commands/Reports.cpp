@@ -35,7 +35,7 @@ const Node& sceneOf(Player& player) {
 }
 
 void size(Player& player, Arguments& arguments, Results&) {
-    player.setSize(parseSize(arguments.word()));
+    player.configure().size = parseSize(arguments.word());
 }
 
 void tree(Player& player, Arguments& arguments, Results& results) {

@@ -1,0 +1,102 @@
+#include <cstdlib>
+#include <thread>
+
+#include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
+#include "platform/device/NativeBridge.h"
+#include "platform/device/Random.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Socket.h"
+#include "platform/storage/CredentialStore.h"
+#include "src/Display.h"
+#include "src/app/Startup.h"
+#include "tools/drive/Failure.h"
+#include "tools/drive/Stage.h"
+
+namespace qf::drive {
+namespace {
+
+
+/// The folder that was asked for, or else a fresh one that is deleted again.
+class DataFolder {
+public:
+    explicit DataFolder(const std::optional<std::filesystem::path>& wanted) : temporary_(!wanted) {
+        std::string name = wanted.value_or(std::filesystem::temp_directory_path() / "quillfen-drive-XXXXXX");
+        if (temporary_ && !mkdtemp(name.data())) fail("cannot create {}", name);
+        path_ = std::filesystem::absolute(name);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder() {
+        std::error_code ignored;
+        if (temporary_) std::filesystem::remove_all(path_, ignored);
+    }
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    bool temporary_;
+    std::filesystem::path path_;
+};
+
+/// The client with nobody in front of it: silent, and with its secrets kept away from the desktop's keyring.
+class Client {
+public:
+    Client(const Options& options, const SettingsResult& settings, Clock& clock, Random& random, SocketFactory& sockets, HttpClient& http)
+        : folder_(options.dataDir),
+          credentials_(makeEncryptedFileStore(folder_.path())),
+          engine_({clock, random, *device_, sockets, http, *bridge_, *audio_, *credentials_}, programFolder(),
+                  folder_.path(), designSize(checked(settings).config, options.size)),
+          startup_(engine_, checked(settings)) {
+        // A player's game goes on after an error; a script must stop at it.
+        engine_.setErrorHandler({});
+        startup_.run();
+        engine_.step();
+    }
+
+    [[nodiscard]] Engine& engine() { return engine_; }
+
+private:
+    static const PackageDefine& checked(const SettingsResult& result) {
+        if (!result.settings) fail("{}", result.error);
+        return *result.settings;
+    }
+
+    DataFolder folder_;
+    std::unique_ptr<Device> device_ = makeUnattendedDevice();
+    std::unique_ptr<NativeBridge> bridge_ = makeEmptyBridge();
+    std::unique_ptr<Audio> audio_ = makeSilentAudio();
+    std::unique_ptr<CredentialStore> credentials_;
+    Engine engine_;
+    Startup startup_;
+};
+
+/// Against the servers of a settings file, in real time.
+class LiveStage final : public Stage {
+public:
+    explicit LiveStage(const Options& options)
+        : client_(options, loadSettings(*options.settings), clock_, *random_, *sockets_, *http_) {}
+
+    Engine& engine() override { return client_.engine(); }
+
+    void advance(double seconds) override {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        engine().step();
+    }
+
+private:
+    SystemClock clock_;
+    std::unique_ptr<Random> random_ = makeSecureRandom();
+    std::unique_ptr<SocketFactory> sockets_ = makeTcpSockets();
+    std::unique_ptr<HttpClient> http_ = makeHttpClient(clock_);
+    Client client_;
+};
+
+}  // namespace
+
+std::unique_ptr<Stage> startGame(const Options& options) {
+    if (options.settings) return std::make_unique<LiveStage>(options);
+    fail("there are no servers to play against; give --settings");
+}
+
+}  // namespace qf::drive
