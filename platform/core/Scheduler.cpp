@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <cmath>
+#include <exception>
 
 namespace qf {
 namespace {
@@ -32,6 +33,8 @@ private:
         if (const auto elapsed = metronome_.advance(seconds)) callback_(*elapsed);
         return callback_.alive();
     }
+
+    [[nodiscard]] bool survivesErrors() const override { return true; }
 
     Metronome metronome_;
     Callback<void(double)> callback_;
@@ -69,16 +72,23 @@ void Scheduler::start(std::shared_ptr<Job> job) {
 
 void Scheduler::update() {
     now_ = clock_.seconds();
+    std::exception_ptr error;
     // Indexed, because a job may start others, which wait for the next frame.
     for (std::size_t i = 0, count = jobs_.size(); i < count; ++i) {
-        if (!jobs_[i]) continue;  // Left by an update that an exception cut short.
         Job& job = *jobs_[i];
         const double seconds = now_ - std::exchange(job.lastAdvanced_, now_);
-        if (!job.cancelled_ && job.advance(seconds)) continue;
+        try {
+            if (!job.cancelled_ && job.advance(seconds)) continue;
+        } catch (...) {
+            if (!error) error = std::current_exception();
+            if (!job.survivesErrors()) job.cancel();
+            continue;
+        }
         job.scheduled_ = false;
         jobs_[i].reset();
     }
     std::erase(jobs_, nullptr);
+    if (error) std::rethrow_exception(error);
 }
 
 std::optional<double> Metronome::advance(double seconds) {

@@ -26,6 +26,8 @@ private:
 
     /// Returns false to come off the schedule; a job that is not cancelled may be started again.
     virtual bool advance(double seconds) = 0;
+    /// A job that throws is cancelled, lest it repeat the same step for ever. A repeating timer goes on.
+    [[nodiscard]] virtual bool survivesErrors() const { return false; }
 
     double lastAdvanced_ = 0;
     bool scheduled_ = false;
@@ -60,7 +62,8 @@ public:
 
     void start(std::shared_ptr<Job> job);
 
-    /// Reads the clock and advances every job. Allocates nothing.
+    /// Reads the clock and advances every job. Allocates nothing. If jobs throw, the others still have their
+    /// turn, and the first exception is passed on afterwards.
     void update();
 
     /// The clock's reading at the start of this frame.

@@ -21,7 +21,8 @@ Number parse(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) fail("'{}' is not the number expected", text);
+    if (error != std::errc{} || stop != end || !std::isfinite(value))
+        fail("'{}' is not the number expected", text);
     return value;
 }
 

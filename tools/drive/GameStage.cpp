@@ -16,7 +16,6 @@
 namespace qf::drive {
 namespace {
 
-
 /// The folder that was asked for, or else a fresh one that is deleted again.
 class DataFolder {
 public:
@@ -42,7 +41,8 @@ private:
 /// The client with nobody in front of it: silent, and with its secrets kept away from the desktop's keyring.
 class Client {
 public:
-    Client(const Options& options, const SettingsResult& settings, Clock& clock, Random& random, SocketFactory& sockets, HttpClient& http)
+    Client(const Options& options, const SettingsResult& settings, Clock& clock, Random& random,
+           SocketFactory& sockets, HttpClient& http)
         : folder_(options.dataDir),
           credentials_(makeEncryptedFileStore(folder_.path())),
           engine_({clock, random, *device_, sockets, http, *bridge_, *audio_, *credentials_}, programFolder(),

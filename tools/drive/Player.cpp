@@ -15,7 +15,8 @@ constexpr double kSettleSeconds = 0.6;
 
 }  // namespace
 
-Player::Player(Options options, StageFactory makeStage) : options_(std::move(options)), makeStage_(std::move(makeStage)) {}
+Player::Player(Options options, StageFactory makeStage)
+    : options_(std::move(options)), makeStage_(std::move(makeStage)) {}
 
 Options& Player::configure() {
     if (started()) fail("this must come before anything else");
@@ -36,7 +37,8 @@ void Player::frame() {
 
 void Player::wait(double seconds) {
     for (double done = 0; done + kTimeSlack < seconds;) {
-        const bool middle = done >= kFineSeconds && seconds - done >= kFineSeconds + kLongFrame && !options_.settings;
+        const bool middle =
+            done >= kFineSeconds && seconds - done >= kFineSeconds + kLongFrame && !options_.settings;
         const double step = middle ? kLongFrame : kFrame;
         stage().advance(step);
         done += step;
@@ -53,10 +55,12 @@ void Player::await(const std::function<Problem()>& check, double seconds) {
 
 Node& Player::reach(std::string_view path, double seconds) {
     std::vector<Node*> found;
-    await([&]() -> Problem {
-        found = findShown(path);
-        return found.empty() ? whyNotShown(path) : obstruction(*found.front());
-    }, seconds);
+    await(
+        [&]() -> Problem {
+            found = findShown(path);
+            return found.empty() ? whyNotShown(path) : obstruction(*found.front());
+        },
+        seconds);
     return *found.front();
 }
 

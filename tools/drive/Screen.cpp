@@ -99,7 +99,9 @@ bool covers(const Node& front, const Node& back) {
     const auto [frontBranch, backBranch] = std::ranges::mismatch(frontLine, backLine);
     if (frontBranch == frontLine.end() || backBranch == backLine.end()) return false;
     const auto siblings = (*frontBranch)->parent()->children();
-    const auto placeOf = [&](const Node* node) { return std::ranges::find(siblings, node, &std::unique_ptr<Node>::get); };
+    const auto placeOf = [&](const Node* node) {
+        return std::ranges::find(siblings, node, &std::unique_ptr<Node>::get);
+    };
     return placeOf(*frontBranch) > placeOf(*backBranch);
 }
 
@@ -125,7 +127,9 @@ std::vector<Node*> shownNodes() {
 
 std::vector<Node*> tappableNodes() {
     std::vector<Node*> nodes = shownNodes();
-    std::erase_if(nodes, [](const Node* node) { return !node->claimsTouch(node->ownBounds().center()) || obstruction(*node); });
+    std::erase_if(nodes, [](const Node* node) {
+        return !node->claimsTouch(node->ownBounds().center()) || obstruction(*node);
+    });
     return nodes;
 }
 
@@ -161,8 +165,10 @@ Problem obstruction(const Node& node) {
     const std::vector<Node*> claimers = l_director->input().nodesClaiming(center);
     if (claimers.empty()) return std::nullopt;
     const Node& last = *claimers.back();
-    if (last.swallowsTouches() && covers(last, node)) return fmt::format("{} is covered by {}", pathOf(node), pathOf(last));
-    if (std::ranges::any_of(lineOf(node), &Node::inert)) return fmt::format("{} hears no input", pathOf(node));
+    if (last.swallowsTouches() && covers(last, node))
+        return fmt::format("{} is covered by {}", pathOf(node), pathOf(last));
+    if (std::ranges::any_of(lineOf(node), &Node::inert))
+        return fmt::format("{} hears no input", pathOf(node));
     return std::nullopt;
 }
 
@@ -182,7 +188,8 @@ std::vector<std::string> textsInView() {
     for (const Node* node : shownNodes()) {
         const std::string* text = ownText(*node);
         if (!text || text->empty() || !viewOf(*node).intersects(node->sceneBounds())) continue;
-        const bool faded = std::ranges::any_of(lineOf(*node), [](const Node* each) { return each->opacity() == 0; });
+        const bool faded =
+            std::ranges::any_of(lineOf(*node), [](const Node* each) { return each->opacity() == 0; });
         if (!faded && (texts.empty() || texts.back() != *text)) texts.push_back(*text);
     }
     return texts;

@@ -13,20 +13,24 @@ int main(int argc, char** argv) try {
     std::filesystem::path script;
 
     CLI::App app{"Plays the client off screen, from a script. docs/journeys.md lists the commands."};
-    app.add_option("--settings", options.settings, "Use the servers named in this file, in real time")->check(CLI::ExistingFile);
+    app.add_option("--settings", options.settings, "Use the servers named in this file, in real time")
+        ->check(CLI::ExistingFile);
     app.add_option("--data-dir", options.dataDir, "Keep the player's data in this folder");
     app.add_option("--size", size, "The window in pixels, as WxH")->capture_default_str();
     app.add_option("--gallery", options.gallery, "The folder for pictures");
-    app.add_option("script", script, "One command a line; standard input without it")->check(CLI::ExistingFile);
+    app.add_option("script", script, "One command a line; standard input without it")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     options.size = qf::drive::parseSize(size);
     options.strict = script.extension() == ".journey";
-    if (options.strict && options.gallery.empty()) options.gallery = qf::programFolder().parent_path().parent_path() / "gallery";
+    if (options.strict && options.gallery.empty())
+        options.gallery = qf::programFolder().parent_path().parent_path() / "gallery";
 
     qf::drive::Player player{options};
     std::ifstream file{script};
-    return qf::drive::runScript(player, script.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return qf::drive::runScript(player, script.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS
+                                                                                     : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -18,14 +18,16 @@ constexpr Color kGreen = Color::rgb(0x00ff00);
 constexpr Color kBlack = Color::rgb(0x000000);
 
 std::string bigEndian(std::uint32_t word) {
-    return {static_cast<char>(word >> 24), static_cast<char>(word >> 16), static_cast<char>(word >> 8), static_cast<char>(word)};
+    return {static_cast<char>(word >> 24), static_cast<char>(word >> 16), static_cast<char>(word >> 8),
+            static_cast<char>(word)};
 }
 
 std::string pngChunk(const std::string& kindAndData) {
     std::uint32_t crc = ~0U;
     for (const unsigned char byte : kindAndData) {
         crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1) * 0xedb88320;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1) * 0xedb88320;
     }
     return bigEndian(kindAndData.size() - 4) + kindAndData + bigEndian(~crc);
 }
@@ -33,11 +35,13 @@ std::string pngChunk(const std::string& kindAndData) {
 struct DrawingTest : testing::Test, test::TestEngine {
     DrawingTest() : TestEngine({100, 100}) {}
 
-    void addPng(std::string_view path, int side, const std::function<Color(int, int)>& colorAt, const std::string& chunks = {}) {
+    void addPng(std::string_view path, int side, const std::function<Color(int, int)>& colorAt,
+                const std::string& chunks = {}) {
         constexpr std::size_t kHeaderEnd = 33;
         Bitmap bitmap = Bitmap::blank({side, side}, Bitmap::kRgba);
         for (int i = 0; i < side * side; ++i) {
-            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(colorAt(i % side, i / side)), bitmap.at(i % side, i / side));
+            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(colorAt(i % side, i / side)),
+                              bitmap.at(i % side, i / side));
         }
         ASSERT_TRUE(writePng(bitmap, folder.path() / "made.png"));
         addFile(path, disk::read(folder.path() / "made.png")->insert(kHeaderEnd, chunks));
@@ -62,8 +66,10 @@ struct DrawingTest : testing::Test, test::TestEngine {
 };
 
 TEST_F(DrawingTest, APictureKeepsItsMarginsAndTakesItsDensityFromItsFile) {
-    const std::string chunks = pngChunk("pHYs" + bigEndian(7559) + bigEndian(7559) + '\1') + pngChunk("tEXtslice\0"s + "4 0 0 6");
-    addPng("frame.png", 32, [](int x, int y) { return x < 6 || y < 10 ? kRed : kGreen; }, chunks);
+    const std::string chunks =
+        pngChunk("pHYs" + bigEndian(7559) + bigEndian(7559) + '\1') + pngChunk("tEXtslice\0"s + "4 0 0 6");
+    addPng(
+        "frame.png", 32, [](int x, int y) { return x < 6 || y < 10 ? kRed : kGreen; }, chunks);
     EXPECT_EQ(show("frame.png", {0, 0, 100, 100}).naturalSize(), (Size{16, 16}));
     EXPECT_EQ(pixel(2, 50), kRed);
     EXPECT_EQ(pixel(4, 50), kGreen);
@@ -96,14 +102,17 @@ TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});
-    for (int x = 0; x < 15; ++x) EXPECT_NEAR(pixel(x, 7).r, 64, 2);
+    for (int x = 0; x < 15; ++x)
+        EXPECT_NEAR(pixel(x, 7).r, 64, 2);
 }
 
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsReportedAndDrawsNothing) {
     addFile("cut.png", "\x89PNG\r\n\x1a\n and no more");
-    for (const char* path : {"cut.png", "none.png", "../res/fonts/body.otf", ""}) show(path, {0, 0, 50, 50});
+    for (const char* path : {"cut.png", "none.png", "../res/fonts/body.otf", ""})
+        show(path, {0, 0, 50, 50});
     EXPECT_TRUE(engine.render().vertices().empty());
-    EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image ../res/fonts/body.otf", "image cut.png", "image none.png"));
+    EXPECT_THAT(l_missing->entries(),
+                testing::ElementsAre("image ../res/fonts/body.otf", "image cut.png", "image none.png"));
 }
 
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 struct TextLayoutTest : testing::Test, test::TestEngine {
     static constexpr double kSize = 20;
 
-    TextFormat format(std::optional<double> wrapWidth = {}) { return {&l_assets->font("body"), kSize, wrapWidth}; }
+    TextFormat format(std::optional<double> wrapWidth = {}) {
+        return {&l_assets->font("body"), kSize, wrapWidth};
+    }
 
     double widthOf(std::string_view text) {
         layout.set(text, format());
@@ -21,7 +23,8 @@ struct TextLayoutTest : testing::Test, test::TestEngine {
     std::vector<std::string> lines(std::string_view text, const TextFormat& how) {
         layout.set(text, how);
         std::vector<std::string> result;
-        for (const auto& line : layout.lines()) result.emplace_back(text.substr(line.begin, line.end - line.begin));
+        for (const auto& line : layout.lines())
+            result.emplace_back(text.substr(line.begin, line.end - line.begin));
         return result;
     }
 
@@ -29,7 +32,8 @@ struct TextLayoutTest : testing::Test, test::TestEngine {
 };
 
 TEST_F(TextLayoutTest, BreaksBetweenWordsAndChineseCharacters) {
-    EXPECT_THAT(lines("one two  three\n\nfour", format(widthOf("one two"))), ElementsAre("one two", "three", "", "four"));
+    EXPECT_THAT(lines("one two  three\n\nfour", format(widthOf("one two"))),
+                ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(lines("mmmmm", format(widthOf("mm"))), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(lines("ab", format(0)), ElementsAre("a", "b"));
     EXPECT_THAT(lines("星际舰队，出发", format(4 * kSize)), ElementsAre("星际舰", "队，出发"));
@@ -43,7 +47,8 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndChineseCharacters) {
 TEST_F(TextLayoutTest, ShowsInvalidBytesAsTheReplacementCharacter) {
     layout.set("a\xff\xe6\x98\x9f\xe6", format());
     std::u32string codes;
-    for (const auto& glyph : layout.glyphs(layout.lines()[0])) codes += glyph.code;
+    for (const auto& glyph : layout.glyphs(layout.lines()[0]))
+        codes += glyph.code;
     EXPECT_EQ(codes, U"a\uFFFD星\uFFFD");
 }
 

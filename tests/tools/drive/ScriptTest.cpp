@@ -1,5 +1,3 @@
-#include "tools/drive/Script.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -11,6 +9,7 @@
 #include "platform/widget/Text.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/Script.h"
 
 namespace qf::drive {
 namespace {
@@ -23,7 +22,8 @@ public:
     ListStage() {
         auto& list = named(test_.scene().add<ListView>(), "list");
         list.setSize({640, 800});
-        for (int number = 1; number <= kRows; ++number) addRow(list, number);
+        for (int number = 1; number <= kRows; ++number)
+            addRow(list, number);
         named(test_.scene().add<Text>("Ready"), "status").setPosition({320, 900});
         named(test_.scene().add<Text>("Secret"), "hidden").setVisible(false);
     }
@@ -50,8 +50,8 @@ private:
         button.setSize({120, 60});
         button.setPosition({560, 50});
         button.setTouchListener({&button, [this, number](const Touch& touch) {
-            if (touch.phase == TouchPhase::Ended) use(number);
-        }});
+                                     if (touch.phase == TouchPhase::Ended) use(number);
+                                 }});
     }
 
     void use(int number) {
@@ -89,7 +89,8 @@ TEST(DriveScript, FindsWidgetsAndWaitsUntilTheyCanBeTapped) {
         tap Row[20]/use
         wait 7200
         expect status Used 20
-        stats)", true);
+        stats)",
+                                  true);
     EXPECT_THAT(last, HasSubstr(R"({"ok":true,"line":13,"drawCalls":1,)"));
 }
 
@@ -110,7 +111,8 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
         {"back\nsize 640x1400", "before anything else"},
         {"dance", "no command 'dance'"},
     };
-    for (const auto& [script, reason] : cases) EXPECT_THAT(play(script, false), HasSubstr(reason));
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT(play(script, false), HasSubstr(reason));
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void expect(Player& player, Arguments& arguments, Results&) {
 
 void see(Player& player, Arguments& arguments, Results&) {
     const std::string wanted = arguments.text();
-    const auto holdsIt = [pattern = '*' + wanted + '*'](const std::string& text) { return matches(pattern, text); };
+    const auto holdsIt = [pattern = '*' + wanted + '*'](const std::string& text) {
+        return matches(pattern, text);
+    };
     player.await([&]() -> Problem {
         if (std::ranges::any_of(textsInView(), holdsIt)) return std::nullopt;
         return fmt::format("no text holds '{}'", wanted);

@@ -12,7 +12,8 @@ namespace {
 constexpr double kStartUpSeconds = 30;
 
 Command& commandOf(Player& player) {
-    player.await([]() -> Problem { return l_command ? Problem{} : "the game has not started"; }, kStartUpSeconds);
+    player.await([]() -> Problem { return l_command ? Problem{} : "the game has not started"; },
+                 kStartUpSeconds);
     return *l_command;
 }
 
@@ -20,8 +21,9 @@ void modules(Player& player, Arguments&, Results& results) {
     const Command& command = commandOf(player);
     const std::vector<std::string_view> registered = command.registry().names();
     std::vector<std::string_view> open;
-    std::ranges::copy_if(registered, std::back_inserter(open),
-                         [&command](std::string_view name) { return command.getModuleByName(name) != nullptr; });
+    std::ranges::copy_if(registered, std::back_inserter(open), [&command](std::string_view name) {
+        return command.getModuleByName(name) != nullptr;
+    });
     results["modules"] = open;
     results["registered"] = registered;
 }

@@ -89,8 +89,8 @@ void back(Player& player, Arguments&, Results&) {
 }  // namespace
 
 Commands inputCommands() {
-    return {{"tap", tap}, {"hold", hold}, {"touch", touch}, {"drag", drag}, {"wheel", wheel},
-            {"reveal", reveal}, {"type", type}, {"key", key}, {"back", back}};
+    return {{"tap", tap},       {"hold", hold}, {"touch", touch}, {"drag", drag}, {"wheel", wheel},
+            {"reveal", reveal}, {"type", type}, {"key", key},     {"back", back}};
 }
 
 }  // namespace qf::drive

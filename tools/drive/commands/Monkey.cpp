@@ -12,14 +12,17 @@ constexpr std::array kTypedTexts{"7", "0", "-1", "99999999999", "Nova", " ", "æ˜
 
 class Monkey {
 public:
-    Monkey(Player& player, int seed) : player_(player), random_(makeSeededRandom(static_cast<std::uint64_t>(seed))) {}
+    Monkey(Player& player, int seed)
+        : player_(player), random_(makeSeededRandom(static_cast<std::uint64_t>(seed))) {}
 
     void step() {
         // Each is as likely as it is frequent here.
-        static constexpr std::array kMoves{&Monkey::tapWidget, &Monkey::tapWidget, &Monkey::tapWidget, &Monkey::tapWidget,
-            &Monkey::tapWidget, &Monkey::tapWidget, &Monkey::tapAnywhere, &Monkey::drag, &Monkey::wait};
+        static constexpr std::array kMoves{&Monkey::tapWidget,   &Monkey::tapWidget, &Monkey::tapWidget,
+                                           &Monkey::tapWidget,   &Monkey::tapWidget, &Monkey::tapWidget,
+                                           &Monkey::tapAnywhere, &Monkey::drag,      &Monkey::wait};
         player_.stage().engine().render();
-        if (KeyboardTarget* keyboard = l_director->input().keyboard()) keyboard->onTextInput(pick(kTypedTexts));
+        if (KeyboardTarget* keyboard = l_director->input().keyboard())
+            keyboard->onTextInput(pick(kTypedTexts));
         (this->*pick(kMoves))();
         player_.wait(random_->between(0, kMostFramesBetweenSteps) * Engine::kFrameSeconds);
     }

@@ -10,8 +10,10 @@ namespace {
 
 Results describe(const Node& node) {
     const Rect box = node.sceneBounds();
-    Results entry{{"name", node.name()}, {"kind", node.kind()},
-                  {"box", {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}}};
+    Results entry{
+        {"name", node.name()},
+        {"kind", node.kind()},
+        {"box", {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}}};
     if (const auto* holder = dynamic_cast<const TextHolder*>(&node)) entry["text"] = holder->text();
     if (node.claimsTouch(node.ownBounds().center())) entry["touchable"] = true;
     for (const auto& child : node.children()) {
