@@ -59,9 +59,7 @@ def generate(sheets: list[Sheet]) -> dict[str, str]:
         "Accessors.cpp": f'#include "{_FOLDER}/auto/Accessors.h"\n'
         + _in_namespace([_definition(sheet) for sheet in sheets]),
         "RegistryFields.inc": "".join(
-            f"Cfg2Profile_{sheet.name} {field_name(sheet.name)}{{dataProxy}};\n"
-            for sheet in sheets
-            if sheet.registered
+            f"Cfg2Profile_{sheet.name} {field_name(sheet.name)}{{dataProxy}};\n" for sheet in sheets if sheet.registered
         ),
     }
 

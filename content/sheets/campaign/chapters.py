@@ -55,7 +55,9 @@ def fill(rules: RuleSet) -> None:
             sub_stage_num=len(stages),
         )
         for position, stage in enumerate(stages, 1):
-            add_stage(rules, chapter * 100 + position, stage, ordinal, dialog if position == 1 else 0, position == len(stages))
+            add_stage(
+                rules, chapter * 100 + position, stage, ordinal, dialog if position == 1 else 0, position == len(stages)
+            )
             ordinal += 1
         for box, chest in enumerate(BOX_CHESTS, 1):
             stars = len(stages) * STARS_PER_STAGE * box // len(BOX_CHESTS)

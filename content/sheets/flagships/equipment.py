@@ -73,7 +73,10 @@ def materials_for(material: Material, grade: int, level: int) -> list[str]:
 def add_class(rules: RuleSet, branch: int, grade: int) -> None:
     name, picture, first_value, material = PIECES[branch]
     id, quality = equipment_id(branch, grade), (grade + 1) // 2
-    stats = {STAT_COLUMNS[branch]: grown(first_value, CLASS_GROWTH, grade), "Combat_Power": grown(40, CLASS_GROWTH, grade)}
+    stats = {
+        STAT_COLUMNS[branch]: grown(first_value, CLASS_GROWTH, grade),
+        "Combat_Power": grown(40, CLASS_GROWTH, grade),
+    }
     rules.add(
         "Item_Item_Equip",
         id=id,
@@ -109,7 +112,9 @@ def add_material(rules: RuleSet, material: Material, grade: int) -> None:
         Bag_Use=int(grade < len(GRADES)),
     )
     if grade > 1:
-        recipe = slots("item_equiplow_id{}", "item_equiplow_num{}", {material.item(grade - 1): MERGED_PER_GRADE}, first=0)
+        recipe = slots(
+            "item_equiplow_id{}", "item_equiplow_num{}", {material.item(grade - 1): MERGED_PER_GRADE}, first=0
+        )
         rules.add("Weapon_lv_item_equip_up", id=material.item(grade), **recipe)
 
 

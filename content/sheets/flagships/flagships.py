@@ -107,6 +107,9 @@ def fill(rules: RuleSet) -> None:
     for tier, flagship in enumerate((each for each in FLAGSHIPS if each.technology), 1):
         description = f"Lets the alliance commission the flagship {flagship.name}."
         add_technology(
-            rules, Technology(flagship.technology, flagship.name, "rank", trees.ALLIANCE_SHIPS, tier, after, 0, 0, description, 1)
+            rules,
+            Technology(
+                flagship.technology, flagship.name, "rank", trees.ALLIANCE_SHIPS, tier, after, 0, 0, description, 1
+            ),
         )
         after = flagship.technology

@@ -49,7 +49,9 @@ def add_offer(rules: RuleSet, item: int, tab: int, first_price: int, amounts: tu
     """Larger sizes are cheaper by the unit, and the largest is on sale."""
     price = tidy(first_price * (amounts[size - 1] / amounts[0]) ** 0.92)
     sale = tidy(price * LARGEST_SIZE_DISCOUNT) if size == len(amounts) else price
-    rules.add("Shop_Shop", id=item, Item_ID=item, Shop_Type=tab, Buy_Type=1, Price_Type=1, Item_Price=price, Sale_Price=sale)
+    rules.add(
+        "Shop_Shop", id=item, Item_ID=item, Shop_Type=tab, Buy_Type=1, Price_Type=1, Item_Price=price, Sale_Price=sale
+    )
 
 
 def add_packs(rules: RuleSet) -> None:

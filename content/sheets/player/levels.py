@@ -33,7 +33,9 @@ def privileges(level: int) -> list[tuple[int, str]]:
 
 def fill(rules: RuleSet) -> None:
     for level in range(1, PLAYER_LEVELS + 1):
-        rules.add("Player_level_role", id=level, exp=tidy(100 * level**1.8), hero_max_lv=min(PLAYER_LEVELS, level + 9))
+        rules.add(
+            "Player_level_role", id=level, exp=tidy(100 * level**1.8), hero_max_lv=min(PLAYER_LEVELS, level + 9)
+        )
     for level, points in enumerate(VIP_POINTS, 1):
         values, texts = zip(*privileges(level))
         cells = numbered("vip_effect_value{}", values) | numbered("vip_effect_desc{}", texts)

@@ -1,4 +1,4 @@
-"""The lines of hulls and parts. Each comes in five marks, and each mark has a technology that unlocks and improves it."""
+"""The lines of hulls and parts, each in five marks. A mark has a technology that unlocks and improves it."""
 
 from dataclasses import dataclass
 
@@ -46,11 +46,16 @@ class Fitting(Line):
     period: int = 0
 
 
-CORVETTE = Hull(101, trees.LIGHT_HULLS, "Corvette", "corvette", "Quick, cheap and best in numbers.", 1, 120, 140, 2, 4, 2)
+CORVETTE = Hull(
+    101, trees.LIGHT_HULLS, "Corvette", "corvette", "Quick, cheap and best in numbers.", 1, 120, 140, 2, 4, 2
+)
 FRIGATE = Hull(141, trees.LIGHT_HULLS, "Frigate", "frigate", "The backbone of a young fleet.", 2, 300, 120, 4, 8, 4)
-BATTLESHIP = Hull(181, trees.HEAVY_HULLS, "Battleship", "battleship", "Slow, and built to outlast anything.",
-                  3, 1100, 90, 12, 24, 12)
-CARRIER = Hull(191, trees.HEAVY_HULLS, "Carrier", "carrier", "Strikes from afar with its wings.", 4, 1400, 80, 16, 32, 12)
+BATTLESHIP = Hull(
+    181, trees.HEAVY_HULLS, "Battleship", "battleship", "Slow, and built to outlast anything.", 3, 1100, 90, 12, 24, 12
+)
+CARRIER = Hull(
+    191, trees.HEAVY_HULLS, "Carrier", "carrier", "Strikes from afar with its wings.", 4, 1400, 80, 16, 32, 12
+)
 PLATFORM = Hull(631, trees.BASE, "Platform", "platform", "Never leaves your orbit.", 5, 400, 0, 3, 8, 4)
 
 LASER = Fitting(201, trees.BEAMS, "Pulse Laser", "laser", "Burns through corvettes.", 1, 12, 1, target=1, period=1)

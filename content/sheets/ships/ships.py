@@ -57,7 +57,11 @@ def add_research(rules: RuleSet, line: Line, mark: int, column: str, value: int)
     stat, stat_name = RAISED_STATS[column]
     effect = EFFECT_ID_BASE + id
     rules.add(
-        "Effect_Effect", id=effect, Ship_Parts_ID=line.part(mark), Effect_Value_Type=stat, Effect_Desc=f"{name} {stat_name}"
+        "Effect_Effect",
+        id=effect,
+        Ship_Parts_ID=line.part(mark),
+        Effect_Value_Type=stat,
+        Effect_Desc=f"{name} {stat_name}",
     )
     description = f"Unlocks the {name} and raises its {stat_name} by {{value}}."
     gain = max(1, round(value * GAIN_PER_LEVEL))
@@ -162,7 +166,16 @@ def add_alliance_ship(rules: RuleSet, hull: Hull, mark: int) -> None:
     add_technology(
         rules,
         Technology(
-            technology, name, hull.picture, trees.ALLIANCE_SHIPS, mark, after, UNLOCKS_ALLIANCE_SHIP, template, description, 1
+            technology,
+            name,
+            hull.picture,
+            trees.ALLIANCE_SHIPS,
+            mark,
+            after,
+            UNLOCKS_ALLIANCE_SHIP,
+            template,
+            description,
+            1,
         ),
     )
 
@@ -186,7 +199,9 @@ def add_presets(rules: RuleSet) -> None:
 
 def fill(rules: RuleSet) -> None:
     description = "Opens the alliance's own shipyards."
-    add_technology(rules, Technology(ALLIANCE_ROOT, "Allied Shipyards", "build", trees.ALLIANCE_SHIPS, 1, 0, 0, 0, description, 1))
+    add_technology(
+        rules, Technology(ALLIANCE_ROOT, "Allied Shipyards", "build", trees.ALLIANCE_SHIPS, 1, 0, 0, 0, description, 1)
+    )
     for mark in MARKS:
         for fitting in parts.FITTINGS:
             add_fitting(rules, fitting, mark)

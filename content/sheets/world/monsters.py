@@ -21,7 +21,9 @@ RAIDER_FLAGSHIP = 9011
 HARDEST = len(DIFFICULTIES)
 
 
-def add_group(rules: RuleSet, id: int, level: int, rank: int, strength: float, name: str = "", picture: str = "") -> None:
+def add_group(
+    rules: RuleSet, id: int, level: int, rank: int, strength: float, name: str = "", picture: str = ""
+) -> None:
     """A group of the level's band, with a drop of the same id. The hardest rank has a flagship."""
     band = (level - 1) // LEVELS_PER_BAND
     band_name, band_picture, ships = BANDS[band]

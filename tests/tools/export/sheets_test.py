@@ -113,7 +113,12 @@ class SampleRuleSetTest(unittest.TestCase):
             ("Technology_Tech", "Tec_Type", "Tec_Building", dict.fromkeys("45", "League_league_member")),
             ("Technology_Tech_Level", "Effect_ID", "Effect_Value", {"207": "Ship_Parts_Ship_Templet"}),
             *(
-                (f"Quest_{kind}_quest", "rewards_type", "rewards_id", {"13": "Item_Item_Use", "17": "Ship_Parts_Ship_Templet"})
+                (
+                    f"Quest_{kind}_quest",
+                    "rewards_type",
+                    "rewards_id",
+                    {"13": "Item_Item_Use", "17": "Ship_Parts_Ship_Templet"},
+                )
                 for kind in ("daily", "main", "time")
             ),
         ):
@@ -167,11 +172,15 @@ class SampleRuleSetTest(unittest.TestCase):
     def test_every_design_fits_its_hull(self) -> None:
         parts = self.sheets["Ship_Parts_Ship_Parts"]
         for id, template in self.sheets["Ship_Parts_Ship_Templet"].items():
-            (hull, _), *fittings = ((parts[part], int(count)) for part, count in re.findall(r"(\d+)=(\d+)", template["Parts"]))
+            (hull, _), *fittings = (
+                (parts[part], int(count)) for part, count in re.findall(r"(\d+)=(\d+)", template["Parts"])
+            )
             with self.subTest(id):
                 self.assertEqual(hull["Parts_Branch"], "10")
                 for kind, capacity in (("2", "Weapon_Set"), ("3", "Defense_Set")):
-                    load = sum(int(part["Load_Use"]) * count for part, count in fittings if part["Ship_Parts_Type"] == kind)
+                    load = sum(
+                        int(part["Load_Use"]) * count for part, count in fittings if part["Ship_Parts_Type"] == kind
+                    )
                     self.assertLessEqual(load, int(hull[capacity]))
                 for part, _ in fittings:
                     self.assertIn(hull["Ship_CanUse"], part["Ship_CanUse"].split("|"))
