@@ -9,8 +9,6 @@
 namespace qf {
 namespace {
 
-/// An Android build with this resource version does without its SDK.
-constexpr std::string_view kDevelopmentVersion = "0.0.0.0";
 
 std::unique_ptr<IProvider> chooseProvider(const SdkHooks& hooks) {
     const auto platform =

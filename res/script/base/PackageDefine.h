@@ -32,6 +32,9 @@ inline constexpr std::string_view DOWNLOAD_PATH = "cached_res/";
 inline constexpr std::string_view kResVersionKey = "resversion";
 inline constexpr std::string_view kSecondResKey = "SecondRes";
 
+/// The resource version of a development install, which does without the SDKs and the push service.
+inline constexpr std::string_view kDevelopmentVersion = "0.0.0.0";
+
 /// The start-up settings. A settings file uses the fields' names as its keys; docs/servers.md explains each.
 struct PackageDefine {
     Config config;

@@ -7,21 +7,16 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/sdk/SdkManager.h"
+#include "script/sdk/ProviderIOS.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 
 namespace qf {
 namespace {
 
 constexpr char kAndroidActivity[] = "quillfen/app/AppActivity";
-constexpr char kIosBridge[] = "AppBridge";
 constexpr double kPushRetrySeconds = 5;
 
-/// An Android app that has never been updated lacks the push service.
-constexpr std::string_view kFirstResourceVersion = "0.0.0.0";
-
-constexpr std::string_view kUcChannel = "1015";
-constexpr std::string_view kOppoChannel = "1017";
-constexpr std::string_view kVivoChannel = "1020";
 constexpr char kUcMethod[] = "ucSdkSubmitExtendData";
 
 std::string serverId() {
@@ -40,7 +35,7 @@ std::string mainBuildingLevel() {
     return StringUtil::format(buildings.getBuildingMaxLeve(toInt(BuildingType::Type1)));
 }
 
-RoleReporter::SdkFields ucFields(const std::string& level) {
+SdkValues ucFields(const std::string& level) {
     const RoleRecord& role = l_profile->role->getRoleData();
     return {{"roleId", StringUtil::format(role.roleId)},
             {"roleName", role.roleName},
@@ -50,20 +45,42 @@ RoleReporter::SdkFields ucFields(const std::string& level) {
             {"roleCTime", StringUtil::format(secondsBetween(0, role.createTime))}};
 }
 
+void submit(std::string_view method, SdkValues fields) {
+    l_sdk->callStaticMethod(method, {.values = std::move(fields)});
+}
+
+void reportToChannel() {
+    const std::string& channelId = l_packageDefine->g_channelid;
+    const RoleRecord& role = l_profile->role->getRoleData();
+    if (channelId == Channel::kUc) {
+        submit(kUcMethod, ucFields(mainBuildingLevel()));
+    } else if (channelId == Channel::kOppo) {
+        submit(
+            "oppoSendUserInfo",
+            {{"roleName", role.roleName}, {"service", serverId()}, {"grade", mainBuildingLevel()}});
+    } else if (channelId == Channel::kVivo) {
+        submit("vivoSendUserInfo", {{"roleId", StringUtil::format(role.roleId)},
+                                              {"roleName", role.roleName},
+                                              {"roleLevel", mainBuildingLevel()},
+                                              {"serviceAreaId", serverId()},
+                                              {"serviceAreaName", serverName()}});
+    }
+}
+
 }  // namespace
 
 void RoleReporter::reportRole() {
     bindPush();
     if (l_device->platform() == Platform::Ios) {
-        l_bridge->callIos({.className = kIosBridge,
+        l_bridge->callIos({.className = kIosBridgeClass,
                            .method = "tdLogin",
                            .arguments = {{"userID", l_preferences->getString("gcUserId")}}});
     }
     reportToChannel();
 }
 
-void RoleReporter::reportLevelUp(int level) const {
-    if (channelId == kUcChannel) callStaticMethod(kUcMethod, ucFields(StringUtil::format(level)));
+void RoleReporter::reportLevelUp(int level) {
+    if (l_packageDefine->g_channelid == Channel::kUc) submit(kUcMethod, ucFields(StringUtil::format(level)));
 }
 
 void RoleReporter::bindPush() {
@@ -74,7 +91,7 @@ void RoleReporter::bindPush() {
 }
 
 bool RoleReporter::tryBindAndroidPush() const {
-    if (l_preferences->getString("resversion") == kFirstResourceVersion) return true;
+    if (l_preferences->getString(kResVersionKey) == kDevelopmentVersion) return true;
     const BridgeResult answer =
         l_bridge->callAndroid({.className = kAndroidActivity, .method = "getGeTuiClientid"});
     if (answer.error) return false;
@@ -83,28 +100,11 @@ bool RoleReporter::tryBindAndroidPush() const {
 }
 
 bool RoleReporter::tryBindIosPush() const {
-    const BridgeResult answer = l_bridge->callIos({.className = kIosBridge, .method = "getGTClientID"});
+    const BridgeResult answer = l_bridge->callIos({.className = kIosBridgeClass, .method = "getGTClientID"});
     const auto parts = StringUtil::split(answer.text, '#');
     if (answer.error || parts.size() < 2 || parts[0].empty() || parts[1].empty()) return false;
     bindPushClientID(parts[0], parts[1]);
     return true;
-}
-
-void RoleReporter::reportToChannel() const {
-    const RoleRecord& role = l_profile->role->getRoleData();
-    if (channelId == kUcChannel) {
-        callStaticMethod(kUcMethod, ucFields(mainBuildingLevel()));
-    } else if (channelId == kOppoChannel) {
-        callStaticMethod(
-            "oppoSendUserInfo",
-            {{"roleName", role.roleName}, {"service", serverId()}, {"grade", mainBuildingLevel()}});
-    } else if (channelId == kVivoChannel) {
-        callStaticMethod("vivoSendUserInfo", {{"roleId", StringUtil::format(role.roleId)},
-                                              {"roleName", role.roleName},
-                                              {"roleLevel", mainBuildingLevel()},
-                                              {"serviceAreaId", serverId()},
-                                              {"serviceAreaName", serverName()}});
-    }
 }
 
 }  // namespace qf
