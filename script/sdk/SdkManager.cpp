@@ -9,7 +9,6 @@
 namespace qf {
 namespace {
 
-
 std::unique_ptr<IProvider> chooseProvider(const SdkHooks& hooks) {
     const auto platform =
         l_packageDefine->g_channelid == Channel::kNone ? Platform::Desktop : l_device->platform();

@@ -26,5 +26,7 @@ namespace modules {
 /// Opened through QvTipsLabel::playRewardEffect.
 inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive"};
 
+inline constexpr Module<> Packs_Seven{"Packs_Seven"};
+
 }  // namespace modules
 }  // namespace qf

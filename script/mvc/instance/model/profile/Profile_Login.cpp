@@ -2,19 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/MessageService.h"
 #include "script/network/client2server/Role.h"
+#include "script/quillfen/common/Modules.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/language/Lang.h"
+#include "script/quillfen/login/Modules.h"
 
 namespace qf {
 namespace {
 
 /// The game server takes only this one, whatever kind of account is behind it.
 constexpr int kGameServerLoginType = 2;
+constexpr double kSilentReconnectDelay = 1;
 
 std::optional<std::string_view> refusalName(LoginEnum result) {
     switch (result) {
@@ -44,6 +50,8 @@ std::string loginRefusalText(LoginEnum result) {
 
 Profile_Login::Profile_Login() {
     listen(g_signal_Socket_Connected, &Profile_Login::onSocketConnect);
+    listen(g_signal_Socket_Closed, &Profile_Login::onNetworkError);
+    listen(g_signal_Network_Error, &Profile_Login::onNetworkError);
     listen(GC_LOGIN_MESSAGE, &Profile_Login::onLoginReply);
     listen(GC_CREATE_ROLE_SEND, &Profile_Login::setRoleCreateResult);
 }
@@ -65,8 +73,36 @@ void Profile_Login::onSocketConnect() {
                              {.loginType = kGameServerLoginType, .userName = pUserName, .psw = pPassword});
 }
 
+void Profile_Login::onNetworkError() {
+    cancelReconnect();
+    // A tutorial step is not to be interrupted by a dialog.
+    if (l_guideModel->isStepRunning()) {
+        reconnectTimer_ =
+            l_scheduler->after(kSilentReconnectDelay, {this, [] { l_messageService->reconnect(); }});
+        return;
+    }
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
+                             .callback = {this, &Profile_Login::onReconnectAnswer}});
+    l_messageService->removeWaiting();
+}
+
+void Profile_Login::onReconnectAnswer(bool reconnect) {
+    if (!reconnect) return returnToLogin();
+    l_messageService->reconnect();
+    l_guideModel->trigger(GuideCondition::NETWORK_CONNECT);
+}
+
 void Profile_Login::onLoginReply(const LoginSendMessage& message) {
-    setLoginResult(LoginEnum{message.act});
+    const LoginEnum result{message.act};
+    const bool loginScreenOpen = l_command->getModuleByName(modules::Login) != nullptr;
+    setLoginResult(result);
+    if (result == LoginEnum::STATE_LOGIN || loginScreenOpen) return;
+
+    // A reconnect was refused. The toast waits for the login scene, since it would end with the present one.
+    returnToLogin();
+    l_scheduler->after(0,
+                       {this, [result] { l_QvTipsLabel->alert(loginRefusalText(result), SHOWTYPE::DOWN); }});
 }
 
 void Profile_Login::setRoleCreateResult(const CreateRoleSendMessage& message) {

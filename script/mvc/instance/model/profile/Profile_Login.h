@@ -60,6 +60,8 @@ public:
 
 private:
     void onSocketConnect();
+    void onNetworkError();
+    void onReconnectAnswer(bool reconnect);
     void onLoginReply(const LoginSendMessage& message);
     void setRoleCreateResult(const CreateRoleSendMessage& message);
 

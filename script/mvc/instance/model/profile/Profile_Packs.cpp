@@ -1,7 +1,10 @@
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/packs/Modules.h"
 
 namespace qf {
 
@@ -34,6 +37,13 @@ std::optional<OnlineGift> Profile_Packs::getOnLineGift() const {
 
 void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {
     sevenDayGifts_ = message.param;
+    const bool giftWaits = message.param.find('1') != std::string::npos;
+    if (!giftWaits || sevenDayScreenOpened_ || l_guideModel->isStepRunning()) return;
+    if (l_command->getModuleByName(modules::Packs_Seven)) return;
+
+    sevenDayScreenOpened_ = true;
+    l_framework->closeAllPanel();
+    l_command->createModule(modules::Packs_Seven);
 }
 
 }  // namespace qf

@@ -6,15 +6,21 @@
 
 #include <fmt/format.h>
 
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
+#include "script/quillfen/common/Modules.h"
 #include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/Modules.h"
 
 namespace qf {
 namespace {
@@ -42,8 +48,30 @@ void reportRunning(const QueueRecord& job) {
     }
 }
 
-void announceFinish(QueueType type, const QueueParam&) {
+std::optional<ActionType> celebration(QueueType type, const QueueParam& param) {
+    switch (type) {
+        case QueueType::Science: return ActionType::Research;
+        case QueueType::Build:
+            if (param.constructs()) return ActionType::Construction;
+            if (param.upgrades()) return ActionType::Upgrade;
+            return std::nullopt;
+        case QueueType::Light_Ship:
+        case QueueType::Heavy_ship:
+        case QueueType::Fuel_production: return ActionType::Production;
+        default: return std::nullopt;
+    }
+}
+
+void announceFinish(QueueType type, const QueueParam& param) {
+    if (const auto kind = celebration(type, param)) l_QvTipsLabel->playEffect(*kind);
     if (type == QueueType::Science) l_msgSender->sendMessage(CG_GETTECHINFO);
+}
+
+/// What the busy-queue dialog calls the job.
+std::string subjectOf(const QueueRecord& job) {
+    if (job.queueType == QueueType::Build)
+        return Profile_Building::getBuildingName(job.param.buildingId.value_or(0));
+    return job.name;
 }
 
 }  // namespace
@@ -93,6 +121,24 @@ Shared<QueueRecord> Profile_Queue::getQueueByTypeArmyId(QueueType type, Long arm
 bool Profile_Queue::getQueueIsFree(QueueType type) const {
     const auto& slots = valueOrEmpty(queues_, type);
     return slots.empty() || slots.first([](const QueueRecord& job) { return !job.param.running(); });
+}
+
+bool Profile_Queue::checkIsFreeAndAlert(QueueType type) {
+    if (getQueueIsFree(type)) return true;
+    if (type == QueueType::Investigation) {
+        l_QvTipsLabel->alert(l_lang->getClientText("DETECTSTAR_RESULT_6"), SHOWTYPE::DOWN);
+        return false;
+    }
+
+    const auto job = getQueueListWithType(type).back();
+    const auto onAnswer = [job](bool confirmed) {
+        if (confirmed) l_command->createModule(modules::Accelerate, {.queue = job});
+    };
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = l_lang->getClientText("QUEUE_IS_BUSY_SPEED", subjectOf(*job)),
+                             .confirm = l_lang->getClientText("TASK_BUTTON_5"),
+                             .callback = {this, onAnswer}});
+    return false;
 }
 
 void Profile_Queue::markOverGoOffered(const QueueRecord& record) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
@@ -15,6 +16,9 @@
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/client2server/Role.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/recharge/Modules.h"
 
 namespace qf {
 namespace {
@@ -66,6 +70,16 @@ void Profile_Role::scheduleGlobal() {
 bool Profile_Role::isOpenAct(ActType actType) const {
     const auto entry = std::ranges::find(switchList_, toInt(actType), &WireActSwitch::actType);
     return entry != switchList_.end() && entry->onoff == kSwitchOn;
+}
+
+bool Profile_Role::checkGold(double gold) {
+    if (static_cast<double>(role_.stone) >= gold) return true;
+    const auto onAnswer = [](bool confirmed) {
+        if (confirmed) l_command->createModule(modules::Recharge);
+    };
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = l_lang->getClientText("STONE_NOT_ENOUGH"), .callback = {this, onAnswer}});
+    return false;
 }
 
 void Profile_Role::slot_Login_Back_Function() {

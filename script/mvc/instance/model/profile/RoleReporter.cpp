@@ -7,9 +7,9 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/sdk/SdkManager.h"
-#include "script/sdk/ProviderIOS.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/sdk/ProviderIOS.h"
+#include "script/sdk/SdkManager.h"
 
 namespace qf {
 namespace {
@@ -55,15 +55,14 @@ void reportToChannel() {
     if (channelId == Channel::kUc) {
         submit(kUcMethod, ucFields(mainBuildingLevel()));
     } else if (channelId == Channel::kOppo) {
-        submit(
-            "oppoSendUserInfo",
-            {{"roleName", role.roleName}, {"service", serverId()}, {"grade", mainBuildingLevel()}});
+        submit("oppoSendUserInfo",
+               {{"roleName", role.roleName}, {"service", serverId()}, {"grade", mainBuildingLevel()}});
     } else if (channelId == Channel::kVivo) {
         submit("vivoSendUserInfo", {{"roleId", StringUtil::format(role.roleId)},
-                                              {"roleName", role.roleName},
-                                              {"roleLevel", mainBuildingLevel()},
-                                              {"serviceAreaId", serverId()},
-                                              {"serviceAreaName", serverName()}});
+                                    {"roleName", role.roleName},
+                                    {"roleLevel", mainBuildingLevel()},
+                                    {"serviceAreaId", serverId()},
+                                    {"serviceAreaName", serverName()}});
     }
 }
 
