@@ -25,6 +25,10 @@ bool Json::present() const {
     return !valueOf(value_).is_null();
 }
 
+bool Json::isSet() const {
+    return present() && valueOf(value_) != false;
+}
+
 Json Json::operator[](std::string_view key) const {
     const auto& value = valueOf(value_);
     const auto member = value.find(key);

@@ -25,6 +25,9 @@ public:
     /// False for an absent value and for null.
     [[nodiscard]] bool present() const;
 
+    /// Present and not `false`.
+    [[nodiscard]] bool isSet() const;
+
     [[nodiscard]] Json operator[](std::string_view key) const;
 
     /// The elements of an array.

@@ -13,7 +13,9 @@
 #include "script/mvc/instance/model/profile/Profile_RoleCD.h"
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
 
 namespace qf {
@@ -32,6 +34,8 @@ Profile::Profile()
       city(add<Profile_City>()),
       tech(add<Profile_Tech>()),
       item(add<Profile_Item>()),
+      world(add<Profile_World>()),
+      union_(add<Profile_Union>()),
       chat(add<Profile_Chat>()),
       friend_(add<Profile_Friend>()),
       packs(add<Profile_Packs>()),

@@ -20,7 +20,9 @@ class Profile_Role;
 class Profile_RoleCD;
 class Profile_Task;
 class Profile_Tech;
+class Profile_Union;
 class Profile_Vip;
+class Profile_World;
 class RoleReporter;
 
 /// Owns every store: `l_profile->role->getRoleId()`. Include the headers of the stores that you use.
@@ -47,6 +49,8 @@ public:
     Profile_City* const city;
     Profile_Tech* const tech;
     Profile_Item* const item;
+    Profile_World* const world;
+    Profile_Union* const union_;
     Profile_Chat* const chat;
     Profile_Friend* const friend_;
     Profile_Packs* const packs;

@@ -4,8 +4,9 @@
 
 #include "platform/core/Scheduler.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/City.h"
-#include "script/network/client2server/World.h"
 
 namespace qf {
 namespace {
@@ -75,7 +76,7 @@ std::string Profile_City::getResourceSmallIcon(ResourceType type, std::string_vi
 void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     city_ = message;
     l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
-    l_msgSender->sendMessage(CG_GETGALAXYSTARS, {.galaxyId = city_.galaxyId});
+    l_profile->world->getGalaxyStars(city_.galaxyId);
 }
 
 void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {

@@ -3,6 +3,7 @@
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/mvc/instance/model/profile/ShipClasses.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/City.h"
@@ -11,15 +12,12 @@
 #include "script/network/client2server/Mail.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/Role.h"
-#include "script/network/client2server/Ship.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {
 
 constexpr int kMailTabs = 4;
-constexpr int kOwnTemplates = 0;
-constexpr Long kNoLeague = 10000;
 
 }  // namespace
 
@@ -33,8 +31,7 @@ void sendStartBurst() {
         l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = tab, .pageNo = 1});
     }
     for (const int shipType : {4, 2, 1, 3, 5}) {
-        l_msgSender->sendMessage(CG_GET_TEMPLATE_LIST,
-                                 {.shipType = shipType, .getType = kOwnTemplates, .leagueId = kNoLeague});
+        requestOwnTemplates(ShipType{shipType});
     }
     for (const auto request : {CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
                                CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH}) {
