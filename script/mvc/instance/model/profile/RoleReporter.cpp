@@ -14,7 +14,7 @@
 namespace qf {
 namespace {
 
-constexpr char kAndroidActivity[] = "quillfen/app/AppActivity";
+constexpr char kAndroidActivity[] = "AppActivity";
 constexpr double kPushRetrySeconds = 5;
 
 constexpr char kUcMethod[] = "ucSdkSubmitExtendData";

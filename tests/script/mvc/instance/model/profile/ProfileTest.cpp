@@ -1,3 +1,5 @@
+#include "platform/core/Log.h"
+#include "platform/core/MissingContent.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
@@ -11,6 +13,7 @@
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/network/Replies.h"
 #include "script/network/Requests.h"
 #include "tests/support/StoreTest.h"
 
