@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DiskFile.h"
+#include "platform/storage/Md5.h"
+#include "res/script/base/PackageDefine.h"
+#include "script/base/util/StringUtil.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/Queue.h"
+#include "script/network/client2server/Role.h"
+#include "tests/support/SandboxClient.h"
+#include "tests/support/TempFiles.h"
+#include "tools/sandbox/Sandbox.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Vip.h"
+#include "tools/wire/MessageCatalogue.h"
+
+namespace qf::sandbox {
+namespace {
+
+using test::SandboxClient;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class SandboxTest : public testing::Test {
+protected:
+    /// Ends the running sandbox, if there is one, and starts another on the same file.
+    Sandbox& start(Start from, Features features = allFeatures()) {
+        return sandbox.emplace(clock, Options{.stateFile = stateFile, .start = from}, std::move(features));
+    }
+
+    nlohmann::json passport(const std::string& call) {
+        return nlohmann::json::parse(sandbox->get("/passport/user/" + call).value());
+    }
+
+    void pass(Long millis) {
+        clock.advance(static_cast<double>(millis) / kSecond);
+        sandbox->game().update();
+    }
+
+    log::Capture logged;
+    VirtualClock clock;
+    test::TempDir folder;
+    std::filesystem::path stateFile = folder.path() / "state.json";
+    std::optional<Sandbox> sandbox;
+};
+
+TEST_F(SandboxTest, AnAccountLeadsToARoleAndItsSecretsAreNotKept) {
+    SandboxClient client{start(Start::New)};
+    EXPECT_TRUE(passport("verifyusername.go?username=a%26b")["result"]);
+    EXPECT_TRUE(passport("register.go?username=a%26b&password=my+secret")["result"]);
+    EXPECT_FALSE(passport("verifyusername.go?username=a%26b")["result"]);
+    EXPECT_FALSE(passport("register.go?username=a%26b&password=other")["result"]);
+    EXPECT_FALSE(passport("register.go?username=%ff&password=other")["result"]);
+    EXPECT_FALSE(passport("clientlogin.go?username=a%26b&password=other")["result"]);
+    const std::string info = passport("clientlogin.go?username=a%26b&password=my%20secret")["info"];
+    const std::string token = StringUtil::split(info, ',').at(1);
+    EXPECT_EQ(info, "a&b," + token + ",a&b");
+
+    client.send(CG_LOGIN_MESSAGE, {2, "a&b", "other"});
+    EXPECT_EQ(client.last(GC_LOGIN_MESSAGE).act, 0);
+    client.send(CG_ROLE_CREATE_REV, {"Ada", "1", "Port"});
+    EXPECT_THAT(client.connection().outbox, IsEmpty());
+
+    client.send(CG_LOGIN_MESSAGE, {2, "a&b", token});
+    EXPECT_EQ(client.last(GC_LOGIN_MESSAGE).act, 1);
+    for (const auto& [name, result] : {std::pair{"Sable Kesh", NameResult::Taken},
+                                       {" ", NameResult::BadLength},
+                                       {"a|b", NameResult::BadCharacter},
+                                       {"Ada", NameResult::Ok}}) {
+        client.send(CG_ROLE_CREATE_REV, {name, "1", "Port"});
+        EXPECT_EQ(client.last(GC_CREATE_ROLE_SEND).status, toInt(result)) << name;
+    }
+
+    const std::string kept = disk::read(stateFile).value() + logged.text();
+    EXPECT_THAT(kept, testing::AllOf(HasSubstr("Ada"), Not(HasSubstr("my secret")), Not(HasSubstr(token))));
+}
+
+TEST_F(SandboxTest, ProgressSurvivesARestartAndWorkGoesOnMeanwhile) {
+    Player& before = SandboxClient{start(Start::Veteran)}.enterGame();
+    const auto buildings = before.state<BuildingsState>().buildings;
+    const WireBuilding rising = *findBy(buildings, &WireBuilding::state, 2);
+    ASSERT_TRUE(pay(before, {.resourceA = before.state<Wallet>().resourceA}));
+    before.state<Wallet>().gold = (Long{1} << 53) + 1;
+
+    EXPECT_EQ(SandboxClient{start(Start::New)}.enterGame().identity.roleName, "ada");
+
+    clock.advance(30 * 24 * 3600);
+    SandboxClient client{start(Start::Veteran)};
+    Player& after = client.enterGame();
+    EXPECT_THAT(client.received(GC_BUILDINGUPDATE), IsEmpty());
+    EXPECT_EQ(findBy(after.state<BuildingsState>().buildings, &WireBuilding::indexId, rising.indexId)->level,
+              rising.level + 1);
+    EXPECT_EQ(after.state<Wallet>().gold, (Long{1} << 53) + 1);
+
+    EXPECT_GT(after.state<Wallet>().resourceA, 0);
+
+    pass(kDay);
+    const Long stored = after.state<Wallet>().resourceA;
+    pass(kHour);
+    EXPECT_EQ(after.state<Wallet>().resourceA, stored) << "the stores are full";
+}
+
+TEST_F(SandboxTest, ADamagedStateFileIsSetAside) {
+    folder.write("state.json", R"({"accounts": 3})");
+    SandboxClient{start(Start::New)}.enterGame();
+    EXPECT_THAT(logged.text(), HasSubstr("is set aside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 2);
+}
+
+TEST_F(SandboxTest, EveryRequestIsAnsweredWhateverItHolds) {
+    for (const Start from : {Start::New, Start::Veteran}) {
+        Sandbox unsaved{clock, {.start = from}};
+        unsaved.accounts().add("ada", "pw");
+        const auto connection = unsaved.game().accept();
+        unsaved.receive(
+            connection,
+            encodeMessage(CG_LOGIN_MESSAGE.id, RecordView{LoginRevMessage{2, "ada", "pw"}})->bytes());
+        unsaved.receive(connection, encodeMessage(CG_ROLE_CREATE_REV.id,
+                                                  RecordView{CreateRoleRevMessage{"Ada", "1", "Port"}})
+                                        ->bytes());
+        std::mt19937 random;
+        for (const wire::MessageKind& kind : wire::allMessages()) {
+            for (int round = 0; kind.isRequest && round < 5; ++round) {
+                connection->outbox.clear();
+                unsaved.receive(connection, wire::randomFrame(kind, random));
+                ASSERT_THAT(connection->outbox, Not(IsEmpty())) << kind.constant;
+            }
+        }
+    }
+}
+
+TEST_F(SandboxTest, ARequestWithoutAHandlerIsListedAndOneWithTwoIsAMistake) {
+    SandboxClient client{start(Start::New, Features{})};
+    client.enterGame();
+    client.send(CG_GETBUILDING);
+    EXPECT_FALSE(client.last(GC_COMMON_RESULT_MSG).succeeded());
+    EXPECT_THAT(sandbox->game().unhandledRequests(), ElementsAre("CG_GETBUILDING"));
+
+    EXPECT_THROW(allFeatures().on(CG_GETBUILDING, [](Player&) {}), std::logic_error);
+}
+
+TEST_F(SandboxTest, APriceIsPaidWholeOrNotAtAll) {
+    SandboxClient client{start(Start::Veteran)};
+    Player& player = client.enterGame();
+    const Goods owned = player.state<Wallet>();
+    const int cards = owned.countOf(kRenameItem);
+    for (const Goods& price : {Goods{.resourceA = 1, .gold = owned.gold + 1}, Goods{.fuel = -1},
+                               Goods{.items = {{kRenameItem, cards}, {kRenameItem, 1}}}}) {
+        EXPECT_FALSE(pay(player, price));
+    }
+    EXPECT_THAT(client.received(GC_UPDATERES), IsEmpty());
+
+    EXPECT_TRUE(pay(player, {.fuel = 1, .gold = 2, .items = {{kRenameItem, cards}}}));
+    EXPECT_EQ(wire::toJson(client.last(GC_UPDATERES)), wire::toJson(UpdateResMessage{7, owned.fuel - 1}));
+    EXPECT_EQ(client.last(GC_UPDATE_ROLEINFO_STONE).stone, owned.gold - 2);
+    EXPECT_EQ(client.last(GC_UPDATE_ITEM).UpdateItemList.at(0).num, 0);
+}
+
+TEST_F(SandboxTest, RenamingCostsACard) {
+    SandboxClient client{start(Start::New)};
+    Player& player = client.enterGame();
+    client.send(CG_CHANGE_NAMES, {"Grace", "2", "Newport"});
+    EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "5");
+
+    grant(player, {.items = {{kRenameItem, 1}}});
+    client.send(CG_CHANGE_NAMES, {"Grace", "2", "Newport"});
+    EXPECT_TRUE(client.last(GC_COMMON_RESULT_MSG).succeeded());
+    EXPECT_EQ(client.last(GC_ROLEINFO_SEND).roleName, "Grace");
+    EXPECT_EQ(client.last(GC_CHANGECITYNAME).cityName, "Newport");
+    EXPECT_EQ(player.state<Wallet>().countOf(kRenameItem), 0);
+}
+
+TEST_F(SandboxTest, AJobEndsInItsTimeOrWithinAVipsFreeMinutes) {
+    SandboxClient client{start(Start::Veteran)};
+    Player& player = client.enterGame();
+    QueueSlot& build = *findBy(player.state<Queues>().slots, &QueueSlot::type, QueueType::Build);
+    ASSERT_EQ(freeSlot(player, QueueType::Build), nullptr);
+
+    client.send(CG_FINISH_QUEUE, {build.id});
+    EXPECT_TRUE(build.running);
+    shortenJob(player, build, static_cast<double>(build.endtime - player.now() - kMinute) / kSecond);
+    client.send(CG_FINISH_QUEUE, {build.id});
+    const auto param = nlohmann::json::parse(client.last(GC_UPDATE_QUEUE).param);
+    EXPECT_EQ(param["isFinished"], 1);
+    EXPECT_EQ(param["newLv"], client.last(GC_BUILDINGUPDATE).level);
+
+    const QueueSlot& research = *findBy(player.state<Queues>().slots, &QueueSlot::type, QueueType::Science);
+    pass(research.endtime - player.now() - kSecond);
+    EXPECT_THAT(client.received(GC_UPDATETECH), IsEmpty());
+    pass(kSecond);
+    EXPECT_THAT(client.received(GC_UPDATETECH), testing::SizeIs(1));
+}
+
+TEST_F(SandboxTest, TheVeteransFleetsFitTheirFlagshipsAndTheStock) {
+    Player& player = SandboxClient{start(Start::Veteran)}.enterGame();
+    const auto& ships = player.state<ShipsState>();
+    for (const WireSoldier& stack : ships.stacks)
+        EXPECT_GT(stack.num, 0) << stack.templateId;
+
+    ASSERT_THAT(player.state<ArmiesState>().armies, Not(IsEmpty()));
+    for (const WireArmy& army : player.state<ArmiesState>().armies) {
+        const auto stacks = wire::fromJson<std::vector<FleetStack>>(army.soldiers).value();
+        double tons = 0;
+        for (const FleetStack& stack : stacks) {
+            const auto* design =
+                findBy(ships.designs, &WireSoldierTemplate::id, toLong(stack.templateId).value());
+            tons += partsTotal(player.sheets, design->parts, "Tonnage") * stack.num;
+        }
+        EXPECT_GT(tons, 0);
+        EXPECT_LE(tons, tonnageOf(player.sheets,
+                                  *findBy(player.state<HeroesState>().heroes, &WireHero::id, army.heroId)));
+    }
+}
+
+TEST_F(SandboxTest, TheUpdateThatTheAreaListNamesIsWhole) {
+    start(Start::New);
+    const auto settings = parseSettings(clientSettings(sandbox->ports)).settings.value();
+    const std::string areas = sandbox->get(settings.AREA_LIST_URL()).value();
+    const std::string version = StringUtil::split(areas.substr(areas.find("resversion=")), '"').at(1);
+    EXPECT_NE(version, settings.CurrentResVersion);
+
+    const std::string base = "/res/" + version + '/';
+    const auto records = StringUtil::split(sandbox->get(base + "md5.txt").value(), '\r');
+    ASSERT_THAT(records, Not(IsEmpty()));
+    for (const std::string& record : records) {
+        const auto pathAndDigest = StringUtil::split(record, '@');
+        const std::string sheet = sandbox->get(base + pathAndDigest.at(0)).value();
+        EXPECT_EQ(md5Hex(sheet), pathAndDigest.at(1));
+        EXPECT_GT(Sheet::parse(sheet)->rows().size(), 1U);
+    }
+    EXPECT_FALSE(sandbox->get(base + "../../language/LangAuto.txt"));
+}
+
+}  // namespace
+}  // namespace qf::sandbox

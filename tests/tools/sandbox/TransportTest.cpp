@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/server2client/Role.h"
+#include "tests/support/FakeGameServer.h"
+#include "tools/sandbox/Sandbox.h"
+#include "tools/sandbox/transport/InProcess.h"
+#include "tools/sandbox/transport/Loopback.h"
+
+namespace qf::sandbox {
+namespace {
+
+/// The client's protocol layer, which logs in on every connect.
+class Client : public Owner {
+public:
+    Client(VirtualClock& clock, SocketFactory& sockets, HttpClient& http)
+        : clock_(clock), http_(http), service(sockets, device_, scheduler_, bus, overlay_) {
+        bus.addSlot2Signal(this, g_signal_Socket_Connected, [this] {
+            sender.sendMessage(CG_LOGIN_MESSAGE, {2, "ada", "pw"});
+        });
+        bus.addSlot2Signal(this, g_signal_Socket_Closed, [this] { ++losses; });
+        bus.addSlot2Signal(this, GC_LOGIN_MESSAGE,
+                           [this](const LoginSendMessage& reply) { acts.push_back(reply.act); });
+    }
+
+    /// Runs frames until `done` holds; false when it never does.
+    bool runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+            clock_.advance(0.02);
+            everyFrame();
+            http_.poll();
+            scheduler_.update();
+        }
+        return done();
+    }
+
+    HttpEvent get(const std::string& url) {
+        HttpEvent last;
+        http_.get(url, {this, [&](const HttpEvent& event) { last = event; }}, 1000);
+        runUntil([&] { return !http_.busy(); });
+        return last;
+    }
+
+private:
+    VirtualClock& clock_;
+    HttpClient& http_;
+    Scheduler scheduler_{clock_};
+    test::FakeDevice device_;
+    test::FakeOverlay overlay_;
+
+public:
+    EventBus bus;
+    MessageService service;
+    MsgSendAndRevFunc sender{service, bus};
+    std::function<void()> everyFrame = [] {};
+    std::vector<int> acts;
+    int losses = 0;
+};
+
+class TransportTest : public testing::Test {
+protected:
+    static void breathe() { std::this_thread::sleep_for(std::chrono::milliseconds{1}); }
+
+    static void expectToRegisterAndLogIn(Client& client, const Ports& ports) {
+        EXPECT_EQ(client.get(ports.webBase() + "/nothing").status, 404);
+        EXPECT_TRUE(
+            client.get(ports.webBase() + "/passport/user/register.go?username=ad%61&password=pw").ok());
+        EXPECT_THAT(client.get(ports.webBase() + "/servers_1.xml").body,
+                    testing::HasSubstr(fmt::format("port=\"{}\"", ports.game)));
+        client.service.init(kLoopback, ports.game);
+        client.runUntil([&] { return !client.acts.empty(); });
+        EXPECT_THAT(client.acts, testing::ElementsAre(2));
+    }
+
+    log::Capture logged;
+    VirtualClock clock;
+    Sandbox sandbox{clock, {.start = Start::Veteran}};
+    std::unique_ptr<SocketFactory> realSockets = makeTcpSockets();
+    std::unique_ptr<HttpClient> realHttp = makeHttpClient(clock);
+};
+
+TEST_F(TransportTest, InProcessAnswersCanBeDelayedAndTheLinkCut) {
+    InProcessNetwork network{sandbox, clock};
+    Client client{clock, network.sockets(), network.http()};
+    expectToRegisterAndLogIn(client, sandbox.ports);
+
+    network.conditions.delay = 3;
+    const double pushedAt = clock.seconds();
+    sandbox.game().onlinePlayer()->push(GC_LOGIN_MESSAGE, {.act = 6});
+    network.cutLinks();
+    EXPECT_TRUE(client.runUntil([&] { return client.acts.back() == 6 && client.losses == 1; }));
+    EXPECT_NEAR(clock.seconds() - pushedAt, 3.15, 0.15);
+
+    network.conditions.reachable = false;
+    EXPECT_TRUE(client.get(sandbox.ports.webBase() + "/servers_1.xml").failed());
+    client.service.reconnect();
+    EXPECT_TRUE(client.runUntil([&] { return client.losses == 2; }));
+}
+
+TEST_F(TransportTest, LoopbackServesARealClientAndNamesAPortInUse) {
+    LoopbackServer server{sandbox};
+    ASSERT_FALSE(server.listen({}));
+    Client client{clock, *realSockets, *realHttp};
+    client.everyFrame = [&] {
+        server.poll();
+        breathe();
+    };
+    expectToRegisterAndLogIn(client, sandbox.ports);
+
+    Sandbox second{clock, {}};
+    for (const Ports wanted : {Ports{.http = sandbox.ports.http}, Ports{.game = sandbox.ports.game}}) {
+        EXPECT_THAT(LoopbackServer{second}.listen(wanted).value_or(""),
+                    testing::HasSubstr(fmt::format("{}: the port is in use", wanted.http + wanted.game)));
+    }
+}
+
+TEST_F(TransportTest, FramesSplitAtEveryByteOfARealSocketArriveWhole) {
+    auto listener = TcpListener::open(0).value();
+    Client client{clock, *realSockets, *realHttp};
+    client.everyFrame = breathe;
+    client.service.init(kLoopback, listener.port());
+    ASSERT_TRUE(client.runUntil([&] { return client.service.connected(); }));
+    auto link = listener.accept();
+    ASSERT_TRUE(link);
+
+    for (const int act : {3, 4, 5}) {
+        const auto frame =
+            encodeMessage(GC_LOGIN_MESSAGE.id, RecordView{LoginSendMessage{act, "abc"}}).value();
+        for (const char byte : frame.bytes()) {
+            const double nextRead = clock.seconds() + QvSocketTCP::SOCKET_TICK_TIME;
+            client.runUntil([&] { return clock.seconds() > nextRead; });
+            std::string piece(1, byte);
+            link->write(piece);
+        }
+    }
+    link.reset();
+    EXPECT_TRUE(client.runUntil([&] { return client.losses == 1 && client.acts.size() == 3; }));
+    EXPECT_THAT(client.acts, testing::ElementsAre(3, 4, 5));
+}
+
+}  // namespace
+}  // namespace qf::sandbox

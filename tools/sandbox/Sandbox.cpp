@@ -1,0 +1,100 @@
+#include "tools/sandbox/Sandbox.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DiskFile.h"
+
+namespace qf::sandbox {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The state file, but for each player's "slices", whose shapes only the features know.
+struct SavedState {
+    int httpPort{};
+    int gamePort{};
+    Long lastId{};
+    std::vector<Account> accounts;
+    std::vector<Identity> players;
+    WIRE_FIELDS(httpPort, gamePort, lastId, accounts, players)
+};
+
+Files filesIn(const std::filesystem::path& folder) {
+    Files files{folder, {}};
+    files.addSearchPath(std::filesystem::absolute(folder));
+    return files;
+}
+
+SavedSlices slicesOf(const Json& player) {
+    SavedSlices slices;
+    const Json saved = player.value("slices", Json::object());
+    for (const auto& [key, slice] : saved.items())
+        slices[key] = slice.dump();
+    return slices;
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const Clock& clock, Options options, Features features)
+    : options_(std::move(options)),
+      content_(filesIn(options_.content)),
+      texts_(content_.read(Lang::kTablePath).value_or("")),
+      sheets_([this](const std::string& path) { return content_.read(path); },
+              [this](std::string_view key) { return texts_.find(key); }),
+      realm_(clock, sheets_, std::move(features)),
+      lists_(content_),
+      game_(realm_, accounts_, options_.start) {
+    load();
+}
+
+Sandbox::~Sandbox() {
+    save();
+}
+
+WebAnswer Sandbox::get(std::string_view target) {
+    const WebRequest request{target};
+    if (auto page = lists_.serve(request, ports)) return page;
+    auto answer = accounts_.serve(request);
+    if (!answer) answer = realm_.features.serve(realm_, request);
+    if (answer) save();
+    return answer;
+}
+
+void Sandbox::receive(const std::shared_ptr<Connection>& connection, std::string_view bytes) {
+    game_.receive(connection, bytes);
+    save();
+}
+
+void Sandbox::load() {
+    const auto text = disk::read(options_.stateFile);
+    if (!text) return;
+    const auto saved = wire::fromJson<SavedState>(*text);
+    if (!saved) {
+        log::warning("sandbox: {} is damaged and is set aside", options_.stateFile.string());
+        return disk::setAside(options_.stateFile);
+    }
+    ports = {saved->httpPort, saved->gamePort};
+    realm_.lastId = std::max(realm_.lastId, saved->lastId);
+    accounts_.accounts = saved->accounts;
+    const Json json = Json::parse(*text);
+    for (std::size_t index = 0; index < saved->players.size(); ++index) {
+        realm_.players.emplace_back(realm_, saved->players[index], slicesOf(json["players"][index]));
+    }
+}
+
+void Sandbox::save() const {
+    if (options_.stateFile.empty()) return;
+    Json json =
+        Json::parse(wire::toJson(SavedState{ports.http, ports.game, realm_.lastId, accounts_.accounts}));
+    for (const Player& player : realm_.players) {
+        Json& saved = json["players"].emplace_back(Json::parse(wire::toJson(player.identity)));
+        for (const auto& [key, slice] : player.saveSlices())
+            saved["slices"][key] = Json::parse(slice);
+    }
+    if (!disk::writeAtomically(options_.stateFile, json.dump(1), disk::Access::OwnerOnly)) {
+        log::error("sandbox: cannot write {}", options_.stateFile.string());
+    }
+}
+
+}  // namespace qf::sandbox

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "script/network/Codec.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/enum/Enum_Queue.h"
+#include "tools/sandbox/core/Player.h"
+#include "tools/sandbox/core/WebRequest.h"
+
+namespace qf::sandbox {
+
+/// What the files in handlers/ have signed up for. Each defines `void add<FileName>(Features&)`.
+///
+/// A handler takes `(Player&, const Message&)`, or only `(Player&)`. What it pushes arrives before its
+/// answer. Claiming a request or a queue type twice throws, so the mistake shows at the first start.
+class Features {
+public:
+    /// Has the slice seeded at login, before any request can see what its seeding does to other slices.
+    template <Slice State>
+    void keep() {
+        seeders_.emplace_back([](Player& player) { player.state<State>(); });
+    }
+
+    /// The handler returns the reply.
+    template <class Message, class Answer, class Handler>
+    void on(Request<Message> request, Reply<Answer> reply, Handler handler) {
+        on(request, [=](Player& player, const Message& message) {
+            player.push(reply, call(handler, player, message));
+        });
+    }
+
+    /// The handler returns the code of the generic result (an enumerator or a number), or nothing.
+    template <class Message, class Handler>
+    void on(Request<Message> request, Handler handler) {
+        addHandler(request.id, [=](Player& player, NMBaseMessage& frame) {
+            const auto message = decodeMessage<Message>(frame);
+            if constexpr (std::is_void_v<decltype(call(handler, player, message))>) {
+                call(handler, player, message);
+            } else {
+                const auto code = static_cast<Long>(call(handler, player, message));
+                player.push(GC_COMMON_RESULT_MSG, {request.id, std::to_string(code)});
+            }
+        });
+    }
+
+    /// Runs when a job of this type ends, with the details that it was started with.
+    template <class Details>
+    void onJobDone(QueueType type, void (*complete)(Player&, const Details&)) {
+        addCompletion(type, [=](Player& player, std::string_view details) {
+            complete(player, wire::fromJson<Details>(details).value_or(Details{}));
+        });
+    }
+
+    /// Runs at login and then about once a second. Any time may have passed since its last run.
+    void onTick(std::function<void(Player&)> tick) { ticks_.push_back(std::move(tick)); }
+
+    /// Serves the HTTP paths that begin with `prefix`, such as "/report/".
+    using WebHandler = std::function<WebAnswer(Realm&, const WebRequest&)>;
+    void onWeb(std::string prefix, WebHandler handler) {
+        web_.emplace(std::move(prefix), std::move(handler));
+    }
+
+    // The servers' side.
+
+    void seed(Player& player) const;
+    void tick(Player& player) const;
+    /// False when the request has no handler.
+    bool handle(Player& player, NMBaseMessage& frame) const;
+    void completeJob(Player& player, QueueType type, std::string_view details) const;
+    [[nodiscard]] WebAnswer serve(Realm& realm, const WebRequest& request) const;
+
+private:
+    using FrameHandler = std::function<void(Player&, NMBaseMessage&)>;
+    using Completion = std::function<void(Player&, std::string_view)>;
+
+    template <class Handler, class Message>
+    static auto call(const Handler& handler, Player& player, [[maybe_unused]] const Message& message) {
+        if constexpr (std::is_invocable_v<Handler, Player&>) {
+            return handler(player);
+        } else {
+            return handler(player, message);
+        }
+    }
+
+    void addHandler(int id, FrameHandler handler);
+    void addCompletion(QueueType type, Completion completion);
+
+    std::vector<std::function<void(Player&)>> seeders_;
+    std::vector<std::function<void(Player&)>> ticks_;
+    std::map<int, FrameHandler> handlers_;
+    std::map<QueueType, Completion> completions_;
+    std::map<std::string, WebHandler> web_;
+};
+
+/// Those of every file in handlers/. The build writes this function.
+[[nodiscard]] Features allFeatures();
+
+}  // namespace qf::sandbox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "script/network/Long.h"
+
+// The scripted cast that stands in for other players, so that every screen shows the same people.
+namespace qf::sandbox {
+
+/// Where every player's city starts: column 50, row 15.
+inline constexpr int kHomeGalaxy = 1450;
+inline constexpr int kHomeSlot = 7;
+
+/// A star's id follows from its place.
+[[nodiscard]] constexpr Long starIdAt(int galaxyId, int posZ) {
+    constexpr Long kIdsPerGalaxy = 100;
+    return galaxyId * kIdsPerGalaxy + posZ;
+}
+
+struct Alliance {
+    Long id;
+    std::string_view name;
+    std::string_view tag;
+    std::string_view emblem;
+    int level;
+};
+
+/// The veteran leads the first.
+inline constexpr std::array kAlliances{
+    Alliance{801, "Lantern Compact", "LNT", "1", 4},
+    Alliance{802, "Ashen Meridian", "ASH", "3", 5},
+    Alliance{803, "Drift Traders", "DFT", "5", 2},
+};
+
+struct Neighbour {
+    Long roleId;
+    std::string_view name;
+    std::string_view img;
+    int level;
+    int fightPower;
+    /// 0 for none.
+    Long allianceId;
+    int galaxyId;
+    int posZ;
+};
+
+inline constexpr std::array kNeighbours{
+    Neighbour{901, "Ilsa Varrow", "2", 14, 61'400, 801, kHomeGalaxy, 4},
+    Neighbour{902, "Teodor Quill", "1", 11, 38'250, 801, kHomeGalaxy, 12},
+    Neighbour{903, "Mirren Oke", "2", 9, 21'900, 801, kHomeGalaxy + 1, 5},
+    Neighbour{904, "Bastian Rook", "1", 7, 12'300, 801, kHomeGalaxy - 100, 9},
+    Neighbour{905, "Sable Kesh", "2", 17, 96'800, 802, kHomeGalaxy + 2, 6},
+    Neighbour{906, "Corvin Hale", "1", 13, 52'700, 802, kHomeGalaxy, 16},
+    Neighbour{907, "Nyx Adair", "2", 10, 27'150, 802, kHomeGalaxy + 100, 11},
+    Neighbour{908, "Osric Penn", "1", 12, 40'600, 803, kHomeGalaxy - 1, 8},
+    Neighbour{909, "Juno Tarsk", "2", 6, 8'450, 803, kHomeGalaxy - 1, 14},
+    Neighbour{910, "Wren Calloway", "2", 5, 5'200, 0, kHomeGalaxy, 10},
+    Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13},
+};
+
+}  // namespace qf::sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "script/network/server2client/City.h"
+#include "tools/sandbox/core/Player.h"
+
+namespace qf::sandbox {
+
+struct BuffsState {
+    static constexpr auto kKey = "buffs";
+
+    /// One for each kind, whether it still runs or not.
+    std::vector<WireBuff> buffs;
+    WIRE_FIELDS(buffs)
+
+    void seedVeteran(Player& player);
+};
+
+/// The value of the running buff of this kind, or 0.
+[[nodiscard]] double buffEffect(Player& player, int effectId);
+
+}  // namespace qf::sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "script/network/server2client/City.h"
+#include "tools/sandbox/core/Player.h"
+#include "tools/sandbox/core/Rules.h"
+
+namespace qf::sandbox {
+
+struct BuildingsState {
+    static constexpr auto kKey = "buildings";
+
+    /// One for each plot that is not empty.
+    std::vector<WireBuilding> buildings;
+    WIRE_FIELDS(buildings)
+
+    void seedNew(Player& player);
+    void seedVeteran(Player& player);
+};
+
+/// The building's row of Building_Building_LvUp.
+[[nodiscard]] inline int levelKey(const WireBuilding& building) {
+    return Levelled{building.buildingId, building.level}.key();
+}
+
+/// Whether a requirement, kind x 1000 + level or 0 for none, is met.
+[[nodiscard]] bool hasBuilding(Player& player, int requirement);
+
+[[nodiscard]] double buildingEffect(Player& player, int effectId);
+
+}  // namespace qf::sandbox

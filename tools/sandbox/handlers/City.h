@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/core/Player.h"
+
+namespace qf::sandbox {
+
+struct CityState {
+    static constexpr auto kKey = "city";
+
+    int galaxyId = kHomeGalaxy;
+    int posZ = kHomeSlot;
+    /// The moment up to which the mines' yield has been paid.
+    Long producedUntil{};
+    WIRE_FIELDS(galaxyId, posZ, producedUntil)
+
+    void seedNew(Player& player) { producedUntil = player.now(); }
+};
+
+/// The sum of an effect over the player's buildings, technologies and running buffs.
+[[nodiscard]] double effectValue(Player& player, int effectId);
+
+}  // namespace qf::sandbox

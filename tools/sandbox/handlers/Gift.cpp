@@ -1,0 +1,42 @@
+#include "script/network/client2server/Gift.h"
+
+#include "script/network/server2client/Gift.h"
+#include "tools/sandbox/core/Features.h"
+
+namespace qf::sandbox {
+namespace {
+
+struct GiftsState {
+    static constexpr auto kKey = "gifts";
+
+    /// A character a day: "0" is still to come, "1" can be claimed and "2" has been.
+    std::string sevenDays = "1000000";
+    ReOnlineGiftMessage onlineGift;
+    WIRE_FIELDS(sevenDays, onlineGift)
+
+    void seedNew(Player& player) { onlineGift = {.levelcode = 1, .whattime = player.now()}; }
+
+    /// No day can be claimed, or its screen would open by itself over the city.
+    void seedVeteran(Player&) {
+        sevenDays = "2222000";
+        onlineGift.levelcode = 3;
+    }
+};
+
+ReSevenDayGiftsListMessage sevenDayGifts(Player& player) {
+    return {player.state<GiftsState>().sevenDays};
+}
+
+ReOnlineGiftMessage onlineGift(Player& player) {
+    return player.state<GiftsState>().onlineGift;
+}
+
+}  // namespace
+
+void addGift(Features& features) {
+    features.keep<GiftsState>();
+    features.on(CG_GET_SEVENDAY_GIFTS_LIST, GC_RE_SEVENDAY_GIFTS_LIST, sevenDayGifts);
+    features.on(CG_GET_ONLINE_GIFT, GC_RE_ONLINE_GIFT, onlineGift);
+}
+
+}  // namespace qf::sandbox

@@ -1,0 +1,99 @@
+#include "tools/sandbox/handlers/Hero.h"
+
+#include "script/network/client2server/Hero.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Rules.h"
+
+namespace qf::sandbox {
+namespace {
+
+double grown(const WireHero& hero, double base, double perLevel) {
+    constexpr double kGainPerStar = 0.15;
+    return (base + perLevel * (hero.level - 1)) * (1 + kGainPerStar * (hero.star - 1));
+}
+
+/// The one-star templates of ordinary flagships, or of fodder.
+std::vector<int> firstTemplates(const Cfg2Profile& sheets, bool fodder) {
+    std::vector<int> ids = sheets.hero_Hero.sortedIds();
+    std::erase_if(ids, [&](int id) {
+        const int type = sheets.hero_Hero.getHeroType<int>(id);
+        return sheets.hero_Hero.getHeroRank(id) != 1 || type == kAllianceHeroType ||
+               (type == kFodderHeroType) != fodder;
+    });
+    return ids;
+}
+
+ReHeroListMessage heroList(Player& player) {
+    return {player.state<HeroesState>().heroes};
+}
+
+ReHeroEquipListMessage equipmentList(Player& player, const GetHeroEquipListMessage& request) {
+    return {selectBy(player.state<HeroesState>().equipment, &WireHeroEquip::heroId, request.heroId)};
+}
+
+GetAllHeroSkillsBackMessage skillList(Player& player, const GetAllHeroSkillsMessage& request) {
+    const auto* learned =
+        findBy(player.state<HeroesState>().skills, &GetAllHeroSkillsBackMessage::heroId, request.heroId);
+    return learned ? *learned : GetAllHeroSkillsBackMessage{.heroId = request.heroId};
+}
+
+}  // namespace
+
+void HeroesState::seedNew(Player& player) {
+    const auto templates = firstTemplates(player.sheets, false);
+    if (!templates.empty()) grantHero(player, templates.front());
+}
+
+/// A few flagships from the top level of their star downwards, and some to feed them with.
+void HeroesState::seedVeteran(Player& player) {
+    constexpr int kFlagships = 4;
+    constexpr int kFodder = 6;
+
+    *this = {};
+    for (int below = 0; const int id : firstTemplates(player.sheets, false) | std::views::take(kFlagships)) {
+        grantHero(player, id, std::max(player.sheets.hero_Hero.getLevelStar<int>(id) - below, 1));
+        below += 2;
+    }
+    for (const int id : firstTemplates(player.sheets, true) | std::views::take(1)) {
+        for (int count = 0; count < kFodder; ++count)
+            grantHero(player, id);
+    }
+}
+
+WireHero makeHero(Player& player, int templateId, int level) {
+    const auto& rows = player.sheets.hero_Hero;
+    WireHero hero{.id = player.newId(),
+                  .heroTemplateId = templateId,
+                  .star = rows.getHeroRank<int>(templateId),
+                  .level = level,
+                  .energy = rows.getHeroEnergy<int>(templateId),
+                  .lastResetEnergyTime = player.now(),
+                  .flag = toInt(HeroFlag::Free),
+                  .lastUpdateTime = player.now()};
+    hero.hp = floorToInt64(grown(hero, rows.getHeroHp(templateId), rows.getHeroHpUp(templateId)));
+    return hero;
+}
+
+void grantHero(Player& player, int templateId, int level) {
+    auto& state = player.state<HeroesState>();
+    const WireHero& hero = state.heroes.emplace_back(makeHero(player, templateId, level));
+    for (const int equipId : idList(player.sheets.hero_Hero.getHeroEquip(templateId))) {
+        state.equipment.push_back(
+            {.id = player.newId(), .heroId = hero.id, .equipId = equipId, .equipLevel = 1});
+    }
+    player.push(GC_HERO_UPDATE, {hero});
+}
+
+double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero) {
+    const int row = hero.heroTemplateId;
+    return grown(hero, sheets.hero_Hero.getHeroCostLimit(row), sheets.hero_Hero.getHeroCostUp(row));
+}
+
+void addHero(Features& features) {
+    features.keep<HeroesState>();
+    features.on(CG_GET_HERO_LIST, GC_RE_HERO_LIST, heroList);
+    features.on(CG_GET_HERO_EQUIP_LIST, GC_RE_HERO_EQUIP_LIST, equipmentList);
+    features.on(CG_GETALLHEROSKILLS, GC_GETALLHEROSKILLS, skillList);
+}
+
+}  // namespace qf::sandbox

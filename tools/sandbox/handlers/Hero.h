@@ -1,0 +1,36 @@
+#pragma once
+
+#include "script/network/server2client/Hero.h"
+#include "tools/sandbox/core/Player.h"
+
+namespace qf::sandbox {
+
+enum class HeroFlag { Free = 1, InFleet, Injured };
+
+/// The values of Hero_Type that are not ordinary flagships.
+inline constexpr int kAllianceHeroType = 4;
+inline constexpr int kFodderHeroType = 5;
+
+struct HeroesState {
+    static constexpr auto kKey = "heroes";
+
+    std::vector<WireHero> heroes;
+    std::vector<WireHeroEquip> equipment;
+    /// One entry for each flagship that has learned a skill.
+    std::vector<GetAllHeroSkillsBackMessage> skills;
+    WIRE_FIELDS(heroes, equipment, skills)
+
+    void seedNew(Player& player);
+    void seedVeteran(Player& player);
+};
+
+/// A free flagship at full strength, which belongs to nobody yet.
+[[nodiscard]] WireHero makeHero(Player& player, int templateId, int level);
+
+/// Gives the player a flagship with its equipment, and pushes it.
+void grantHero(Player& player, int templateId, int level = 1);
+
+/// How many tons of ships the flagship can lead.
+[[nodiscard]] double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero);
+
+}  // namespace qf::sandbox

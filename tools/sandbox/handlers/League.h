@@ -1,0 +1,37 @@
+#pragma once
+
+#include "script/network/server2client/League.h"
+#include "script/network/server2client/LeagueWar.h"
+#include "tools/sandbox/core/Player.h"
+
+namespace qf::sandbox {
+
+/// The player's alliance, and the player's place in it.
+struct LeagueState {
+    static constexpr auto kKey = "league";
+
+    GetLeagueInfoBackMessage info;
+    GetRoleLeagueInfoBackMessage membership;
+    WIRE_FIELDS(info, membership)
+
+    void seedVeteran(Player& player);
+
+    [[nodiscard]] bool isMember() const { return info.isHaveLeague == 1; }
+};
+
+/// What the alliance commands and holds.
+struct LeagueForces {
+    static constexpr auto kKey = "leagueForces";
+
+    std::vector<WireHero> heroes;
+    std::vector<WireSoldierTemplate> designs;
+    std::vector<WireSoldier> stacks;
+    std::vector<WireArmy> armies;
+    std::vector<WireLeagueBuff> buffs;
+    std::vector<WireAllyInfo> allies;
+    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies)
+
+    void seedVeteran(Player& player);
+};
+
+}  // namespace qf::sandbox

@@ -1,0 +1,80 @@
+#include "script/network/client2server/LeagueWar.h"
+
+#include "script/quillfen/enum/Enum_Ship.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
+
+namespace qf::sandbox {
+namespace {
+
+LeagueHeroDiscountBackMessage heroList(Player& player) {
+    return {player.state<LeagueForces>().heroes};
+}
+
+GLeagueSoldieresBackMessage stackList(Player& player, const GLeagueSoldieresMessage& request) {
+    return {selectBy(player.state<LeagueForces>().stacks, &WireSoldier::shipType, request.shipType)};
+}
+
+/// The ships of each design of a class, at rest and in fleets together.
+GetLeagueSoldierListBackMessage stock(Player& player, const GetLeagueSoldierListMessage& request) {
+    std::vector<WireLeagueSoldier> held;
+    for (const WireSoldier& stack : stackList(player, {request.tableType}).soldierTemplateList) {
+        WireLeagueSoldier* entry = findBy(held, &WireLeagueSoldier::soldierId, stack.templateId);
+        if (!entry) entry = &held.emplace_back(WireLeagueSoldier{stack.templateId, 0, stack.shipType});
+        entry->soldierNum += stack.num;
+    }
+    return {held};
+}
+
+LeagueArmyListMessage armyList(Player& player) {
+    return {player.state<LeagueForces>().armies};
+}
+
+GetLeagueBuffListBackMessage buffList(Player& player) {
+    return {player.state<LeagueForces>().buffs};
+}
+
+AllyInfoForStarMessage allyList(Player& player) {
+    return {player.state<LeagueForces>().allies};
+}
+
+}  // namespace
+
+/// Every alliance flagship that is researched, and ships of the first design of each class.
+void LeagueForces::seedVeteran(Player& player) {
+    constexpr Long kShips = 40;
+    const auto& flagships = player.sheets.hero_Hero;
+    for (const int id : flagships.sortedIds()) {
+        if (flagships.getHeroType(id) == kAllianceHeroType &&
+            hasTech(player, flagships.getTechHomologous<int>(id))) {
+            heroes.push_back(makeHero(player, id, 1));
+        }
+    }
+    for (const int id : player.sheets.ship_Parts_Ship_Templet.sortedIds()) {
+        const WireSoldierTemplate design = fixedDesign(player, id);
+        if (design.shipType < toInt(ShipType::Type6) ||
+            findBy(stacks, &WireSoldier::shipType, design.shipType))
+            continue;
+        designs.push_back(design);
+        stacks.push_back({.id = player.newId(),
+                          .templateId = design.id,
+                          .shipType = design.shipType,
+                          .num = kShips,
+                          .flag = toInt(StageType::Free)});
+    }
+}
+
+void addLeagueWar(Features& features) {
+    features.keep<LeagueForces>();
+    features.on(CG_GETLEAGUEHERS, GC_LEAGUEHERODISCOUNT, heroList);
+    features.on(CG_G_LEAGHUE_SOLDIERSES, GC_G_LEAGHUE_SOLDIERSES, stackList);
+    features.on(CG_LEAGUESOLDIER_LIST, GC_LEAGUESOLDIER_LIST, stock);
+    features.on(CG_GET_LEAGUEARMY_LIST, GC_GET_LEAGUEARMY_LIST, armyList);
+    features.on(CG_GET_LEAGUEBUFF_LIST, GC_GET_LEAGUEBUFF_LIST, buffList);
+    features.on(CG_GET_ALLY_INFO_FORSTAR, GC_ALLY_INFO_FORSTAR, allyList);
+}
+
+}  // namespace qf::sandbox

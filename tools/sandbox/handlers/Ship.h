@@ -1,0 +1,30 @@
+#pragma once
+
+#include "script/network/server2client/Ship.h"
+#include "tools/sandbox/core/Player.h"
+
+namespace qf::sandbox {
+
+struct ShipsState {
+    static constexpr auto kKey = "ships";
+
+    /// A design taken from Ship_Parts_Ship_Templet has its row's key as its id.
+    std::vector<WireSoldierTemplate> designs;
+    /// For each design, at most one stack at rest, and one for each fleet that has ships of it.
+    std::vector<WireSoldier> stacks;
+    WIRE_FIELDS(designs, stacks)
+
+    void seedNew(Player& player);
+    void seedVeteran(Player& player);
+};
+
+/// The active, built-in design of a row of Ship_Parts_Ship_Templet.
+[[nodiscard]] WireSoldierTemplate fixedDesign(Player& player, int rowId);
+
+/// A column of Ship_Parts_Ship_Parts, such as "Tonnage", summed over the parts of one ship.
+[[nodiscard]] double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column);
+
+/// Changes the number of ships of a design that are at rest, and pushes the stack.
+void addFreeShips(Player& player, const WireSoldierTemplate& design, Long count);
+
+}  // namespace qf::sandbox
