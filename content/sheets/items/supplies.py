@@ -64,7 +64,7 @@ def add_packs(rules: RuleSet) -> None:
                 picture,
                 size,
                 Item_Name=f"{amount:,} {name}",
-                Item_Desc=f"Adds {amount:,} {name.lower()} to your stock. Raiders cannot take it while it is in the bag.",
+                Item_Desc=f"Adds {amount:,} {name.lower()} to your stock. Safe from raiders until used.",
                 Item_Type=type,
                 Item_Branch=branch,
                 Bag_Use=1,

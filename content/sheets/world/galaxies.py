@@ -17,11 +17,15 @@ MINES = {(4, 3), (14, 2), (2, 9), (16, 8), (7, 12), (13, 12), (9, 5), (11, 8)}
 VOIDS = {(6, 0), (17, 0), (11, 2), (18, 4), (19, 4), (1, 5), (6, 6), (14, 6), (4, 11), (10, 10), (18, 12), (2, 13)}
 
 # Every pairing makes one name: 60 x 50 are just enough.
-HEADS = """Al Az Ar Bel Bor Bran Cal Cas Cor Cyr Dal Del Dor Dren El Er Fal Fen Gal Gor Hal Hel Il Ith Jor Kal Kel Kor
-Lan Lyr Mal Mer Mor Nal Ner Nor Ol Or Pal Per Quel Ral Rin Sal Ser Sol Tal Thal Tor Ul Uv Val Vel Vor Wen Xan Yar Yl Zal
-Zen""".split()
-TAILS = """a ae ara aris ath adon ane ax avia ea eon era eth ella emis enna esh evar ia ion ira is ith ida imar ine ios ix
-ivon o on ora oth ona omir ove os ox odan um una ura us uth ulon ys yra yne yth ymar""".split()
+HEADS = """
+    Al Az Ar Bel Bor Bran Cal Cas Cor Cyr Dal Del Dor Dren El Er Fal Fen Gal Gor Hal Hel Il Ith Jor Kal Kel Kor Lan
+    Lyr Mal Mer Mor Nal Ner Nor Ol Or Pal Per Quel Ral Rin Sal Ser Sol Tal Thal Tor Ul Uv Val Vel Vor Wen Xan Yar Yl
+    Zal Zen
+""".split()
+TAILS = """
+    a ae ara aris ath adon ane ax avia ea eon era eth ella emis enna esh evar ia ion ira is ith ida imar ine ios ix
+    ivon o on ora oth ona omir ove os ox odan um una ura us uth ulon ys yra yne yth ymar
+""".split()
 
 REGION_BUFFS = ((21, "Crystal yield"), (22, "Titanium yield"), (23, "Energy yield"), (24, "Empire coin yield"),
                 (37, "Fleet attack"))  # fmt: skip
