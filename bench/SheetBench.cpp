@@ -35,13 +35,15 @@ void readEach(benchmark::State& state, const auto& read) {
     std::iota(ids.begin(), ids.end(), 1);
     std::ranges::shuffle(ids, std::mt19937(1));
     while (state.KeepRunningBatch(kGalaxies)) {
-        for (const int id : ids) benchmark::DoNotOptimize(read(id));
+        for (const int id : ids)
+            benchmark::DoNotOptimize(read(id));
     }
 }
 
 void mapLookUp(benchmark::State& state) {
     std::unordered_map<int, double> map;
-    for (int id = 1; id <= kGalaxies; ++id) map[id] = id;
+    for (int id = 1; id <= kGalaxies; ++id)
+        map[id] = id;
     readEach(state, [&](int id) { return map.find(id)->second; });
 }
 
@@ -67,7 +69,8 @@ void scanGalaxies(benchmark::State& state) {
 void loadGalaxies(benchmark::State& state) {
     const std::string file = galaxyFile();
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(Sheet::parse(file));
+        const Cfg2Profile sheets([&](const std::string&) { return file; }, nullptr);
+        benchmark::DoNotOptimize(sheets.world_galaxy.hasRow(1));
     }
 }
 

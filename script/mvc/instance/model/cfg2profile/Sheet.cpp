@@ -1,10 +1,7 @@
 #include "script/mvc/instance/model/cfg2profile/Sheet.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-
-#include "script/base/util/Number.h"
+#include <utility>
 
 namespace qf {
 namespace {
@@ -12,19 +9,8 @@ namespace {
 constexpr char kRowSeparator = '#';
 constexpr char kCellSeparator = '@';
 
-// A cell never reads as either of these, so they can mark the entries of the number cache.
-constexpr double kUnread = std::numeric_limits<double>::quiet_NaN();
-constexpr double kNoNumber = std::numeric_limits<double>::infinity();
-
 constexpr bool isSeparator(char byte) {
     return byte == kRowSeparator || byte == kCellSeparator;
-}
-
-template <class Map, class Key>
-std::optional<std::size_t> positionIn(const Map& map, const Key& key) {
-    const auto found = map.find(key);
-    if (found == map.end()) return std::nullopt;
-    return found->second;
 }
 
 }  // namespace
@@ -42,7 +28,6 @@ Sheet::Sheet(std::string text) : text_(std::move(text)) {
     rows_.reserve(fileRows.size());
     rowsByNumber_.reserve(fileRows.size());
     std::for_each(fileRows.begin() + 1, fileRows.end(), [this](const Row& row) { addRow(row); });
-    numbers_.assign(cellStarts_.size(), kUnread);
 }
 
 std::vector<Sheet::Row> Sheet::splitCells() {
@@ -76,18 +61,10 @@ void Sheet::addRow(const Row& row) {
     }
 }
 
-const Sheet::Row* Sheet::findRow(const RowKey& key) const {
-    std::optional<std::size_t> position;
-    if (key.number()) {
-        position = positionIn(rowsByNumber_, *key.number());
-    } else if (key.text()) {
-        position = positionIn(rowsByText_, *key.text());
-    }
-    return position ? &rows_[*position] : nullptr;
-}
-
 std::optional<std::size_t> Sheet::findColumn(std::string_view name) const {
-    return positionIn(columns_, name);
+    const auto found = columns_.find(name);
+    if (found == columns_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string_view> Sheet::cell(const Row& row, std::size_t column) const {
@@ -98,18 +75,6 @@ std::optional<std::string_view> Sheet::cell(const Row& row, std::size_t column) 
 std::optional<std::string_view> Sheet::cell(const Row& row, std::string_view column) const {
     const auto position = findColumn(column);
     return position ? cell(row, *position) : std::nullopt;
-}
-
-double Sheet::number(const Row& row, std::size_t column, double fallback) const {
-    if (column >= row.cellCount) return fallback;
-    double& value = numbers_[row.firstCell + column];
-    if (std::isnan(value)) value = toNumber(cellAt(row.firstCell + column)).value_or(kNoNumber);
-    return value == kNoNumber ? fallback : value;
-}
-
-double Sheet::number(const Row& row, std::string_view column, double fallback) const {
-    const auto position = findColumn(column);
-    return position ? number(row, *position, fallback) : fallback;
 }
 
 std::string_view Sheet::cellAt(std::size_t index) const {

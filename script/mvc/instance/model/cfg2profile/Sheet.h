@@ -34,7 +34,11 @@ public:
 
     /// One row for each key, the empty key included, in the order in which the keys first occur.
     [[nodiscard]] const std::vector<Row>& rows() const { return rows_; }
-    [[nodiscard]] const Row* findRow(const RowKey& key) const;
+    /// One of `rows()`, or null. It is inline because every read begins here.
+    [[nodiscard]] const Row* findRow(const RowKey& key) const {
+        if (key.number()) return rowIn(rowsByNumber_, *key.number());
+        return key.text() ? rowIn(rowsByText_, *key.text()) : nullptr;
+    }
     [[nodiscard]] std::string_view keyOf(const Row& row) const { return cellAt(row.firstCell); }
 
     /// The column's position, from 0.
@@ -44,12 +48,14 @@ public:
     [[nodiscard]] std::optional<std::string_view> cell(const Row& row, std::size_t column) const;
     [[nodiscard]] std::optional<std::string_view> cell(const Row& row, std::string_view column) const;
 
-    /// The cell as a number, fraction included; `fallback` when it is missing or no number.
-    [[nodiscard]] double number(const Row& row, std::size_t column, double fallback = 0) const;
-    [[nodiscard]] double number(const Row& row, std::string_view column, double fallback = 0) const;
-
 private:
     explicit Sheet(std::string text);
+
+    template <class Key>
+    const Row* rowIn(const std::unordered_map<Key, std::size_t>& positions, const Key& key) const {
+        const auto found = positions.find(key);
+        return found == positions.end() ? nullptr : &rows_[found->second];
+    }
 
     /// Fills `cellStarts_` and returns every row of the file, the header first.
     std::vector<Row> splitCells();
@@ -63,8 +69,6 @@ private:
     std::unordered_map<std::string_view, std::size_t> columns_;
     std::unordered_map<std::int64_t, std::size_t> rowsByNumber_;
     std::unordered_map<std::string_view, std::size_t> rowsByText_;
-    /// Each cell's value, worked out on its first numeric read.
-    mutable std::vector<double> numbers_;
 };
 
 }  // namespace qf

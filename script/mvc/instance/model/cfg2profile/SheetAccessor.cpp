@@ -1,17 +1,12 @@
 #include "script/mvc/instance/model/cfg2profile/SheetAccessor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "script/base/util/Number.h"
 
 namespace qf {
-namespace {
-
-/// The position of a column that the file lacks: past the end of every row.
-constexpr std::size_t kAbsent = std::numeric_limits<std::size_t>::max();
-
-}  // namespace
 
 SheetAccessor::SheetAccessor(const ClientDataProxy& dataProxy, std::string_view name,
                              std::span<const std::string_view> columns)
@@ -32,41 +27,61 @@ std::vector<int> SheetAccessor::sortedIds() const {
     return ids;
 }
 
+bool SheetAccessor::hasRow(const RowKey& key) const {
+    return findRow(key) != nullptr;
+}
+
 std::optional<SheetRow> SheetAccessor::getRowData(const RowKey& key) const {
     return dataProxy_.getDataByKey(name_, key);
 }
 
 std::string_view SheetAccessor::textAt(const RowKey& key, std::string_view column) const {
-    return dataProxy_.displayText(dataProxy_.getStringByKey(name_, key, column).value_or(""));
+    return dataProxy_.displayText(rawCell(key, column));
+}
+
+double SheetAccessor::readNumber(const RowKey& key, std::string_view column) const {
+    return toNumber(rawCell(key, column)).value_or(0);
 }
 
 double SheetAccessor::readNumber(const RowKey& key, std::size_t column) const {
     const Sheet::Row* row = findRow(key);
-    return row ? sheet_->number(*row, positions_[column]) : 0;
-}
-
-double SheetAccessor::readNumber(const RowKey& key, std::string_view column) const {
-    const Sheet::Row* row = findRow(key);
-    return row ? sheet_->number(*row, column) : 0;
+    if (!row) return 0;
+    double& number = numbers_[slotOf(*row, column)];
+    if (std::isnan(number)) [[unlikely]]
+        number = readNumber(key, columns_[column]);
+    return number;
 }
 
 std::string_view SheetAccessor::readText(const RowKey& key, std::size_t column) const {
     const Sheet::Row* row = findRow(key);
-    const auto cell = row ? sheet_->cell(*row, positions_[column]) : std::nullopt;
-    return dataProxy_.displayText(cell.value_or(""));
+    if (!row) return "";
+    std::string_view& text = texts_[slotOf(*row, column)];
+    if (text.data() == nullptr) [[unlikely]]
+        text = textAt(key, columns_[column]);
+    return text;
+}
+
+bool SheetAccessor::bind() const {
+    sheet_ = dataProxy_.getDictionaryByKey(name_);
+    if (!sheet_) return false;
+    const std::size_t slots = columns_.size() * sheet_->rows().size();
+    numbers_.assign(slots, std::numeric_limits<double>::quiet_NaN());
+    texts_.resize(slots);
+    return true;
 }
 
 const Sheet::Row* SheetAccessor::findRow(const RowKey& key) const {
     return sheet_ || bind() ? sheet_->findRow(key) : nullptr;
 }
 
-bool SheetAccessor::bind() const {
-    sheet_ = dataProxy_.getDictionaryByKey(name_);
-    if (!sheet_) return false;
-    for (const std::string_view column : columns_) {
-        positions_.push_back(sheet_->findColumn(column).value_or(kAbsent));
-    }
-    return true;
+std::size_t SheetAccessor::slotOf(const Sheet::Row& row, std::size_t column) const {
+    const std::vector<Sheet::Row>& rows = sheet_->rows();
+    return column * rows.size() + static_cast<std::size_t>(&row - rows.data());
+}
+
+std::string_view SheetAccessor::rawCell(const RowKey& key, std::string_view column) const {
+    const Sheet::Row* row = findRow(key);
+    return row ? sheet_->cell(*row, column).value_or("") : "";
 }
 
 }  // namespace qf

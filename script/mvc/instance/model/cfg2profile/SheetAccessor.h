@@ -24,7 +24,7 @@ public:
     /// The keys that are whole numbers, ascending.
     [[nodiscard]] std::vector<int> sortedIds() const;
 
-    [[nodiscard]] bool hasRow(const RowKey& key) const { return findRow(key) != nullptr; }
+    [[nodiscard]] bool hasRow(const RowKey& key) const;
     [[nodiscard]] std::optional<SheetRow> getRowData(const RowKey& key) const;
 
     /// Reads by a column name that is put together at run time, such as "item3_Id".
@@ -46,15 +46,20 @@ protected:
 
 private:
     [[nodiscard]] double readNumber(const RowKey& key, std::string_view column) const;
-    [[nodiscard]] const Sheet::Row* findRow(const RowKey& key) const;
-    /// Loads the sheet and finds where its file keeps each column. False when there is no sheet.
+    /// Loads the sheet and makes room for its values. False when there is no sheet.
     bool bind() const;
+    [[nodiscard]] const Sheet::Row* findRow(const RowKey& key) const;
+    /// Where the cell's value is kept in `numbers_` and `texts_`.
+    [[nodiscard]] std::size_t slotOf(const Sheet::Row& row, std::size_t column) const;
+    [[nodiscard]] std::string_view rawCell(const RowKey& key, std::string_view column) const;
 
     const ClientDataProxy& dataProxy_;
     std::string_view name_;
     std::span<const std::string_view> columns_;
     mutable const Sheet* sheet_ = nullptr;
-    mutable std::vector<std::size_t> positions_;
+    // Each value is worked out on its first read and kept, column by column. Until then it is NaN, or null.
+    mutable std::vector<double> numbers_;
+    mutable std::vector<std::string_view> texts_;
 };
 
 }  // namespace qf

@@ -12,7 +12,7 @@
 
 namespace qf {
 
-/// The language table's entry for a key, or null when it has none.
+/// The language table's entry for a key, or null when it has none. Entries must not change once read.
 using TextLookup = std::function<const std::string*(std::string_view key)>;
 
 /// The cell's entry in the language table, or the cell itself when it is no key.
