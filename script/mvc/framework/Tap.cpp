@@ -11,13 +11,7 @@ int mostMovesInATap() {
     return l_device->platform() == Platform::Desktop ? kWithAMouse : kWithAFinger;
 }
 
-}  // namespace
-
-void bindTap(Widget& widget, Callback<void()> onTap) {
-    bindTouchPhase(widget, TouchPhase::Ended, std::move(onTap));
-}
-
-void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) {
+void listenFor(Widget& widget, TouchPhase phase, std::function<void(Vec2)> handler) {
     auto listener = [phase, handler = std::move(handler),
                      moves = std::optional<int>{}](const Touch& touch) mutable {
         if (touch.phase == TouchPhase::Began) moves = 0;
@@ -25,9 +19,23 @@ void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) 
         if (touch.phase == TouchPhase::Moved) ++*moves;
         if (touch.phase == TouchPhase::Ended && *std::exchange(moves, std::nullopt) > mostMovesInATap())
             return;
-        if (touch.phase == phase) handler();
+        if (touch.phase == phase) handler(touch.point);
     };
     widget.setTouchListener({&widget, std::move(listener)});
+}
+
+}  // namespace
+
+void bindTap(Widget& widget, Callback<void()> onTap) {
+    bindTouchPhase(widget, TouchPhase::Ended, std::move(onTap));
+}
+
+void bindTapPoint(Widget& widget, Callback<void(Vec2)> onTap) {
+    listenFor(widget, TouchPhase::Ended, std::move(onTap));
+}
+
+void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) {
+    listenFor(widget, phase, [handler = std::move(handler)](Vec2) { handler(); });
 }
 
 }  // namespace qf

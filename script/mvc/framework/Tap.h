@@ -8,7 +8,10 @@ namespace qf {
 /// more than a few times was a drag, and is no tap.
 void bindTap(Widget& widget, Callback<void()> onTap);
 
-/// The same with a member function of `target`, or a lambda, that takes the widget or nothing.
+/// The same for a handler that needs to know where in the scene the press was released.
+void bindTapPoint(Widget& widget, Callback<void(Vec2)> onTap);
+
+/// Like bindTap, with a member function of `target`, or a lambda, that takes the widget or nothing.
 template <class Target, class Kind, class Handler>
 void bindEventCallBack(Target* target, Kind* widget, Handler handler) {
     if (!widget) return;

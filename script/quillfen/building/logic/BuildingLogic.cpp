@@ -1,0 +1,199 @@
+#include "script/quillfen/building/logic/BuildingLogic.h"
+
+#include <fmt/core.h>
+
+#include "platform/widget/Image.h"
+#include "platform/widget/LayoutLoader.h"
+#include "platform/widget/Text.h"
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/framework/Tap.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kSlotPrefix = "building";
+constexpr int kUnderOwnWidgets = -1;
+
+/// Squared distances from the slot's origin within which a tap counts.
+constexpr double kTapReach = 5000;
+constexpr double kCommandCentreTapReach = 10000;
+constexpr double kFlashSeconds = 0.1;
+
+constexpr std::string_view kUpgradeLight = "jianzhuguangzhao-texiao";
+constexpr std::string_view kAppear = "chuxian";
+constexpr std::string_view kLoop = "xunhuan";
+constexpr std::string_view kDisappear = "xiaoshi";
+
+/// A sheet marks "no working animation" with a name no longer than this.
+constexpr std::size_t kLongestBlankEffectName = 5;
+
+bool isCommandCentre(const BuildingData& building) {
+    return BuildingType{building.buildingId} == BuildingType::Type1;
+}
+
+std::optional<QueueType> productionQueueOf(BuildingType kind) {
+    using enum BuildingType;
+    switch (kind) {
+        case Type6: return QueueType::Defense_platform;
+        case Type7:
+        case Type11: return QueueType::Light_Ship;
+        case Type8: return QueueType::Heavy_ship;
+        case Type9: return QueueType::Ship_Repair;
+        case Type14:
+        case Type15:
+        case Type16: return QueueType::Science;
+        case Type17: return QueueType::Fuel_production;
+        default: return std::nullopt;
+    }
+}
+
+/// A building without a queue works all the time.
+bool isWorking(const BuildingData& building) {
+    const auto queue = productionQueueOf(BuildingType{building.buildingId});
+    return !queue || !l_profile->queue->getQueueIsFree(*queue);
+}
+
+/// Reads "x_y"; anything shorter is the origin.
+Vec2 effectPoint(std::string_view text) {
+    const auto parts = StringUtil::split(text, '_');
+    if (parts.size() < 2) return {};
+    return {toNumber(parts[0]).value_or(0), toNumber(parts[1]).value_or(0)};
+}
+
+}  // namespace
+
+void BuildingLogic::setView() {
+    view->Image_3->setSwallowsTouches(false);
+    if (const std::string_view name = node().name(); name.starts_with(kSlotPrefix)) {
+        slotId_ = toWholeNumber(name.substr(kSlotPrefix.size())).value_or(0);
+    }
+    animations_ = &node().add();
+}
+
+void BuildingLogic::addCallBack() {
+    bindTapPoint(*view->Image_3, {this, &BuildingLogic::onImage_3Click});
+}
+
+void BuildingLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &BuildingLogic::checkCanUpdate);
+    l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &BuildingLogic::updateQueue);
+}
+
+void BuildingLogic::setBuildingData(const BuildingRecord& record) {
+    view->Image_3->removeAllChildren();
+    if (record.removed()) return empty();
+
+    auto data = Profile_Building::getBuildingData(record.buildingId, record.level);
+    if (!data) return;
+    data->indexId = record.indexId;
+    data->state = record.state;
+    showBuilding(std::move(*data));
+    if (record.state == BuildingState::type1) {
+        l_guideModel->trigger(GuideCondition::BUILDING_COMPLETE,
+                              GuideBuilding{record.buildingId, record.level});
+    }
+}
+
+void BuildingLogic::showBuilding(BuildingData data) {
+    if (!data_ || data_->buildingId != data.buildingId) {
+        if (pictureLayout_) pictureLayout_->remove();
+        auto layout = l_layouts->instantiate(fmt::format("image/BuildingImage{}.csb", data.buildingId));
+        layout->setZOrder(kUnderOwnWidgets);
+        pictureLayout_ = &node().addChild(std::move(layout));
+    }
+    data_ = std::move(data);
+
+    picture_ = pictureLayout_->find<Image>("Image_1");
+    if (picture_) picture_->setImage("image/building/" + data_->Building_Mod);
+    if (auto* name = pictureLayout_->find<Text>("name")) name->setText(data_->Building_Name);
+    if (auto* level = pictureLayout_->find<Text>("lv")) level->setText(std::to_string(data_->level));
+    node().setName(fmt::format("viewItem{}", data_->buildingId));
+    checkArmature();
+    checkCanUpdate();
+}
+
+void BuildingLogic::empty() {
+    node().setName("");
+    data_.reset();
+    if (pictureLayout_) pictureLayout_->remove();
+    animations_->removeAllChildren();
+}
+
+void BuildingLogic::showArrowFor(const std::optional<BuildingData>& building) {
+    Node* arrow = pictureLayout_ ? pictureLayout_->find("upgrade") : nullptr;
+    if (!arrow) return;
+    arrow->setVisible(building && l_profile->queue->getQueueIsFree(QueueType::Build) &&
+                      l_profile->building->canLeveUp(*building));
+}
+
+void BuildingLogic::updateQueue() {
+    if (!data_) return;
+    checkArmature();
+    checkCanUpdate();
+}
+
+void BuildingLogic::checkArmature() {
+    if (data_->state == BuildingState::type2) {
+        if (!upgradeLight_ && !isCommandCentre(*data_)) addUpLvArmature();
+    } else if (upgradeLight_) {
+        upgradeLight_->play(kDisappear, Repeat::Once);
+    } else {
+        animations_->removeAllChildren();
+    }
+
+    if (data_->Building_special.size() <= kLongestBlankEffectName) return;
+    if (isWorking(*data_)) {
+        if (!working_) addArmature();
+    } else if (working_) {
+        working_->remove();
+    }
+}
+
+void BuildingLogic::addUpLvArmature() {
+    auto& light = animations_->add<Armature>(effectStem(kUpgradeLight));
+    light.setName("Armature_UPLV");
+    light.onCompleted({this, [&light](std::string_view movement) {
+                           if (movement == kAppear) light.play(kLoop);
+                           if (movement == kDisappear) light.remove();
+                       }});
+    light.play(kAppear, Repeat::Once);
+    upgradeLight_ = &light;
+}
+
+void BuildingLogic::addArmature() {
+    auto& animation = animations_->add<Armature>(effectStem(data_->Building_special));
+    animation.setName("Armature_1");
+    animation.setPosition(effectPoint(data_->Building_Special_point));
+    animation.playIndex(0);
+    working_ = &animation;
+}
+
+void BuildingLogic::onImage_3Click(Vec2 point) {
+    const auto [x, y] = node().pointFromScene(point);
+    const double reach = data_ && isCommandCentre(*data_) ? kCommandCentreTapReach : kTapReach;
+    if (x * x + y * y >= reach) return;
+    if (!picture_) return doAction();
+    picture_->run(act::sequence(act::fadeTo(kFlashSeconds, Node::kOpaque / 2), act::fadeIn(kFlashSeconds),
+                                act::call([this] { doAction(); })));
+}
+
+void BuildingLogic::doAction() {
+    if (!data_) {
+        l_command->createModule(modules::BuildlistPanel, slotId_);
+        return;
+    }
+    l_command->createModule(modules::BuildingPanel, {.indexId = data_->indexId,
+                                                     .buildingId = data_->buildingId,
+                                                     .level = data_->level,
+                                                     .state = data_->state});
+}
+
+}  // namespace qf

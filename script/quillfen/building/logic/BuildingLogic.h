@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/armature/Armature.h"
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/quillfen/building/control/BuildingControl.h"
+
+namespace qf {
+
+/// One slot of the city: the building that stands on it with its name plate and animations, or an empty pad.
+/// The origin of its node is the centre of the building's picture. All six slot layouts share this logic.
+class BuildingLogic final : public Logic<BuildingControl> {
+public:
+    void setView() override;
+    void addCallBack() override;
+    void addSlot() override;
+
+    [[nodiscard]] int slotId() const { return slotId_; }
+
+    /// Shows the building; a removed one empties the slot.
+    void setBuildingData(const BuildingRecord& record);
+    /// Shows the upgrade arrow, if the slot has one, when `building` could be raised now.
+    void showArrowFor(const std::optional<BuildingData>& building);
+
+private:
+    void showBuilding(BuildingData data);
+    void empty();
+    void checkCanUpdate() { showArrowFor(data_); }
+    void updateQueue();
+
+    void checkArmature();
+    void addUpLvArmature();
+    void addArmature();
+
+    void onImage_3Click(Vec2 point);
+    void doAction();
+
+    int slotId_ = 0;
+    std::optional<BuildingData> data_;
+    Weak<Node> pictureLayout_;
+    Weak<Image> picture_;
+    Node* animations_ = nullptr;
+    Weak<Armature> upgradeLight_;
+    Weak<Armature> working_;
+};
+
+}  // namespace qf

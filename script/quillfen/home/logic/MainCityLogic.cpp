@@ -1,0 +1,77 @@
+#include "script/quillfen/home/logic/MainCityLogic.h"
+
+#include <algorithm>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+
+namespace qf {
+namespace {
+
+struct FixedSlot {
+    int slotId;
+    BuildingType kind;
+};
+
+/// The command centre and the defense grid, which every city has from its first day.
+constexpr std::array kFixedSlots{FixedSlot{1, BuildingType::Type1}, FixedSlot{4, BuildingType::Type6}};
+
+bool isOccupied(int slotId) {
+    if (!l_profile->building->hasBuildingList()) return false;
+    return std::ranges::any_of(l_profile->building->getBuildingList(), [slotId](const auto& record) {
+        return record->indexId == slotId && !record->removed();
+    });
+}
+
+}  // namespace
+
+void MainCityLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETBUILDING, &MainCityLogic::updateBuildingList);
+    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &MainCityLogic::updateBuilding);
+    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &MainCityLogic::checkCanUpdate);
+}
+
+void MainCityLogic::updateView() {
+    updateBuildingList();
+    l_guideModel->trigger(GuideCondition::ENTER_CITY);
+}
+
+void MainCityLogic::updateBuildingList() {
+    for (const auto& record : l_profile->building->getBuildingList()) {
+        bindSlot(*record);
+    }
+}
+
+void MainCityLogic::updateBuilding(const BuildingUpdateMessage& message) {
+    bindSlot({.indexId = message.indexId,
+              .buildingId = message.buildingId,
+              .level = message.level,
+              .state = BuildingState{message.state}});
+}
+
+void MainCityLogic::checkCanUpdate() {
+    for (const auto [slotId, type] : kFixedSlots) {
+        const int kind = toInt(type);
+        if (BuildingLogic* fixed = slot(slotId)) {
+            fixed->showArrowFor(
+                Profile_Building::getBuildingData(kind, l_profile->building->getBuildingMaxLeve(kind)));
+        }
+    }
+}
+
+void MainCityLogic::bindSlot(const BuildingRecord& record) {
+    // The store keeps a demolished building's record beside that of the one that took its place.
+    if (record.removed() && isOccupied(record.indexId)) return;
+    if (BuildingLogic* target = slot(record.indexId)) target->setBuildingData(record);
+}
+
+BuildingLogic* MainCityLogic::slot(int slotId) const {
+    for (const BuildingControl* each : view->all_building()) {
+        if (each->logic->slotId() == slotId) return each->logic;
+    }
+    return nullptr;
+}
+
+}  // namespace qf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/quillfen/building/logic/BuildingLogic.h"
+#include "script/quillfen/home/control/MainCityControl.h"
+
+namespace qf {
+
+/// What is on the city's map. It keeps each slot bound to the building that the store has for it.
+class MainCityLogic final : public Logic<MainCityControl> {
+public:
+    void addSlot() override;
+    void updateView() override;
+
+private:
+    void updateBuildingList();
+    void updateBuilding(const BuildingUpdateMessage& message);
+    void checkCanUpdate();
+
+    void bindSlot(const BuildingRecord& record);
+    /// Null when the city has no such slot.
+    [[nodiscard]] BuildingLogic* slot(int slotId) const;
+};
+
+}  // namespace qf
