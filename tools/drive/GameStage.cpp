@@ -12,9 +12,13 @@
 #include "src/app/Startup.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Stage.h"
+#include "tools/sandbox/Sandbox.h"
+#include "tools/sandbox/transport/InProcess.h"
 
 namespace qf::drive {
 namespace {
+
+constexpr std::uint64_t kSeed = 1;
 
 /// The folder that was asked for, or else a fresh one that is deleted again.
 class DataFolder {
@@ -71,6 +75,34 @@ private:
     Startup startup_;
 };
 
+/// Against the sandbox in this process, on virtual time.
+class SandboxStage final : public Stage {
+public:
+    explicit SandboxStage(const Options& options)
+        : sandbox_(clock_,
+                   {.stateFile =
+                        options.dataDir ? std::filesystem::absolute(*options.dataDir) / "sandbox.json" : "",
+                    .start = options.veteran ? sandbox::Start::Veteran : sandbox::Start::New}),
+          client_(options, parseSettings(sandbox::clientSettings(sandbox_.ports)), clock_, *random_,
+                  network_.sockets(), network_.http()) {}
+
+    Engine& engine() override { return client_.engine(); }
+    sandbox::Sandbox* sandbox() override { return &sandbox_; }
+    sandbox::InProcessNetwork* network() override { return &network_; }
+
+    void advance(double seconds) override {
+        clock_.advance(seconds);
+        engine().step();
+    }
+
+private:
+    VirtualClock clock_;
+    std::unique_ptr<Random> random_ = makeSeededRandom(kSeed);
+    sandbox::Sandbox sandbox_;
+    sandbox::InProcessNetwork network_{sandbox_, clock_};
+    Client client_;
+};
+
 /// Against the servers of a settings file, in real time.
 class LiveStage final : public Stage {
 public:
@@ -96,7 +128,7 @@ private:
 
 std::unique_ptr<Stage> startGame(const Options& options) {
     if (options.settings) return std::make_unique<LiveStage>(options);
-    fail("there are no servers to play against; give --settings");
+    return std::make_unique<SandboxStage>(options);
 }
 
 }  // namespace qf::drive

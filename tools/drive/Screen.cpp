@@ -44,10 +44,12 @@ public:
     [[nodiscard]] std::vector<Node*> below(const std::vector<Node*>& roots, Hidden hidden) const {
         std::vector<Node*> found;
         std::unordered_set<const Node*> seen;
-        for (const Node* root : roots) {
-            walk(*root, hidden, [&](Node& node) {
-                if (accepts(node) && seen.insert(&node).second) found.push_back(&node);
-            });
+        const auto consider = [&](Node& node) {
+            if (accepts(node) && seen.insert(&node).second) found.push_back(&node);
+        };
+        for (Node* root : roots) {
+            if (!root->parent()) consider(*root);  // The scene, which lies below nothing.
+            walk(*root, hidden, consider);
         }
         if (!position_) return found;
         const std::ptrdiff_t index = *position_ < 0 ? std::ssize(found) + *position_ : *position_ - 1;
@@ -146,7 +148,7 @@ std::string whyNotShown(std::string_view path) {
 std::string pathOf(const Node& node) {
     std::string path;
     for (const Node* each : lineOf(node)) {
-        if (!each->parent() || (each->name().empty() && each != &node)) continue;
+        if (each != &node && (!each->parent() || each->name().empty())) continue;
         if (!path.empty()) path += '/';
         path += each->name().empty() ? fmt::format("({})", each->kind()) : each->name();
     }
