@@ -21,6 +21,7 @@ using Commands = StringMap<ScriptCommand>;
 [[nodiscard]] Commands checkCommands();
 [[nodiscard]] Commands reportCommands();
 [[nodiscard]] Commands gameCommands();
+[[nodiscard]] Commands messageCommands();
 [[nodiscard]] Commands monkeyCommands();
 
 }  // namespace qf::drive

@@ -11,7 +11,8 @@ namespace {
 
 Commands allCommands() {
     Commands all;
-    for (const auto group : {inputCommands, checkCommands, reportCommands, gameCommands, monkeyCommands}) {
+    for (const auto group :
+         {inputCommands, checkCommands, reportCommands, gameCommands, messageCommands, monkeyCommands}) {
         all.merge(group());
     }
     return all;

@@ -94,6 +94,13 @@ TEST(DriveScript, FindsWidgetsAndWaitsUntilTheyCanBeTapped) {
     EXPECT_THAT(last, HasSubstr(R"({"ok":true,"line":13,"drawCalls":1,)"));
 }
 
+TEST(DriveScript, EncodesAndDecodesMessages) {
+    EXPECT_THAT(play(R"(encode CG_SAVE_GUIDES {"guideInfo": "1 2"})", true),
+                HasSubstr(R"("hex":"000927f50003312032")"));
+    EXPECT_THAT(play("decode 000c 27e6 ffffffffffffffff", true),
+                HasSubstr(R"("name":"GC_UPDATE_ROLEINFO_STONE","fields":{"stone":18446744073709551615})"));
+}
+
 TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap nothing\ntap use", R"("line":1,"command":"tap nothing","error":"nothing is not there")"},
@@ -109,6 +116,8 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
         {"wait soon", "'soon' is not the number"},
         {"back twice", "'twice' is left over"},
         {"back\nsize 640x1400", "before anything else"},
+        {"encode CG_DANCE", "no message is named CG_DANCE"},
+        {"decode 0004", "a whole frame"},
         {"dance", "no command 'dance'"},
     };
     for (const auto& [script, reason] : cases)

@@ -1,5 +1,6 @@
 #include "tools/sandbox/handlers/League.h"
 
+#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -8,7 +9,7 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kLeader = 5;
+constexpr int kLeader = toInt(JobType::LEADER);
 
 GetLeagueInfoBackMessage leagueInfo(Player& player) {
     const auto& league = player.state<LeagueState>();

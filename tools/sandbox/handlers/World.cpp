@@ -1,13 +1,12 @@
 #include "script/network/client2server/World.h"
 
+#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/server2client/World.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/handlers/City.h"
 
 namespace qf::sandbox {
 namespace {
-
-constexpr int kCityStar = 2;
 
 /// The `param` of a star with a city on it.
 struct CityOwner {
@@ -20,7 +19,7 @@ WireStar cityStar(int galaxyId, int posZ, const CityOwner& owner) {
     return {.starId = starIdAt(galaxyId, posZ),
             .galaxyId = galaxyId,
             .posZ = posZ,
-            .starType = kCityStar,
+            .starType = toInt(StarType::Earth),
             .param = wire::toJson(owner)};
 }
 

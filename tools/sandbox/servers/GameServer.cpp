@@ -63,9 +63,11 @@ Player* GameServer::onlinePlayer() const {
     return newest;
 }
 
-void GameServer::pushFrame(std::string_view frame) {
-    for (const auto& connection : openConnections())
+bool GameServer::pushFrame(std::string_view frame) {
+    const auto open = openConnections();
+    for (const auto& connection : open)
         connection->outbox += frame;
+    return !open.empty();
 }
 
 void GameServer::logIn(const std::shared_ptr<Connection>& connection, NMBaseMessage& frame) {

@@ -39,8 +39,8 @@ public:
     /// The player of the newest link that has one, or null.
     [[nodiscard]] Player* onlinePlayer() const;
 
-    /// Sends a frame, whatever it holds, over every link.
-    void pushFrame(std::string_view frame);
+    /// Sends a frame, whatever it holds, over every link. False when there is none.
+    bool pushFrame(std::string_view frame);
 
     /// The names of the requests so far for which no feature has a handler.
     [[nodiscard]] const std::set<std::string>& unhandledRequests() const { return unhandled_; }
