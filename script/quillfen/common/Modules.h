@@ -8,6 +8,8 @@
 
 namespace qf {
 
+enum class ResourceType;
+
 struct AlertArgs {
     std::string msg;
     /// The buttons' titles, where the usual ones will not do.
@@ -25,10 +27,16 @@ struct AlertInputArgs {
     Callback<void(bool, const std::string&)> callback;
 };
 
+struct ResourcesArgs {
+    /// The resource whose items are listed first; by default the first of the four.
+    ResourceType type{};
+};
+
 namespace modules {
 
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel"};
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
+inline constexpr Module<ResourcesArgs> Resources{"Resources"};
 
 }  // namespace modules
 }  // namespace qf
