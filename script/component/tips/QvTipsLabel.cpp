@@ -11,6 +11,7 @@
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {
@@ -76,6 +77,11 @@ void QvTipsLabel::alert(std::string text, SHOWTYPE showType, Callback<void()> ca
                                 toast.remove();
                                 callback();
                             })));
+}
+
+void QvTipsLabel::alertResult(std::string_view keyPrefix, const TextArgument& code) const {
+    alert(l_lang->getClientText(std::string{keyPrefix} + code.text()),
+          code.text() == "1" ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 void QvTipsLabel::playEffect(ActionType kind) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
+#include "script/base/util/StringUtil.h"
 #include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/packs/Modules.h"
 
@@ -28,6 +29,9 @@ public:
 
     /// Shows one line for 2.3 s and then calls `callback`. Toasts take no touches, and simply overlap.
     void alert(std::string text, SHOWTYPE showType = SHOWTYPE::HIDEN, Callback<void()> callback = {}) const;
+
+    /// Shows the client text whose key is the prefix followed by a server's result code: UP for 1, else DOWN.
+    void alertResult(std::string_view keyPrefix, const TextArgument& code) const;
 
     /// Celebrates a finished job at the centre of the screen.
     void playEffect(ActionType kind) const;

@@ -87,6 +87,7 @@ void Profile_Queue::clear() {
     dropQueues();
     helpQueues_.clear();
     helpCount_ = 0;
+    loaded_ = false;
 }
 
 Records<QueueRecord> Profile_Queue::getQueueList() const {
@@ -109,6 +110,14 @@ Shared<QueueRecord> Profile_Queue::getQueueDateWithTypeAndId(QueueType type,
                                                              std::optional<int> indexId) const {
     return valueOrEmpty(queues_, type).first([indexId](const QueueRecord& job) {
         return !indexId || job.param.indexId == indexId || job.param.buildingId == indexId;
+    });
+}
+
+Shared<QueueRecord> Profile_Queue::findRunningJob(QueueType type, std::optional<int> indexId,
+                                                  std::optional<int> buildingId) const {
+    return valueOrEmpty(queues_, type).first([&](const QueueRecord& job) {
+        if (!job.param.running()) return false;
+        return indexId ? job.param.indexId == indexId : !buildingId || job.param.buildingId == buildingId;
     });
 }
 
@@ -151,6 +160,7 @@ void Profile_Queue::closeOverGo(const QueueRecord& record) {
 
 void Profile_Queue::setQueueList(const ReQueueListMessage& message) {
     dropQueues();
+    loaded_ = true;
     std::deque<QueueRecord> running;
     for (const WireQueue& entry : message.itemList) {
         const auto record = store(entry, QueueParam::parse(entry.param));

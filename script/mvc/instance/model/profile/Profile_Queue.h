@@ -19,6 +19,7 @@ public:
     Profile_Queue();
     void clear() override;
 
+    [[nodiscard]] bool hasQueueList() const { return loaded_; }
     [[nodiscard]] Records<QueueRecord> getQueueList() const;
     [[nodiscard]] Records<QueueRecord> getQueueListWithType(QueueType type) const;
 
@@ -27,6 +28,9 @@ public:
     /// The first record whose job is on that slot or that kind of building; without one, the type's first.
     [[nodiscard]] Shared<QueueRecord> getQueueDateWithTypeAndId(QueueType type,
                                                                 std::optional<int> indexId = {}) const;
+    /// A running job of the type: the one on that slot, or else on that kind of building, or else any.
+    [[nodiscard]] Shared<QueueRecord> findRunningJob(QueueType type, std::optional<int> indexId = {},
+                                                     std::optional<int> buildingId = {}) const;
     /// Only a running job counts.
     [[nodiscard]] Shared<QueueRecord> getQueueByTypeArmyId(QueueType type, Long armyId) const;
 
@@ -61,6 +65,7 @@ private:
     std::map<std::pair<QueueType, Long>, Timer> finishTimers_;
     RecordTable<Long, HelpQueueRecord> helpQueues_;
     int helpCount_ = 0;
+    bool loaded_ = false;
 };
 
 }  // namespace qf

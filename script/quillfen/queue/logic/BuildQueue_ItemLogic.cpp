@@ -1,0 +1,58 @@
+#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/quillfen/queue/logic/JobButton.h"
+
+namespace qf {
+
+void BuildQueue_ItemLogic::setView() {
+    countdown_.bind(node(), {.name = view->text_info,
+                             .time = view->text_time,
+                             .bar = view->loadingBar,
+                             .onTick = {this, &BuildQueue_ItemLogic::onTick},
+                             .onEnd = {this, &BuildQueue_ItemLogic::onEnd}});
+}
+
+void BuildQueue_ItemLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &BuildQueue_ItemLogic::redraw);
+}
+
+void BuildQueue_ItemLogic::updateView(const QueueWidgetArgs& args) {
+    argu = args;
+    redraw();
+}
+
+void BuildQueue_ItemLogic::redraw() {
+    if (!argu) return;
+    const auto job = l_profile->queue->findRunningJob(argu->type, argu->indexId, argu->buildingId);
+    showRunning(job != nullptr);
+    if (!job) return countdown_.stop();
+
+    countdown_.start(job);
+    const bool free = freeFinish_.offerOnDraw(job->queueType, countdown_.secondsLeft());
+    setAction(free ? JobAction::FinishFree : usualAction(*job));
+}
+
+void BuildQueue_ItemLogic::showRunning(bool running) {
+    view->Node_1->setVisible(running);
+    view->Node_2->setVisible(!running);
+}
+
+void BuildQueue_ItemLogic::setAction(JobAction action) {
+    action_ = action;
+    showAction(*view->Button_1, action, JobButtonLook::Panel);
+}
+
+void BuildQueue_ItemLogic::onTick() {
+    if (freeFinish_.offerOnTick(argu->type, countdown_.secondsLeft())) setAction(JobAction::FinishFree);
+}
+
+void BuildQueue_ItemLogic::onEnd() {
+    showRunning(false);
+    argu->callback();
+}
+
+}  // namespace qf

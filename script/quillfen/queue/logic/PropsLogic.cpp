@@ -1,0 +1,80 @@
+#include "script/quillfen/queue/logic/PropsLogic.h"
+
+#include <algorithm>
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/network/client2server/City.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/model/ItemOffer.h"
+
+namespace qf {
+namespace {
+
+constexpr double kGuideReportDelay = 1.0 / 30;
+
+enum class Source { Bag, Shop };
+
+void useOne(const PropsArgs& row, Source source) {
+    l_msgSender->sendMessage(CG_USE_ITEM,
+                             {.itemId = row.itemId, .num = 1, .targetId = row.id, .needBuy = toInt(source)});
+}
+
+std::string purchaseQuestion(int itemId) {
+    const std::string_view description = l_cfg2profile->item_Item_Use.getItemDesc(itemId);
+    if (l_profile->item->getItemCount(itemId) > 0)
+        return l_lang->getClientText("CG_USE_ITEM_ALERT_2", description);
+    return l_lang->getClientText("CG_USE_ITEM_ALERT_1", goldPrice(itemId), description);
+}
+
+}  // namespace
+
+void PropsLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_signal_UPDATE_ITEM, &PropsLogic::onBagChanged);
+}
+
+void PropsLogic::updateView(const PropsArgs& args) {
+    row_ = args;
+    const auto& items = l_cfg2profile->item_Item_Use;
+    view->label_name->setText(std::string{items.getItemName(row_.itemId)});
+    view->label_desc->setText(std::string{items.getItemDesc(row_.itemId)});
+    view->image_icon->setImage(Profile_Item::getItemIcon(row_.itemId));
+    updateItemInfo();
+
+    // The tutorial points at a row by this name.
+    node().setName("viewItem" + std::to_string(row_.itemId));
+    after(kGuideReportDelay, [this] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, row_.itemId); });
+}
+
+void PropsLogic::onButton_UseClick() {
+    useOne(row_, Source::Bag);
+}
+
+void PropsLogic::onButton_BuyUseClick() {
+    // The dialog can outlive this row, so its answer belongs to the sender and has its own copy of the row.
+    const auto onAnswer = [row = row_](bool confirmed) {
+        if (confirmed) useOne(row, Source::Shop);
+    };
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = purchaseQuestion(row_.itemId), .callback = {l_msgSender, onAnswer}});
+}
+
+void PropsLogic::onBagChanged(const std::vector<ItemChange>& changes) {
+    if (std::ranges::find(changes, row_.itemId, &ItemChange::itemId) != changes.end()) updateItemInfo();
+}
+
+void PropsLogic::updateItemInfo() {
+    const int owned = l_profile->item->getItemCount(row_.itemId);
+    view->label_num->setText(std::to_string(owned));
+    view->Button_Use->setVisible(owned > 0);
+    view->Button_BuyUse->setVisible(owned == 0);
+    if (owned == 0) view->label_money->setText(std::to_string(goldPrice(row_.itemId)));
+}
+
+}  // namespace qf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/network/Long.h"
+#include "script/quillfen/queue/control/PropsControl.h"
+
+namespace qf {
+
+struct PropsArgs {
+    int itemId = 0;
+    /// What the item is used on, such as a queue; 0 for the player's base.
+    Long id = 0;
+};
+
+/// One line of an item list, 608 wide: uses the item, or buys one and uses that. The outcome is for its host
+/// to show, from g_signal_USE_ITEM_BACK.
+class PropsLogic final : public Logic<PropsControl, PropsArgs> {
+public:
+    void addSlot() override;
+    void updateView(const PropsArgs& args) override;
+
+    void onButton_UseClick();
+    void onButton_BuyUseClick();
+
+private:
+    void onBagChanged(const std::vector<ItemChange>& changes);
+    void updateItemInfo();
+
+    PropsArgs row_;
+};
+
+}  // namespace qf

@@ -1,0 +1,29 @@
+#include "script/quillfen/queue/model/FreeFinish.h"
+
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/queue/model/JobAction.h"
+
+namespace qf {
+
+bool FreeFinish::offerOnDraw(QueueType type, double secondsLeft) {
+    const auto vip = l_profile->vip->getVipInfo();
+    vip_ = vip ? *vip : VipRecord{};
+    return isDevelopment(type) && vip_.vipLv > 0 && covers(secondsLeft);
+}
+
+bool FreeFinish::offerOnTick(QueueType type, double secondsLeft) {
+    const bool qualifies =
+        isDevelopment(type) || (type == QueueType::Defense_platform && platforms_ == Platforms::ByCountdown);
+    if (offeredOnTick_ || !qualifies || !covers(secondsLeft)) return false;
+    offeredOnTick_ = true;
+    return true;
+}
+
+bool FreeFinish::covers(double secondsLeft) const {
+    constexpr double kMillisPerSecond = 1000;
+    return l_profile->role->getCurTimestamp() < vip_.vipEndTime &&
+           secondsLeft <= vip_.vip_expedTime / kMillisPerSecond;
+}
+
+}  // namespace qf

@@ -1,0 +1,48 @@
+#include "script/quillfen/queue/model/JobAction.h"
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/network/client2server/Queue.h"
+#include "script/quillfen/queue/Modules.h"
+
+namespace qf {
+namespace {
+
+constexpr int kRecallOption = 1;
+
+bool canAskHelp(const QueueRecord& job) {
+    return isDevelopment(job.queueType) && job.param.usehelp.value_or(0) == 0 &&
+           !l_profile->union_->getUnionInfo().leagueName.empty();
+}
+
+bool isStationed(const QueueParam& march) {
+    return march.armyStatus == ArmyStatus::REINFORCE || march.armyStatus == ArmyStatus::COLLECTION;
+}
+
+}  // namespace
+
+JobAction usualAction(const QueueRecord& job) {
+    switch (job.queueType) {
+        case QueueType::Recall:
+        case QueueType::Investigation: return JobAction::None;
+        case QueueType::March: return isStationed(job.param) ? JobAction::Recall : JobAction::SpeedUp;
+        default: return canAskHelp(job) ? JobAction::AskHelp : JobAction::SpeedUp;
+    }
+}
+
+void perform(JobAction action, const Shared<QueueRecord>& job) {
+    switch (action) {
+        case JobAction::None: return;
+        case JobAction::AskHelp: return l_msgSender->sendMessage(CG_REQUEST_HELP_QUEUE, {.queueId = job->id});
+        case JobAction::SpeedUp: return l_command->createModule(modules::Accelerate, {.queue = job});
+        case JobAction::FinishFree: return l_msgSender->sendMessage(CG_FINISH_QUEUE, {.queueId = job->id});
+        case JobAction::Recall:
+            return l_msgSender->sendMessage(CG_CANCEL_QUEUE,
+                                            {.queueId = job->id, .optType = kRecallOption, .param = "{}"});
+    }
+}
+
+}  // namespace qf
