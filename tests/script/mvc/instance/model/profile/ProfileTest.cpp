@@ -1,3 +1,6 @@
+#include <limits>
+#include <random>
+
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -23,6 +26,66 @@ namespace {
 using ProfileTest = test::StoreTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Fills messages with values that are likely to collide with each other, or to be out of range.
+class Garbler {
+public:
+    void operator()(auto&... fields) { (fill(fields), ...); }
+
+    bool oneIn(unsigned count) { return random_() % count == 0; }
+
+private:
+    template <std::integral Whole>
+    void fill(Whole& field) {
+        using Limits = std::numeric_limits<Whole>;
+        field = pick<Whole>({0, 1, 1, 2, 3, 4, -1, 1001, 1004, Limits::min(), Limits::max()});
+    }
+
+    void fill(std::string& field) {
+        field = pick<const char*>(
+            {"", "1", "1,2147483647,,x", "1=2|3", "{", "[1,[]]", R"({"isFinished":1})",
+             R"({"isFinished":0,"type":1,"nowLv":1e99,"shipType":1,"soldierTemplateId":"1"})"});
+    }
+
+    template <class Element>
+    void fill(std::vector<Element>& field) {
+        field.resize(pick({0U, 1U, 3U}));
+        for (Element& element : field) {
+            fill(element);
+        }
+    }
+
+    void fill(auto& record) {
+        if constexpr (requires { record.kFieldNames; }) record.visitFields(*this);
+    }
+
+    template <class Value>
+    Value pick(std::initializer_list<Value> values) {
+        return std::data(values)[random_() % values.size()];
+    }
+
+    std::mt19937 random_{1};
+};
+
+TEST_F(ProfileTest, SurvivesGarbledMessagesInAnyOrder) {
+    const log::Capture quiet;
+    const Published<MissingContent> tolerated{l_missing};
+    Garbler garble;
+    for (int round = 0; round < 100; ++round) {
+        forEachReply([&]<class Message>(Reply<Message> reply, auto...) {
+            if (!garble.oneIn(3)) return;
+            Message message;
+            garble(message);
+            server.push(reply, message);
+        });
+        skip(1);
+        if (garble.oneIn(10)) l_profile->clear();
+    }
+
+    l_profile->clear();
+    server.push(GC_RE_ITEM_LIST, {{{1, 2}}});
+    EXPECT_EQ(l_profile->item->getItemCount(1), 2);
+}
 
 TEST_F(ProfileTest, ALogoutLeavesNothingOfTheAccountButWhatTheNextLoginHasSet) {
     server.push(GC_ROLEINFO_SEND, {.roleName = "Ada", .curTimestamp = 5});
