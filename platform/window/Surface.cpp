@@ -4,6 +4,14 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, the leak checker can no longer tell the
+/// driver's memory from ours.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace qf {
 namespace {
 
