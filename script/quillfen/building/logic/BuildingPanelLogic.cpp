@@ -1,0 +1,63 @@
+#include "script/quillfen/building/logic/BuildingPanelLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+#include "script/quillfen/building/logic/BuildingTitle.h"
+#include "script/quillfen/building/model/BuildingSite.h"
+
+namespace qf {
+namespace {
+
+std::optional<modules::InfoPanel> infoPanelOf(BuildingType kind) {
+    using enum BuildingType;
+    switch (kind) {
+        case Type1: return modules::FlagshipInfo;
+        case Type2:
+        case Type3:
+        case Type4:
+        case Type5: return modules::ResourcesInfo;
+        case Type6: return modules::Defense_Info;
+        case Type7:
+        case Type8: return modules::ShipyardInfo;
+        case Type9: return modules::RepairPlantInfo;
+        case Type10: return modules::CovertInfo;
+        case Type11: return modules::Ship_Drawing;
+        case Type12: return modules::Building_Alliance;
+        case Type13: return modules::Security;
+        case Type14:
+        case Type15:
+        case Type16: return modules::BuildingTechInfo;
+        case Type17: return modules::Fuel_Info;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void BuildingPanelLogic::setView() {
+    l_framework->setPanelSize(*view);
+    building_ = buildingDataOf(*argu);
+    if (!building_) return;
+
+    if (const auto info = infoPanelOf(BuildingType{building_->buildingId})) {
+        buildingInfo_ = {*view->infoArea, *info};
+    }
+    if (BaseControl* info = buildingInfo_.control()) fitInfoPanel(*info);
+}
+
+void BuildingPanelLogic::updateView(const BuildingRecord& /*record*/) {
+    if (!building_) return;
+    buildingInfo_.updateView(*building_);
+    showBuildingTitle(*view->title, *view->level, *building_);
+}
+
+void BuildingPanelLogic::fitInfoPanel(BaseControl& info) {
+    ScrollView& area = *view->infoArea;
+    l_framework->fitToHeight(info, area.size().height);
+
+    const Size size = info.node().size();
+    area.setInnerSize(size);
+    area.setTouchable(size.height > area.size().height);
+    info.node().setPosition({0, area.innerSize().height - size.height});
+}
+
+}  // namespace qf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "script/mvc/instance/command/Views.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/building/control/BuildingPanelControl.h"
+
+namespace qf {
+
+/// The screen of a standing building: its card, over an info panel that depends on its kind.
+///
+/// An info panel is a `Logic<XControl, BuildingData>` under one of the InfoPanel constants of Modules.h. Its
+/// updateView runs once, after the pop-in, and it closes with this screen. Give its layout
+/// `size="608 416" fit="true"`: that is the info area on the shortest screen, with the margins outside it.
+/// On a taller screen its first scroll view or list takes up the extra height, as in any panel. A layout with
+/// neither keeps its height, hangs from the top of the area, and scrolls in it if it is too high.
+class BuildingPanelLogic final : public Logic<BuildingPanelControl, BuildingRecord> {
+public:
+    void setView() override;
+    void updateView(const BuildingRecord& record) override;
+    void destoryModule() override { buildingInfo_.destoryModule(); }
+
+    /// The info panel's logic, for a screen that leads the player on into it. Null if it is of another class.
+    template <class InfoLogic>
+    [[nodiscard]] InfoLogic* buildingInfo() const {
+        const BaseControl* info = buildingInfo_.control();
+        return info ? dynamic_cast<InfoLogic*>(&info->baseLogic()) : nullptr;
+    }
+
+private:
+    void fitInfoPanel(BaseControl& info);
+
+    /// Nothing when the sheets lack the building.
+    std::optional<BuildingData> building_;
+    SubView<BuildingData> buildingInfo_;
+};
+
+}  // namespace qf
