@@ -92,6 +92,10 @@ std::string getInterceptString(std::string_view text, std::string_view separator
     return std::string{text.substr(0, text.find(separator))};
 }
 
+bool isPlainFileName(std::string_view text) {
+    return text.find_first_of("/\\") == std::string_view::npos && text.find("..") == std::string_view::npos;
+}
+
 std::string encodeURI(std::string_view text) {
     std::string result;
     for (const char c : text) {

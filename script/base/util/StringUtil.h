@@ -65,6 +65,9 @@ namespace qf::StringUtil {
 /// The part before the first `separator`, or the whole text when it has none.
 [[nodiscard]] std::string getInterceptString(std::string_view text, std::string_view separator);
 
+/// Whether a text from outside can be put into a file name: it holds no slash of either kind, and no "..".
+[[nodiscard]] bool isPlainFileName(std::string_view text);
+
 /// A value for a URL query: letters, digits, "." and "-" stay, a space is "+", any other byte is %XX.
 [[nodiscard]] std::string encodeURI(std::string_view text);
 

@@ -37,6 +37,18 @@ Control& addView(Node& parent, ArgumentOf<Control> argument = {},
     return made.control;
 }
 
+/// Like addView, inside a plain container that is named by a record's id, so that the list's childByName
+/// finds the row.
+template <class Control>
+Control& addRecordRow(Node& list, std::int64_t id, ArgumentOf<Control> argument) {
+    auto row = std::make_unique<Node>();
+    Control& control = addView<Control>(*row, std::move(argument));
+    row->setName(std::to_string(id));
+    row->setSize(control.node().size());
+    list.addChild(std::move(row));
+    return control;
+}
+
 /// Builds a control around a node that holds its layout already, such as a copy of another row.
 template <class Control>
 Control& adoptView(Node& node, ArgumentOf<Control> argument = {}, std::string_view name = Control::kModule) {

@@ -31,6 +31,9 @@ enum class GuideCondition {
     HERO_UPGRADE,   ///< The flagship template id.
 };
 
+/// A row reports itself this long after it was filled, by when its list has placed it.
+inline constexpr double kRowReportDelay = 1.0 / 30;
+
 struct GuideBuilding {
     int buildingId = 0;
     int level = 0;

@@ -17,8 +17,6 @@
 namespace qf {
 namespace {
 
-constexpr double kGuideReportDelay = 1.0 / 30;
-
 enum class Source { Bag, Shop };
 
 void useOne(const PropsArgs& row, Source source) {
@@ -49,7 +47,7 @@ void PropsLogic::updateView(const PropsArgs& args) {
 
     // The tutorial points at a row by this name.
     node().setName("viewItem" + std::to_string(row_.itemId));
-    after(kGuideReportDelay, [this] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, row_.itemId); });
+    after(kRowReportDelay, [this] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, row_.itemId); });
 }
 
 void PropsLogic::onButton_UseClick() {

@@ -1,0 +1,54 @@
+#include "script/quillfen/common/logic/ResourcesLogic.h"
+
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/logic/PropsLogic.h"
+#include "script/quillfen/queue/model/ItemOffer.h"
+
+namespace qf {
+namespace {
+
+void showUseResult(int result) {
+    l_QvTipsLabel->alert(l_lang->getClientText("GC_USE_ITEM_RESULT_" + std::to_string(result)));
+}
+
+}  // namespace
+
+void ResourcesLogic::setView() {
+    l_framework->setPanelSize(*view);
+    tabs_.bind({view->Button_1, view->Button_2, view->Button_3, view->Button_4},
+               {this, &ResourcesLogic::showItems});
+}
+
+void ResourcesLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_UPDATERES, &ResourcesLogic::showAmounts);
+    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, showUseResult);
+}
+
+/// A resource without a tab, such as fuel, selects none.
+void ResourcesLogic::updateView(const ResourcesArgs& args) {
+    showAmounts();
+    tabs_.select(toInt(args.type));
+    showItems(toInt(args.type));
+}
+
+void ResourcesLogic::showAmounts() {
+    for (int type = 0; Text * amount : view->all_Text()) {
+        const Long stock = l_profile->city->getResourceByType(ResourceType{type++});
+        amount->setText(StringUtil::shortNumber(static_cast<double>(stock)));
+    }
+}
+
+void ResourcesLogic::showItems(int resourceType) {
+    const auto addRow = [this](int itemId) { addView<PropsControl>(*view->list, {.itemId = itemId}); };
+    view->list->removeAllChildren();
+    // Resource types count from 0, and the branches of their items from 1.
+    fillStaggered(*view->list, resourceItems(ItemBranch{resourceType + 1}), {this, addRow});
+}
+
+}  // namespace qf

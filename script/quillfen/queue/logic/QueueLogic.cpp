@@ -1,0 +1,129 @@
+#include "script/quillfen/queue/logic/QueueLogic.h"
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/network/client2server/Queue.h"
+#include "script/network/client2server/World.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/logic/QueueItemLogic.h"
+
+namespace qf {
+namespace {
+
+constexpr double kShownX = 3;
+constexpr double kHiddenX = -480;
+constexpr double kSlideSeconds = 0.15;
+constexpr double kToggleDrop = 20;
+
+namespace arrow {
+constexpr std::string_view kAppear = "xiala-chuxian";
+constexpr std::string_view kTurnDown = "shangzhuanxia";
+constexpr std::string_view kTurnUp = "xiazhuanshang";
+constexpr std::string_view kPointDown = "xiala-xunhuan";
+constexpr std::string_view kPointUp = "shangshou-xunhuan";
+constexpr std::string_view kVanish = "xia-xiaoshi";
+}  // namespace arrow
+
+Records<QueueRecord> runningJobs() {
+    Records<QueueRecord> jobs = l_profile->queue->getQueueList();
+    std::erase_if(jobs, [](const auto& job) { return !job->param.running(); });
+    return jobs;
+}
+
+void announceHelp(const ReHelpQueueMessage& help) {
+    const QueueType type{help.queueType};
+    if (!isDevelopment(type)) return;
+    const QueueParam job = QueueParam::parse(help.param);
+    const std::string subject{type == QueueType::Build
+                                  ? Profile_Building::getBuildingName(job.buildingId.value_or(0))
+                                  : l_cfg2profile->technology_Tech.getTecName(job.techId.value_or(0))};
+    const std::string key = "GC_RE_HELP_QUEUE_" + std::to_string(help.queueType);
+    l_QvTipsLabel->alert(l_lang->getClientText(key, help.roleName, subject), SHOWTYPE::UP);
+}
+
+void announceOvergo(const CommonResultMsgMessage& answer) {
+    if (answer.answers(CG_GALAXYOVERGO)) l_QvTipsLabel->alertResult("CG_GALAXYOVERGO_RESULT_", answer.result);
+}
+
+}  // namespace
+
+void QueueLogic::setView() {
+    view->armature_arrow->onCompleted({this, &QueueLogic::onArrowMoved});
+}
+
+void QueueLogic::requestMsg() {
+    if (!l_profile->queue->hasQueueList()) l_msgSender->sendMessage(CG_GET_QUEUE_LIST);
+}
+
+void QueueLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::updateView);
+    l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::updateView);
+    l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &QueueLogic::collapse);
+    l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST,
+                                [this] { slideTo(kHiddenX, Ease::BackIn); });
+    l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slideTo(kShownX, Ease::BackOut); });
+    l_framework->addSlot2Signal(this, GC_RE_HELP_QUEUE, announceHelp);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, announceOvergo);
+}
+
+void QueueLogic::updateView() {
+    if (!l_profile->queue->hasQueueList()) return;
+    const Records<QueueRecord> jobs = runningJobs();
+    view->listView_queue->removeAllChildren();
+    for (const auto& job : jobs) {
+        addRecordRow<QueueItemControl>(*view->listView_queue, job->id,
+                                       {.job = job, .callback = {this, &QueueLogic::updateView}});
+        if (!expanded_) break;
+    }
+    node().setVisible(!jobs.empty());
+    fitToRows();
+    showToggle(jobs.size() > 1);
+}
+
+void QueueLogic::onImage_buttonbgClick() {
+    expanded_ = !expanded_;
+    updateView();
+}
+
+void QueueLogic::collapse() {
+    expanded_ = false;
+    updateView();
+}
+
+void QueueLogic::fitToRows() {
+    ListView& list = *view->listView_queue;
+    if (list.itemCount() == 0) return;
+    list.setHeight(static_cast<double>(list.itemCount()) * list.item(0)->size().height);
+    view->Image_buttonbg->setY(list.position().y - list.size().height - kToggleDrop);
+}
+
+void QueueLogic::showToggle(bool shown) {
+    view->Image_buttonbg->setVisible(shown);
+    if (!shown) return view->armature_arrow->play(arrow::kVanish, Repeat::Once);
+    const std::string_view turn = expanded_ ? arrow::kTurnUp : arrow::kTurnDown;
+    view->armature_arrow->play(std::exchange(toggleHasAppeared_, true) ? turn : arrow::kAppear, Repeat::Once);
+}
+
+void QueueLogic::onArrowMoved(std::string_view movement) {
+    if (movement == arrow::kAppear || movement == arrow::kTurnDown) {
+        view->armature_arrow->play(arrow::kPointDown);
+    } else if (movement == arrow::kTurnUp) {
+        view->armature_arrow->play(arrow::kPointUp);
+    }
+}
+
+void QueueLogic::slideTo(double x, Ease ease) {
+    node().stopAllActions();
+    node().run(act::moveTo(kSlideSeconds, {x, node().position().y}, ease));
+}
+
+}  // namespace qf

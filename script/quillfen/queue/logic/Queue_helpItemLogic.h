@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Shared.h"
+#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/quillfen/queue/control/Queue_helpItemControl.h"
+
+namespace qf {
+
+/// One ally's request in the help list.
+class Queue_helpItemLogic final : public Logic<Queue_helpItemControl, Shared<HelpQueueRecord>> {
+public:
+    void updateView(const Shared<HelpQueueRecord>& request) override;
+
+    void onButton_helpClick();
+};
+
+}  // namespace qf

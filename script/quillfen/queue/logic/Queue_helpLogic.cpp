@@ -1,0 +1,66 @@
+#include "script/quillfen/queue/logic/Queue_helpLogic.h"
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/network/client2server/Queue.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/logic/Queue_helpItemLogic.h"
+
+namespace qf {
+namespace {
+
+void announceReward(const HelperChangeMessage& reward) {
+    l_QvTipsLabel->alert(l_lang->getClientText("GC_HELPER_CHANGE_ALERT", reward.contribution, reward.medal),
+                         SHOWTYPE::UP);
+}
+
+}  // namespace
+
+void Queue_helpLogic::setView() {
+    l_framework->setPanelSize(*view);
+}
+
+void Queue_helpLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GET_HELP_QUEUE);
+}
+
+void Queue_helpLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_signal_HELP_QUEUE_LIST, &Queue_helpLogic::showRequests);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Queue_helpLogic::onCommonResult);
+    l_framework->addSlot2Signal(this, GC_HELPER_CHANGE, announceReward);
+}
+
+void Queue_helpLogic::onButton_helpAllClick() {
+    for (const auto& request : queueHelpList_) {
+        l_msgSender->sendMessage(CG_HELP_QUEUE, {.queueId = request->id});
+    }
+}
+
+void Queue_helpLogic::showRequests() {
+    queueHelpList_ = l_profile->queue->getHelpQueueList();
+    view->listView_help->removeAllChildren();
+    for (const auto& request : queueHelpList_) {
+        addRecordRow<Queue_helpItemControl>(*view->listView_help, request->id, request);
+    }
+    showHintIfEmpty();
+}
+
+/// The result of a help is the id of the queue that was helped.
+void Queue_helpLogic::onCommonResult(const CommonResultMsgMessage& answer) {
+    if (!answer.answers(CG_HELP_QUEUE)) return;
+    Node* row = view->listView_help->childByName(answer.result);
+    if (!row) return;
+    row->remove();
+    showHintIfEmpty();
+}
+
+void Queue_helpLogic::showHintIfEmpty() {
+    view->label_empty->setVisible(view->listView_help->itemCount() == 0);
+}
+
+}  // namespace qf
