@@ -28,7 +28,7 @@ public:
     using Listener = Callback<void(std::string_view)>;
 
     /// `stem` is the file's path without ".ExportJson". The bones stand at rest until a movement is played.
-    explicit Armature(std::string_view stem);
+    explicit Armature(std::string_view stem = {});
     /// The copy goes on from the same moment, without listeners.
     Armature(const Armature& other);
 

@@ -107,7 +107,7 @@ WIDGETS: dict[str, dict[str, Reader]] = {
     "scroll": {**SCROLL, "inner": PAIR},
     "list": {**SCROLL, "gap": NUMBER, "align": one_of("start", "center", "end")},
     "pages": WIDGET,
-    "armature": {**NODE, "src": NAME, "play": NAME},
+    "armature": {**NODE, "src": TEXT, "play": NAME},
     "embed": {**NODE, "layout": NAME},
 }
 
