@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
