@@ -18,6 +18,8 @@
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/language/Lang.h"
+#include "script/quillfen/tools/DrawUI.h"
+#include "script/quillfen/tools/Tools.h"
 #include "script/sdk/SdkManager.h"
 
 namespace qf {
@@ -39,6 +41,8 @@ struct GameClient::Services {
                                        [](const std::string& path) { return l_files->read(path); },
                                        [](std::string_view key) { return l_lang->find(key); }};
     Published<Profile> profile{l_profile};
+    Published<Tools> tools{l_tools};
+    Published<DrawUI> drawUI{l_drawUI};
     Published<SdkManager> sdk{l_sdk};
 };
 

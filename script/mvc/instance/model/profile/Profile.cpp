@@ -14,6 +14,10 @@
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/mvc/instance/model/profile/Profile_Army.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
@@ -34,6 +38,9 @@ Profile::Profile()
       city(add<Profile_City>()),
       tech(add<Profile_Tech>()),
       item(add<Profile_Item>()),
+      ship(add<Profile_Ship>()),
+      flagShip(add<Profile_FlagShip>()),
+      army(add<Profile_Army>()),
       world(add<Profile_World>()),
       union_(add<Profile_Union>()),
       chat(add<Profile_Chat>()),
@@ -42,6 +49,7 @@ Profile::Profile()
       buff(add<Profile_Buff>()),
       task(add<Profile_Task>()),
       vip(add<Profile_Vip>()),
+      unionShip(add<Profile_UnionShip>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

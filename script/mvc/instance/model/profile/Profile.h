@@ -7,10 +7,12 @@ namespace qf {
 
 class Store;
 
+class Profile_Army;
 class Profile_Buff;
 class Profile_Building;
 class Profile_Chat;
 class Profile_City;
+class Profile_FlagShip;
 class Profile_Friend;
 class Profile_Item;
 class Profile_Login;
@@ -18,9 +20,11 @@ class Profile_Packs;
 class Profile_Queue;
 class Profile_Role;
 class Profile_RoleCD;
+class Profile_Ship;
 class Profile_Task;
 class Profile_Tech;
 class Profile_Union;
+class Profile_UnionShip;
 class Profile_Vip;
 class Profile_World;
 class RoleReporter;
@@ -49,6 +53,9 @@ public:
     Profile_City* const city;
     Profile_Tech* const tech;
     Profile_Item* const item;
+    Profile_Ship* const ship;
+    Profile_FlagShip* const flagShip;
+    Profile_Army* const army;
     Profile_World* const world;
     Profile_Union* const union_;
     Profile_Chat* const chat;
@@ -57,6 +64,7 @@ public:
     Profile_Buff* const buff;
     Profile_Task* const task;
     Profile_Vip* const vip;
+    Profile_UnionShip* const unionShip;
 
     const std::unique_ptr<RoleReporter> reporter;
 

@@ -18,6 +18,12 @@ void requestOwnTemplates(ShipType shipType) {
                              {.shipType = toInt(shipType), .getType = kOwnTemplates, .leagueId = kNoLeague});
 }
 
+void requestFleetTemplates() {
+    for (const ShipType shipType : {ShipType::Type4, ShipType::Type2, ShipType::Type1, ShipType::Type3}) {
+        requestOwnTemplates(shipType);
+    }
+}
+
 void requestLeagueTemplates(ShipType shipType, Long leagueId) {
     l_msgSender->sendMessage(
         CG_GET_TEMPLATE_LIST,

@@ -30,9 +30,8 @@ void sendStartBurst() {
     for (int tab = 1; tab <= kMailTabs; ++tab) {
         l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = tab, .pageNo = 1});
     }
-    for (const int shipType : {4, 2, 1, 3, 5}) {
-        requestOwnTemplates(ShipType{shipType});
-    }
+    requestFleetTemplates();
+    requestOwnTemplates(kDefensePlatform);
     for (const auto request : {CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
                                CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH}) {
         l_msgSender->sendMessage(request);
