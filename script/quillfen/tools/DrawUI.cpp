@@ -17,7 +17,8 @@ constexpr double kFillStepPercent = 2;
 }  // namespace
 
 std::string DrawUI::getAniFilePath(EFF_TYPE kind, std::string_view name) {
-    return kind == EFF_TYPE::BATTLE_TYPE ? fmt::format("image/battle/effect/{0}/{0}", name) : effectStem(name);
+    return kind == EFF_TYPE::BATTLE_TYPE ? fmt::format("image/battle/effect/{0}/{0}", name)
+                                         : effectStem(name);
 }
 
 Image& DrawUI::drawSuo(Node& node, std::string_view file) {
@@ -26,7 +27,8 @@ Image& DrawUI::drawSuo(Node& node, std::string_view file) {
     return badge;
 }
 
-void DrawUI::runProgressAction(Callback<void()> callback, LoadingBar& bar, int fullFills, double finalPercent) {
+void DrawUI::runProgressAction(Callback<void()> callback, LoadingBar& bar, int fullFills,
+                               double finalPercent) {
     bar.after(kFillStepSeconds, [callback = std::move(callback), &bar, fullFills, finalPercent] {
         const double target = fullFills > 0 ? LoadingBar::kFull : std::min(finalPercent, LoadingBar::kFull);
         if (bar.percent() < target) {

@@ -24,8 +24,10 @@ public:
     /// Adds a lock badge, centred on the node's origin. `file` lies in the folder of the panel pictures.
     static Image& drawSuo(Node& node, std::string_view file = "jianchuan_suoding2.png");
 
-    /// Fills the bar to the top `fullFills` times, then up to `finalPercent`, and calls back. It ends with the bar.
-    static void runProgressAction(Callback<void()> callback, LoadingBar& bar, int fullFills, double finalPercent);
+    /// Fills the bar to the top `fullFills` times, then up to `finalPercent`, and calls back. It ends with
+    /// the bar.
+    static void runProgressAction(Callback<void()> callback, LoadingBar& bar, int fullFills,
+                                  double finalPercent);
 };
 
 inline DrawUI* l_drawUI = nullptr;

@@ -42,7 +42,8 @@ constexpr std::array kUnits{
 };
 
 const TimeUnit& largestUnitIn(double span) {
-    const auto unit = std::ranges::find_if(kUnits, [span](const TimeUnit& each) { return span >= each.seconds; });
+    const auto unit =
+        std::ranges::find_if(kUnits, [span](const TimeUnit& each) { return span >= each.seconds; });
     return unit == kUnits.end() ? kUnits.back() : *unit;
 }
 
@@ -64,7 +65,8 @@ Records<HeroRecord> Tools::getHeroListData(KJ_TYPE whose) {
 }
 
 Records<TemplateRecord> Tools::getTemplateDateByType(int kind, KJ_TYPE whose) {
-    if (whose == KJ_TYPE::Alliance) return l_profile->unionShip->getLeagueShipByType(ShipType{kind + kLeagueShipTypeOffset});
+    if (whose == KJ_TYPE::Alliance)
+        return l_profile->unionShip->getLeagueShipByType(ShipType{kind + kLeagueShipTypeOffset});
     return l_profile->ship->getTemplateList(ShipType{kind});
 }
 

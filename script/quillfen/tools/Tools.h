@@ -24,7 +24,8 @@ public:
     [[nodiscard]] static Shared<HeroRecord> getHeroInfo(Long heroId, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Shared<ArmyRecord> getArmyInfo(Long armyId, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Records<HeroRecord> getHeroListData(KJ_TYPE whose = KJ_TYPE::Own);
-    [[nodiscard]] static Records<TemplateRecord> getTemplateDateByType(int kind, KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static Records<TemplateRecord> getTemplateDateByType(int kind,
+                                                                       KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Shared<TemplateRecord> getTemplateDateById(Long id, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static std::optional<int> getShipType(Long templateId, KJ_TYPE whose = KJ_TYPE::Own);
 

@@ -27,7 +27,13 @@ FleetStats statsOf(const ShipBuild& ship, ResearchBonus research) {
     const auto total = [research](double base, double bonus) {
         return research == ResearchBonus::Counted ? base + bonus : base;
     };
-    FleetStats stats{.Combat_Power = total(ship.Combat_Power, ship.AddCombat_Power), .Store = total(ship.Store, ship.AddStore), .Shield = total(ship.Shield, ship.AddShield), .Armor = total(ship.Armor, ship.AddArmor), .Air_Defense = total(ship.Air_Defense, ship.AddAir_Defense), .Anti_Missile = total(ship.Anti_Missile, ship.AddAnti_Missile), .Air_Action = total(ship.Air_Action, ship.AddAir_Action)};
+    FleetStats stats{.Combat_Power = total(ship.Combat_Power, ship.AddCombat_Power),
+                     .Store = total(ship.Store, ship.AddStore),
+                     .Shield = total(ship.Shield, ship.AddShield),
+                     .Armor = total(ship.Armor, ship.AddArmor),
+                     .Air_Defense = total(ship.Air_Defense, ship.AddAir_Defense),
+                     .Anti_Missile = total(ship.Anti_Missile, ship.AddAnti_Missile),
+                     .Air_Action = total(ship.Air_Action, ship.AddAir_Action)};
     std::ranges::transform(ship.Param, ship.AddParam, stats.attack.begin(), total);
 
     // In a fleet, the air branch counts its bombing in place of its air action.

@@ -49,8 +49,8 @@ struct ArmyParam : FleetStats {
 /// The player's research strengthens the player's fleets, but not the alliance's.
 enum class ResearchBonus { Counted, LeftOut };
 
-/// A fleet, the player's or the alliance's. An update changes it in place. Its stats are those of the ships and
-/// the flagship together; like the fields from `icon` on, they are set only once the flagship is known.
+/// A fleet, the player's or the alliance's. An update changes it in place. Its stats are those of the ships
+/// and the flagship together; like the fields from `icon` on, they are set only once the flagship is known.
 struct ArmyRecord : FleetStats {
     /// Takes the server's fields, and sums the stacks whose design the ship store holds.
     void assign(const WireArmy& entry, ResearchBonus research);

@@ -15,7 +15,7 @@ constexpr int kMaterialColumns = 4;
 
 /// The sheets of equipment and of its levels have the same stat columns.
 EquipStats readStats(const auto& sheet, const RowKey& key) {
-    return {            .Damage = sheet.getDamage(key),
+    return {.Damage = sheet.getDamage(key),
             .Lower = sheet.getLower(key),
             .AirAction = sheet.getAirAction(key),
             .CarrierNum = sheet.getCarrierNum(key),
@@ -37,11 +37,13 @@ std::string equipIcon(int equipId) {
 std::vector<EquipMaterial> readMaterials(const RowKey& levelKey) {
     std::vector<EquipMaterial> materials;
     for (int column = 1; column <= kMaterialColumns; ++column) {
-        const auto cell = l_cfg2profile->weapon_lv_Weapon_Lv_Cost.textAt(levelKey, fmt::format("Item_ID{}", column));
+        const auto cell =
+            l_cfg2profile->weapon_lv_Weapon_Lv_Cost.textAt(levelKey, fmt::format("Item_ID{}", column));
         const auto pieces = StringUtil::split(cell, '_');
         if (pieces.size() < 2) continue;
         const int itemId = toWholeNumber(pieces[0]).value_or(0);
-        materials.push_back({.itemId = itemId,
+        materials.push_back(
+            {.itemId = itemId,
              .icon = fmt::format("{}{}.png", l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId)),
              .num = toWholeNumber(pieces[1]).value_or(0)});
     }

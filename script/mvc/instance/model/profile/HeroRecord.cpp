@@ -65,7 +65,8 @@ void addStats(HeroRecord& hero, const EquipStats& stats, PartsAttType branch) {
 void HeroRecord::assignOwn(const WireHero& entry) {
     assignShared(*this, entry);
     maxhp = std::floor(maxhp);
-    SkillPower = l_cfg2profile->skill_Skill.getSkillPower(l_cfg2profile->hero_Hero.getBeginSkill(heroTemplateId));
+    SkillPower =
+        l_cfg2profile->skill_Skill.getSkillPower(l_cfg2profile->hero_Hero.getBeginSkill(heroTemplateId));
     addEquip();
 }
 

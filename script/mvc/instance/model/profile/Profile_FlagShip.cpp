@@ -12,7 +12,8 @@ void announceHeroUpdate(const Shared<HeroRecord>& hero) {
 }
 
 void requestMissingEquipment(const HeroRecord& hero) {
-    if (hero.id != 0 && !hero.heroEquipList) l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero.id});
+    if (hero.id != 0 && !hero.heroEquipList)
+        l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero.id});
 }
 
 Profile_FlagShip::Profile_FlagShip() {
@@ -82,8 +83,8 @@ void Profile_FlagShip::updateHeroEquip(const WireHeroEquip& entry) {
     if (!hero->heroEquipList) hero->heroEquipList.emplace();
 
     const auto earlier = hero->heroEquipList->find(entry.id);
-    const Shared<EquipRecord> equip =
-        hero->heroEquipList->replace(entry.id, EquipRecord::read(entry, earlier ? earlier->position : std::nullopt));
+    const Shared<EquipRecord> equip = hero->heroEquipList->replace(
+        entry.id, EquipRecord::read(entry, earlier ? earlier->position : std::nullopt));
     hero->addEquip();
     l_framework->emit(g_signal_HERO_EQUIP, equip);
     l_framework->emit(g_signal_UPDATE_ARMY_INFO, entry.heroId);

@@ -13,6 +13,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
@@ -37,13 +38,22 @@ bool hasEnded(Long endTime) {
     return endTime <= l_profile->role->getCurTimestamp();
 }
 
+/// The design that a production job builds, or null.
+Shared<TemplateRecord> designOf(const QueueParam& param) {
+    if (!param.shipType) return nullptr;
+    return l_profile->ship->getTemplate(ShipType{*param.shipType}, param.soldierTemplateId.value_or(0));
+}
+
 void reportRunning(const QueueRecord& job) {
     switch (job.queueType) {
         case QueueType::Build:
             return l_guideModel->trigger(GuideCondition::BUILDING_ING, job.param.buildingId.value_or(0));
         case QueueType::Light_Ship:
-        case QueueType::Heavy_ship:
-            return l_guideModel->trigger(GuideCondition::BUILDING_SHIP, kUnknownTemplate);
+        case QueueType::Heavy_ship: {
+            const auto design = designOf(job.param);
+            return l_guideModel->trigger(GuideCondition::BUILDING_SHIP,
+                                         design ? design->templateId : kUnknownTemplate);
+        }
         default: return l_guideModel->trigger(GuideCondition::QUEUE_ING, toInt(job.queueType));
     }
 }
@@ -69,9 +79,14 @@ void announceFinish(QueueType type, const QueueParam& param) {
 
 /// What the busy-queue dialog calls the job.
 std::string subjectOf(const QueueRecord& job) {
-    if (job.queueType == QueueType::Build)
+    if (job.queueType == QueueType::Build) {
         return Profile_Building::getBuildingName(job.param.buildingId.value_or(0));
-    return job.name;
+    }
+    const bool namesDesign =
+        job.queueType == QueueType::Heavy_ship || job.queueType == QueueType::Defense_platform;
+    const auto design = namesDesign ? designOf(job.param) : nullptr;
+    if (!design) return job.name;
+    return design->templateName.empty() ? design->name : design->templateName;
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
     for (const auto& tech : l_profile->tech->getTechInfo()) {
         if (tech->effectId != *effect) continue;
         bonus += tech->value;
-        part.AddCombat_Power += l_cfg2profile->technology_Tech_Level.getCombatPower(LevelKey{tech->id, tech->level}.key());
+        part.AddCombat_Power +=
+            l_cfg2profile->technology_Tech_Level.getCombatPower(LevelKey{tech->id, tech->level}.key());
     }
     // Only the part's own technology says which stat gains, so without it there is just the combat power.
     part.setResearchBonus(bonusKind({part.Tech_Homologous, part.level}), bonus);
@@ -121,7 +122,8 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
 void Profile_Ship::setPartsTech() {
     const auto& sheet = l_cfg2profile->effect_Effect;
     for (const int effect : sheet.sortedIds()) {
-        if (const int partId = sheet.getShipPartsID<int>(effect); partId != 0) partsTech_[partId] = Effect{effect};
+        if (const int partId = sheet.getShipPartsID<int>(effect); partId != 0)
+            partsTech_[partId] = Effect{effect};
     }
 }
 
@@ -164,14 +166,16 @@ double Profile_Ship::getBuindTime(double needTime, ShipType shipType) {
     const auto yard = shipyardOf(shipType);
     if (!yard) return needTime;
     const Effect effect = yard->timeReduction;
-    return reducedTime(needTime, l_profile->building->getEffectValue(effect) + l_profile->tech->getEffectValue(effect) +
+    return reducedTime(needTime, l_profile->building->getEffectValue(effect) +
+                                     l_profile->tech->getEffectValue(effect) +
                                      l_profile->buff->getEffectValue(toInt(effect)));
 }
 
 void Profile_Ship::createTemplate(ShipType shipType) {
     const int hull = getShipBody(shipType);
     if (hull <= 0) return;
-    l_command->createModule(modules::Drawing,
+    l_command->createModule(
+        modules::Drawing,
         {.templateType = kOwnDesign, .shipType = toInt(shipType), .parts = fmt::format("{}=1", hull)});
 }
 
@@ -216,7 +220,8 @@ void Profile_Ship::addTemplate(const WireSoldierTemplate& entry) {
 
 void Profile_Ship::storeTemplate(const WireSoldierTemplate& entry) {
     // The stock starts again from nothing, until the server has counted it anew.
-    *obtainTable(templates_, ShipType{entry.shipType}).obtain(entry.id) = {entry, parts2Ship(entry.parts), {}};
+    *obtainTable(templates_, ShipType{entry.shipType}).obtain(entry.id) = {
+        entry, parts2Ship(entry.parts), {}};
 }
 
 void Profile_Ship::setShipList(const ReSoldierListMessage& message) {

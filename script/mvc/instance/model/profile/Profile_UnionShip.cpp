@@ -57,16 +57,19 @@ std::optional<int> Profile_UnionShip::getShipType(Long templateId) const {
     return std::nullopt;
 }
 
-Shared<LeagueSoldierRecord> Profile_UnionShip::getLeagueSoldierByTypeID(UnionShipType shipType, Long shipId) const {
+Shared<LeagueSoldierRecord> Profile_UnionShip::getLeagueSoldierByTypeID(UnionShipType shipType,
+                                                                        Long shipId) const {
     return valueOrEmpty(bought_, shipType).find(shipId);
 }
 
 int Profile_UnionShip::getHeroCountByTempletID(int tid) const {
-    return static_cast<int>(heroes_.where([tid](const HeroRecord& hero) { return hero.heroTemplateId == tid; }).size());
+    return static_cast<int>(
+        heroes_.where([tid](const HeroRecord& hero) { return hero.heroTemplateId == tid; }).size());
 }
 
 const TemplateTable& Profile_UnionShip::tableOf(ShipType shipType) {
-    if (!templates_.contains(shipType)) requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
+    if (!templates_.contains(shipType))
+        requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
     return obtainTable(templates_, shipType);
 }
 

@@ -35,7 +35,8 @@ public:
     /// Which of the alliance's four classes a design belongs to, from 1 to 4.
     [[nodiscard]] std::optional<int> getShipType(Long templateId) const;
 
-    [[nodiscard]] Shared<LeagueSoldierRecord> getLeagueSoldierByTypeID(UnionShipType shipType, Long shipId) const;
+    [[nodiscard]] Shared<LeagueSoldierRecord> getLeagueSoldierByTypeID(UnionShipType shipType,
+                                                                       Long shipId) const;
 
     [[nodiscard]] Records<HeroRecord> getLeagueHeroList() const { return heroes_.all(); }
     [[nodiscard]] Shared<HeroRecord> getHeroDateWithId(Long heroId) const { return heroes_.find(heroId); }
