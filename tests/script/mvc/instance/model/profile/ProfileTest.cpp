@@ -4,18 +4,24 @@
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Army.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Chat.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/Replies.h"
 #include "script/network/Requests.h"
 #include "tests/support/StoreTest.h"
@@ -122,6 +128,68 @@ TEST_F(ProfileTest, ALogoutLeavesNothingOfTheAccountButWhatTheNextLoginHasSet) {
     EXPECT_THAT(p.friend_->getFriendList(FriendType::Friend), IsEmpty());
     EXPECT_FALSE(p.packs->getOnLineGift());
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETCHATLIST.id, CG_GETFRIENDLIST.id, CG_GET_ONLINE_GIFT.id));
+}
+
+TEST_F(ProfileTest, TheNextAccountInheritsNoFleetsAllianceOrThreats) {
+    sheets.add("World_galaxy", "id@galaxyType#1@1");
+    server.push(GC_RE_TEMPLATE_LIST, {{{.id = 1, .shipType = 6}}});
+    server.push(GC_RE_SOLDIER_LIST, {});
+    server.push(GC_RE_HERO_LIST, {{{.id = 1}}});
+    server.push(GC_RE_ARMY_LIST, {{{.id = 1}}});
+    server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1});
+    server.push(GC_REQUEST_LEAGUE_GIFT_LIST, {{{.id = 1}}, {}});
+    server.push(GC_GET_LEAGUEBUFF_LIST, {{{.id = 1}}});
+    server.push(GC_LEAGUESHIPDISCOUNT, {1, 1, 6});
+    server.push(GC_LEAGUEHERODISCOUNT, {{{.id = 1}}});
+    server.push(GC_GET_LEAGUEARMY, {.id = 1});
+    server.push(GC_GETSTARINFO, {.starId = 1, .galaxyId = 1});
+    server.push(GC_GETDETECTMSG, {{{.msg = "seen|1"}}});
+    server.push(GC_GETBATTLEINFO, {{{.ackRoleId = 1}}});
+    const Profile& p = *l_profile;
+    Owner tile;
+    p.world->getGalaxyStars(1, {&tile, [] { ADD_FAILURE() << "asked for by the earlier account"; }});
+    const auto held = p.unionShip->getLeagueTemplateDateById(1);
+    server.clearSent();
+
+    l_profile->clear();
+
+    EXPECT_EQ(held->shipType, 6);
+    EXPECT_FALSE(p.flagShip->getHeroDateWithId(1) || p.army->getArmyDateWithId(1) ||
+                 p.world->getStarInfo(1, 1));
+    EXPECT_FALSE(p.flagShip->hasHeroList() || p.army->hasArmyList() || p.union_->isHaveLeague());
+    EXPECT_FALSE(p.unionShip->getHeroDateWithId(1) || p.unionShip->getLeagueArmyDateWithId(1));
+    EXPECT_FALSE(p.unionShip->getLeagueSoldierByTypeID(UnionShipType::UnionType6, 1));
+    EXPECT_TRUE(p.union_->getGiftList().empty() && p.union_->getBuffList().empty());
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 2, .galaxyId = 1}}});
+
+    EXPECT_THAT(p.ship->getTemplateList(ShipType::Type6), IsEmpty());
+    EXPECT_THAT(p.unionShip->getLeagueShipByType(ShipType::Type6), IsEmpty());
+    EXPECT_THAT(p.world->getDetectMsg(), IsEmpty());
+    EXPECT_THAT(p.world->getBattleInfoList(), IsEmpty());
+    EXPECT_THAT(server.sentIds(), ElementsAre(CG_GET_TEMPLATE_LIST.id, CG_GET_TEMPLATE_LIST.id,
+                                              CG_GETDETECTMSG.id, CG_GETBATTLEINFO.id));
+}
+
+TEST_F(ProfileTest, FleetMessagesInAnyOrderAndWithoutSheetsGiveTheSameFleet) {
+    const WireArmy army{.id = 3, .heroId = 2, .soldiers = R"([{"templateId":"1","num":5}])"};
+    const std::function<void()> messages[]{
+        [&] { server.push(GC_SOLDIER_TEMPLATE_UPDATE, {.id = 1, .shipType = 1, .parts = "10=1"}); },
+        [&] { server.push(GC_SOLDIER_UPDATE, {.templateId = 1, .shipType = 1, .num = 5, .flag = 2}); },
+        [&] { server.push(GC_HERO_UPDATE, {{.id = 2}}); },
+        [&] { server.push(GC_RE_HERO_EQUIP, {.id = 9, .heroId = 2, .equipLevel = -1}); },
+        [&] { server.push(GC_ARMY_UPDATE, army); },
+    };
+    std::array order{0, 1, 2, 3, 4};
+    do {
+        l_profile->clear();
+        for (const int index : order) {
+            messages[index]();
+        }
+        const auto fleet = l_profile->army->getArmyInfoByHeroId(2);
+        ASSERT_TRUE(fleet && fleet->Tonnage);
+        EXPECT_THAT(fleet->soldiers, ElementsAre(ShipStack{1, 5}));
+        EXPECT_EQ(fleet->Combat_Power, 0);
+    } while (std::ranges::next_permutation(order).found);
 }
 
 }  // namespace
