@@ -20,6 +20,8 @@
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/tools/DrawUI.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/quillfen/login/model/LoginFlow.h"
+#include "script/quillfen/login/model/LoginModel.h"
 #include "script/sdk/SdkManager.h"
 
 namespace qf {
@@ -44,10 +46,12 @@ struct GameClient::Services {
     Published<Tools> tools{l_tools};
     Published<DrawUI> drawUI{l_drawUI};
     Published<SdkManager> sdk{l_sdk};
+    Published<LoginModel> loginModel{l_loginModel};
 };
 
 GameClient::GameClient() : services_(std::make_unique<Services>()) {
     lendScreensToSdk();
+    installLoginHooks(*this);
 }
 
 GameClient::~GameClient() {
@@ -70,7 +74,7 @@ void GameClient::lendScreensToSdk() {
 
 void GameClient::start() {
     l_audioUtils->playBgm(music::kLogin);
-    l_sdk->initSDK({this, [] {}});
+    l_sdk->initSDK({this, showLoginScene});
 }
 
 }  // namespace qf

@@ -24,6 +24,9 @@ struct SdkLogin {
     std::string username;
     /// A password or a token.
     std::string sessionid;
+
+    /// False for an answer that could not be read.
+    [[nodiscard]] bool namesAccount() const { return !username.empty() || !sessionid.empty(); }
 };
 
 /// What is absent or malformed reads as "not logged in".

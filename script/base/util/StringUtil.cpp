@@ -45,6 +45,10 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string trimEnd(std::string_view text) {
+    return std::string{text.substr(0, text.find_last_not_of(" \t\n\v\f\r") + 1)};
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string{text};
     std::string result;

@@ -33,6 +33,9 @@ namespace qf::StringUtil {
 /// Keeps empty pieces, except that a last piece which is empty or all spaces is dropped.
 [[nodiscard]] std::vector<std::string> split(std::string_view text, char separator);
 
+/// The text without the white space at its end.
+[[nodiscard]] std::string trimEnd(std::string_view text);
+
 /// Replaces every `from`, scanning from the left; what is put in is not scanned again.
 [[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

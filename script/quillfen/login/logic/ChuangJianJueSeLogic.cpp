@@ -1,0 +1,118 @@
+#include "script/quillfen/login/logic/ChuangJianJueSeLogic.h"
+
+#include <array>
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/Tap.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/MessageService.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/login/model/RandomNames.h"
+
+namespace qf {
+namespace {
+
+constexpr std::array kPortraits{"1", "2"};
+constexpr double kFillDelay = 1.0 / 30;
+constexpr std::string_view kAccepted = "1";
+
+std::string presentCityName() {
+    return l_profile->city->getCityData().cityName;
+}
+
+}  // namespace
+
+void ChuangJianJueSeLogic::setView() {
+    info_ = argu.value_or(std::nullopt);
+    view->Node_3->setVisible(isCreate());
+    view->Node_4->setVisible(!isCreate());
+    choosePortrait(info_ ? info_->img : kPortraits.front());
+}
+
+void ChuangJianJueSeLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_CREATE_ROLE_SEND, &ChuangJianJueSeLogic::onCreateAnswer);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &ChuangJianJueSeLogic::onCommonResult);
+}
+
+void ChuangJianJueSeLogic::updateView(const std::optional<RenameArgs>& /*info*/) {
+    after(kFillDelay, [this] { fillNames(); });
+}
+
+void ChuangJianJueSeLogic::fillNames() {
+    if (!info_) return onButton_11Click();
+    view->TextField_UserName->setText(info_->roleName);
+    view->TextField_Password->setText(presentCityName());
+}
+
+void ChuangJianJueSeLogic::onButton_11Click() {
+    view->TextField_UserName->setText(randomRoleName());
+    view->TextField_Password->setText(randomCityName());
+}
+
+void ChuangJianJueSeLogic::onButton_1Click() {
+    if (view->iconList->itemCount() == 0) {
+        for (const char* img : kPortraits) {
+            addPortraitRow(img);
+        }
+    }
+    view->iconList->setVisible(true);
+}
+
+void ChuangJianJueSeLogic::addPortraitRow(const std::string& img) {
+    auto& frame = static_cast<Image&>(view->iconList->addChild(view->Image_6->clone()));
+    frame.find<Image>("Image_7")->setImage(rolePortraitPath(img));
+    frame.setTouchable(true);
+    bindTap(frame, {this, [this, img] { choosePortrait(img); }});
+}
+
+void ChuangJianJueSeLogic::choosePortrait(const std::string& img) {
+    img_ = img;
+    view->Image_7->setImage(rolePortraitPath(img));
+    view->iconList->setVisible(false);
+}
+
+void ChuangJianJueSeLogic::onButton_ConfirmClick() {
+    for (const EditBox* field : {view->TextField_UserName, view->TextField_Password}) {
+        if (field->text().empty()) return l_QvTipsLabel->alert(field->placeholder());
+    }
+    view->Label_Tips->setVisible(false);
+
+    const std::string& roleName = view->TextField_UserName->text();
+    const std::string& cityName = view->TextField_Password->text();
+    if (!info_) {
+        l_msgSender->sendMessage(CG_ROLE_CREATE_REV, {.roleName = roleName, .img = img_, .cityName = cityName});
+    } else if (roleName != info_->roleName || img_ != info_->img || cityName != presentCityName()) {
+        l_msgSender->sendMessage(CG_CHANGE_NAMES, {.roleName = roleName, .img = img_, .cityName = cityName});
+    } else {
+        close();
+    }
+}
+
+void ChuangJianJueSeLogic::onButton_CloseClick() {
+    close();
+    if (isCreate()) l_messageService->disconnect();
+}
+
+void ChuangJianJueSeLogic::onCreateAnswer(const CreateRoleSendMessage& message) {
+    if (isCreate()) showResult(std::to_string(message.status));
+}
+
+void ChuangJianJueSeLogic::onCommonResult(const CommonResultMsgMessage& message) {
+    if (isCreate() ? message.answers(CG_ROLE_CREATE_REV) : message.answers(CG_CHANGE_NAMES)) {
+        showResult(message.result);
+    }
+}
+
+void ChuangJianJueSeLogic::showResult(const std::string& result) {
+    if (result == kAccepted) return close();
+    view->Label_Tips->setText(l_lang->getClientText("CHANGE_NAMES_RESULT_" + result));
+    view->Label_Tips->setVisible(true);
+}
+
+}  // namespace qf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "script/quillfen/login/Modules.h"
+#include "script/quillfen/login/control/ChuangJianJueSeControl.h"
+
+namespace qf {
+
+struct CommonResultMsgMessage;
+struct CreateRoleSendMessage;
+
+/// Picks a role's name, city name and portrait: for a new role, or anew for the present one.
+/// It only asks; the login flow and the stores act on what the server then sends.
+class ChuangJianJueSeLogic final : public Logic<ChuangJianJueSeControl, std::optional<RenameArgs>> {
+public:
+    void setView() override;
+    void addSlot() override;
+    void updateView(const std::optional<RenameArgs>& /*info*/) override;
+
+    /// Draws both names at random.
+    void onButton_11Click();
+    /// Shows the portraits.
+    void onButton_1Click();
+    void onButton_ConfirmClick();
+    void onButton_CloseClick();
+
+private:
+    [[nodiscard]] bool isCreate() const { return !info_; }
+
+    void fillNames();
+    void addPortraitRow(const std::string& img);
+    void choosePortrait(const std::string& img);
+    void onCreateAnswer(const CreateRoleSendMessage& message);
+    void onCommonResult(const CommonResultMsgMessage& message);
+    void showResult(const std::string& result);
+
+    std::optional<RenameArgs> info_;
+    std::string img_;
+};
+
+}  // namespace qf

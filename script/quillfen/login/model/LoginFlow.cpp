@@ -1,0 +1,58 @@
+#include "script/quillfen/login/model/LoginFlow.h"
+
+#include "platform/scene/Director.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/mvc/instance/model/profile/RoleReporter.h"
+#include "script/network/MessageService.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/login/model/LoginModel.h"
+#include "script/quillfen/login/model/RandomNames.h"
+#include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/quillfen/scene/LoginScene.h"
+#include "script/sdk/SdkManager.h"
+
+namespace qf {
+namespace {
+
+/// The stores stay as they are until the next login clears them.
+void changeAccount() {
+    l_messageService->disconnect();
+    l_profile->login->cancelReconnect();
+    l_guideModel->guideId = 0;
+    showLoginScene();
+}
+
+void createQuickUser(const Callback<void(const std::string&)>& onCreated) {
+    l_loginModel->createUser(createUserName(),
+                             {l_loginModel, [onCreated](const AccountAnswer& answer) { onCreated(answer.info); }});
+}
+
+}  // namespace
+
+void logOut() {
+    l_profile->login->returnToLogin();
+}
+
+void showLoginScene() {
+    l_command->destoryModuleAll();
+    l_director->replaceScene(std::make_unique<LoginScene>());
+}
+
+void useSavedAccount(const SavedAccount& account) {
+    noteAccount(account.name, account.info, account.loginType);
+    l_command->createModule(modules::Login, LoginArgs{.logintype = account.loginType, .info = account.info});
+}
+
+void installLoginHooks(Owner& owner) {
+    SdkHooks& hooks = l_sdk->hooks();
+    hooks.openLoginInput = {&owner, [] { l_command->createModule(modules::LoginInput); }};
+    hooks.openLoginRegister = {&owner, [] { l_command->createModule(modules::LoginRegister); }};
+    hooks.createUser = {&owner, createQuickUser};
+    hooks.accountChanged = {&owner, changeAccount};
+    l_profile->login->showLoginScene = {&owner, showLoginScene};
+    l_profile->reporter->bindPushClientID = {l_loginModel, &LoginModel::bindPushClientID};
+}
+
+}  // namespace qf

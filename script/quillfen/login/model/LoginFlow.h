@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+
+// The ways into and out of the login screens.
+namespace qf {
+
+struct SavedAccount;
+
+/// Leaves the game: disconnects, closes every screen, clears the stores and shows a new login scene.
+void logOut();
+
+/// Closes every screen and puts a new login scene in place of the running one.
+void showLoginScene();
+
+/// Goes on to the choice of a server, without asking the account server.
+void useSavedAccount(const SavedAccount& account);
+
+/// Gives the SDK and the stores the parts of the login that they call, for as long as `owner` lives.
+void installLoginHooks(Owner& owner);
+
+}  // namespace qf

@@ -1,0 +1,138 @@
+#include "script/quillfen/login/model/LoginModel.h"
+
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "res/script/base/PackageDefine.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/login/model/RandomNames.h"
+#include "script/quillfen/login/model/SavedAccounts.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t k360Parts = 3;
+
+std::string addressOf(std::string_view urlTemplate, UrlValues values) {
+    values["channelid"] = l_packageDefine->g_channelid;
+    values["currenttime"] = currentTimeText();
+    return fillUrl(urlTemplate, values);
+}
+
+UrlValues loginValues(const std::string& userName, const std::string& password, int loginType) {
+    noteAccount(userName, password, loginType);
+    return {{"username", userName}, {"password", password}, {"logintype", std::to_string(loginType)}};
+}
+
+void note360Account(std::string_view infoFor360) {
+    auto parts = StringUtil::split(infoFor360, ',');
+    parts.resize(k360Parts);
+    RoleAccount& account = l_profile->role->account;
+    account.login360Id = parts[0];
+    account.login360Name = parts[1];
+    account.login360Avatar = parts[2];
+}
+
+void showRefusal(const AccountAnswer& answer) {
+    l_QvTipsLabel->alert(answer.info, SHOWTYPE::DOWN);
+}
+
+}  // namespace
+
+void noteAccount(const std::string& userName, const std::string& password, int loginType) {
+    RoleAccount& account = l_profile->role->account;
+    account.userName = userName;
+    account.password = password;
+    account.logintype = std::to_string(loginType);
+}
+
+void LoginModel::login(const std::string& userName, const std::string& password, int loginType,
+                       const Listener& listener) {
+    if (l_packageDefine->isTencentChannel()) return QQLogin(userName, password, listener);
+    if (l_packageDefine->g_channelid == Channel::kQihoo360) return login360(userName, password, loginType, listener);
+    sendLogin(l_packageDefine->LoginUrl(), loginValues(userName, password, loginType), listener);
+}
+
+void LoginModel::QQLogin(const std::string& userName, const std::string& token, const Listener& listener) {
+    const bool weChat = l_packageDefine->g_channelid == Channel::kWeChat;
+    TencentToken parts{token};
+    if (weChat) parts.pay_token.clear();
+
+    UrlValues values = loginValues(userName, parts.openkey, weChat ? LoginType::kWeChat : LoginType::kQq);
+    values["params"] = parts.toJson();
+    const std::string url = l_packageDefine->LoginUrl(weChat ? "user/clientloginwx.go" : "user/clientloginqq.go");
+    sendLogin(url + "&extraParams={params}", std::move(values), listener);
+}
+
+void LoginModel::login360(const std::string& userName, const std::string& token, int loginType,
+                          const Listener& listener) {
+    const auto onAccepted = [listener](const AccountAnswer& answer) {
+        note360Account(answer.infoFor360);
+        listener(answer);
+    };
+    sendLogin(l_packageDefine->LoginUrl("user/clientlogin360.go"), loginValues(userName, token, loginType),
+              {this, onAccepted});
+}
+
+void LoginModel::sendLogin(const std::string& urlTemplate, UrlValues values, const Listener& listener) {
+    const auto onAnswer = [listener](const AccountAnswer& answer) {
+        l_loadingView->removeLoading();
+        answer.result ? listener(answer) : showRefusal(answer);
+    };
+    send(urlTemplate, std::move(values), {this, onAnswer});
+}
+
+void LoginModel::checkUserName(const std::string& userName, const Listener& listener) {
+    send(l_packageDefine->verifyURL(), {{"username", userName}}, listener);
+}
+
+void LoginModel::register_(const std::string& userName, const std::string& password, const Listener& listener) {
+    const auto onAnswer = [listener, info = userName + ',' + password](AccountAnswer answer) {
+        if (answer.result) answer.info = info;
+        listener(answer);
+    };
+    send(l_packageDefine->registerURL(), {{"username", userName}, {"password", password}}, {this, onAnswer});
+}
+
+void LoginModel::createUser(const std::string& userName, const Listener& listener) {
+    const auto onRefused = [this, listener](const AccountAnswer& answer) {
+        if (!answer.unreadable) return createUser(createUserName(), listener);
+        l_loadingView->removeLoading();
+        showRefusal(answer);
+    };
+    const auto onRegistered = [listener, onRefused](const AccountAnswer& answer) {
+        answer.result ? listener(answer) : onRefused(answer);
+    };
+    const auto onChecked = [this, userName, onRegistered, onRefused](const AccountAnswer& answer) {
+        answer.result ? register_(userName, crateUserPwd(), {this, onRegistered}) : onRefused(answer);
+    };
+    checkUserName(userName, {this, onChecked});
+}
+
+void LoginModel::bindPushClientID(const std::string& clientId, const std::string& deviceToken) {
+    const RoleAccount& current = l_profile->role->account;
+    const SavedAccount saved = lastAccount();
+    const std::string savedType = saved.loginType == 0 ? "" : std::to_string(saved.loginType);
+    const std::string url = l_packageDefine->bindPushClientIdUrl();
+    const UrlValues values{{"username", current.userName.value_or(saved.name)},
+                           {"password", current.password.value_or(saved.info)},
+                           {"logintype", current.logintype.value_or(savedType)},
+                           {"clientid", clientId},
+                           {"devicetoken", deviceToken}};
+    l_http->get(addressOf(deviceToken.empty() ? url : url + "&devicetoken={devicetoken}", values), {this, [] {}});
+}
+
+void LoginModel::send(const std::string& urlTemplate, UrlValues values, const Listener& listener) {
+    const auto onEvent = [listener](const HttpEvent& event) {
+        if (event.completed()) return listener(readAccountAnswer(event.body));
+        if (!event.failed()) return;
+        log::warning("no answer from the account server: {}", event.error);
+        l_loadingView->removeLoading();
+    };
+    l_http->get(addressOf(urlTemplate, std::move(values)), {this, onEvent});
+}
+
+}  // namespace qf
