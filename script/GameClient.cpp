@@ -18,10 +18,10 @@
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/language/Lang.h"
-#include "script/quillfen/tools/DrawUI.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
+#include "script/quillfen/tools/DrawUI.h"
+#include "script/quillfen/tools/Tools.h"
 #include "script/sdk/SdkManager.h"
 
 namespace qf {

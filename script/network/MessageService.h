@@ -34,6 +34,9 @@ public:
 
     [[nodiscard]] bool connected() const { return connected_; }
 
+    /// Whether received messages still wait for their turn.
+    [[nodiscard]] bool hasUnreadMessages() const { return !received_.empty(); }
+
     /// Adds a finished message to the batch. Without a link it is dropped silently.
     void sendMessage(const NMBaseMessage& message);
 

@@ -22,6 +22,7 @@ using Commands = StringMap<ScriptCommand>;
 [[nodiscard]] Commands reportCommands();
 [[nodiscard]] Commands gameCommands();
 [[nodiscard]] Commands messageCommands();
+[[nodiscard]] Commands loginCommands();
 [[nodiscard]] Commands monkeyCommands();
 
 }  // namespace qf::drive

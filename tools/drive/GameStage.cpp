@@ -48,17 +48,31 @@ public:
     Client(const Options& options, const SettingsResult& settings, Clock& clock, Random& random,
            SocketFactory& sockets, HttpClient& http)
         : folder_(options.dataDir),
-          credentials_(makeEncryptedFileStore(folder_.path())),
-          engine_({clock, random, *device_, sockets, http, *bridge_, *audio_, *credentials_}, programFolder(),
-                  folder_.path(), designSize(checked(settings).config, options.size)),
-          startup_(engine_, checked(settings)) {
-        // A player's game goes on after an error; a script must stop at it.
-        engine_.setErrorHandler({});
-        startup_.run();
-        engine_.step();
+          settings_(checked(settings)),
+          screen_(designSize(settings_.config, options.size)),
+          clock_(clock),
+          random_(random),
+          sockets_(sockets),
+          http_(http) {
+        start();
     }
 
-    [[nodiscard]] Engine& engine() { return engine_; }
+    [[nodiscard]] Engine& engine() { return *engine_; }
+
+    /// Ends the present run first, if there is one.
+    void start() {
+        startup_.reset();
+        engine_.reset();
+        credentials_ = makeEncryptedFileStore(folder_.path());
+        engine_.emplace(
+            Engine::Services{clock_, random_, *device_, sockets_, http_, *bridge_, *audio_, *credentials_},
+            programFolder(), folder_.path(), screen_);
+        startup_.emplace(*engine_, settings_);
+        // A player's game goes on after an error; a script must stop at it.
+        engine_->setErrorHandler({});
+        startup_->run();
+        engine_->step();
+    }
 
 private:
     static const PackageDefine& checked(const SettingsResult& result) {
@@ -67,12 +81,18 @@ private:
     }
 
     DataFolder folder_;
+    PackageDefine settings_;
+    Size screen_;
+    Clock& clock_;
+    Random& random_;
+    SocketFactory& sockets_;
+    HttpClient& http_;
     std::unique_ptr<Device> device_ = makeUnattendedDevice();
     std::unique_ptr<NativeBridge> bridge_ = makeEmptyBridge();
     std::unique_ptr<Audio> audio_ = makeSilentAudio();
     std::unique_ptr<CredentialStore> credentials_;
-    Engine engine_;
-    Startup startup_;
+    std::optional<Engine> engine_;
+    std::optional<Startup> startup_;
 };
 
 /// Against the sandbox in this process, on virtual time.
@@ -87,6 +107,7 @@ public:
                   network_.sockets(), network_.http()) {}
 
     Engine& engine() override { return client_.engine(); }
+    void restart() override { client_.start(); }
     sandbox::Sandbox* sandbox() override { return &sandbox_; }
     sandbox::InProcessNetwork* network() override { return &network_; }
 
@@ -110,6 +131,7 @@ public:
         : client_(options, loadSettings(*options.settings), clock_, *random_, *sockets_, *http_) {}
 
     Engine& engine() override { return client_.engine(); }
+    void restart() override { client_.start(); }
 
     void advance(double seconds) override {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -31,6 +31,13 @@ Stage& Player::stage() {
     return *stage_;
 }
 
+void Player::restart() {
+    Stage& running = stage();
+    camera_.reset();
+    running.restart();
+    camera_.emplace(running.engine());
+}
+
 void Player::frame() {
     stage().advance(kFrame);
 }

@@ -24,6 +24,7 @@ public:
     Options& configure();
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
+    void restart();
 
     void frame();
     /// The middle of a long wait passes in long frames.

@@ -11,8 +11,8 @@ namespace {
 
 Commands allCommands() {
     Commands all;
-    for (const auto group :
-         {inputCommands, checkCommands, reportCommands, gameCommands, messageCommands, monkeyCommands}) {
+    for (const auto group : {inputCommands, checkCommands, reportCommands, gameCommands, loginCommands,
+                             messageCommands, monkeyCommands}) {
         all.merge(group());
     }
     return all;

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] virtual Engine& engine() = 0;
     /// Lets the time pass, and runs one frame.
     virtual void advance(double seconds) = 0;
+    /// Ends the client and starts it again, on the same data and servers.
+    virtual void restart() {}
 
     /// Null unless the servers are in this process.
     [[nodiscard]] virtual sandbox::Sandbox* sandbox() { return nullptr; }

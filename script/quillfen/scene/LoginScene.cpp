@@ -65,7 +65,8 @@ void addCover(Node& cover, Size screen) {
     background.setFixedSize(screen, Image::Scaling::Cover);
     background.setPosition(screen.center());
     addShip(cover, screen.center());
-    addEffect(cover, "liuguang", {screen.width / 2, screen.height - kTitleFromTop}, screen.width / kTitleDesignWidth);
+    addEffect(cover, "liuguang", {screen.width / 2, screen.height - kTitleFromTop},
+              screen.width / kTitleDesignWidth);
 }
 
 void addVersion(Node& cover, Size screen) {
@@ -87,7 +88,8 @@ LoginScene::LoginScene() : BaseScene(kLayers) {
     cover.setZOrder(kBehind);
     addCover(cover, size());
     addVersion(cover, size());
-    requestNotice();
+    // Once the scene runs, so that even the quickest answer finds a layer to open on.
+    after(0, [this] { requestNotice(); });
 }
 
 void LoginScene::onEnter() {
@@ -99,8 +101,9 @@ void LoginScene::onEnter() {
 
 void LoginScene::requestNotice() {
     progressEvents_ = 0;
-    noticeRequest_ = l_http->get(l_packageDefine->HOST() + "/update_notice_" + l_packageDefine->BundleID + ".html",
-                                 {this, &LoginScene::onNoticeEvent});
+    noticeRequest_ =
+        l_http->get(l_packageDefine->HOST() + "/update_notice_" + l_packageDefine->BundleID + ".html",
+                    {this, &LoginScene::onNoticeEvent});
 }
 
 void LoginScene::onNoticeEvent(const HttpEvent& event) {

@@ -86,7 +86,8 @@ void ChuangJianJueSeLogic::onButton_ConfirmClick() {
     const std::string& roleName = view->TextField_UserName->text();
     const std::string& cityName = view->TextField_Password->text();
     if (!info_) {
-        l_msgSender->sendMessage(CG_ROLE_CREATE_REV, {.roleName = roleName, .img = img_, .cityName = cityName});
+        l_msgSender->sendMessage(CG_ROLE_CREATE_REV,
+                                 {.roleName = roleName, .img = img_, .cityName = cityName});
     } else if (roleName != info_->roleName || img_ != info_->img || cityName != presentCityName()) {
         l_msgSender->sendMessage(CG_CHANGE_NAMES, {.roleName = roleName, .img = img_, .cityName = cityName});
     } else {

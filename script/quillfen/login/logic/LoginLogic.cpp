@@ -33,8 +33,9 @@ void rememberAccount(const LoginArgs& account) {
     const AccountInfo parts{account.info};
     l_preferences->setString("gcUserId", parts.loginName);
     if (l_device->platform() == Platform::Ios) {
-        l_bridge->callIos(
-            {.className = kIosBridgeClass, .method = "tdRegister", .arguments = {{"userID", parts.loginName}}});
+        l_bridge->callIos({.className = kIosBridgeClass,
+                           .method = "tdRegister",
+                           .arguments = {{"userID", parts.loginName}}});
     }
     saveUser({.name = parts.displayName, .info = account.info, .loginType = account.logintype});
 }
@@ -100,8 +101,10 @@ void LoginLogic::onLoginButtonClick() {
 
 void LoginLogic::useServer(const ServerChoice& server) {
     view->label_sever_name->setText(server.serverName);
-    l_global->server = {
-        .serverId = server.serverId, .serverIp = server.serverIp, .port = server.port, .report = server.report};
+    l_global->server = {.serverId = server.serverId,
+                        .serverIp = server.serverIp,
+                        .port = server.port,
+                        .report = server.report};
     l_packageDefine->AreaId = server.AreaId;
 }
 

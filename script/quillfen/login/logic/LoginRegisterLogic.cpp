@@ -26,8 +26,9 @@ void LoginRegisterLogic::onButton_ConfirmClick() {
         return showTip(l_lang->getClientText(*objection));
     }
     l_loadingView->addLoading();
-    l_loginModel->checkUserName(
-        account.name, {this, [this, account](const AccountAnswer& answer) { onNameChecked(account, answer); }});
+    l_loginModel->checkUserName(account.name, {this, [this, account](const AccountAnswer& answer) {
+                                                   onNameChecked(account, answer);
+                                               }});
 }
 
 void LoginRegisterLogic::onButton_CloseClick() {
@@ -40,8 +41,9 @@ void LoginRegisterLogic::onNameChecked(const TypedAccount& account, const Accoun
         l_loadingView->removeLoading();
         return showTip(answer.info);
     }
-    l_loginModel->register_(account.name, account.password,
-                            {this, [this, account](const AccountAnswer& next) { onRegistered(account, next); }});
+    l_loginModel->register_(
+        account.name, account.password,
+        {this, [this, account](const AccountAnswer& next) { onRegistered(account, next); }});
 }
 
 void LoginRegisterLogic::onRegistered(const TypedAccount& account, const AccountAnswer& answer) {

@@ -1,5 +1,6 @@
 #include "script/quillfen/login/logic/LoginotherLogic.h"
 
+#include "script/base/util/StringUtil.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -52,7 +53,8 @@ void LoginotherLogic::onSdkLogin(const SdkLogin& answer) {
     if (!answer.namesAccount()) return;
     const auto onAccepted = [this](const AccountAnswer& accepted) {
         close();
-        l_command->createModule(modules::Login, LoginArgs{.logintype = LoginType::kSdk, .info = accepted.info});
+        l_command->createModule(modules::Login,
+                                LoginArgs{.logintype = LoginType::kSdk, .info = accepted.info});
     };
     l_loginModel->login(answer.username, answer.sessionid, answer.logintype, {this, onAccepted});
 }

@@ -99,8 +99,8 @@ void LoginplayerLogic::onRegistered(const SdkLogin& answer) {
 void LoginplayerLogic::logIn(const SdkLogin& answer) {
     const auto onAccepted = [this](const AccountAnswer& accepted) {
         close();
-        l_command->createModule(modules::Login,
-                                LoginArgs{.logintype = loginTypeHere(LoginType::kSdk), .info = accepted.info});
+        l_command->createModule(
+            modules::Login, LoginArgs{.logintype = loginTypeHere(LoginType::kSdk), .info = accepted.info});
     };
     l_loginModel->login(answer.username, answer.sessionid, answer.logintype, {this, onAccepted});
 }

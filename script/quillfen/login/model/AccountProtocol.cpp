@@ -41,7 +41,8 @@ std::string fillUrl(std::string_view urlTemplate, const UrlValues& values) {
     std::string url;
     for (std::string_view rest = urlTemplate; !rest.empty();) {
         const std::size_t close = rest.starts_with('{') ? rest.find('}') : std::string_view::npos;
-        const auto value = close == std::string_view::npos ? values.end() : values.find(rest.substr(1, close - 1));
+        const auto value =
+            close == std::string_view::npos ? values.end() : values.find(rest.substr(1, close - 1));
         if (value == values.end()) {
             url += rest.front();
             rest.remove_prefix(1);
@@ -56,7 +57,7 @@ std::string fillUrl(std::string_view urlTemplate, const UrlValues& values) {
 TencentToken::TencentToken(std::string_view token) {
     auto parts = StringUtil::split(token, '~');
     parts.resize(kTokenParts);
-    for (auto part = parts.begin(); std::string* field : {&openkey, &openid, &pf, &pfkey, &pay_token}) {
+    for (auto part = parts.begin(); std::string * field : {&openkey, &openid, &pf, &pfkey, &pay_token}) {
         *field = std::move(*part++);
     }
 }

@@ -21,12 +21,14 @@ void changeAccount() {
     l_messageService->disconnect();
     l_profile->login->cancelReconnect();
     l_guideModel->guideId = 0;
+    l_command->destoryModuleAll();
     showLoginScene();
 }
 
 void createQuickUser(const Callback<void(const std::string&)>& onCreated) {
-    l_loginModel->createUser(createUserName(),
-                             {l_loginModel, [onCreated](const AccountAnswer& answer) { onCreated(answer.info); }});
+    l_loginModel->createUser(createUserName(), {l_loginModel, [onCreated](const AccountAnswer& answer) {
+                                                    onCreated(answer.info);
+                                                }});
 }
 
 }  // namespace
@@ -36,7 +38,6 @@ void logOut() {
 }
 
 void showLoginScene() {
-    l_command->destoryModuleAll();
     l_director->replaceScene(std::make_unique<LoginScene>());
 }
 

@@ -7,10 +7,10 @@ namespace qf {
 
 struct SavedAccount;
 
-/// Leaves the game: disconnects, closes every screen, clears the stores and shows a new login scene.
+/// Leaves the game: closes every screen, disconnects, clears the stores and shows a new login scene.
 void logOut();
 
-/// Closes every screen and puts a new login scene in place of the running one.
+/// Puts a new login scene in place of the running one.
 void showLoginScene();
 
 /// Goes on to the choice of a server, without asking the account server.

@@ -52,7 +52,8 @@ void noteAccount(const std::string& userName, const std::string& password, int l
 void LoginModel::login(const std::string& userName, const std::string& password, int loginType,
                        const Listener& listener) {
     if (l_packageDefine->isTencentChannel()) return QQLogin(userName, password, listener);
-    if (l_packageDefine->g_channelid == Channel::kQihoo360) return login360(userName, password, loginType, listener);
+    if (l_packageDefine->g_channelid == Channel::kQihoo360)
+        return login360(userName, password, loginType, listener);
     sendLogin(l_packageDefine->LoginUrl(), loginValues(userName, password, loginType), listener);
 }
 
@@ -63,7 +64,8 @@ void LoginModel::QQLogin(const std::string& userName, const std::string& token, 
 
     UrlValues values = loginValues(userName, parts.openkey, weChat ? LoginType::kWeChat : LoginType::kQq);
     values["params"] = parts.toJson();
-    const std::string url = l_packageDefine->LoginUrl(weChat ? "user/clientloginwx.go" : "user/clientloginqq.go");
+    const std::string url =
+        l_packageDefine->LoginUrl(weChat ? "user/clientloginwx.go" : "user/clientloginqq.go");
     sendLogin(url + "&extraParams={params}", std::move(values), listener);
 }
 
@@ -89,7 +91,8 @@ void LoginModel::checkUserName(const std::string& userName, const Listener& list
     send(l_packageDefine->verifyURL(), {{"username", userName}}, listener);
 }
 
-void LoginModel::register_(const std::string& userName, const std::string& password, const Listener& listener) {
+void LoginModel::register_(const std::string& userName, const std::string& password,
+                           const Listener& listener) {
     const auto onAnswer = [listener, info = userName + ',' + password](AccountAnswer answer) {
         if (answer.result) answer.info = info;
         listener(answer);
@@ -122,7 +125,8 @@ void LoginModel::bindPushClientID(const std::string& clientId, const std::string
                            {"logintype", current.logintype.value_or(savedType)},
                            {"clientid", clientId},
                            {"devicetoken", deviceToken}};
-    l_http->get(addressOf(deviceToken.empty() ? url : url + "&devicetoken={devicetoken}", values), {this, [] {}});
+    l_http->get(addressOf(deviceToken.empty() ? url : url + "&devicetoken={devicetoken}", values),
+                {this, [] {}});
 }
 
 void LoginModel::send(const std::string& urlTemplate, UrlValues values, const Listener& listener) {

@@ -19,7 +19,8 @@ public:
 
     /// Logs in the way the channel does. Either answer takes the busy overlay down; a refusal is shown as a
     /// toast, so the listener hears only of success.
-    void login(const std::string& userName, const std::string& password, int loginType, const Listener& listener);
+    void login(const std::string& userName, const std::string& password, int loginType,
+               const Listener& listener);
 
     /// `result` tells whether the name is free.
     void checkUserName(const std::string& userName, const Listener& listener);
@@ -48,7 +49,8 @@ public:
 
 private:
     void QQLogin(const std::string& userName, const std::string& token, const Listener& listener);
-    void login360(const std::string& userName, const std::string& token, int loginType, const Listener& listener);
+    void login360(const std::string& userName, const std::string& token, int loginType,
+                  const Listener& listener);
     void sendLogin(const std::string& urlTemplate, UrlValues values, const Listener& listener);
     void send(const std::string& urlTemplate, UrlValues values, const Listener& listener);
 };

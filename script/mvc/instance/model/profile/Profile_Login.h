@@ -44,7 +44,8 @@ public:
     /// 1 is success, and -1 means that there has been no answer.
     [[nodiscard]] int getRoleCreateResult() const { return roleCreateResult_.value_or(-1); }
 
-    /// Disconnects, ends the running tutorial step, clears the stores and shows the login scene.
+    /// Closes every screen, disconnects, ends the running tutorial step, clears the stores and shows the
+    /// login scene.
     void returnToLogin();
 
     /// For a way back to the login scene that does not clear the stores.

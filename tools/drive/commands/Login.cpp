@@ -1,0 +1,67 @@
+// The road from the logo into the game, and starting the program anew.
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/MessageService.h"
+#include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/login/Modules.h"
+#include "tools/drive/Commands.h"
+
+namespace qf::drive {
+namespace {
+
+constexpr double kStartUpSeconds = 30;
+/// Long enough for the requests that an answer causes to go out.
+constexpr double kQuietSeconds = 2 * MessageService::kBatchDelay;
+
+void awaitShown(Player& player, std::string_view path) {
+    player.await([path] { return findShown(path).empty() ? whyNotShown(path) : Problem{}; }, kStartUpSeconds);
+}
+
+void createRole(Player& player) {
+    // It suggests the names once it has popped in.
+    player.wait(kQuietSeconds);
+    player.tap("ChuangJianJueSe/Button_Confirm");
+}
+
+/// Until the client has heard and handled all that the server has to say after a login.
+void awaitQuiet(Player& player) {
+    double quiet = 0;
+    const auto check = [&quiet]() -> Problem {
+        const bool busy = l_loadingView->shown() || l_messageService->hasUnreadMessages();
+        quiet = busy ? 0 : quiet + Engine::kFrameSeconds;
+        return quiet < kQuietSeconds ? "the client is still busy" : Problem{};
+    };
+    player.await(check, kStartUpSeconds);
+}
+
+void start(Player& player, Arguments& arguments, Results&) {
+    const std::string_view state = arguments.word();
+    if (state != "new" && state != "veteran") fail("'{}' is neither new nor veteran", state);
+    player.configure().veteran = state == "veteran";
+
+    awaitShown(player, "Loginplayer");
+    player.wait(kQuietSeconds);
+    if (l_command->getModuleByName(modules::Notice)) player.tap("Notice/Button_2");
+    player.tap(findShown("button_kuaisu").empty() ? "button_denglu" : "button_kuaisu");
+
+    player.reach("Login/loginButton");
+    player.wait(kQuietSeconds);
+    player.tap("Login/loginButton");
+    awaitQuiet(player);
+    if (l_command->getModuleByName(modules::ChuangJianJueSe)) createRole(player);
+
+    awaitShown(player, "GameScene");
+    awaitQuiet(player);
+}
+
+void restart(Player& player, Arguments&, Results&) {
+    player.restart();
+}
+
+}  // namespace
+
+Commands loginCommands() {
+    return {{"start", start}, {"restart", restart}};
+}
+
+}  // namespace qf::drive
