@@ -4,6 +4,7 @@
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
+#include "script/network/server2client/Ship.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "tests/support/StoreTest.h"
 
@@ -151,6 +152,19 @@ TEST_F(QueueStore, TellsTheTutorialOfRunningJobsOneByOne) {
     EXPECT_THAT(reports.all, ElementsAre(GuideReport{GuideCondition::BUILDING_ING, 2},
                                          GuideReport{GuideCondition::BUILDING_SHIP, 1},
                                          GuideReport{GuideCondition::QUEUE_ING, 1007}));
+}
+
+TEST_F(QueueStore, FindsAShipJobsDesignByItsHexadecimalId) {
+    test::Heard reports{g_signale_Guide_Trigger};
+    server.push(GC_RE_TEMPLATE_LIST,
+                {{{.id = 0x10, .templateId = 77, .templateName = "Lance", .shipType = 3}}});
+    server.push(GC_UPDATE_QUEUE,
+                job(1, Heavy_ship, R"({"isFinished":0,"shipType":3,"soldierTemplateId":"10"})"));
+    EXPECT_FALSE(queue.checkIsFreeAndAlert(Heavy_ship));
+    settle();
+
+    EXPECT_THAT(textOf("label_text"), HasSubstr("Lance"));
+    EXPECT_THAT(reports.all, testing::Contains(GuideReport{GuideCondition::BUILDING_SHIP, 77}));
 }
 
 TEST_F(QueueStore, KeepsOnlyRunningBuildAndResearchRequestsForHelp) {
