@@ -84,6 +84,11 @@ std::string formatDuration(double seconds) {
                        whole % kSecondsPerHour / kSecondsPerMinute, whole % kSecondsPerMinute);
 }
 
+std::string formatShortDuration(double seconds) {
+    const std::string full = formatDuration(seconds);
+    return seconds >= kSecondsPerHour ? full : full.substr(full.find(':') + 1);
+}
+
 std::string formatTime(std::int64_t unixMillis) {
     return localTimeText(unixMillis, "%m/%d/%y %H:%M:%S");
 }

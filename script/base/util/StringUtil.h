@@ -59,6 +59,9 @@ namespace qf::StringUtil {
 /// "01:02:05". Hours are not split into days; a negative duration counts as 0.
 [[nodiscard]] std::string formatDuration(double seconds);
 
+/// Like formatDuration, without the hours while there are none: "01:05".
+[[nodiscard]] std::string formatShortDuration(double seconds);
+
 /// Local date and time, month first: "12/20/26 18:44:47".
 [[nodiscard]] std::string formatTime(std::int64_t unixMillis);
 

@@ -2,13 +2,46 @@
 
 #include <optional>
 
+#include "platform/core/Shared.h"
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+
+namespace qf {
+
+/// Where a fleet is to be sent. The campaign gives only `monstertype` and the home galaxy.
+struct ExpeditionArgs {
+    Monstertype monstertype = Monstertype::GALAXY_SIMPLE;
+    int galaxyId = 0;
+    int posZ = 0;
+    Long starId = 0;
+    std::optional<StarType> starType;
+    std::optional<Long> roleId;
+    std::optional<int> goType;
+};
+
+}  // namespace qf
 
 namespace qf::modules {
 
-/// Opens on the galaxy of that id, or else on the home star.
+/// Opens on the galaxy of that id, or else on the home star. WorldMap.h moves a map that is open.
 inline constexpr Module<std::optional<int>> World{"World"};
-/// The player's fleets on the move.
+
+inline constexpr Module<> Favorites{"Favorites"};
+/// Takes the star whose coordinates it starts with, or null.
+inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate"};
+inline constexpr Module<> GalaxyArea{"GalaxyArea"};
+/// Takes the region's number.
+inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2"};
+
+// The star panels. Each takes the world store's own record, which later answers change in place.
+inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo"};
+inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo"};
+inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
+inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
+inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine"};
+inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine"};
+
+inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition"};
 inline constexpr Module<> Ship_March{"Ship_March"};
 
 }  // namespace qf::modules

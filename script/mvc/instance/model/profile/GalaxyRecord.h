@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/network/server2client/LeagueWar.h"
 #include "script/network/server2client/World.h"
 
 namespace qf {
@@ -67,6 +68,13 @@ struct StarParam {
     std::optional<std::string> monsterState;
 };
 
+/// How the contest for a star stands. The map asks for it when it draws the star.
+struct StarMarks {
+    std::optional<WireMarkStar> playerMine;            ///< Of a beacon.
+    std::optional<WireBattleMarkStar> mineInfo;        ///< Of a main star or a tower.
+    std::optional<WireBattleMarkStar> mainGalaxyInfo;  ///< Of the main star that a tower guards.
+};
+
 /// An answer about the one star changes its record in place; a galaxy's star list makes new records.
 struct StarRecord {
     [[nodiscard]] static StarRecord read(const WireStar& entry);
@@ -79,6 +87,7 @@ struct StarRecord {
     StarResType resType{};
     std::string starImg;
     StarParam param;
+    StarMarks marks;
 };
 
 /// A galaxy's row of the sheet, and what the server has added to it.

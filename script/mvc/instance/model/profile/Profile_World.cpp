@@ -58,7 +58,9 @@ void Profile_World::clear() {
 }
 
 Shared<GalaxyRecord> Profile_World::getGalaxyStars(int galaxyId, StarsCallback callback) {
-    if (callback) waitingForStars_[galaxyId].push_back(std::move(callback));
+    auto& waiting = waitingForStars_[galaxyId];
+    std::erase_if(waiting, [](const StarsCallback& each) { return !each.alive(); });
+    if (callback) waiting.push_back(std::move(callback));
     l_msgSender->sendMessage(CG_GETGALAXYSTARS, {.galaxyId = galaxyId});
 
     auto record = galaxy(galaxyId);
@@ -70,6 +72,16 @@ Shared<GalaxyRecord> Profile_World::getGalaxyStars(int galaxyId, StarsCallback c
 Shared<StarRecord> Profile_World::getStarInfo(int galaxyId, Long starId) const {
     const auto record = galaxies_.find(galaxyId);
     return record && record->starList ? record->starList->find(starId) : nullptr;
+}
+
+std::vector<std::shared_ptr<StarRecord>> Profile_World::editStars(int galaxyId) {
+    std::vector<std::shared_ptr<StarRecord>> stars;
+    const auto record = galaxies_.edit(galaxyId);
+    if (!record || !record->starList) return stars;
+    for (const auto& star : record->starList->all()) {
+        stars.push_back(record->starList->edit(star->starId));
+    }
+    return stars;
 }
 
 std::map<int, Shared<GalaxyRecord>> Profile_World::getGalaxyAllSandInfo() {
@@ -159,7 +171,10 @@ void Profile_World::setStarState(const GetStarInfoBackMessage& message) {
     if (!record) return;
     if (!record->starList) record->starList.emplace();
     // What the answer leaves out is gone: a lapsed shield, or the holder of a mine who has left.
-    *record->starList->obtain(message.starId) = StarRecord::read(message);
+    const auto star = record->starList->obtain(message.starId);
+    StarMarks marks = std::move(star->marks);
+    *star = StarRecord::read(message);
+    star->marks = std::move(marks);
 }
 
 void Profile_World::setGalaxyStates(const MineGalaxyStateBackMessage& message) {

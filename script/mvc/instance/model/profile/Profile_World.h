@@ -47,6 +47,9 @@ public:
     /// Null when it is not held.
     [[nodiscard]] Shared<StarRecord> getStarInfo(int galaxyId, Long starId) const;
 
+    /// The galaxy's stars by id, for the map, which adds their marks.
+    [[nodiscard]] std::vector<std::shared_ptr<StarRecord>> editStars(int galaxyId);
+
     // The player's star that a star list showed last; null before that.
     [[nodiscard]] Shared<StarRecord> getPlayerStar() const { return playerStar_; }
     [[nodiscard]] Shared<GalaxyRecord> getPlayerGalaxy() const { return playerGalaxy_; }

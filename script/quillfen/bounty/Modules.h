@@ -1,0 +1,21 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+
+namespace qf {
+
+/// The two kinds of point that a star map reveals.
+enum class PointKind { Exploration = 1, Bounty };
+
+struct PointMenuArgs {
+    PointKind infoType = PointKind::Exploration;
+};
+
+}  // namespace qf
+
+namespace qf::modules {
+
+inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu"};
+inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu"};
+
+}  // namespace qf::modules

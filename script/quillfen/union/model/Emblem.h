@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+/// The picture of an alliance's emblem. Other players choose `img`, so one that is empty, or is more than a
+/// plain piece of a file name, gives the empty path, which shows nothing.
+[[nodiscard]] std::string emblemPath(std::string_view img);
+
+}  // namespace qf
