@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/network/server2client/Role.h"
+#include "script/quillfen/enum/Enum_Item.h"
 #include "script/quillfen/enum/Enum_Queue.h"
 #include "tools/sandbox/core/Rules.h"
 
@@ -72,6 +73,7 @@ void Wallet::seedNew(Player& player) {
 
 void Wallet::seedVeteran(Player& player) {
     constexpr int kOfEachItem = 5;
+    constexpr int kDearestOwnedSupply = 200;
     static_cast<Goods&>(*this) = {.resourceA = 78'400,
                                   .resourceB = 71'500,
                                   .resourceC = 52'200,
@@ -81,8 +83,13 @@ void Wallet::seedVeteran(Player& player) {
                                   .resourceTechC = 1'300,
                                   .fuel = 8'400,
                                   .gold = 12'500};
-    for (const int itemId : player.sheets.item_Item_Use.sortedIds())
-        addItem(itemId, kOfEachItem);
+    // The dearest boosts and packs are left for the shop to sell.
+    const auto& sheet = player.sheets.item_Item_Use;
+    for (const int itemId : sheet.sortedIds()) {
+        const bool supply = sheet.getItemType(itemId) <= toInt(ItemType::Queue);
+        const bool dear = player.sheets.shop_Shop.getSalePrice(itemId) > kDearestOwnedSupply;
+        if (!supply || !dear) addItem(itemId, kOfEachItem);
+    }
 }
 
 bool pay(Player& player, const Goods& price) {

@@ -25,6 +25,15 @@ double buffEffect(Player& player, int effectId) {
     return buff && buff->buffEndTime > player.now() ? buff->buffValue : 0;
 }
 
+void extendBuff(Player& player, int effectId, int value, Long millis) {
+    auto& buffs = player.state<BuffsState>().buffs;
+    WireBuff* buff = findBy(buffs, &WireBuff::buffId, effectId);
+    if (!buff) buff = &buffs.emplace_back(WireBuff{.id = player.newId(), .buffId = effectId});
+    buff->buffValue = value;
+    buff->buffEndTime = std::max(buff->buffEndTime, player.now()) + millis;
+    player.push(GC_UPDATEBUFF, {*buff});
+}
+
 void addBuff(Features& features) {
     features.keep<BuffsState>();
     features.on(CG_GETBUFFLIST, GC_GETBUFFLIST, buffList);

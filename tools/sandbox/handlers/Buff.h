@@ -18,4 +18,7 @@ struct BuffsState {
 /// The value of the running buff of this kind, or 0.
 [[nodiscard]] double buffEffect(Player& player, int effectId);
 
+/// Starts the buff, or adds the time to the one of its kind that is running, and pushes it.
+void extendBuff(Player& player, int effectId, int value, Long millis);
+
 }  // namespace qf::sandbox

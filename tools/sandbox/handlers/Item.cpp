@@ -1,12 +1,90 @@
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
+#include "script/quillfen/enum/Enum_Item.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/core/Rules.h"
+#include "tools/sandbox/handlers/Buff.h"
 
 namespace qf::sandbox {
 namespace {
 
+enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded };
+
+/// An item's Effect_ID1, unless that is a buff.
+enum class ItemEffect { OpenChest = 101, Reward = 107, ShortenJob, ShortenJourney };
+
+/// A use that has been checked, to be carried out once it is paid for; or the reason why not.
+struct Use {
+    UseResult result = UseResult::Ok;
+    std::function<void()> apply;
+};
+
 ReItemListMessage itemList(Player& player) {
     return {player.state<Wallet>().items};
+}
+
+Use give(Player& player, const Goods& goods, int times) {
+    return {.apply = [&player, goods, times] {
+        for (int each = 0; each < times; ++each) {
+            grant(player, goods);
+        }
+    }};
+}
+
+Goods rewardOf(AwardType type, Long amount) {
+    Goods reward;
+    const auto resource = static_cast<std::size_t>(toInt(type) - toInt(AwardType::Award4));
+    if (resource < kResources.size()) reward.*kResources.at(resource) = amount;
+    if (type == AwardType::Award2) reward.gold = amount;
+    return reward;
+}
+
+Use speedUp(Player& player, const UseItemMessage& request, ItemEffect effect, double value) {
+    QueueSlot* job = runningJob(player, request.targetId);
+    if (!job) return {UseResult::JobEnded};
+    if (!std::ranges::count(idList(player.sheets.queue_queue.getSpeedItem(job->type)), request.itemId)) {
+        return {UseResult::NotUsable};
+    }
+    const double secondsLeft = static_cast<double>(job->endtime - player.now()) / kSecond;
+    const double saved = effect == ItemEffect::ShortenJob ? value : secondsLeft * value / kWholeEffect;
+    return {.apply = [&player, job, seconds = saved * request.num] { shortenJob(player, *job, seconds); }};
+}
+
+Use planUse(Player& player, const UseItemMessage& request) {
+    const auto& items = player.sheets.item_Item_Use;
+    const int effect = items.getEffectID1<int>(request.itemId);
+    const int value = items.getEffectValue1A<int>(request.itemId);
+    const int detail = items.getEffectValue1B<int>(request.itemId);
+    if (request.num < 1) return {UseResult::NotUsable};
+
+    switch (ItemEffect{effect}) {
+        case ItemEffect::OpenChest: return give(player, chestContents(player.sheets, value), request.num);
+        case ItemEffect::Reward: return give(player, rewardOf(AwardType{detail}, value), request.num);
+        case ItemEffect::ShortenJob:
+        case ItemEffect::ShortenJourney: return speedUp(player, request, ItemEffect{effect}, value);
+    }
+    if (!player.sheets.buff_buff.hasRow(effect)) return {UseResult::NotUsable};
+    return {.apply = [=, &player] { extendBuff(player, effect, value, kSecond * detail * request.num); }};
+}
+
+/// A gold offer has its item's id.
+UseResult payFor(Player& player, const UseItemMessage& request) {
+    if (request.needBuy == 0) {
+        return pay(player, {.items = {{request.itemId, request.num}}}) ? UseResult::Ok : UseResult::NotOwned;
+    }
+    const auto price = player.sheets.shop_Shop.getSalePrice<Long>(request.itemId);
+    if (price <= 0) return UseResult::NotOwned;
+    return pay(player, {.gold = price * request.num}) ? UseResult::Ok : UseResult::TooPoor;
+}
+
+UseItemBackMessage useItem(Player& player, const UseItemMessage& request) {
+    const Use use = planUse(player, request);
+    const UseResult result = use.result == UseResult::Ok ? payFor(player, request) : use.result;
+    if (result == UseResult::Ok) use.apply();
+    return {.itemId = request.itemId, .num = request.num, .result = toInt(result)};
 }
 
 }  // namespace
@@ -14,6 +92,7 @@ ReItemListMessage itemList(Player& player) {
 void addItem(Features& features) {
     features.keep<Wallet>();
     features.on(CG_GET_ITEM_LIST, GC_RE_ITEM_LIST, itemList);
+    features.on(CG_USE_ITEM, GC_USE_ITEM, useItem);
 }
 
 }  // namespace qf::sandbox

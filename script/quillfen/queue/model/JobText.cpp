@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/QueueRecord.h"
 
 namespace qf {
 
 std::string jobName(const QueueRecord& job) {
-    return job.name;
+    const QueueParam& param = job.param;
+    const bool buildsShips = job.queueType == QueueType::Light_Ship || job.queueType == QueueType::Heavy_ship;
+    if (!buildsShips || !param.shipType || !param.soldierTemplateId) return job.name;
+    const auto design = l_profile->ship->getTemplate(ShipType{*param.shipType}, *param.soldierTemplateId);
+    return design ? job.name + design->templateName : job.name;
 }
 
 std::string timeLeftText(double seconds) {

@@ -11,6 +11,7 @@
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_RoleCD.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
@@ -49,6 +50,7 @@ Profile::Profile()
       buff(add<Profile_Buff>()),
       task(add<Profile_Task>()),
       vip(add<Profile_Vip>()),
+      repair(add<Profile_Repair>()),
       unionShip(add<Profile_UnionShip>()),
       reporter(std::make_unique<RoleReporter>()) {}
 

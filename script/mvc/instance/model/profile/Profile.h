@@ -18,6 +18,7 @@ class Profile_Item;
 class Profile_Login;
 class Profile_Packs;
 class Profile_Queue;
+class Profile_Repair;
 class Profile_Role;
 class Profile_RoleCD;
 class Profile_Ship;
@@ -64,6 +65,7 @@ public:
     Profile_Buff* const buff;
     Profile_Task* const task;
     Profile_Vip* const vip;
+    Profile_Repair* const repair;
     Profile_UnionShip* const unionShip;
 
     const std::unique_ptr<RoleReporter> reporter;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/RecordTable.h"
+
+namespace qf {
+
+struct RepairRecord;
+
+namespace modules {
+
+/// Asks how many of these damaged ships to repair. The repair plant's panel shows the server's answer.
+inline constexpr Module<Records<RepairRecord>> Repair_Pop{"Repair_Pop"};
+
+}  // namespace modules
+}  // namespace qf

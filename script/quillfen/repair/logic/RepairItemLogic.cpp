@@ -1,0 +1,23 @@
+#include "script/quillfen/repair/logic/RepairItemLogic.h"
+
+#include <fmt/format.h>
+
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+
+namespace qf {
+
+void RepairItemLogic::updateView(const RepairItemArgs& args) {
+    if (!args.ships) return;
+    view->label_Name->setText(args.ships->name);
+    view->label_count->setText(std::to_string(args.ships->num));
+    if (const auto design = l_profile->ship->getTemplateDateById(args.ships->templateId)) {
+        view->Image_Icon->setImage(fmt::format("image/ship/{}.png", design->Parts_Icon));
+    }
+}
+
+void RepairItemLogic::onButton_4Click() {
+    if (argu->ships) argu->onTap(argu->ships->id);
+}
+
+}  // namespace qf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/Profile_Repair.h"
+#include "script/quillfen/repair/control/RepairItemControl.h"
+
+namespace qf {
+
+struct RepairItemArgs {
+    Shared<RepairRecord> ships;
+    /// Hears their id when the cell is tapped.
+    Callback<void(Long)> onTap;
+};
+
+/// The damaged ships of one design, as a cell that can be picked. Its panel keeps what is picked.
+class RepairItemLogic final : public Logic<RepairItemControl, RepairItemArgs> {
+public:
+    void updateView(const RepairItemArgs& args) override;
+    void showPicked(bool picked) { view->Button_4->setBright(!picked); }
+
+    void onButton_4Click();
+};
+
+}  // namespace qf

@@ -1,0 +1,125 @@
+#include "script/quillfen/repair/logic/RepairPlantInfoLogic.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/network/client2server/Ship.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+#include "script/quillfen/repair/Modules.h"
+#include "script/quillfen/repair/logic/RepairItemLogic.h"
+
+namespace qf {
+namespace {
+
+constexpr double kCellGap = 10;
+constexpr double kHintDrop = 15;
+
+Records<RepairRecord> largestClassFirst() {
+    Records<RepairRecord> damaged = l_profile->repair->getRepairShipList();
+    std::ranges::stable_sort(damaged, std::greater{}, [](const auto& ships) { return ships->shipType; });
+    return damaged;
+}
+
+void onCommonResult(const CommonResultMsgMessage& answer) {
+    if (!answer.answers(CG_REPAIRSHIP)) return;
+    l_QvTipsLabel->alertResult("REPAIRSHIP_RESLUT_", answer.result);
+    if (!answer.succeeded()) return;
+    l_framework->closeAllPanel();
+    l_msgSender->sendMessage(CG_GETREPAIRSHIP);
+}
+
+}  // namespace
+
+void RepairPlantInfoLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETREPAIRSHIP);
+}
+
+void RepairPlantInfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, onCommonResult);
+}
+
+void RepairPlantInfoLogic::updateView(const BuildingData& /*plant*/) {
+    updateRepairPanel();
+    showButtonsOrQueue();
+    view->tishi_1->setY(view->ListView_Repair->bounds().top() - kHintDrop);
+}
+
+void RepairPlantInfoLogic::destoryModule() {
+    if (l_command->getModuleByName(modules::Repair_Pop)) l_command->destoryModule(modules::Repair_Pop);
+}
+
+void RepairPlantInfoLogic::onButton_AllClick() {
+    selectAll_ = !selectAll_;
+    if (cells_.empty()) return;
+    for (const Long id : std::views::keys(cells_)) {
+        setPicked(id, selectAll_);
+    }
+    view->Button_All->setText(l_lang->getClientText(selectAll_ ? "SELECTNOSTRING" : "SELECTAll"));
+}
+
+void RepairPlantInfoLogic::onButton_RepairClick() {
+    Records<RepairRecord> picked = l_profile->repair->getRepairShipList();
+    std::erase_if(picked, [this](const auto& ships) { return !picked_.contains(ships->id); });
+    if (picked.empty()) {
+        l_QvTipsLabel->alert(l_lang->getClientText("PLEASE_SELECT_REPAIR_SHIP"), SHOWTYPE::DOWN);
+        return;
+    }
+    l_command->createModule(modules::Repair_Pop, std::move(picked));
+}
+
+void RepairPlantInfoLogic::updateRepairPanel() {
+    view->ListView_Repair->removeAllChildren();
+    cells_.clear();
+    if (!l_profile->repair->hasRepairShipList()) return;
+
+    for (const auto& ships : largestClassFirst()) {
+        addCell(ships);
+    }
+    std::erase_if(picked_, [this](Long id) { return !cells_.contains(id); });
+    view->tishi_1->setVisible(cells_.empty());
+}
+
+/// Cells stand two to a row.
+void RepairPlantInfoLogic::addCell(const Shared<RepairRecord>& ships) {
+    ListView& list = *view->ListView_Repair;
+    const bool startsRow = cells_.size() % 2 == 0;
+    Node& row = startsRow ? list.add<Node>() : *list.items().back();
+
+    auto& cell = addView<RepairItemControl>(row, {ships, {this, &RepairPlantInfoLogic::togglePick}});
+    const Size size = cell.node().size();
+    row.setSize({list.size().width, size.height});
+    cell.node().setX(startsRow ? kCellGap : size.width + 2 * kCellGap);
+    cell.logic->showPicked(picked_.contains(ships->id));
+    cells_[ships->id] = cell.logic;
+}
+
+void RepairPlantInfoLogic::showButtonsOrQueue() {
+    const bool free = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair);
+    view->Panel_Fun->setVisible(free);
+    view->Panel_Time->setVisible(!free);
+    if (!free) view->queue->logic->updateView({.type = QueueType::Ship_Repair});
+}
+
+void RepairPlantInfoLogic::togglePick(Long id) {
+    setPicked(id, !picked_.contains(id));
+}
+
+void RepairPlantInfoLogic::setPicked(Long id, bool picked) {
+    if (picked) {
+        picked_.insert(id);
+    } else {
+        picked_.erase(id);
+    }
+    cells_.at(id)->showPicked(picked);
+}
+
+}  // namespace qf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/mvc/instance/model/profile/Profile_Repair.h"
+#include "script/quillfen/repair/control/RepairPlantInfoControl.h"
+
+namespace qf {
+
+class RepairItemLogic;
+
+/// The repair plant's part of the building panel: the damaged ships to pick from, over the buttons or, while
+/// a repair runs, its countdown.
+class RepairPlantInfoLogic final : public Logic<RepairPlantInfoControl, BuildingData> {
+public:
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView(const BuildingData& plant) override;
+    void destoryModule() override;
+
+    void onButton_AllClick();
+    void onButton_RepairClick();
+
+private:
+    void updateRepairPanel();
+    void addCell(const Shared<RepairRecord>& ships);
+    void showButtonsOrQueue();
+    void togglePick(Long id);
+    void setPicked(Long id, bool picked);
+
+    std::map<Long, RepairItemLogic*> cells_;  ///< Those now in the list, by the id of their ships.
+    std::set<Long> picked_;
+    bool selectAll_ = false;
+};
+
+}  // namespace qf

@@ -1,0 +1,72 @@
+#include "script/quillfen/repair/model/RepairOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/TimeReduction.h"
+
+namespace qf {
+namespace {
+
+// What a repair takes, as a share of building the ship anew.
+constexpr double kResourceShare = 0.5;
+constexpr double kTimeShare = 0.2;
+
+constexpr double kGoldPerSecond = 0.04;
+constexpr int kRepairTechnology = 14;
+
+}  // namespace
+
+RepairOrder::RepairOrder(const Records<RepairRecord>& picked) {
+    for (const auto& ships : picked) {
+        lines_.push_back({ships, ships->num});
+    }
+    std::ranges::stable_sort(lines_, {}, [](const Line& line) { return line.ships->shipType; });
+}
+
+Long RepairOrder::damagedCount() const {
+    Long total = 0;
+    for (const Line& line : lines_) {
+        total += line.ships->num;
+    }
+    return total;
+}
+
+void RepairOrder::setCount(Long count) {
+    for (Line& line : lines_) {
+        line.count = std::min(count, line.ships->num);
+        count -= line.count;
+    }
+}
+
+RepairCost RepairOrder::cost(double speedBonus) const {
+    RepairCost cost;
+    for (const auto& [ships, count] : lines_) {
+        for (std::size_t type = 0; type < cost.resources.size(); ++type) {
+            cost.resources[type] += kResourceShare * ships->Resource_Use[type] * static_cast<double>(count);
+        }
+        cost.seconds += ships->Time_Use * static_cast<double>(count);
+    }
+    cost.seconds = divideOrZero(kTimeShare * cost.seconds, 1 + speedBonus / kWholeEffect);
+    cost.gold = floorToInt64(std::ceil(cost.seconds * kGoldPerSecond));
+    return cost;
+}
+
+RepairShipMessage RepairOrder::toRequest(RepairType type) const {
+    RepairShipMessage request{.repairType = toInt(type)};
+    for (const auto& [ships, count] : lines_) {
+        request.id += StringUtil::format(ships->id) + ',';
+        request.num += StringUtil::format(count) + ',';
+    }
+    return request;
+}
+
+double repairSpeedBonus() {
+    const auto tech = l_profile->tech->getTechData(kRepairTechnology);
+    return tech ? tech->Effect_Value : 0;
+}
+
+}  // namespace qf
