@@ -13,6 +13,13 @@ void Director::replaceScene(std::unique_ptr<Scene> scene) {
     pushScene(std::move(scene));
 }
 
+void Director::replaceAllScenes(std::unique_ptr<Scene> scene) {
+    while (!scenes_.empty()) {
+        popScene();
+    }
+    pushScene(std::move(scene));
+}
+
 void Director::pushScene(std::unique_ptr<Scene> scene) {
     scenes_.push_back(std::move(scene));
 }

@@ -22,6 +22,8 @@ public:
 
     /// Puts the scene in place of the top one, or runs it as the first.
     void replaceScene(std::unique_ptr<Scene> scene);
+    /// Ends every scene, and runs this one in their place.
+    void replaceAllScenes(std::unique_ptr<Scene> scene);
     void pushScene(std::unique_ptr<Scene> scene);
     void popScene();
     /// Frees every scene at once and without events, for shutting down.

@@ -22,9 +22,19 @@ Node* findShown(Node& node, std::string_view path) {
     return nullptr;
 }
 
+PackageDefine install(FakeDevice& device, Platform platform, std::string_view channel) {
+    device.platformName = platform;
+    return {.g_channelid = std::string{channel}};
+}
+
 }  // namespace
 
-TestClient::TestClient(Size screenSize) : TestEngine(screenSize), server(*l_scheduler, *l_framework) {
+TestClient::TestClient(Size screenSize) : TestClient(Platform::Desktop, Channel::kAppStore, screenSize) {}
+
+TestClient::TestClient(Platform platform, std::string_view channel, Size screenSize)
+    : TestEngine(screenSize),
+      settings(l_packageDefine, install(device, platform, channel)),
+      server(*l_scheduler, *l_framework) {
     l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
     frames();
 }

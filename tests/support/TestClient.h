@@ -15,6 +15,8 @@ namespace qf::test {
 class TestClient : public TestEngine {
 public:
     explicit TestClient(Size screenSize = Engine::kDefaultScreen);
+    /// The build for that platform and channel, which settle what SDK it has.
+    TestClient(Platform platform, std::string_view channel, Size screenSize = Engine::kDefaultScreen);
     /// Fails the test if anything that was asked for is missing.
     ~TestClient();
 
@@ -29,7 +31,7 @@ public:
     using TestEngine::tap;
     void tap(std::string_view path);
 
-    Published<PackageDefine> settings{l_packageDefine};
+    Published<PackageDefine> settings;
     GameClient client;
     FakeGameServer server;
 };

@@ -38,7 +38,7 @@ void logOut() {
 }
 
 void showLoginScene() {
-    l_director->replaceScene(std::make_unique<LoginScene>());
+    l_director->replaceAllScenes(std::make_unique<LoginScene>());
 }
 
 void useSavedAccount(const SavedAccount& account) {

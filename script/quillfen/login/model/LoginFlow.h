@@ -10,7 +10,7 @@ struct SavedAccount;
 /// Leaves the game: closes every screen, disconnects, clears the stores and shows a new login scene.
 void logOut();
 
-/// Puts a new login scene in place of the running one.
+/// Puts a new login scene in place of the running one, and of the game under a battle.
 void showLoginScene();
 
 /// Goes on to the choice of a server, without asking the account server.
