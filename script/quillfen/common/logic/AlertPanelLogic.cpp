@@ -2,6 +2,11 @@
 
 namespace qf {
 
+void AlertPanelLogic::setView() {
+    // The buttons work while the dialog pops in, and an answer given then must not be lost.
+    if (argu) callback_ = argu->callback;
+}
+
 void AlertPanelLogic::updateView(const AlertArgs& args) {
     view->label_text->setText(args.msg);
     if (args.confirm) view->button_confirm->setText(*args.confirm);

@@ -8,6 +8,7 @@ namespace qf {
 /// The confirm dialog. It closes first and answers second, so the answer may open another.
 class AlertPanelLogic final : public Logic<AlertPanelControl, AlertArgs> {
 public:
+    void setView() override;
     void updateView(const AlertArgs& args) override;
 
     void onButton_confirmClick() { answer(true); }
