@@ -17,6 +17,8 @@ constexpr std::array kLayers{LayerTag::uiTag, LayerTag::windowTag, LayerTag::win
                              LayerTag::loadingTag};
 constexpr int kBehind = -1;
 constexpr int kMaxProgressEvents = 1000;
+/// Longer than those events take, since it is their count that gives up on a silent host.
+constexpr double kNoticeTimeout = 120;
 
 constexpr double kTitleDesignWidth = 960;
 constexpr double kTitleFromTop = 200;
@@ -103,7 +105,7 @@ void LoginScene::requestNotice() {
     progressEvents_ = 0;
     noticeRequest_ =
         l_http->get(l_packageDefine->HOST() + "/update_notice_" + l_packageDefine->BundleID + ".html",
-                    {this, &LoginScene::onNoticeEvent});
+                    {this, &LoginScene::onNoticeEvent}, kNoticeTimeout);
 }
 
 void LoginScene::onNoticeEvent(const HttpEvent& event) {

@@ -10,6 +10,8 @@
 namespace qf {
 namespace {
 
+constexpr std::string_view kCard = "image/ui/card.png";
+constexpr std::string_view kSelectedCard = "image/ui/card_selected.png";
 constexpr double kAreaFontSize = 32;
 constexpr double kServerFontSize = 48;
 constexpr double kRowPadding = 16;
@@ -17,7 +19,7 @@ constexpr Color kCurrentAreaColor{255, 0, 0};
 constexpr double kCloseDelay = 1.0 / 60;
 
 void addRow(ListView& list, const std::string& name, double fontSize) {
-    auto& card = list.add<Image>("image/ui/card.png");
+    auto& card = list.add<Image>(kCard);
     card.setFixedSize({list.size().width, fontSize + 3 * kRowPadding});
     card.setTouchable(true);
     auto& label = card.add<Text>(name, fontSize, "heading");
@@ -53,8 +55,9 @@ void Server_selectLogic::selectArea(std::size_t area) {
     area_ = area;
     const ListView& areas = *view->ListView_Area;
     for (const auto& row : areas.items()) {
-        row->findKind<Text>()->setColor(row.get() == areas.item(area) ? kCurrentAreaColor
-                                                                      : SystemConfig::WHITE_COLOR3B);
+        const bool current = row.get() == areas.item(area);
+        row->findKind<Image>()->setImage(current ? kSelectedCard : kCard);
+        row->findKind<Text>()->setColor(current ? kCurrentAreaColor : SystemConfig::WHITE_COLOR3B);
     }
     view->ListView_Server->removeAllChildren();
     for (const ListedServer& server : l_loginModel->servers.serversOf(area)) {

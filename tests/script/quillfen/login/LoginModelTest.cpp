@@ -1,5 +1,3 @@
-#include "script/quillfen/login/model/LoginModel.h"
-
 #include <gmock/gmock.h>
 
 #include "script/base/util/StringUtil.h"
@@ -7,6 +5,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
@@ -64,14 +63,16 @@ TEST_F(AccountRequests, EveryEndOfALoginTakesTheOverlayDownAndOnlySuccessIsHeard
 TEST_F(AccountRequests, EachChannelLogsInItsOwnWay) {
     const RoleAccount& account = l_profile->role->account;
     const auto paramsEnd = [](std::string_view payToken) {
-        return EndsWith("&extraParams=" +
-                        StringUtil::encodeURI(fmt::format(
-                            R"({{"openkey":"key","openid":"i\"d","pf":"pf","pfkey":"pk","pay_token":"{}"}})", payToken)));
+        return EndsWith(
+            "&extraParams=" +
+            StringUtil::encodeURI(fmt::format(
+                R"({{"openkey":"key","openid":"i\"d","pf":"pf","pfkey":"pk","pay_token":"{}"}})", payToken)));
     };
 
     settings->g_channelid = Channel::kQq;
     l_loginModel->login("ada", "key~i\"d~pf~pk~pay", LoginType::kSdk, record());
-    EXPECT_THAT(http.requested.back(), HasSubstr("/clientloginqq.go?password=key&username=ada&logintype=19&"));
+    EXPECT_THAT(http.requested.back(),
+                HasSubstr("/clientloginqq.go?password=key&username=ada&logintype=19&"));
     EXPECT_THAT(http.requested.back(), paramsEnd("pay"));
     EXPECT_EQ(account.password, "key");
 
@@ -189,8 +190,11 @@ TEST_F(ServerListing, AnnouncesTheRememberedServerOnlyIfTheFirstAreaStillHasIt) 
     lists.requestAreaList();
     wait(1);
     http.requested.clear();
-    for (const auto& [id, name, announced] : std::to_array<std::array<const char*, 3>>(
-             {{"1", "One", "ready One"}, {"9", "One", "ready "}, {"3", "Three", "ready "}, {"9", "", "ready Two"}})) {
+    for (const auto& [id, name, announced] :
+         std::to_array<std::array<const char*, 3>>({{"1", "One", "ready One"},
+                                                    {"9", "One", "ready "},
+                                                    {"3", "Three", "ready "},
+                                                    {"9", "", "ready Two"}})) {
         events.clear();
         rememberServer({.serverName = name, .serverId = id});
         lists.requestAreaList();

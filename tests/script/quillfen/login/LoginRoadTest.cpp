@@ -76,7 +76,8 @@ TEST(LoginRoad, RenamingSendsOnlyAChangeAndTheStoresFollow) {
     play(player, "start veteran");
     const auto openRenaming = [&player] {
         const RoleRecord& role = l_profile->role->getRoleData();
-        l_command->createModule(modules::ChuangJianJueSe, RenameArgs{.roleName = role.roleName, .img = role.img});
+        l_command->createModule(modules::ChuangJianJueSe,
+                                RenameArgs{.roleName = role.roleName, .img = role.img});
         player.wait(0.5);
     };
     const std::string cityName = l_profile->city->getCityData().cityName;

@@ -60,7 +60,8 @@ public:
     }
 };
 
-constexpr auto kSdkAccepts = R"(logintype#5#LOGININFO#{"isLogined":true,"username":"ada","sessionid":"key~id"})";
+constexpr auto kSdkAccepts =
+    R"(logintype#5#LOGININFO#{"isLogined":true,"username":"ada","sessionid":"key~id"})";
 
 TEST(LoginNotice, OnlyMarkupIsShownAndOnlyOverTheFirstLoginScreen) {
     Title title;
@@ -77,6 +78,15 @@ TEST(LoginNotice, OnlyMarkupIsShownAndOnlyOverTheFirstLoginScreen) {
     l_loginModel->ISSHOWNOTICE = true;
     showLoginScene();
     EXPECT_FALSE(noticeOpensFor("<html>Not found</html>"));
+}
+
+TEST(LoginNotice, ASilentHostIsAskedAgainButAFailedRequestIsNot) {
+    Title title;
+    title.wait(101);
+    EXPECT_THAT(title.http.requested, SizeIs(2));
+    title.http.fail("/update_notice_");
+    title.wait(101);
+    EXPECT_THAT(title.http.requested, SizeIs(2));
 }
 
 TEST(LoginScreen, ARefusalIsShownAndTheNextPressLogsInAgain) {
