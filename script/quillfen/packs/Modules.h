@@ -27,6 +27,7 @@ namespace modules {
 inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive"};
 
 inline constexpr Module<> Packs_Seven{"Packs_Seven"};
+inline constexpr Module<> Packs_Activation{"Packs_Activation"};
 
 }  // namespace modules
 }  // namespace qf

@@ -9,6 +9,7 @@
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/mvc/instance/model/profile/Profile_Merqueue.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Repair.h"
@@ -50,6 +51,7 @@ Profile::Profile()
       buff(add<Profile_Buff>()),
       task(add<Profile_Task>()),
       vip(add<Profile_Vip>()),
+      merqueue(add<Profile_Merqueue>()),
       repair(add<Profile_Repair>()),
       unionShip(add<Profile_UnionShip>()),
       reporter(std::make_unique<RoleReporter>()) {}

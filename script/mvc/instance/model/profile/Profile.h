@@ -16,6 +16,7 @@ class Profile_FlagShip;
 class Profile_Friend;
 class Profile_Item;
 class Profile_Login;
+class Profile_Merqueue;
 class Profile_Packs;
 class Profile_Queue;
 class Profile_Repair;
@@ -65,6 +66,7 @@ public:
     Profile_Buff* const buff;
     Profile_Task* const task;
     Profile_Vip* const vip;
+    Profile_Merqueue* const merqueue;
     Profile_Repair* const repair;
     Profile_UnionShip* const unionShip;
 

@@ -72,6 +72,12 @@ bool Profile_Role::isOpenAct(ActType actType) const {
     return entry != switchList_.end() && entry->onoff == kSwitchOn;
 }
 
+bool Profile_Role::isClosedAct(ActType actType) const {
+    return std::ranges::any_of(switchList_, [actType](const WireActSwitch& entry) {
+        return entry.actType == toInt(actType) && entry.onoff != kSwitchOn;
+    });
+}
+
 bool Profile_Role::checkGold(double gold) {
     if (static_cast<double>(role_.stone) >= gold) return true;
     const auto onAnswer = [](bool confirmed) {

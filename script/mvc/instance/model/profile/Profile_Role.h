@@ -47,7 +47,7 @@ struct RoleAccount {
     std::string login360Avatar;
 };
 
-enum class ActType { LOTTERY = 1 };
+enum class ActType { LOTTERY = 1, CHARGE = 3, PLUNDER = 6 };
 
 /// The role, the server's clock and the activity switches. After a login it asks for what fills all stores.
 class Profile_Role final : public Store {
@@ -85,6 +85,8 @@ public:
 
     [[nodiscard]] const std::vector<WireActSwitch>& getActSwitch() const { return switchList_; }
     [[nodiscard]] bool isOpenAct(ActType actType) const;
+    /// Whether the server has switched it off. An activity without a switch is neither open nor closed.
+    [[nodiscard]] bool isClosedAct(ActType actType) const;
 
     /// Whether the player has that many diamonds. If not, offers the way to the recharge screen.
     bool checkGold(double gold);

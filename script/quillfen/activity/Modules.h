@@ -1,0 +1,11 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+
+namespace qf::modules {
+
+inline constexpr Module<> Activity_Menu{"Activity_Menu"};
+inline constexpr Module<> PacksPlunder_ios1{"PacksPlunder_ios1"};
+inline constexpr Module<> PacksFIt_Menu{"PacksFIt_Menu"};
+
+}  // namespace qf::modules

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+
+namespace qf::modules {
+
+inline constexpr Module<> Friends_List{"Friends_List"};
+
+}  // namespace qf::modules

@@ -1,0 +1,232 @@
+#include "script/quillfen/home/logic/HomeBottomLogic.h"
+
+#include <cmath>
+
+#include "platform/scene/Director.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/SystemConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Chat.h"
+#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/mvc/instance/model/signal/Signal_Chat.h"
+#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/network/client2server/Gift.h"
+#include "script/network/client2server/Mail.h"
+#include "script/network/client2server/Queue.h"
+#include "script/quillfen/army/Modules.h"
+#include "script/quillfen/bag/Modules.h"
+#include "script/quillfen/chat/Modules.h"
+#include "script/quillfen/friends/Modules.h"
+#include "script/quillfen/home/Modules.h"
+#include "script/quillfen/home/logic/Slide.h"
+#include "script/quillfen/home/logic/ToggleScreen.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/mail/Modules.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/world/Modules.h"
+
+namespace qf {
+namespace {
+
+/// Panels may cover this much of the bar's top.
+constexpr double kOverlap = 25;
+constexpr double kPollSeconds = 600;
+/// Lets the closing panels shrink away first.
+constexpr double kChatOpenDelay = 0.25;
+constexpr int kHasNewMail = 1;
+constexpr int kMostMailsCounted = 99;
+
+constexpr Color kFriendColor{0, 255, 0};
+constexpr Color kEnemyColor{255, 0, 0};
+
+Color colorOf(RoleRelation::Kind relation) {
+    switch (relation) {
+        case RoleRelation::Kind::Friend: return kFriendColor;
+        case RoleRelation::Kind::Enemy: return kEnemyColor;
+        case RoleRelation::Kind::None: break;
+    }
+    return SystemConfig::WHITE_COLOR3B;
+}
+
+std::string senderText(const WireChatLine& line) {
+    const std::string alliance = line.chatLeagueShort.empty() ? "" : "[" + line.chatLeagueShort + "]";
+    return alliance + line.chatRoleName + l_lang->getClientText("PUBLIC_COLON");
+}
+
+void enterWorld() {
+    l_command->destoryModule(modules::HomeMain);
+    l_command->createModule(modules::World);
+    l_audioUtils->playBgm(music::kMap);
+}
+
+void enterCity() {
+    if (isOpen(modules::Galaxy_Sand2)) l_command->destoryModule(modules::Galaxy_Sand2);
+    if (isOpen(modules::GalaxyArea)) l_command->destoryModule(modules::GalaxyArea);
+    l_command->destoryModule(modules::World);
+    l_command->createModule(modules::HomeMain);
+    l_audioUtils->playMainBgm();
+}
+
+/// One step back from the world map: out of the monster search if that is open, else home.
+void leaveWorld() {
+    l_profile->world->showMonsterFrame = false;
+    if (isOpen(modules::Monster_Attack)) return l_command->destoryModule(modules::Monster_Attack);
+    enterCity();
+}
+
+}  // namespace
+
+void HomeBottomLogic::setView() {
+    node().setY(0);
+    l_global->HOME_BOTTOM_HEIGHT = node().size().height - kOverlap;
+    const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
+    l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
+
+    setMainLook(Place::City);
+    upHelpCount();
+    l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
+}
+
+void HomeBottomLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_NEWMAILTIPS);
+    l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
+}
+
+void HomeBottomLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETCHATLIST, &HomeBottomLogic::updateFristChatBack);
+    l_framework->addSlot2Signal(this, GC_UPDATECHAT, &HomeBottomLogic::updateChatBack);
+    l_framework->addSlot2Signal(this, GC_NEWMAILTIPS, &HomeBottomLogic::setNewMailCount);
+    l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeBottomLogic::show);
+    l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeBottomLogic::hide);
+    l_framework->addSlot2Signal(this, g_signal_Chat_Count, &HomeBottomLogic::setNewChatCount);
+    l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeBottomLogic::upHelpCount);
+    l_framework->addSlot2Signal(this, GC_REQUEST_LEAGUE_GIFT_LIST, &HomeBottomLogic::updateMark);
+    l_framework->addSlot2Signal(this, g_siganl_Update_Home_OnlineNum, &HomeBottomLogic::setOnLineCount);
+}
+
+void HomeBottomLogic::updateView() {
+    // Asking about anybody fetches the lists by which the ticker colours its senders.
+    static_cast<void>(Profile_Chat::getRelationById(1));
+    setNewChatCount(0);
+    setOnLineCount();
+    schedulePoll();
+}
+
+void HomeBottomLogic::show() {
+    slideTo(node(), {0, 0}, kQuickSlide);
+}
+
+void HomeBottomLogic::hide() {
+    slideTo(node(), {0, -node().size().height}, kQuickSlide);
+}
+
+void HomeBottomLogic::schedulePoll() {
+    after(kPollSeconds, [this] { requestMsg(); });
+}
+
+void HomeBottomLogic::setNewMailCount(const NewMailTipsBackMessage& message) {
+    schedulePoll();
+    const int unread = message.tip == kHasNewMail ? message.newMailNum : 0;
+    view->Image_RedPoint->setVisible(unread > 0);
+    if (unread <= 0) return;
+    l_audioUtils->playEffect(sounds::kNewMail);
+    view->label_num->setText(unread > kMostMailsCounted ? "99+" : std::to_string(unread));
+}
+
+void HomeBottomLogic::upHelpCount() {
+    const int count = l_profile->queue->getHepCount();
+    view->help_RedPoint->setVisible(count > 0);
+    view->help_num->setText(std::to_string(count));
+}
+
+void HomeBottomLogic::updateMark() {
+    view->Image_GiftPoint->setVisible(!l_profile->union_->getGiftList().empty());
+}
+
+void HomeBottomLogic::setOnLineCount() {
+    view->Text_9->setText(std::to_string(l_profile->friend_->getFriendOnlineCount()));
+}
+
+void HomeBottomLogic::setNewChatCount(int count) {
+    view->Text_10->setText(std::to_string(count));
+}
+
+void HomeBottomLogic::updateFristChatBack(const GetChatListBackMessage& message) {
+    if (!message.chatList.empty()) showChatLine(message.chatList.back(), SystemConfig::WHITE_COLOR3B);
+}
+
+void HomeBottomLogic::updateChatBack() {
+    const auto line = l_profile->chat->getUpdateChat();
+    if (!line || ChatType{line->chatType} != l_profile->chat->getChatType().value_or(ChatType::World)) return;
+    showChatLine(*line, colorOf(Profile_Chat::getRelationById(line->chatRoleId).relation));
+}
+
+void HomeBottomLogic::showChatLine(const WireChatLine& line, Color senderColor) {
+    Text& sender = *view->label_ChatName;
+    sender.setText(senderText(line));
+    sender.setColor(senderColor);
+    view->noticeText->setText(StringUtil::replaceAll(line.content, "\n", " "));
+    view->noticeText->setX(sender.position().x + sender.size().width);
+}
+
+void HomeBottomLogic::setMainLook(Place place) {
+    if (place == Place::City) {
+        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_15.png", "image/panel/zhujiemianxiabu_anniu_16.png");
+    } else {
+        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_1.png", "image/panel/zhujiemianxiabu_anniu_7.png");
+    }
+    view->Text_main->setText(l_lang->getClientText(place == Place::City ? "HOME_TO_GALAXY" : "HOME_TO_BASE"));
+}
+
+void HomeBottomLogic::onMainbtnClick() {
+    if (l_framework->closeAllPanel()) {
+        enterCity();
+    } else if (isOpen(modules::HomeMain)) {
+        enterWorld();
+        return setMainLook(Place::World);
+    } else {
+        leaveWorld();
+    }
+    setMainLook(Place::City);
+}
+
+void HomeBottomLogic::onTaskbtnClick() {
+    toggleScreen(modules::Army);
+}
+
+void HomeBottomLogic::onBagbtnClick() {
+    toggleScreen(modules::Bag);
+}
+
+void HomeBottomLogic::onUnitbtnClick() {
+    if (!l_profile->union_->isHaveLeague()) return toggleScreen(modules::Alliance_Nothing);
+    if (!isOpen(modules::Alliance_Menu)) l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
+    toggleScreen(modules::Alliance_Menu);
+}
+
+void HomeBottomLogic::onFriendsbtnClick() {
+    l_command->createModule(modules::Friends_List);
+}
+
+void HomeBottomLogic::onMailbtnClick() {
+    toggleScreen(modules::MailPanel);
+}
+
+void HomeBottomLogic::onSetingbtnClick() {
+    toggleScreen(modules::More);
+}
+
+void HomeBottomLogic::onPanel_2Click() {
+    if (isOpen(modules::Players_Info)) l_command->destoryModule(modules::Players_Info);
+    if (isOpen(modules::Friends_Chat)) l_command->destoryModule(modules::Friends_Chat);
+    l_framework->closeAllPanel();
+    after(kChatOpenDelay, [] { l_command->createModule(modules::Friends_Chat); });
+}
+
+}  // namespace qf

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "platform/armature/Armature.h"
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/network/server2client/Activity.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Gift.h"
+#include "script/quillfen/enum/Enum_Task.h"
+#include "script/quillfen/home/control/HomeMainControl.h"
+
+namespace qf {
+
+/// The city, with the shortcuts, the recommended mission and the attack warning that lie over it. Its node sits
+/// on the bottom bar, so heights here count from there.
+class HomeMainLogic final : public Logic<HomeMainControl> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView() override;
+    void show() override;
+    void hide() override;
+
+    void onButton_TaskClick();
+    void onButton_helpClick();
+    void onButton_13Click();
+    void onButton_plunderClick();
+    void onButton_fitClick();
+    void onActivityClick();
+    void onTargetClick();
+    void onShopClick();
+    void onTimepacksClick();
+    void onCodebtnClick();
+
+private:
+    // The column of shortcuts at the right edge. Only its visible buttons take a slot.
+    [[nodiscard]] std::array<Node*, 6> column() const;
+    void slideColumn(double x, double seconds);
+    void showRight();
+    void hideRight();
+    void resetButton();
+    void resetButtonSoon();
+
+    void setRecommendTask();
+    void playTaskEffectByType(bool completed);
+    void setHelpQueueList();
+    void updateDefineState();
+    void playeAttackAni();
+    void setActSwitch();
+    void onMessageResult(const CommonResultMsgMessage& message);
+
+    // The two reward buttons, in HomeMainRewards.cpp.
+    void setOnLineGift();
+    void updateTimepacks(Long dueTime);
+    void showGiftCountdown();
+    void onGiftClaimed();
+    void onMonthCards(const GetMonthCardsBackMessage& message);
+    void onCardResult(bool granted);
+
+    bool columnShown_ = true;
+    TaskType taskType_ = TaskType::Main;
+    Long giftDueTime_ = 0;
+    Timer giftCountdown_;
+    int monthCardType_ = 0;
+};
+
+}  // namespace qf

@@ -1,0 +1,99 @@
+// The home screen's online-gift and month-card buttons.
+#include <algorithm>
+
+#include "script/base/SystemConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/client2server/Activity.h"
+#include "script/network/client2server/Gift.h"
+#include "script/quillfen/enum/Enum_Item.h"
+#include "script/quillfen/home/logic/HomeMainLogic.h"
+#include "script/quillfen/home/logic/Slide.h"
+#include "script/quillfen/home/model/HomeGeometry.h"
+#include "script/quillfen/home/model/OnlineGift.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf {
+namespace {
+
+constexpr Color kClaimColor{0, 254, 18};
+constexpr int kMonthCardReward = 3;
+
+}  // namespace
+
+void HomeMainLogic::setOnLineGift() {
+    const auto look = [this] { return std::pair{view->timepacks->visible(), view->giftReady->visible()}; };
+    const auto before = look();
+
+    giftCountdown_.cancel();
+    const auto gift = l_profile->packs->getOnLineGift();
+    if (const auto dueTime = gift ? onlineGiftDueTime(*gift) : std::nullopt) {
+        updateTimepacks(*dueTime);
+    } else {
+        view->giftReady->setVisible(false);
+        view->timetext->setVisible(false);
+    }
+    if (look() != before) resetButtonSoon();
+}
+
+void HomeMainLogic::updateTimepacks(Long dueTime) {
+    giftDueTime_ = dueTime;
+    view->timepacks->setVisible(true);
+    view->timetext->setVisible(true);
+    giftCountdown_ = every(1, [this] { showGiftCountdown(); });
+    showGiftCountdown();
+}
+
+void HomeMainLogic::showGiftCountdown() {
+    const double secondsLeft = l_profile->role->secondsUntil(giftDueTime_);
+    const bool due = secondsLeft <= 0;
+    view->giftReady->setVisible(due);
+    view->timetext->setColor(due ? kClaimColor : SystemConfig::WHITE_COLOR3B);
+    view->timetext->setText(due ? l_lang->getClientText("GET_ONLINE_GIFT_BUTTON")
+                                : StringUtil::formatDuration(secondsLeft));
+    if (due) giftCountdown_.cancel();
+}
+
+void HomeMainLogic::onTimepacksClick() {
+    if (giftDueTime_ >= l_profile->role->getCurTimestamp()) {
+        return l_QvTipsLabel->alert(l_lang->getClientText("CG_USE_ONLINE_GIFT_TIME"), SHOWTYPE::DOWN);
+    }
+    view->timepacks->setVisible(false);
+    slideColumn(columnX(true), kSlowSlide);
+    l_audioUtils->playEffect(sounds::kButton);
+    l_msgSender->sendMessage(CG_USE_ONLINE_GIFT);
+}
+
+void HomeMainLogic::onGiftClaimed() {
+    const auto gift = l_profile->packs->getOnLineGift();
+    if (!gift) return;
+    // Owned by the store: were the request lost with this screen, the claimed gift would be offered again.
+    l_QvTipsLabel->playRewardEffect({{.itemId = onlineGiftChest(*gift)}},
+                                    {l_profile->packs, [] { l_msgSender->sendMessage(CG_GET_ONLINE_GIFT); }});
+}
+
+void HomeMainLogic::onMonthCards(const GetMonthCardsBackMessage& message) {
+    const auto unclaimed = std::ranges::find(message.list, 0, &WireMonthCard::isReceived);
+    view->codebtn->setVisible(unclaimed != message.list.end());
+    if (unclaimed == message.list.end()) return resetButtonSoon();
+    monthCardType_ = unclaimed->cardType;
+    slideColumn(columnX(true), 0);
+}
+
+void HomeMainLogic::onCodebtnClick() {
+    l_audioUtils->playEffect(sounds::kButton);
+    l_msgSender->sendMessage(CG_GET_RECHARGE_REWARD, {.rewardType = kMonthCardReward});
+}
+
+void HomeMainLogic::onCardResult(bool granted) {
+    if (!granted) return l_QvTipsLabel->alert(l_lang->getClientText("CG_GET_REWARD_ALREADY"), SHOWTYPE::DOWN);
+    l_msgSender->sendMessage(CG_GET_MONTH_CARDS);
+    l_QvTipsLabel->playRewardEffect({{.rtype = toInt(AwardType::Award2),
+                                      .num = l_cfg2profile->recharge_recharge_num.getDailyStone(monthCardType_)}});
+}
+
+}  // namespace qf

@@ -1,0 +1,188 @@
+#include "script/quillfen/home/logic/HomeTopLogic.h"
+
+#include <fmt/core.h>
+
+#include "platform/device/Device.h"
+#include "platform/scene/Director.h"
+#include "platform/widget/LayoutLoader.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/SystemConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Layers.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/client2server/Ship.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/home/logic/MerQueueManager.h"
+#include "script/quillfen/home/logic/Slide.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/recharge/Modules.h"
+#include "script/quillfen/tools/Tools.h"
+#include "script/quillfen/vip/Modules.h"
+
+namespace qf {
+namespace {
+
+constexpr std::array kShownResources{ResourceType::resourceA, ResourceType::resourceB, ResourceType::resourceC,
+                                     ResourceType::resourceD};
+
+constexpr std::string_view kFloatLayout = "image/wenzi.csb";
+constexpr double kFloatSeconds = 1.2;
+constexpr double kHiddenAboveScreen = 100;
+constexpr Color kLapsedVipTint{180, 180, 180};
+/// The one refusal that makes no sound, of CG_CREATE_SOLDIER.
+constexpr std::string_view kSilentProductionResult = "5";
+
+std::string amountText(ResourceType type) {
+    return StringUtil::shortNumber(static_cast<double>(l_profile->city->getResourceByType(type)));
+}
+
+double shownY() {
+    return l_director->screenSize().height - l_global->HOME_TOP_HEIGHT;
+}
+
+void describeChange(Node& floating, ResourceType type, Long change) {
+    if (Node* holder = floating.find("taijin1")) holder->add<Image>(Profile_City::getResourceSmallIcon(type));
+    if (Text* text = floating.find<Text>("Text_1")) {
+        text->setText(fmt::format("{:+}", change));
+        if (change < 0) text->setColor(SystemConfig::RED_COLOR3B);
+    }
+}
+
+}  // namespace
+
+void HomeTopLogic::setView() {
+    view->Marquee->add<MerQueueManager>(*view->Panel_text);
+}
+
+void HomeTopLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GET_VIP_INFO);
+}
+
+void HomeTopLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETCITYINFO, &HomeTopLogic::updateResource);
+    l_framework->addSlot2Signal(this, GC_UPDATERES, &HomeTopLogic::updateResource);
+    l_framework->addSlot2Signal(this, GC_ROLEINFO_SEND, &HomeTopLogic::updateRoleInfo);
+    l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, &HomeTopLogic::updateRoleInfo);
+    l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, &HomeTopLogic::refreshUI);
+    l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
+    l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &HomeTopLogic::commonMsgErrorCallBack);
+    l_framework->addSlot2Signal(this, GC_KICKSPERSON, &HomeTopLogic::kicksPerson);
+}
+
+void HomeTopLogic::updateView(const Argument& args) {
+    l_global->HOME_TOP_HEIGHT = view->Panel_bar->size().height;
+    node().setY(shownY());
+    lastShown_ = {};
+    view->queue->node().setVisible(!args || (args->type != HomeTopArgs::kWorldViews && l_tools->ISSHOWTOPQUEUE));
+}
+
+void HomeTopLogic::slideIn() {
+    view->queue->node().setVisible(true);
+    slideTo(node(), {0, shownY()}, kQuickSlide);
+}
+
+void HomeTopLogic::hide() {
+    view->queue->node().setVisible(false);
+    slideTo(node(), {0, l_director->screenSize().height + kHiddenAboveScreen}, kQuickSlide);
+}
+
+void HomeTopLogic::refreshUI() {
+    updateView(HomeTopArgs{});
+    updateResource();
+    setVipInfo();
+    updateRoleInfo();
+}
+
+void HomeTopLogic::updateResource() {
+    for (const ResourceType type : kShownResources) {
+        const Long amount = l_profile->city->getResourceByType(type);
+        const Long before = std::exchange(lastShown_.at(static_cast<std::size_t>(type)), amount);
+        if (before == 0) {
+            writeAmount(type);
+        } else if (amount != before) {
+            playEffectByType(type, amount - before, {this, [this, type] { writeAmount(type); }});
+        }
+    }
+    view->Text_fuel->setText(amountText(ResourceType::fuel));
+}
+
+Text& HomeTopLogic::amountLabel(ResourceType type) const {
+    return *view->all_Text_resource().at(static_cast<std::size_t>(type));
+}
+
+void HomeTopLogic::writeAmount(ResourceType type) {
+    amountLabel(type).setText(amountText(type));
+}
+
+void HomeTopLogic::playEffectByType(ResourceType type, Long change, Callback<void()> done) {
+    Node* layer = findLayer(LayerTag::attrFloatTag);
+    if (!layer) return done();
+
+    Node& floating = layer->addChild(l_layouts->instantiate(kFloatLayout));
+    floating.setPosition(layer->pointFromScene(amountLabel(type).pointToScene({})));
+    describeChange(floating, type, change);
+    l_layouts->playTimeline(kFloatLayout, floating);
+    floating.run(act::sequence(act::delay(kFloatSeconds), act::call(std::move(done)), act::remove()));
+}
+
+void HomeTopLogic::updateRoleInfo() {
+    if (!l_profile->role->hasRoleData()) return;
+    const RoleRecord& role = l_profile->role->getRoleData();
+    view->Text_power->setText(StringUtil::format(role.fightPower));
+    view->Text_gold->setText(StringUtil::format(role.gold));
+    view->Image_head->setImage(rolePortraitPath(role.img));
+}
+
+void HomeTopLogic::setVipInfo() {
+    const auto vip = l_profile->vip->getVipInfo();
+    if (!vip) return;
+    view->Image_vipLevel->setImage(fmt::format("image/panel/vip_shuzi_{}.png", vip->vipLv));
+    const bool lapsed = l_profile->role->secondsUntil(vip->vipEndTime) < 0;
+    view->Button_vip->setTint(lapsed ? kLapsedVipTint : SystemConfig::WHITE_COLOR3B);
+}
+
+void HomeTopLogic::commonMsgErrorCallBack(const CommonResultMsgMessage& message) {
+    const bool silent = message.answers(CG_CREATE_SOLDIER) && message.result == kSilentProductionResult;
+    if (!message.succeeded() && !silent) l_audioUtils->playEffect(sounds::kError);
+}
+
+void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {
+    const auto leave = [] {
+        l_msgSender->sendMessage(CG_LOGOUT_MESSAGE);
+        l_device->exit();
+    };
+    // The answer belongs to a store, so that it still counts if the bar is rebuilt under the dialog.
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
+                             .callback = {l_profile->role, leave}});
+}
+
+void HomeTopLogic::onButton_playerClick() {
+    l_command->createModule(modules::Players_Info);
+}
+
+void HomeTopLogic::onButton_vipClick() {
+    l_command->createModule(modules::VIP);
+}
+
+void HomeTopLogic::onButton_rechargeClick() {
+    if (l_profile->role->isClosedAct(ActType::CHARGE)) {
+        return l_QvTipsLabel->alert(l_lang->getClientText("CG_CHARGE_NO_OPEN"));
+    }
+    l_command->createModule(modules::Recharge);
+}
+
+void HomeTopLogic::onResourceClick(const Node& button) {
+    l_command->createModule(modules::Resources, {.type = ResourceType{button.tag()}});
+}
+
+}  // namespace qf

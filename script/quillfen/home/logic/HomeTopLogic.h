@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Notice.h"
+#include "script/network/server2client/Role.h"
+#include "script/quillfen/home/Modules.h"
+#include "script/quillfen/home/control/HomeTopControl.h"
+
+namespace qf {
+
+/// The player's standing, along the top of the game scene. As it is always there, it also sounds every refused
+/// request and deals with being thrown off the server.
+class HomeTopLogic final : public Logic<HomeTopControl, std::optional<HomeTopArgs>> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView(const Argument& args) override;
+    void show(const Argument& /*args*/) override { slideIn(); }
+    void hide() override;
+
+    void onButton_playerClick();
+    void onButton_vipClick();
+    void onButton_rechargeClick();
+    void onResourceClick(const Node& button);
+
+private:
+    void slideIn();
+    void refreshUI();
+    void updateResource();
+    void writeAmount(ResourceType type);
+    void playEffectByType(ResourceType type, Long change, Callback<void()> done);
+    void updateRoleInfo();
+    void setVipInfo();
+    void commonMsgErrorCallBack(const CommonResultMsgMessage& message);
+    void kicksPerson(const SendKicksPersonMessage& message);
+
+    [[nodiscard]] Text& amountLabel(ResourceType type) const;
+
+    /// By ResourceType. 0 counts as nothing shown yet, so the next amount appears without floating in.
+    std::array<Long, 4> lastShown_{};
+};
+
+}  // namespace qf

@@ -1,0 +1,33 @@
+#include "script/quillfen/home/logic/Message_InformLogic.h"
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Role.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf {
+
+void Message_InformLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETALL_MESSAGEPUSHSWITCH);
+}
+
+void Message_InformLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETALL_MESSAGEPUSHSWITCH, &Message_InformLogic::showPushSetting);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Message_InformLogic::onResult);
+}
+
+void Message_InformLogic::showPushSetting(const GetAllMessagePushSwitchBackMessage& message) {
+    view->listView_switches->removeAllChildren();
+    for (const WirePushSwitch& each : message.messagePushSwitchList) {
+        addView<Message_ItemControl>(*view->listView_switches, each);
+    }
+}
+
+void Message_InformLogic::onResult(const CommonResultMsgMessage& message) {
+    if (!message.answers(CG_OPENORCOLSE_MESSAGEPUSHSWITCH) || message.succeeded()) return;
+    l_QvTipsLabel->alert(l_lang->getClientText("CG_OPENORCOLSE_MESSAGEPUSHSWITCH_RESULT_2"), SHOWTYPE::DOWN);
+}
+
+}  // namespace qf
