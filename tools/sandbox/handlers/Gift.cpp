@@ -2,6 +2,7 @@
 
 #include "script/network/server2client/Gift.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
 
 namespace qf::sandbox {
 namespace {
@@ -31,12 +32,34 @@ ReOnlineGiftMessage onlineGift(Player& player) {
     return player.state<GiftsState>().onlineGift;
 }
 
+enum class ClaimResult { Ok = 1, NotDue };
+
+ClaimResult claimOnlineGift(Player& player) {
+    constexpr int kRowBeforeFirst = 1100;
+    const auto& sheet = player.sheets.timeGift_TimeGift;
+    ReOnlineGiftMessage& gift = player.state<GiftsState>().onlineGift;
+    const int row = kRowBeforeFirst + gift.levelcode;
+    const int chest = sheet.getChestID<int>(row);
+    if (chest == 0 || player.now() < gift.whattime + sheet.getGiftTime<int>(row) * kSecond) {
+        return ClaimResult::NotDue;
+    }
+    grant(player, {.items = {{chest, 1}}});
+    gift = {.levelcode = gift.levelcode + 1, .whattime = player.now()};
+    return ClaimResult::Ok;
+}
+
+GetRequestLeagueGiftListBackMessage allianceGifts(Player&) {
+    return {};
+}
+
 }  // namespace
 
 void addGift(Features& features) {
     features.keep<GiftsState>();
     features.on(CG_GET_SEVENDAY_GIFTS_LIST, GC_RE_SEVENDAY_GIFTS_LIST, sevenDayGifts);
     features.on(CG_GET_ONLINE_GIFT, GC_RE_ONLINE_GIFT, onlineGift);
+    features.on(CG_USE_ONLINE_GIFT, claimOnlineGift);
+    features.on(CG_REQUEST_LEAGUE_GIFT_LIST, GC_REQUEST_LEAGUE_GIFT_LIST, allianceGifts);
 }
 
 }  // namespace qf::sandbox

@@ -32,6 +32,11 @@ GetMailListBackMessage mailPage(Player& player, const GetMailListMessage& reques
     return {page, pages, total, {first, inTab.begin() + std::min(page * kMailsPerPage, total)}};
 }
 
+NewMailTipsBackMessage unreadMail(Player& player) {
+    const auto unread = std::ranges::count(player.state<MailState>().mails, 0, &WireMail::isRead);
+    return {.tip = unread > 0 ? 1 : 0, .newMailNum = static_cast<int>(unread)};
+}
+
 WireMail letter(Player& player, const Neighbour& from, Long age, std::string title, std::string text) {
     const Alliance* alliance = findBy(kAlliances, &Alliance::id, from.allianceId);
     return {.mailId = player.newId(),
@@ -68,6 +73,7 @@ void MailState::seedVeteran(Player& player) {
 
 void addMail(Features& features) {
     features.keep<MailState>();
+    features.on(CG_NEWMAILTIPS, GC_NEWMAILTIPS, unreadMail);
     features.on(CG_GETMAILLIST, GC_GETMAILLIST, mailPage);
 }
 

@@ -34,9 +34,15 @@ GetGalaxyStarsBackMessage galaxyStars(Player& player, const GetGalaxyStarsMessag
     return {selectBy(stars, &WireStar::galaxyId, request.galaxyId)};
 }
 
+/// The neighbours are peaceful.
+GetBattleInfoBackMessage incomingAttacks(Player&) {
+    return {};
+}
+
 }  // namespace
 
 void addWorld(Features& features) {
+    features.on(CG_GETBATTLEINFO, GC_GETBATTLEINFO, incomingAttacks);
     features.on(CG_GETGALAXYSTARS, GC_GETGALAXYSTARS, galaxyStars);
 }
 

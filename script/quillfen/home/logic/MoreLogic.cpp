@@ -20,7 +20,6 @@ namespace qf {
 namespace {
 
 void leaveGame() {
-    l_command->destoryModuleAll();
     l_profile->login->returnToLogin();
 }
 

@@ -1,0 +1,43 @@
+#include "script/network/client2server/Mission.h"
+
+#include "script/base/util/Number.h"
+#include "script/network/server2client/Mission.h"
+#include "script/quillfen/enum/Enum_Task.h"
+#include "tools/sandbox/core/Features.h"
+
+namespace qf::sandbox {
+namespace {
+
+struct MissionState {
+    static constexpr auto kKey = "missions";
+
+    std::vector<WireMission> main;
+    std::vector<WireMission> daily;
+    WIRE_FIELDS(main, daily)
+
+    void seedNew(Player& player) {
+        main = {{.missionId = 1001, .param = "0"}};
+        for (const int id : player.sheets.quest_daily_quest.sortedIds()) {
+            daily.push_back({.missionId = id, .param = "0"});
+        }
+    }
+
+    void seedVeteran(Player&) { main = {{.missionId = 1005, .param = "0"}, {.missionId = 5001, .param = "1"}}; }
+};
+
+GetMissionListBackMessage missionList(Player& player, const GetMissionListMessage& request) {
+    const auto& missions = player.state<MissionState>();
+    GetMissionListBackMessage reply{.misType = request.misType};
+    if (request.misType == toInt(TaskType::Main)) reply.missionList = missions.main;
+    if (request.misType == toInt(TaskType::Daily)) reply.missionList = missions.daily;
+    return reply;
+}
+
+}  // namespace
+
+void addMission(Features& features) {
+    features.keep<MissionState>();
+    features.on(CG_GET_MISSION_LIST, GC_GET_MISSION_LIST, missionList);
+}
+
+}  // namespace qf::sandbox
