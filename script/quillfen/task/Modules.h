@@ -1,18 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "script/mvc/framework/Module.h"
+#include "script/quillfen/enum/Enum_Task.h"
 
-namespace qf {
+namespace qf::modules {
 
-enum class TaskTab { Main = 1, Daily, Timed };
+/// Opens on the missions of that kind, or else on the main ones.
+inline constexpr Module<std::optional<TaskType>> Task{"Task"};
 
-struct TaskArgs {
-    TaskTab tab = TaskTab::Main;
-};
-
-namespace modules {
-
-inline constexpr Module<TaskArgs> Task{"Task"};
-
-}  // namespace modules
-}  // namespace qf
+}  // namespace qf::modules

@@ -23,9 +23,9 @@ struct FriendState {
 
     void seedVeteran(Player&) {
         using enum ListType;
-        relations = {{kNeighbours[0].roleId, Friends},      {kNeighbours[1].roleId, Friends},
-                     {kNeighbours[7].roleId, Friends},      {kNeighbours[4].roleId, Enemies},
-                     {kNeighbours[10].roleId, Blocked},     {kNeighbours[8].roleId, Applications},
+        relations = {{kNeighbours[0].roleId, Friends},     {kNeighbours[1].roleId, Friends},
+                     {kNeighbours[7].roleId, Friends},     {kNeighbours[4].roleId, Enemies},
+                     {kNeighbours[10].roleId, Blocked},    {kNeighbours[8].roleId, Applications},
                      {kNeighbours[9].roleId, Applications}};
     }
 };

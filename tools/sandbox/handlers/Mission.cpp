@@ -22,7 +22,9 @@ struct MissionState {
         }
     }
 
-    void seedVeteran(Player&) { main = {{.missionId = 1005, .param = "0"}, {.missionId = 5001, .param = "1"}}; }
+    void seedVeteran(Player&) {
+        main = {{.missionId = 1005, .param = "0"}, {.missionId = 5001, .param = "1"}};
+    }
 };
 
 GetMissionListBackMessage missionList(Player& player, const GetMissionListMessage& request) {

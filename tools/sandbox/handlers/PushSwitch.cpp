@@ -26,8 +26,8 @@ GetAllMessagePushSwitchBackMessage allSwitches(Player& player) {
 enum class SwitchResult { Ok = 1, NoSuchKind };
 
 SwitchResult setSwitch(Player& player, const OpenOrColseMessagePushSwitchMessage& request) {
-    auto* chosen =
-        findBy(player.state<PushSwitchState>().switches, &WirePushSwitch::messagePushType, request.messagePushType);
+    auto* chosen = findBy(player.state<PushSwitchState>().switches, &WirePushSwitch::messagePushType,
+                          request.messagePushType);
     if (!chosen) return SwitchResult::NoSuchKind;
     chosen->status = request.operateType;
     player.push(GC_GETALL_MESSAGEPUSHSWITCH, allSwitches(player));

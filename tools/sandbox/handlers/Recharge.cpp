@@ -32,7 +32,8 @@ enum class RewardResult { Ok = 1, NothingToClaim };
 
 RewardResult claimReward(Player& player, const GetRechargeRewardMessage& request) {
     auto& card = player.state<MonthCardState>();
-    if (request.rewardType != kMonthCardReward || !card.heldAt(player.now()) || card.claimedAt(player.now())) {
+    if (request.rewardType != kMonthCardReward || !card.heldAt(player.now()) ||
+        card.claimedAt(player.now())) {
         return RewardResult::NothingToClaim;
     }
     card.lastClaimTime = player.now();

@@ -177,9 +177,11 @@ void HomeBottomLogic::showChatLine(const WireChatLine& line, Color senderColor) 
 
 void HomeBottomLogic::setMainLook(Place place) {
     if (place == Place::City) {
-        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_15.png", "image/panel/zhujiemianxiabu_anniu_16.png");
+        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_15.png",
+                                 "image/panel/zhujiemianxiabu_anniu_16.png");
     } else {
-        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_1.png", "image/panel/zhujiemianxiabu_anniu_7.png");
+        view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_1.png",
+                                 "image/panel/zhujiemianxiabu_anniu_7.png");
     }
     view->Text_main->setText(l_lang->getClientText(place == Place::City ? "HOME_TO_GALAXY" : "HOME_TO_BASE"));
 }

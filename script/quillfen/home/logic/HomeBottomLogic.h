@@ -7,8 +7,8 @@
 
 namespace qf {
 
-/// The menu and the chat ticker along the bottom, in the city and on the world map alike. Building it fixes the
-/// heights by which panels are sized.
+/// The menu and the chat ticker along the bottom, in the city and on the world map alike. Building it fixes
+/// the heights by which panels are sized.
 class HomeBottomLogic final : public Logic<HomeBottomControl> {
 public:
     void setView() override;

@@ -12,8 +12,8 @@
 
 namespace qf {
 
-/// The city, with the shortcuts, the recommended mission and the attack warning that lie over it. Its node sits
-/// on the bottom bar, so heights here count from there.
+/// The city, with the shortcuts, the recommended mission and the attack warning that lie over it. Its node
+/// sits on the bottom bar, so heights here count from there.
 class HomeMainLogic final : public Logic<HomeMainControl> {
 public:
     void setView() override;

@@ -23,6 +23,7 @@
 #include "script/quillfen/home/logic/MerQueueManager.h"
 #include "script/quillfen/home/logic/Slide.h"
 #include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/control/QueueControl.h"
 #include "script/quillfen/recharge/Modules.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/vip/Modules.h"
@@ -30,8 +31,8 @@
 namespace qf {
 namespace {
 
-constexpr std::array kShownResources{ResourceType::resourceA, ResourceType::resourceB, ResourceType::resourceC,
-                                     ResourceType::resourceD};
+constexpr std::array kShownResources{ResourceType::resourceA, ResourceType::resourceB,
+                                     ResourceType::resourceC, ResourceType::resourceD};
 
 constexpr std::string_view kFloatLayout = "image/wenzi.csb";
 constexpr double kFloatSeconds = 1.2;
@@ -82,7 +83,8 @@ void HomeTopLogic::updateView(const Argument& args) {
     l_global->HOME_TOP_HEIGHT = view->Panel_bar->size().height;
     node().setY(shownY());
     lastShown_ = {};
-    view->queue->node().setVisible(!args || (args->type != HomeTopArgs::kWorldViews && l_tools->ISSHOWTOPQUEUE));
+    view->queue->node().setVisible(!args ||
+                                   (args->type != HomeTopArgs::kWorldViews && l_tools->ISSHOWTOPQUEUE));
 }
 
 void HomeTopLogic::slideIn() {
@@ -161,9 +163,10 @@ void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {
         l_device->exit();
     };
     // The answer belongs to a store, so that it still counts if the bar is rebuilt under the dialog.
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
-                             .callback = {l_profile->role, leave}});
+    l_command->createModule(
+        modules::AlertPanel,
+        {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
+         .callback = {l_profile->role, leave}});
 }
 
 void HomeTopLogic::onButton_playerClick() {

@@ -12,8 +12,8 @@
 
 namespace qf {
 
-/// The player's standing, along the top of the game scene. As it is always there, it also sounds every refused
-/// request and deals with being thrown off the server.
+/// The player's standing, along the top of the game scene. As it is always there, it also sounds every
+/// refused request and deals with being thrown off the server.
 class HomeTopLogic final : public Logic<HomeTopControl, std::optional<HomeTopArgs>> {
 public:
     void setView() override;

@@ -7,8 +7,8 @@ namespace qf {
 class RichLabel;
 struct NoticeRecord;
 
-/// Runs the store's notices through the marquee, one at a time. Add it to the strip that holds `textPanel`: it
-/// shows that strip only while a notice plays.
+/// Runs the store's notices through the marquee, one at a time. Add it to the strip that holds `textPanel`:
+/// it shows that strip only while a notice plays.
 class MerQueueManager final : public Node {
 public:
     explicit MerQueueManager(Node& textPanel);

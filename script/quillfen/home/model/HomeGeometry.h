@@ -15,7 +15,8 @@ namespace qf {
 /// Slots count from 0, downwards from the top bar.
 [[nodiscard]] inline double columnSlotY(int slot) {
     constexpr double kSlotHeight = 100;
-    const double top = l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
+    const double top =
+        l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
     return top - kSlotHeight / 2 - slot * kSlotHeight;
 }
 

@@ -53,7 +53,7 @@ void openJobOwner(const QueueRecord& job) {
         case QueueType::Ship_Repair: return openBuilding(BuildingType::Type9, standing);
         case QueueType::March:
         case QueueType::Recall: return l_command->createModule(modules::Ship_March);
-        case QueueType::Daily_tasks: return l_command->createModule(modules::Task, {.tab = TaskTab::Timed});
+        case QueueType::Daily_tasks: return l_command->createModule(modules::Task, TaskType::Time);
         case QueueType::Defense_platform: return openBuilding(BuildingType::Type6, inAnyState);
         case QueueType::Investigation: return openBuilding(BuildingType::Type13, inAnyState);
     }

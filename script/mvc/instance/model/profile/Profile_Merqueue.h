@@ -21,8 +21,8 @@ struct NoticeRecord {
     int tempTime = 0;  ///< Ticks still to wait. They count down only once it has started.
 };
 
-/// The server's broadcasts, and which of them is due. A notice starts when it is the head of the queue, so one
-/// with an interval waits behind the head.
+/// The server's broadcasts, and which of them is due. A notice starts when it is the head of the queue, so
+/// one with an interval waits behind the head.
 class Profile_Merqueue final : public Store {
 public:
     static constexpr double kTickSeconds = 1.2;
