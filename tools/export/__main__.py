@@ -4,13 +4,14 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, effects, fonts, layouts, sheets, sounds, texts
+from . import art, drawings, effects, fonts, layouts, sheets, sounds, texts
 from .cache import Cache, default_folder
 from .pipeline import Pipeline
 from .step import ROOT, SourceError
 
 STEPS = (
     art,
+    drawings,
     effects,
     fonts,
     layouts,

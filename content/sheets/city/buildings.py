@@ -26,6 +26,26 @@ COMMAND_CENTER = 1
 COMMAND_CENTER_NEEDS = (2, 3, 7, 14, 4, 6, 15, 5, 8, 16, 10, 13)
 FIRST_DEMANDING_LEVEL = 3
 
+# What plays on a building while it works, and where, counted from the centre of its picture.
+ANIMATIONS = {
+    "command": ("beacon", 0, 156),
+    "crystal": ("glint", 0, 36),
+    "titanium": ("smoke", -2, 88),
+    "energy": ("core", 0, 32),
+    "coins": ("glint", 0, 70),
+    "defense": ("alert", 0, 34),
+    "light_yard": ("weld", -30, -30),
+    "heavy_yard": ("weld", 16, -10),
+    "repair": ("weld", 0, -16),
+    "design": ("beacon", 0, 64),
+    "embassy": ("glint", 0, 44),
+    "radar": ("signal", -26, 48),
+    "industry_lab": ("study", -10, 64),
+    "weapons_lab": ("study", 0, 80),
+    "defense_lab": ("study", 0, 64),
+    "fuel": ("flame", -30, 90),
+}
+
 Effects = Callable[[int], dict[int, int]]
 
 
@@ -42,7 +62,6 @@ class Kind:
     cost: tuple[int, int, int, int]
     effects: Effects
     description: str
-    has_queue: bool = False
 
 
 def yields(resource: int, share: float) -> Effects:
@@ -66,13 +85,13 @@ KINDS = (
     Kind(5, "Trade Post", "coins", FIELD, 5, 2, 4, (90, 90, 50, 0), yields(4, 0.6),
          "Earns empire coins from passing freighters. Each level raises its hourly income and its storage."),
     Kind(6, "Defense Grid", "defense", RAMPART, 1, 1, 6, (200, 320, 120, 0), rising(18, 20, 20),
-         "Builds and commands the platforms that guard your orbit. Each level supports more of them.", True),
+         "Builds and commands the platforms that guard your orbit. Each level supports more of them."),
     Kind(7, "Light Shipyard", "light_yard", WORKS, 2, 1, 5, (180, 260, 80, 0), rising(16, 20, 10),
-         "Builds corvettes and frigates. Each level allows larger orders.", True),
+         "Builds corvettes and frigates. Each level allows larger orders."),
     Kind(8, "Heavy Shipyard", "heavy_yard", WORKS, 2, 5, 9, (320, 440, 180, 80), rising(17, 5, 5),
-         "Builds battleships and carriers. Each level allows larger orders.", True),
+         "Builds battleships and carriers. Each level allows larger orders."),
     Kind(9, "Repair Dock", "repair", WORKS, 1, 3, 6, (160, 240, 100, 40), rising(19, 100, 100),
-         "Restores ships that limp home from battle. Each level adds berths.", True),
+         "Restores ships that limp home from battle. Each level adds berths."),
     Kind(10, "Hidden Vault", "vault", WORKS, 1, 2, 5, (180, 180, 60, 40), lambda level: {10: grown(2000, 1.3, level)},
          "Keeps part of every resource out of the reach of raiders. Each level hides more."),
     Kind(11, "Design Bureau", "design", WORKS, 1, 2, 6, (240, 140, 100, 60), rising(11, 3, 1),
@@ -82,13 +101,13 @@ KINDS = (
     Kind(13, "Radar Array", "radar", MAST, 1, 2, 6, (220, 140, 160, 40), rising(13, 1, 1),
          "Warns of incoming fleets and launches your scouts. Each level makes them faster."),
     Kind(14, "Industry Lab", "industry_lab", CAMPUS, 1, 1, 6, (260, 140, 120, 40), rising(27, 100, 100),
-         "Researches mining, building and production. Each level shortens that research.", True),
+         "Researches mining, building and production. Each level shortens that research."),
     Kind(15, "Weapons Lab", "weapons_lab", CAMPUS, 1, 2, 7, (280, 180, 140, 60), rising(28, 100, 100),
-         "Researches hulls and weapons. Each level shortens that research.", True),
+         "Researches hulls and weapons. Each level shortens that research."),
     Kind(16, "Defense Lab", "defense_lab", CAMPUS, 1, 3, 7, (260, 200, 140, 60), rising(29, 100, 100),
-         "Researches armor, shields and doctrine. Each level shortens that research.", True),
+         "Researches armor, shields and doctrine. Each level shortens that research."),
     Kind(17, "Fuel Refinery", "fuel", WORKS, 1, 2, 5, (160, 160, 180, 40), rising(20, 200, 100),
-         "Refines the fuel that fleets burn on every sortie. Each level allows larger orders.", True),
+         "Refines the fuel that fleets burn on every sortie. Each level allows larger orders."),
 )  # fmt: skip
 
 
@@ -103,6 +122,7 @@ def requirements(kind: Kind, level: int) -> list[int]:
 
 def add_level(rules: RuleSet, kind: Kind, level: int) -> None:
     picture = f"building_{kind.picture}.png"
+    animation, x, y = ANIMATIONS.get(kind.picture, ("", 0, 0))
     rules.add(
         "Building_Building_LvUp",
         id=level_id(kind.id, level),
@@ -110,8 +130,8 @@ def add_level(rules: RuleSet, kind: Kind, level: int) -> None:
         Building_Lv=level,
         Building_Icon=picture,
         Building_Mod=picture,
-        Building_special="building_work" if kind.has_queue else "",
-        Building_Special_point="0_40" if kind.has_queue else "",
+        Building_special=f"building_{animation}" if animation else "",
+        Building_Special_point=f"{x}_{y}",
         Combat_Power=tidy(sum(kind.cost) / 20 * level**1.5),
         Need_Time=grown(kind.seconds, TIME_GROWTH, level),
         **lettered("Need_resource{}", (grown(first, COST_GROWTH, level) for first in kind.cost)),
