@@ -27,7 +27,14 @@ Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
 
 const Picture& Assets::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
-    return pictures_.emplace(path, loadPicture(path, atlas_)).first->second;
+    return pictures_.emplace(path, loadPicture(path, atlasFor(path))).first->second;
+}
+
+PictureAtlas& Assets::atlasFor(std::string_view path) {
+    for (auto& [folder, atlas] : folderAtlases_) {
+        if (path.starts_with(folder)) return atlas;
+    }
+    return atlas_;
 }
 
 std::string Assets::describePictures() const {

@@ -6,7 +6,7 @@ from collections.abc import Iterator
 
 from content.art.city.isometric import (
     BLUE, CYAN, DARK, GOLD, GREEN, HULL, LAMP, ORANGE, PINK, RED, SLATE, STEEL, TEAL, VIOLET, WHITE,
-    Scene, around, level, rectangle,
+    Point, Scene, around, level, rectangle,
 )  # fmt: skip
 from content.art.city.parts import crate, crystal, mast, rock, ship, tank, tree, vent
 from tools.export.drawings import Drawing
@@ -45,8 +45,8 @@ def pad(accent: str) -> Scene:
         s.line([(x * u, y * v, 0) for u, v in corner], accent, 2.4, 0.9)
     s.disc((0, 0, 0), 27, accent, 0.14)
     s.loop(level(around(0, 0, 27, 32), 0), accent, 1.4, 0.7)
-    for size in ((30, 7), (7, 30)):
-        s.paint(level(rectangle(0, 0, *size), 0), mix(accent, WHITE, 0.2), glow=True)
+    for x, y in ((8, 8), (7, -7)):
+        s.line([(-x, -y, 0), (x, y, 0)], mix(accent, WHITE, 0.2), 4, glow=True)
     return s
 
 
@@ -170,15 +170,39 @@ def glowcaps() -> Scene:
     return s
 
 
-def mesa(seed: int) -> Scene:
+def mesa(seed: int, tallest: float) -> Scene:
     s, chance = Scene(), random.Random(seed)
-    for x, y, radius, height in ((-14, -18, 52, 84), (42, -22, 32, 46), (-22, 40, 34, 38), (32, 30, 20, 18)):
+    for x, y, radius, height in ((-14, -18, 52, 1), (42, -22, 32, 0.55), (-22, 40, 34, 0.45), (32, 30, 20, 0.22)):
         turn = chance.uniform(0, 50)
         spokes = [(math.radians(turn + index * 360 / 7), radius * chance.uniform(0.85, 1.1)) for index in range(7)]
-        tiers = [[(x + math.cos(angle) * out * share, y + math.sin(angle) * out * share, height * up) for angle, out in spokes]
+        tiers = [[(x + math.cos(angle) * out * share, y + math.sin(angle) * out * share, tallest * height * up) for angle, out in spokes]
                  for share, up in ((1, 0), (0.74, 0.3), (0.68, 0.62), (0.56, 1))]  # fmt: skip
         for tier, colour in enumerate(("#474a8a", "#6a5fa6", "#5f62a8")):
             s.solid(tiers[tier], tiers[tier + 1], colour)
+    return s
+
+
+def lake(seed: int) -> Scene:
+    s, chance = Scene(), random.Random(seed)
+    swells = [(waves, chance.uniform(0, math.tau)) for waves in (2, 3, 5)]
+
+    def shore(radius: float, z: float) -> list[Point]:
+        def out(x: float, y: float) -> float:
+            return radius * (1 + sum(0.26 / waves * math.sin(waves * math.atan2(y, x) + at) for waves, at in swells))
+
+        return [(x * out(x, y), y * out(x, y), z) for x, y in around(0, 0, 1, 72)]
+
+    s.paint(shore(132, 0), "#2c7fa6", 0.3, glow=True)
+    s.paint(shore(122, 2), "#4c5394")
+    s.paint(shore(114, 2), "#181d44")
+    for step in range(9):
+        s.paint(shore(110 - step * 10, -3), mix("#2fc4d8", "#173f8c", (step / 8) ** 0.6))
+    s.loop(shore(109, -3), "#9ff4ff", 1.2, 0.8, glow=True)
+    for _ in range(16):
+        x, y = chance.uniform(-56, 56), chance.uniform(-56, 56)
+        s.line([(x, y, -3), (x + 8, y - 8, -3)], "#bff6ff", 1.2, 0.45)
+    for x, y, z in sorted(chance.sample(shore(122, 0), 11), key=sum):
+        rock(s, x, y, z, chance.uniform(5, 13), STONE)
     return s
 
 
@@ -201,7 +225,9 @@ def draw() -> Iterator[Drawing]:
     wild = {"rocks": boulders(3), "amethyst": boulders(5, VIOLET), "beryl": boulders(8, TEAL), "glowcaps": glowcaps()}
     for name, scene in wild.items():
         yield scene.drawing(f"image/city/{name}.png", 136, 120, ground=50)
-    yield mesa(1).drawing("image/city/mesa.png", 224, 200, ground=64)
+    yield mesa(1, 84).drawing("image/city/butte.png", 224, 200, ground=64)
+    yield mesa(6, 40).drawing("image/city/mesa.png", 224, 160, ground=64)
+    yield lake(2).drawing("image/city/lake.png", 440, 272, ground=136, density=1.1)
 
     courses = {"north_west": (-1, 1.05), "north_east": (2, 1), "south_west": (-5, -3), "south_east": (1, -1.3)}
     for name, course in courses.items():

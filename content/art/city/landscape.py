@@ -7,7 +7,7 @@ from content.art.city.isometric import Flat, coordinates
 from tools.export.drawings import Drawing
 from tools.export.template import mix
 
-SOIL, HAZE = "#262c58", "#7d5fb0"
+SOIL, HAZE = "#2a3064", "#7d5fb0"
 WORLD_WIDTH = 3500
 RIDGE_HEIGHT = 340
 
@@ -94,7 +94,7 @@ def ridge() -> Drawing:
         return "".join(_mountain(chance, x, _horizon(x) + drop, tallest * chance.uniform(0.35, 1), haze) for x in places)
 
     airglow = "".join(strip(step * 4, 2, mix("#6fe0ff", "#c060d8", step / 32), 0.03) for step in range(32, 0, -1))
-    plain = "".join(strip(0, 118 - step * 2, mix(SOIL, HAZE, max(0, step - 22) / 44), 0.1) for step in range(52))
+    plain = "".join(strip(0, 118 - step * 2, mix(SOIL, HAZE, step / 90), 0.03 + step / 300) for step in range(52))
     mist = "".join(strip(step * 2, step * 2 + 6, HAZE, 0.035) for step in range(12))
     body = airglow + chain(3, 74, 70, 0.62) + plain + chain(14, 62, 130, 0.25) + mist + chain(40, 40, 260, 0)
     return Drawing("image/city/ridge.png", WORLD_WIDTH, RIDGE_HEIGHT, body, 1)
