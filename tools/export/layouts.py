@@ -19,7 +19,7 @@ _NOT_FOR_THE_CLIENT = {"tap", "field", "edit", "module", "fit"}
 def export(_sources: list[Path]) -> Iterator[Output]:
     try:
         layouts = Library()
-        for file in find_layouts():
+        for file in filter(layouts.has_own_view, find_layouts()):
             layout = layouts.load(file)
             yield Output(layout_path(layout.name), encode(layout), Origin(file), _pictures(layout))
     except LayoutError as error:

@@ -51,6 +51,10 @@ class Library:
                 self._resolving.remove(file)
         return self._layouts[file]
 
+    def has_own_view(self, file: Path) -> bool:
+        """False for a file that only gives another layout a second module."""
+        return "view" not in self._parse(file.resolve(), "layout").attributes
+
     def _resolve(self, file: Path) -> Layout:
         source = parse(file, "layout")
         dependencies = {file, self.theme.file}

@@ -12,7 +12,7 @@ constexpr int kCrystal = 4;
 constexpr int kGold = 2;
 constexpr int kShip = 17;
 constexpr int kSampleItem = 300001;
-constexpr int kSampleShip = 40001;
+constexpr int kSampleShip = 40101;
 
 struct ReceiveTest : testing::Test, test::TestClient, Owner {};
 

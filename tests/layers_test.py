@@ -1,0 +1,73 @@
+"""Holds every #include to the direction of the layers, which the linker alone cannot see in headers."""
+
+import re
+import unittest
+from collections.abc import Iterator
+from pathlib import Path
+
+REPOSITORY = Path(__file__).resolve().parents[1]
+
+# The first pattern that matches gives a file's layer; a file may include those of the layers it is given here.
+LAYERS = {
+    "platform": r"platform/",
+    "settings": r"res/script/(base/|Config)",
+    "sheets": r"script/mvc/instance/model/cfg2profile/",
+    "protocol": r"script/network/|script/mvc/instance/model/MsgSendAndRevFunc",
+    "stores": r"script/mvc/instance/model/profile/",
+    "framework": r"script/(base|component|mvc|sdk)/|script/quillfen/(enum/|language/|guide/model/GuideModel\.)",
+    "update": r"res/script/update/",
+    "features": r"script/",
+    "client": r"src/|res/script/",
+    "tools": r"tools/",
+}
+STANDS_ON = {
+    "platform": [],
+    "settings": ["platform"],
+    "framework": ["settings"],
+    "sheets": ["framework"],
+    "protocol": ["framework"],
+    "stores": ["sheets", "protocol"],
+    "update": ["framework"],
+    "features": ["stores"],
+    "client": ["features", "update"],
+    "tools": ["client"],
+}
+# A feature's module constants are open to every layer that can open a screen.
+MODULE_CONSTANTS = re.compile(r"script/quillfen/\w+/Modules\.h")
+WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
+SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
+
+
+def layer_of(path: str) -> str:
+    return next(layer for layer, pattern in LAYERS.items() if re.match(pattern, path))
+
+
+def may_use(layer: str, other: str) -> bool:
+    return layer == other or any(may_use(below, other) for below in STANDS_ON[layer])
+
+
+def includes(quoted: bool) -> Iterator[tuple[str, str]]:
+    """Each file with each header that it includes, either ours or a library's."""
+    pattern = re.compile(r'^#include "(.+)"' if quoted else r"^#include <(.+)>", re.MULTILINE)
+    for folder in ("platform", "res", "script", "src", "tools"):
+        for file in (REPOSITORY / folder).rglob("*"):
+            if file.suffix in (".h", ".cpp"):
+                for header in pattern.findall(file.read_text()):
+                    yield file.relative_to(REPOSITORY).as_posix(), header
+
+
+class LayersTest(unittest.TestCase):
+    def test_includes_point_down(self) -> None:
+        def allowed(file: str, header: str) -> bool:
+            wanted = "framework" if MODULE_CONSTANTS.fullmatch(header) else layer_of(header)
+            return may_use(layer_of(file), wanted)
+
+        self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
+
+    def test_only_the_platform_sees_the_libraries_it_wraps(self) -> None:
+        self.assertEqual([(file, header) for file, header in includes(quoted=False)
+                          if WRAPPED_LIBRARIES.match(header) and layer_of(file) != "platform"], [])
+
+    def test_no_header_of_the_client_is_slow_to_include(self) -> None:
+        self.assertEqual([(file, header) for file, header in includes(quoted=False)
+                          if SLOW_LIBRARIES.match(header) and file.endswith(".h") and layer_of(file) != "tools"], [])

@@ -1,0 +1,57 @@
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+
+from tools.codegen.controls import Generator
+from tools.layout import LayoutError
+from tools.layout.library import REPOSITORY
+
+
+class ControlsTest(unittest.TestCase):
+    def generate(self, **layouts: str) -> dict[str, str]:
+        """The generated files by name, for a feature with these layouts and a logic for `Host` alone."""
+        with tempfile.TemporaryDirectory() as folder:
+            repository = Path(folder)
+            shutil.copytree(REPOSITORY / "content/layout", repository / "content/layout")
+            feature = repository / "script/quillfen/demo"
+            (feature / "control").mkdir(parents=True)
+            (feature / "logic").mkdir()
+            (feature / "logic/HostLogic.h").touch()
+            for name, source in layouts.items():
+                (feature / f"control/{name}.xml").write_text(source)
+            return {path.name: text for path, text in Generator(repository).files().items()}
+
+    def test_fields_are_found_below_their_parents_and_taps_reach_the_logic(self) -> None:
+        files = self.generate(
+            Row='<layout module="Row" size="9 9"><text name="inner"/></layout>',
+            Host='''<layout module="Host" size="640 960">
+                      <repeat count="2"><button name="tab$i" tap="true"><text name="label"/></button></repeat>
+                      <field name="entry" edit="true"/>
+                      <embed name="row" module="Row"/>
+                    </layout>''')
+        for line in ('tab2_label = bind<qf::Text>(*tab2, "label");',
+                     'entry = &convertToEditBox(*bind<qf::TextField>(node(), "entry"));',
+                     'row = embed<qf::RowControl>(node(), "row");',
+                     "bindEventCallBack(logic, tab1, &LogicClass::onTab1Click);"):
+            self.assertIn(line, files["Controls.cpp"])
+        self.assertIn("all_tab() const { return std::array{tab1, tab2}; }", files["HostControl.h"])
+        self.assertNotIn("inner", files["HostControl.h"])
+        self.assertIn("using LogicClass = Logic<RowControl>;", files["RowControl.h"])
+
+    def test_modules_can_share_a_layout_a_control_or_both(self) -> None:
+        files = self.generate(Host='<layout module="Host Twin" size="9 9"><text name="label"/></layout>',
+                              Wide='<layout module="Wide" control="Host" size="99 9"/>',
+                              Other='<layout module="Other" view="Host"/>')
+        for module, layout, control in (("Twin", "Host", "Host"), ("Wide", "Wide", "Host"), ("Other", "Host", "Other")):
+            self.assertIn(f'{{"{module}", "image/{layout}.csb", makeControlOf<{control}Control>}}', files["Controls.cpp"])
+        self.assertIn("qf::Text* label", files["OtherControl.h"])
+
+    def test_mistakes_name_their_file_and_line(self) -> None:
+        for source, message in (
+                ('<layout module="Host" size="9 9">\n<text name="union"/></layout>', "2: 'union' cannot name a field"),
+                ('<layout module="Host" size="9 9"><text name="a"/>\n<text name="b" field="a"/></layout>', "2: two widgets"),
+                ('<layout module="Host" control="Nobody" size="9 9"/>', "1: control="),
+                ('<layout module="Host" view="Nothing"/>', "1: view=")):
+            with self.subTest(message), self.assertRaisesRegex(LayoutError, f"Host.xml:{message}"):
+                self.generate(Host=source)
