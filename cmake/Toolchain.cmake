@@ -12,6 +12,7 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside std::string and std::optional once they are inlined.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+  add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 find_program(CCACHE ccache)
