@@ -14,19 +14,17 @@ inline constexpr Module<BuildingData> BuildInfoPanel{"BuildInfoPanel"};
 /// The demolish dialog.
 inline constexpr Module<BuildingData> Remove{"Remove"};
 
-/// The part of the building panel that depends on the kind. BuildingPanelLogic.h says what one must do.
-using InfoPanel = Module<BuildingData>;
-
-inline constexpr InfoPanel FlagshipInfo{"FlagshipInfo"};
-inline constexpr InfoPanel ResourcesInfo{"ResourcesInfo"};
-inline constexpr InfoPanel Defense_Info{"Defense_Info"};
-inline constexpr InfoPanel ShipyardInfo{"ShipyardInfo"};
-inline constexpr InfoPanel RepairPlantInfo{"RepairPlantInfo"};
-inline constexpr InfoPanel CovertInfo{"CovertInfo"};
-inline constexpr InfoPanel Ship_Drawing{"Ship_Drawing"};
-inline constexpr InfoPanel Building_Alliance{"Building_Alliance"};
-inline constexpr InfoPanel Security{"Security"};
-inline constexpr InfoPanel BuildingTechInfo{"BuildingTechInfo"};
-inline constexpr InfoPanel Fuel_Info{"Fuel_Info"};
+// The info panels: the part of the building panel that depends on the kind. See BuildingPanelLogic.h.
+inline constexpr Module<BuildingData> FlagshipInfo{"FlagshipInfo"};
+inline constexpr Module<BuildingData> ResourcesInfo{"ResourcesInfo"};
+inline constexpr Module<BuildingData> Defense_Info{"Defense_Info"};
+inline constexpr Module<BuildingData> ShipyardInfo{"ShipyardInfo"};
+inline constexpr Module<BuildingData> RepairPlantInfo{"RepairPlantInfo"};
+inline constexpr Module<BuildingData> CovertInfo{"CovertInfo"};
+inline constexpr Module<BuildingData> Ship_Drawing{"Ship_Drawing"};
+inline constexpr Module<BuildingData> Building_Alliance{"Building_Alliance"};
+inline constexpr Module<BuildingData> Security{"Security"};
+inline constexpr Module<BuildingData> BuildingTechInfo{"BuildingTechInfo"};
+inline constexpr Module<BuildingData> Fuel_Info{"Fuel_Info"};
 
 }  // namespace qf::modules

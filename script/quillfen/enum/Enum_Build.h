@@ -26,6 +26,9 @@ enum class BuildingType {
     Type17,  ///< Fuel production.
 };
 
+/// How a building is raised or demolished: a request's `levelUpType` or `destructType`.
+enum class WorkMode { OnQueue = 1, ForGold };
+
 /// The result of a level-up request; only `type1` is success.
 enum class LevelUpBuildingBack {
     type1 = 1,

@@ -4,6 +4,7 @@
 
 namespace qf::modules {
 
+inline constexpr Module<> Alliance_Donate{"Alliance_Donate"};
 inline constexpr Module<> Alliance_Menu{"Alliance_Menu"};
 inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing"};
 

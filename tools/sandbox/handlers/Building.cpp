@@ -1,19 +1,45 @@
 #include "tools/sandbox/handlers/Building.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/enum/Enum_Build.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
 
 constexpr int kStanding = toInt(BuildingState::type1);
 constexpr int kRising = toInt(BuildingState::type2);
+constexpr int kFalling = toInt(BuildingState::type3);
+constexpr int kRemoved = toInt(BuildingState::type4);
 constexpr int kCommandCentre = toInt(BuildingType::Type1);
+
+/// Gold for every 100 seconds skipped. The build list shows a higher price, but sends the same request.
+constexpr double kRaiseRate = 3;
+constexpr double kDemolishRate = 4;
+
+enum class BuildResult {
+    Ok = 1,
+    WrongPlot,
+    QueueBusy,
+    TooPoor,
+    RequirementsUnmet,
+    AtLevelLimit,
+    TooMany,
+    UnderWay,
+    NoGold,
+    Permanent,
+    NoBuilding,
+};
 
 struct BuildDetails {
     BuildJob type{};
@@ -32,21 +58,141 @@ void startRaising(Player& player, QueueSlot& slot, WireBuilding& building, doubl
                           building.level + 1});
 }
 
+WireBuilding* buildingOn(Player& player, int plot) {
+    return findBy(player.state<BuildingsState>().buildings, &WireBuilding::indexId, plot);
+}
+
+bool suits(const Cfg2Profile& sheets, int plot, int kind) {
+    const auto& plots = sheets.building_Location_Building_Location;
+    return plots.hasRow(plot) &&
+           plots.getFoundationType(plot) == sheets.building_Building.getBuildingType(kind);
+}
+
+int nextLevelKey(const WireBuilding& building) {
+    return Levelled{building.buildingId, building.level + 1}.key();
+}
+
+/// Demolishing takes as long as the next level would.
+double workSeconds(Player& player, const WireBuilding& building) {
+    constexpr int kEffect = toInt(Effect::type25);
+    return reducedTime(
+        player.sheets.building_Building_LvUp.getNeedTime(nextLevelKey(building)),
+        buildingEffect(player, kEffect) + techEffect(player, kEffect) + buffEffect(player, kEffect));
+}
+
+Goods goldFor(double seconds, double rate) {
+    return {.gold = floorToInt64(std::ceil(seconds * rate / 100))};
+}
+
+Goods costOfNextLevel(const Cfg2Profile& sheets, const WireBuilding& building) {
+    const auto need = [&](std::string_view column) {
+        return sheets.building_Building_LvUp.numberAt<Long>(nextLevelKey(building), column);
+    };
+    return {need("Need_resourceA"), need("Need_resourceB"), need("Need_resourceC"), need("Need_resourceD")};
+}
+
+void reachLevel(Player& player, WireBuilding& building, int level) {
+    building.level = level;
+    building.state = kStanding;
+    player.push(GC_BUILDINGUPDATE, building);
+}
+
+void clearPlot(Player& player, WireBuilding building) {
+    std::erase_if(player.state<BuildingsState>().buildings,
+                  [&](const WireBuilding& each) { return each.indexId == building.indexId; });
+    player.push(GC_BUILDINGUPDATE, {building.indexId, building.buildingId, 0, kRemoved});
+}
+
 void completeBuild(Player& player, const BuildDetails& job) {
-    WireBuilding* building =
-        findBy(player.state<BuildingsState>().buildings, &WireBuilding::indexId, job.indexId);
+    WireBuilding* building = buildingOn(player, job.indexId);
     if (!building) return;
-    building->level = job.newLv;
-    building->state = kStanding;
+    if (job.type == BuildJob::Demolish) return clearPlot(player, *building);
+    reachLevel(player, *building, job.newLv);
+}
+
+/// `building` is at level 0 when it is yet to be placed.
+BuildResult checkNextLevel(Player& player, const WireBuilding& building) {
+    const Cfg2Profile& sheets = player.sheets;
+    const int kind = building.buildingId;
+    if (!suits(sheets, building.indexId, kind)) return BuildResult::WrongPlot;
+    if (building.state != kStanding) return BuildResult::UnderWay;
+    if (building.level >= sheets.building_Building.getLevelLimit<int>(kind)) return BuildResult::AtLevelLimit;
+
+    const auto count =
+        std::ranges::count(player.state<BuildingsState>().buildings, kind, &WireBuilding::buildingId);
+    if (building.level == 0 && count >= sheets.building_Building.getBuildingLimit<int>(kind)) {
+        return BuildResult::TooMany;
+    }
+    for (int slot = 1; slot <= BuildingRequireCount; ++slot) {
+        const std::string column = fmt::format("Building_Require{}", slot);
+        if (!hasBuilding(player,
+                         sheets.building_Building_LvUp.numberAt<int>(nextLevelKey(building), column))) {
+            return BuildResult::RequirementsUnmet;
+        }
+    }
+    return BuildResult::Ok;
+}
+
+BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
+    WireBuilding* standing = buildingOn(player, request.indexId);
+    const WireBuilding building =
+        standing ? *standing : WireBuilding{request.indexId, request.buildingId, 0, kStanding};
+    if (building.buildingId != request.buildingId) return BuildResult::WrongPlot;
+    if (const BuildResult result = checkNextLevel(player, building); result != BuildResult::Ok) return result;
+
+    const auto placed = [&]() -> WireBuilding& {
+        return standing ? *standing : player.state<BuildingsState>().buildings.emplace_back(building);
+    };
+    const double seconds = workSeconds(player, building);
+    if (WorkMode{request.levelUpType} == WorkMode::ForGold) {
+        if (!pay(player, goldFor(seconds, kRaiseRate))) return BuildResult::NoGold;
+        reachLevel(player, placed(), building.level + 1);
+        return BuildResult::Ok;
+    }
+
+    QueueSlot* slot = freeSlot(player, QueueType::Build);
+    if (!slot) return BuildResult::QueueBusy;
+    if (!pay(player, costOfNextLevel(player.sheets, building))) return BuildResult::TooPoor;
+    startRaising(player, *slot, placed(), seconds);
+    return BuildResult::Ok;
+}
+
+BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
+    WireBuilding* building = buildingOn(player, request.indexId);
+    if (!building) return BuildResult::NoBuilding;
+    if (player.sheets.building_Building.getBuildingRemove<int>(building->buildingId) != 1) {
+        return BuildResult::Permanent;
+    }
+    if (building->state != kStanding) return BuildResult::UnderWay;
+
+    const double seconds = workSeconds(player, *building);
+    if (WorkMode{request.destructType} == WorkMode::ForGold) {
+        if (!pay(player, goldFor(seconds, kDemolishRate))) return BuildResult::NoGold;
+        clearPlot(player, *building);
+        return BuildResult::Ok;
+    }
+
+    QueueSlot* slot = freeSlot(player, QueueType::Build);
+    if (!slot) return BuildResult::QueueBusy;
+    building->state = kFalling;
     player.push(GC_BUILDINGUPDATE, *building);
+    startJob(player, *slot, seconds,
+             BuildDetails{BuildJob::Demolish, building->indexId, building->buildingId, building->level, 0});
+    return BuildResult::Ok;
+}
+
+LevelUpBuildingBackMessage answerLevelUp(Player& player, const LevelUpBuildingMessage& request) {
+    return {toInt(levelUp(player, request))};
+}
+
+DestructBuildingBackMessage answerDemolish(Player& player, const DestructBuildingMessage& request) {
+    return {toInt(demolish(player, request))};
 }
 
 /// Puts a building on the first free plot that suits it, if there is one.
 void place(const Cfg2Profile& sheets, std::vector<WireBuilding>& buildings, int kind, int level) {
-    const auto& plots = sheets.building_Location_Building_Location;
-    for (const int plot : plots.sortedIds()) {
-        const bool suits = plots.getFoundationType(plot) == sheets.building_Building.getBuildingType(kind);
-        if (!suits || findBy(buildings, &WireBuilding::indexId, plot)) continue;
+    for (const int plot : sheets.building_Location_Building_Location.sortedIds()) {
+        if (!suits(sheets, plot, kind) || findBy(buildings, &WireBuilding::indexId, plot)) continue;
         buildings.push_back(
             {plot, kind, std::min(level, sheets.building_Building.getLevelLimit<int>(kind)), kStanding});
         return;
@@ -112,6 +258,8 @@ double buildingEffect(Player& player, int effectId) {
 void addBuilding(Features& features) {
     features.keep<BuildingsState>();
     features.on(CG_GETBUILDING, GC_GETBUILDING, buildingList);
+    features.on(CG_LEVELUPBUILDING, GC_LEVELUPBUILDING, answerLevelUp);
+    features.on(CG_DESTRUCTBUILDING, GC_DESTRUCTBUILDING, answerDemolish);
     features.onJobDone(QueueType::Build, completeBuild);
 }
 

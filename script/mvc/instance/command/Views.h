@@ -49,6 +49,15 @@ Control& addRecordRow(Node& list, std::int64_t id, ArgumentOf<Control> argument)
     return control;
 }
 
+/// Like addView, for a sub-view that carries its host's name as an embedded one does, and so closes the host.
+template <class Control>
+Control& addHostedView(Node& parent, std::string_view host, ArgumentOf<Control> argument = {}) {
+    std::unique_ptr<Node> node = l_command->createView(Control::kModule);
+    Control& control = BaseControl::attach<Control>(*node, host, std::move(argument));
+    parent.addChild(std::move(node));
+    return control;
+}
+
 /// Builds a control around a node that holds its layout already, such as a copy of another row.
 template <class Control>
 Control& adoptView(Node& node, ArgumentOf<Control> argument = {}, std::string_view name = Control::kModule) {

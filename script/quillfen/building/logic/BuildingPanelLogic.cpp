@@ -1,13 +1,14 @@
 #include "script/quillfen/building/logic/BuildingPanelLogic.h"
 
 #include "script/mvc/framework/Framework.h"
+#include "script/quillfen/building/logic/BuildingItemLogic.h"
 #include "script/quillfen/building/logic/BuildingTitle.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 
 namespace qf {
 namespace {
 
-std::optional<modules::InfoPanel> infoPanelOf(BuildingType kind) {
+std::optional<Module<BuildingData>> infoPanelOf(BuildingType kind) {
     using enum BuildingType;
     switch (kind) {
         case Type1: return modules::FlagshipInfo;
@@ -41,13 +42,22 @@ void BuildingPanelLogic::setView() {
     if (const auto info = infoPanelOf(BuildingType{building_->buildingId})) {
         buildingInfo_ = {*view->infoArea, *info};
     }
-    if (BaseControl* info = buildingInfo_.control()) fitInfoPanel(*info);
+    if (BaseControl* info = buildingInfo_.control()) {
+        fitInfoPanel(*info);
+    } else {
+        showBlueprint();
+    }
+    view->buildingItem->logic->updateView(*building_);
 }
 
 void BuildingPanelLogic::updateView(const BuildingRecord& /*record*/) {
     if (!building_) return;
     buildingInfo_.updateView(*building_);
     showBuildingTitle(*view->title, *view->level, *building_);
+}
+
+void BuildingPanelLogic::openDetails() const {
+    if (building_) view->buildingItem->logic->onInfobtn_3Click();
 }
 
 void BuildingPanelLogic::fitInfoPanel(BaseControl& info) {
@@ -58,6 +68,15 @@ void BuildingPanelLogic::fitInfoPanel(BaseControl& info) {
     area.setInnerSize(size);
     area.setTouchable(size.height > area.size().height);
     info.node().setPosition({0, area.innerSize().height - size.height});
+}
+
+/// What fills the info area of a kind that has no info panel.
+void BuildingPanelLogic::showBlueprint() {
+    const Size area = view->infoArea->size();
+    view->Panel_blueprint->setVisible(true);
+    view->Panel_blueprint->setSize(area);
+    view->Node_drawing->setPosition(area.center());
+    view->Image_drawing->setImage(buildingPicture(*building_));
 }
 
 }  // namespace qf

@@ -10,7 +10,7 @@ namespace qf {
 
 /// The screen of a standing building: its card, over an info panel that depends on its kind.
 ///
-/// An info panel is a `Logic<XControl, BuildingData>` under one of the InfoPanel constants of Modules.h. Its
+/// An info panel is a `Logic<XControl, BuildingData>` under one of the constants in Modules.h. Its
 /// updateView runs once, after the pop-in, and it closes with this screen. Give its layout
 /// `size="608 416" fit="true"`: that is the info area on the shortest screen, with the margins outside it.
 /// On a taller screen its first scroll view or list takes up the extra height, as in any panel. A layout with
@@ -21,7 +21,10 @@ public:
     void updateView(const BuildingRecord& record) override;
     void destoryModule() override { buildingInfo_.destoryModule(); }
 
-    /// The info panel's logic, for a screen that leads the player on into it. Null if it is of another class.
+    /// Does what the card's details button does, for a screen that leads the player there.
+    void openDetails() const;
+
+    /// The info panel's logic, for a screen that leads the player into it. Null if it is of another class.
     template <class InfoLogic>
     [[nodiscard]] InfoLogic* buildingInfo() const {
         const BaseControl* info = buildingInfo_.control();
@@ -30,6 +33,7 @@ public:
 
 private:
     void fitInfoPanel(BaseControl& info);
+    void showBlueprint();
 
     /// Nothing when the sheets lack the building.
     std::optional<BuildingData> building_;

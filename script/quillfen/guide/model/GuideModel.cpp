@@ -1,5 +1,6 @@
 #include "script/quillfen/guide/model/GuideModel.h"
 
+#include "platform/scene/Node.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 
@@ -7,6 +8,13 @@ namespace qf {
 
 void GuideModel::trigger(Condition condition, GuideReport::Param param) const {
     if (guideOpen) l_framework->emit(g_signale_Guide_Trigger, {condition, std::move(param)});
+}
+
+void GuideModel::announceRow(Node& row, std::int64_t id) const {
+    constexpr double kDelay = 1.0 / 60;
+
+    row.setName("viewItem" + std::to_string(id));
+    row.after(kDelay, [this, id] { trigger(Condition::LIST_ITEM_SHOW, id); });
 }
 
 }  // namespace qf

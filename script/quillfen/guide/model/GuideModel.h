@@ -7,6 +7,8 @@
 
 namespace qf {
 
+class Node;
+
 /// What a tutorial step can wait for, numbered as in the tutorial sheets, and the parameter it comes with.
 enum class GuideCondition {
     CLICK_POINT = 1,
@@ -59,6 +61,9 @@ public:
 
     /// Emits g_signale_Guide_Trigger while the tutorial is on.
     void trigger(Condition condition, GuideReport::Param param = {}) const;
+
+    /// Names a filled row "viewItem<id>", by which steps find it, and reports it as shown a moment later.
+    void announceRow(Node& row, std::int64_t id) const;
 
     [[nodiscard]] bool isStepRunning() const { return guideOpen && guideId > 0; }
 

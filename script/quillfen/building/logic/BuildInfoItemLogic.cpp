@@ -1,0 +1,34 @@
+#include "script/quillfen/building/logic/BuildInfoItemLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/server2client/Queue.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/building/logic/BuildingCard.h"
+
+namespace qf {
+
+void BuildInfoItemLogic::addSlot() {
+    l_framework->addOneTimeSlot(this, GC_DESTRUCTBUILDING, &BuildInfoItemLogic::onDemolishAnswer);
+    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildInfoItemLogic::draw);
+    l_framework->addSlot2Signal(this, GC_UPDATERES, &BuildInfoItemLogic::draw);
+    l_framework->addSlot2Signal(this, GC_UPDATE_QUEUE, &BuildInfoItemLogic::draw);
+}
+
+void BuildInfoItemLogic::onInfobtn_4Click() const {
+    l_command->createModule(modules::BuildInfoPanel, *argu);
+}
+
+void BuildInfoItemLogic::draw() {
+    const BuildingData& building = *argu;
+    price_ = goldPrice(stepSeconds(building), GoldRate::BuildList);
+    fillBuildingCard(*view, building, price_);
+    view->buildname->setText(building.Building_Name);
+
+    const BuildObstacle obstacle = obstacleTo(building);
+    view->Node_1->setVisible(obstacle == BuildObstacle::None);
+    view->Node_4->setVisible(obstacle != BuildObstacle::None);
+    view->Text_42->setText(obstacleText(obstacle));
+}
+
+}  // namespace qf

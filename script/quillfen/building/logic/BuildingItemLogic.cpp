@@ -1,0 +1,151 @@
+#include "script/quillfen/building/logic/BuildingItemLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/building/logic/BuildingCard.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/Modules.h"
+
+namespace qf {
+namespace {
+
+constexpr BuildingState kIdle = BuildingState::type1;
+constexpr BuildingState kRising = BuildingState::type2;
+constexpr BuildingState kFalling = BuildingState::type3;
+constexpr BuildingState kRemoved = BuildingState::type4;
+
+constexpr double kTickSeconds = 1;
+/// Lets the messages that arrive together all reach the stores first.
+constexpr double kRedrawDelay = 1.0 / 30;
+
+/// Where a details button's title stands when it has a reason under it.
+constexpr double kRaisedDetailsY = 50.83;
+constexpr double kRaisedBlockedY = 50.54;
+
+void showReason(Text& line, const std::string& reason, Text& title, double raisedY) {
+    line.setText(reason);
+    title.setY(reason.empty() ? title.parent()->size().center().y : raisedY);
+}
+
+Shared<QueueRecord> jobOn(const BuildingData& building) {
+    return l_profile->queue->findRunningJob(QueueType::Build, building.indexId);
+}
+
+}  // namespace
+
+void BuildingItemLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_DESTRUCTBUILDING, &BuildingItemLogic::onDemolishAnswer);
+    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::follow);
+    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::redrawSoon);
+    l_framework->addSlot2Signal(this, GC_UPDATERES, &BuildingItemLogic::redrawSoon);
+    l_framework->addSlot2Signal(this, GC_UPDATE_QUEUE, &BuildingItemLogic::redrawSoon);
+}
+
+void BuildingItemLogic::updateView(const BuildingData& building) {
+    building_ = building;
+    draw();
+}
+
+void BuildingItemLogic::onInfobtn_3Click() const {
+    l_command->createModule(modules::BuildInfoPanel, building_);
+}
+
+void BuildingItemLogic::onBuildbtn_3Click() const {
+    l_command->createModule(modules::Remove, building_);
+}
+
+void BuildingItemLogic::onInfobtn_5Click() const {
+    l_command->createModule(modules::Accelerate, {.queue = jobOn(building_)});
+}
+
+void BuildingItemLogic::draw() {
+    countdown_.cancel();
+    // The server can end a demolition before the countdown's next tick would have.
+    if (job_ && building_.state == kRemoved) return closeAll();
+    job_ = building_.state == kIdle ? nullptr : jobOn(building_);
+
+    price_ = goldPrice(stepSeconds(building_), GoldRate::Card);
+    fillBuildingCard(*view, building_, price_);
+    view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
+
+    if (building_.state == kIdle) return showActions();
+    showOnly(job_ ? view->Node_5 : nullptr);
+    if (job_) startCountdown();
+}
+
+void BuildingItemLogic::showOnly(const Node* group) const {
+    for (Node* each : view->all_Node()) {
+        each->setVisible(each == group);
+    }
+}
+
+void BuildingItemLogic::showActions() const {
+    const bool inDetails = moduleName() == modules::BuildInfoPanel.name;
+    const BuildObstacle obstacle = obstacleTo(building_);
+
+    if (building_.level == 0) {
+        showOnly(inDetails || obstacle == BuildObstacle::None ? view->Node_1 : view->Node_4);
+        showReason(*view->reason_4, obstacleText(obstacle), *view->infotext_4, kRaisedBlockedY);
+    } else if (atLevelLimit(building_)) {
+        showOnly(view->Node_6);
+    } else if (inDetails) {
+        showOnly(view->Node_2);
+    } else {
+        showDetailsGroup(obstacleText(obstacle));
+    }
+}
+
+void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
+    showOnly(view->Node_3);
+    showReason(*view->reason_3, reason, *view->infotext_3, kRaisedDetailsY);
+    view->buildbtn_3->setVisible(building_.Building_Remove);
+}
+
+void BuildingItemLogic::startCountdown() {
+    view->statetext->setText(
+        l_lang->getClientText(building_.state == kFalling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
+    showTimeLeft();
+    // An overdue job ends on the next frame: the host may still be opening, and could not be closed yet.
+    countdown_ = every(secondsLeft() < 0 ? 0 : kTickSeconds, [this] { tick(); });
+}
+
+void BuildingItemLogic::showTimeLeft() const {
+    view->countdown->setText(
+        l_lang->getClientText("CG_LEVEL_UP_BUILDING_RESULT_0", StringUtil::formatDuration(secondsLeft())));
+}
+
+void BuildingItemLogic::tick() {
+    // After a reconnect the store holds new records, and ours hears of no more changes.
+    if (auto current = jobOn(building_)) job_ = std::move(current);
+    showTimeLeft();
+    if (secondsLeft() < 0) endCountdown();
+}
+
+void BuildingItemLogic::endCountdown() {
+    if (building_.state == kFalling || building_.state == kRemoved) return closeAll();
+    if (building_.state == kRising) {
+        follow({building_.indexId, building_.buildingId, building_.level + 1, toInt(kIdle)});
+    }
+    draw();
+}
+
+double BuildingItemLogic::secondsLeft() const {
+    return l_profile->role->secondsUntil(job_->nextTime);
+}
+
+void BuildingItemLogic::follow(const BuildingUpdateMessage& update) {
+    if (update.indexId != building_.indexId) return;
+    building_.state = BuildingState{update.state};
+    if (auto fresh = buildingDataOf({update.indexId, update.buildingId, update.level, building_.state})) {
+        building_ = std::move(*fresh);
+    }
+}
+
+void BuildingItemLogic::redrawSoon() {
+    after(kRedrawDelay, [this] { draw(); });
+}
+
+}  // namespace qf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Shared.h"
+#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/quillfen/building/control/BuildingItemControl.h"
+#include "script/quillfen/building/model/BuildOrder.h"
+
+namespace qf {
+
+/// The card at the top of a building's screens. In the building panel it leads to the details and to
+/// demolition; in the details panel it builds and upgrades. While the building is busy it counts down.
+class BuildingItemLogic final : public Logic<BuildingItemControl, BuildingData> {
+public:
+    void addSlot() override;
+    void removeSlot() override { order_.abandon(); }
+    void updateView(const BuildingData& building) override;
+
+    void onInfobtn_1Click() { order_.placeOnQueue(building_); }
+    void onInfobtn_2Click() { order_.placeOnQueue(building_); }
+    void onBuildbtn_1Click() { order_.placeForGold(building_, price_); }
+    void onBuildbtn_2Click() { order_.placeForGold(building_, price_); }
+    void onBuildbtn_4Click() { order_.placeForGold(building_, price_); }
+    void onInfobtn_3Click() const;
+    void onInfobtn_4Click() const { onInfobtn_3Click(); }
+    void onBuildbtn_3Click() const;
+    void onInfobtn_5Click() const;
+
+private:
+    void draw();
+    void showOnly(const Node* group) const;
+    void showActions() const;
+    void showDetailsGroup(const std::string& reason) const;
+
+    void startCountdown();
+    void showTimeLeft() const;
+    void tick();
+    void endCountdown();
+    [[nodiscard]] double secondsLeft() const;
+
+    void follow(const BuildingUpdateMessage& update);
+    void redrawSoon();
+    void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
+
+    /// The card's own copy, which follows the building.
+    BuildingData building_;
+    int price_ = 0;
+    BuildOrder order_{*this};
+
+    /// The job that is being counted down, or null.
+    Shared<QueueRecord> job_;
+    Timer countdown_;
+};
+
+}  // namespace qf

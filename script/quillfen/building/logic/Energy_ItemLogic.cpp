@@ -1,0 +1,104 @@
+#include "script/quillfen/building/logic/Energy_ItemLogic.h"
+
+#include <fmt/core.h>
+
+#include "script/base/SystemConfig.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/League.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/task/Modules.h"
+#include "script/quillfen/union/Modules.h"
+
+namespace qf {
+namespace {
+
+using enum ResourceType;
+
+/// Where the player gets more of a resource.
+enum class Source { Items, Tasks, Donations, None };
+
+Source sourceOf(ResourceType type) {
+    if (type >= leagueresourceTechA && type <= leagueresourceTechC) return Source::None;
+    if (type >= leagueresourceA && type <= leagueresourceD) return Source::Donations;
+    if (type >= resourceTechA && type <= resourceTechC) return Source::Tasks;
+    return Source::Items;
+}
+
+/// Resources are named as awards. The alliance's basic four share the names of the city's.
+std::string resourceName(ResourceType type) {
+    constexpr int kAwardOfResourceA = 4;
+
+    int award = toInt(type);
+    if (type < leagueresourceTechA) {
+        award += kAwardOfResourceA - toInt(type < leagueresourceA ? resourceA : leagueresourceA);
+    }
+    return l_lang->getClientText(fmt::format("AWARDNAME_{}", award));
+}
+
+}  // namespace
+
+void Energy_ItemLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_UPDATERES, &Energy_ItemLogic::updateResource);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Energy_ItemLogic::onResult);
+    l_framework->addSlot2Signal(this, GC_GETLEAGUEINFO, &Energy_ItemLogic::updateLeagueresource);
+}
+
+void Energy_ItemLogic::updateView(const ResourceNeed& need) {
+    need_ = need;
+    view->Image_icon->setImage(Profile_City::getResourceSmallIcon(need.type));
+    view->Text_name->setText(resourceName(need.type));
+    view->Text_need->setText(StringUtil::shortNumber(need.value));
+    showTotal(need.total);
+    showShortcut();
+}
+
+void Energy_ItemLogic::onButton_2Click() const {
+    switch (sourceOf(need_.type)) {
+        case Source::Items: return l_command->createModule(modules::Resources, {.type = need_.type});
+        case Source::Tasks: return l_command->createModule(modules::Task);
+        case Source::Donations: return l_command->createModule(modules::Alliance_Donate);
+        case Source::None: return;
+    }
+}
+
+void Energy_ItemLogic::showShortcut() const {
+    constexpr std::string_view kDonate = "image/panel/juanzeng_anniu_1.png";
+    constexpr std::string_view kDonatePressed = "image/panel/juanzeng_anniu_2.png";
+
+    const Source source = sourceOf(need_.type);
+    view->Button_2->setVisible(source != Source::None);
+    if (source != Source::Donations) return;
+    view->Button_2->setImages(kDonate, kDonatePressed, kDonatePressed);
+    view->Button_2->setText(l_lang->getClientText("Energy_Item_DONATE"));
+}
+
+void Energy_ItemLogic::showTotal(Long total) const {
+    const auto held = static_cast<double>(total);
+    view->Text_have->setText(StringUtil::shortNumber(held));
+    view->Text_have->setColor(held >= need_.value ? SystemConfig::GREEN_COLOR3B : SystemConfig::RED_COLOR3B);
+}
+
+void Energy_ItemLogic::updateResource(const UpdateResMessage& update) const {
+    if (ResourceType{update.resType} == need_.type) showTotal(update.resNum);
+}
+
+void Energy_ItemLogic::onResult(const CommonResultMsgMessage& result) const {
+    if (result.answers(CG_LEAGUECONTRIBUTE) && result.succeeded()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
+}
+
+void Energy_ItemLogic::updateLeagueresource(const GetLeagueInfoBackMessage& league) const {
+    switch (need_.type) {
+        case leagueresourceA: return showTotal(league.resourceA);
+        case leagueresourceB: return showTotal(league.resourceB);
+        case leagueresourceC: return showTotal(league.resourceC);
+        case leagueresourceD: return showTotal(league.resourceD);
+        default: return;
+    }
+}
+
+}  // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/quillfen/building/control/Energy_ItemControl.h"
+
+namespace qf {
+
+struct CommonResultMsgMessage;
+struct GetLeagueInfoBackMessage;
+
+struct ResourceNeed {
+    double value = 0;  ///< What is needed.
+    Long total = 0;    ///< What is held.
+    ResourceType type{};
+};
+
+/// A list row for a resource of the city or of the alliance: what is held against what is needed, with a
+/// shortcut to getting more. It follows the stock.
+class Energy_ItemLogic final : public Logic<Energy_ItemControl, ResourceNeed> {
+public:
+    void addSlot() override;
+    void updateView(const ResourceNeed& need) override;
+
+    void onButton_2Click() const;
+
+private:
+    void showShortcut() const;
+    void showTotal(Long total) const;
+
+    void updateResource(const UpdateResMessage& update) const;
+    void onResult(const CommonResultMsgMessage& result) const;
+    void updateLeagueresource(const GetLeagueInfoBackMessage& league) const;
+
+    ResourceNeed need_;
+};
+
+}  // namespace qf

@@ -1,0 +1,38 @@
+#include "script/quillfen/building/logic/RemoveLogic.h"
+
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/client2server/City.h"
+#include "script/quillfen/building/model/BuildStep.h"
+#include "script/quillfen/common/Confirm.h"
+
+namespace qf {
+
+void RemoveLogic::updateView(const BuildingData& building) {
+    price_ = goldPrice(stepSeconds(building), GoldRate::Demolition);
+    view->Text_desc->setText(warning());
+    view->Text_price->setText(std::to_string(price_));
+}
+
+void RemoveLogic::onButton_RemoveClick() {
+    confirm(this, warning(), [this] { demolish(WorkMode::OnQueue); });
+}
+
+void RemoveLogic::onButton_NowRemoveClick() {
+    if (!l_profile->role->checkGold(price_)) return;
+    confirm(this, sheetText("QUICK_DESTRUCTBUILDING_ALERT", {price_, argu->Building_Name}),
+            [this] { demolish(WorkMode::ForGold); });
+}
+
+std::string RemoveLogic::warning() const {
+    return sheetText("DESTRUCTBUILDING_ALERT", {argu->Building_Name});
+}
+
+void RemoveLogic::demolish(WorkMode mode) {
+    l_msgSender->sendMessage(CG_DESTRUCTBUILDING, {.indexId = argu->indexId, .destructType = toInt(mode)});
+    close();
+}
+
+}  // namespace qf

@@ -1,0 +1,87 @@
+#include "script/quillfen/building/model/BuildOrder.h"
+
+#include <fmt/core.h>
+
+#include "script/base/util/AudioUtils.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/network/client2server/City.h"
+#include "script/quillfen/building/model/BuildStep.h"
+#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf {
+namespace {
+
+constexpr auto kAccepted = LevelUpBuildingBack::type1;
+constexpr auto kResourcesShort = LevelUpBuildingBack::type4;
+constexpr auto kRequirementsUnmet = LevelUpBuildingBack::type5;
+
+/// Raising the command centre above this level ends the city's shield.
+constexpr int kLastShieldedLevel = 5;
+
+void toast(LevelUpBuildingBack result) {
+    l_QvTipsLabel->alert(sheetText(fmt::format("LevelUpBuildingBack_RESULT{}", toInt(result))),
+                         result == kAccepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+}
+
+/// Tells the player when they are not met.
+bool checkRequirements(const BuildingData& building) {
+    const bool met = l_profile->building->canBuild(building);
+    if (!met) toast(kRequirementsUnmet);
+    return met;
+}
+
+bool endsShield(const BuildingData& building) {
+    if (building.Building_Lv != kLastShieldedLevel) return false;
+    if (building.Building_Name != l_lang->getClientText("BuildingItemLogic_BUILDING_NAME")) return false;
+    const CityRecord& city = l_profile->city->getCityData();
+    const auto home = l_profile->world->getStarInfo(city.galaxyId, city.starId);
+    return home && home->param.protectBuff;
+}
+
+}  // namespace
+
+void BuildOrder::placeOnQueue(const BuildingData& building) {
+    if (!checkRequirements(building) || !l_profile->queue->checkIsFreeAndAlert(QueueType::Build)) return;
+    if (!canAfford(building)) return toast(kResourcesShort);
+    warnOfShieldAndSend(building, WorkMode::OnQueue);
+}
+
+void BuildOrder::placeForGold(const BuildingData& building, int price) {
+    if (!checkRequirements(building) || !l_profile->role->checkGold(price)) return;
+    const auto onYes = [this, building] {
+        if (checkRequirements(building)) warnOfShieldAndSend(building, WorkMode::ForGold);
+    };
+    confirm(this, l_lang->getClientText("QUICK_BUILD_BUILDING", price, building.Building_Name), onYes);
+}
+
+void BuildOrder::showResult(int result) {
+    if (LevelUpBuildingBack{result} == kAccepted) card_.closeAll();
+    toast(LevelUpBuildingBack{result});
+}
+
+void BuildOrder::warnOfShieldAndSend(const BuildingData& building, WorkMode mode) {
+    if (!endsShield(building)) return send(building, mode);
+    confirm(this, l_lang->getClientText("BuildingItemLogic_PROTECT_DISAPPER"),
+            [this, building, mode] { send(building, mode); });
+}
+
+void BuildOrder::send(const BuildingData& building, WorkMode mode) {
+    l_audioUtils->playEffect(sounds::kButton);
+    l_framework->addOneTimeSlot(this, GC_LEVELUPBUILDING, &BuildOrder::onAnswer);
+    l_msgSender->sendMessage(
+        CG_LEVELUPBUILDING,
+        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)});
+}
+
+}  // namespace qf

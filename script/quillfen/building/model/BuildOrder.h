@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/network/server2client/City.h"
+
+namespace qf {
+
+class BaseLogic;
+
+/// Takes an order to build or upgrade from the button to the answer: the checks, the questions to the player,
+/// the request and the toast. A refusal says why and sends nothing; success closes every panel.
+///
+/// Make it a member of a card's logic, and abandon it in removeSlot.
+class BuildOrder : public Owner {
+public:
+    explicit BuildOrder(BaseLogic& card) : card_(card) {}
+
+    /// Pays with resources, and takes the build queue.
+    void placeOnQueue(const BuildingData& building);
+    /// Finishes at once, after asking. Neither resources nor the queue matter.
+    void placeForGold(const BuildingData& building, int price);
+
+    /// Shows the server's answer, which for a demolition has the same codes.
+    void showResult(int result);
+
+    /// A question that is still open and an answer still to come then lead to nothing.
+    void abandon() { dropPendingWork(); }
+
+private:
+    void warnOfShieldAndSend(const BuildingData& building, WorkMode mode);
+    void send(const BuildingData& building, WorkMode mode);
+    void onAnswer(const LevelUpBuildingBackMessage& answer) { showResult(answer.result); }
+
+    BaseLogic& card_;
+};
+
+}  // namespace qf

@@ -1,0 +1,15 @@
+#include "script/quillfen/common/Confirm.h"
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/common/Modules.h"
+
+namespace qf {
+
+void confirm(Owner* asker, std::string question, std::function<void()> onYes) {
+    const auto onAnswer = [onYes = std::move(onYes)](bool yes) {
+        if (yes) onYes();
+    };
+    l_command->createModule(modules::AlertPanel, {.msg = std::move(question), .callback = {asker, onAnswer}});
+}
+
+}  // namespace qf
