@@ -1,5 +1,7 @@
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 
+#include <utility>
+
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
@@ -63,8 +65,6 @@ void BuildingItemLogic::onInfobtn_5Click() const {
 
 void BuildingItemLogic::draw() {
     countdown_.cancel();
-    // The server can end a demolition before the countdown's next tick would have.
-    if (job_ && building_.state == kRemoved) return closeAll();
     job_ = building_.state == kIdle ? nullptr : jobOn(building_);
 
     price_ = goldPrice(stepSeconds(building_), GoldRate::Card);
@@ -138,7 +138,10 @@ double BuildingItemLogic::secondsLeft() const {
 
 void BuildingItemLogic::follow(const BuildingUpdateMessage& update) {
     if (update.indexId != building_.indexId) return;
-    building_.state = BuildingState{update.state};
+    const BuildingState before = std::exchange(building_.state, BuildingState{update.state});
+    // The server can end a demolition before the countdown does.
+    if (before == kFalling && building_.state == kRemoved) return closeAll();
+
     if (auto fresh = buildingDataOf({update.indexId, update.buildingId, update.level, building_.state})) {
         building_ = std::move(*fresh);
     }

@@ -161,6 +161,7 @@ TEST_F(BuildingScreens, ADemolitionClosesThePanelWhoeverSeesItsEndFirst) {
 
     openBusyMine(kFalling, 600);
     server.push(GC_UPDATE_QUEUE, idleQueue(1));
+    settle();
     server.push(GC_BUILDINGUPDATE, {kMineSlot, kMine, 0, kRemoved});
     settle();
     EXPECT_FALSE(isOpen(modules::BuildingPanel)) << "the server";
