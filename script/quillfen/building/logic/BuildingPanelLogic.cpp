@@ -43,7 +43,8 @@ void BuildingPanelLogic::setView() {
         buildingInfo_ = {*view->infoArea, *info};
     }
     if (BaseControl* info = buildingInfo_.control()) {
-        fitInfoPanel(*info);
+        l_framework->fitToHeight(*info, view->infoArea->size().height);
+        hangInInfoArea(info->node());
     } else {
         showBlueprint();
     }
@@ -60,21 +61,20 @@ void BuildingPanelLogic::openDetails() const {
     if (building_) view->buildingItem->logic->onInfobtn_3Click();
 }
 
-void BuildingPanelLogic::fitInfoPanel(BaseControl& info) {
+void BuildingPanelLogic::hangInInfoArea(Node& content) const {
     ScrollView& area = *view->infoArea;
-    l_framework->fitToHeight(info, area.size().height);
-
-    const Size size = info.node().size();
+    const Size size = content.size();
     area.setInnerSize(size);
     area.setTouchable(size.height > area.size().height);
-    info.node().setPosition({0, area.innerSize().height - size.height});
+    content.setPosition({0, area.innerSize().height - size.height});
 }
 
 /// What fills the info area of a kind that has no info panel.
-void BuildingPanelLogic::showBlueprint() {
+void BuildingPanelLogic::showBlueprint() const {
     const Size area = view->infoArea->size();
     view->Panel_blueprint->setVisible(true);
     view->Panel_blueprint->setSize(area);
+    hangInInfoArea(*view->Panel_blueprint);
     view->Node_drawing->setPosition(area.center());
     view->Image_drawing->setImage(buildingPicture(*building_));
 }

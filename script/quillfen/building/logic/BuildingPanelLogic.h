@@ -10,11 +10,11 @@ namespace qf {
 
 /// The screen of a standing building: its card, over an info panel that depends on its kind.
 ///
-/// An info panel is a `Logic<XControl, BuildingData>` under one of the constants in Modules.h. Its
-/// updateView runs once, after the pop-in, and it closes with this screen. Give its layout
-/// `size="608 416" fit="true"`: that is the info area on the shortest screen, with the margins outside it.
-/// On a taller screen its first scroll view or list takes up the extra height, as in any panel. A layout with
-/// neither keeps its height, hangs from the top of the area, and scrolls in it if it is too high.
+/// An info panel is a `Logic<XControl, BuildingData>` under one of the constants in Modules.h. Its updateView
+/// runs once, after the pop-in, and it closes with this screen. The info area is 608 wide, with the margins
+/// outside it, and from 390 to 830 high. Give the layout `size="608 416" fit="true"`: its first scroll view
+/// or list is then fitted to the area, as in any panel. A layout with neither keeps its height, hangs from
+/// the top of the area, and scrolls in it if it is too high.
 class BuildingPanelLogic final : public Logic<BuildingPanelControl, BuildingRecord> {
 public:
     void setView() override;
@@ -32,8 +32,8 @@ public:
     }
 
 private:
-    void fitInfoPanel(BaseControl& info);
-    void showBlueprint();
+    void hangInInfoArea(Node& content) const;
+    void showBlueprint() const;
 
     /// Nothing when the sheets lack the building.
     std::optional<BuildingData> building_;
