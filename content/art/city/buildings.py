@@ -169,8 +169,8 @@ def trade_post(s: Scene, accent: str) -> None:
 
 def defense_grid(s: Scene, accent: str) -> None:
     def launcher(x: float, y: float) -> None:
-        s.prism(x, y, Z, (13, 10), 22, SLATE)
-        face = s.box(x, y, 28, (17, 17, 14), HULL)[-1]
+        s.prism(x, y, Z, (13, 10), 10, SLATE)
+        face = s.box(x, y, 16, (17, 17, 14), HULL)[-1]
         for across in (0.25, 0.5, 0.75):
             for up in (0.3, 0.7):
                 s.lamp(face.at(across, up), accent, 1.2)
@@ -183,7 +183,7 @@ def defense_grid(s: Scene, accent: str) -> None:
         s.lamp(muzzle, accent, 2.6)
 
     launcher(-38, -38)
-    mast(s, -38, -38, 42, 52)
+    mast(s, -38, -38, 30, 64)
     launcher(39, -39)
     launcher(-39, 39)
     bunker = s.prism(0, 0, Z, (47, 37), 22, STEEL, 8)
