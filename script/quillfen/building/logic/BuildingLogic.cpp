@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/armature/Armature.h"
+#include "platform/widget/Image.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/quillfen/building/control/BuildingControl.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
+#include "platform/render/DrawList.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -167,12 +168,12 @@ TEST_F(City, ATapCountsWithinACircleThatIsWiderForTheCommandCentre) {
     EXPECT_TRUE(flashes("viewItem1", {70, 70}));
 }
 
-TEST_F(City, EveryKindHasItsPictureAndEveryPlotItsSlot) {
+TEST_F(City, AFullCityHasEveryPictureAndIsDrawnInAFewCalls) {
     server.push(GC_RE_QUEUE_LIST, {});
     for (int type = toInt(QueueType::Science); type <= toInt(QueueType::Defense_platform); ++type) {
         setQueue(QueueType{type}, true);
     }
-    open();
+    MainCityLayer& city = open();
     int kind = 0;
     for (const int plot : l_cfg2profile->building_Location_Building_Location.sortedIds()) {
         Node* slot = shown("building" + std::to_string(plot));
@@ -181,6 +182,10 @@ TEST_F(City, EveryKindHasItsPictureAndEveryPlotItsSlot) {
         server.push(GC_BUILDINGUPDATE, {plot, kind, 1, kIdle});
         EXPECT_FALSE(slot->find("Image_1")->ownBounds().empty()) << kind;
     }
+    city.onWheel({320, 480}, -9);
+    DrawList list;
+    l_director->render(list);
+    EXPECT_LE(list.batches().size(), 30U);
 }
 
 }  // namespace
