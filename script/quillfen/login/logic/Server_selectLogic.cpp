@@ -11,7 +11,7 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kCard = "image/ui/card.png";
-constexpr std::string_view kSelectedCard = "image/ui/card_selected.png";
+constexpr std::string_view kSunkenCard = "image/ui/well.png";
 constexpr double kAreaFontSize = 32;
 constexpr double kServerFontSize = 48;
 constexpr double kRowPadding = 16;
@@ -56,7 +56,7 @@ void Server_selectLogic::selectArea(std::size_t area) {
     const ListView& areas = *view->ListView_Area;
     for (const auto& row : areas.items()) {
         const bool current = row.get() == areas.item(area);
-        row->findKind<Image>()->setImage(current ? kSelectedCard : kCard);
+        row->findKind<Image>()->setImage(current ? kSunkenCard : kCard);
         row->findKind<Text>()->setColor(current ? kCurrentAreaColor : SystemConfig::WHITE_COLOR3B);
     }
     view->ListView_Server->removeAllChildren();
