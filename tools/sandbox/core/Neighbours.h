@@ -12,10 +12,15 @@ namespace qf::sandbox {
 inline constexpr int kHomeGalaxy = 1450;
 inline constexpr int kHomeSlot = 7;
 
+inline constexpr Long kStarIdsPerGalaxy = 100;
+
 /// A star's id follows from its place.
 [[nodiscard]] constexpr Long starIdAt(int galaxyId, int posZ) {
-    constexpr Long kIdsPerGalaxy = 100;
-    return galaxyId * kIdsPerGalaxy + posZ;
+    return galaxyId * kStarIdsPerGalaxy + posZ;
+}
+
+[[nodiscard]] constexpr int galaxyOfStar(Long starId) {
+    return static_cast<int>(starId / kStarIdsPerGalaxy);
 }
 
 struct Alliance {

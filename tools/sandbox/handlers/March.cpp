@@ -1,3 +1,6 @@
+#include "tools/sandbox/handlers/March.h"
+
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/enum/Enum_Army.h"
@@ -10,20 +13,8 @@ namespace qf::sandbox {
 namespace {
 
 constexpr double kReturnSeconds = 90;
-constexpr int kGalaxiesInARow = 100;
 
 enum class MarchResult { Ok = 1, NoSuchMarch };
-
-/// The star is the fleet's goal, also while it flies home from there.
-struct MarchDetails {
-    Long armyId{};
-    std::string armyStatus;
-    int galaxyId{};
-    int posX{};
-    int posY{};
-    int posZ{};
-    WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ)
-};
 
 void setFleetState(Player& player, Long armyId, ArmyStateType state) {
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, armyId);
@@ -32,7 +23,12 @@ void setFleetState(Player& player, Long armyId, ArmyStateType state) {
     player.push(GC_ARMY_UPDATE, {*army});
 }
 
-/// Only there to send the veteran's last fleet out gathering.
+MarchDetails marchTo(const WireArmy& army, std::string status, int galaxyId, int posZ) {
+    const GalaxyXY goal = galaxyXYOf(galaxyId);
+    return {army.id, std::move(status), galaxyId, goal.x, goal.y, posZ};
+}
+
+/// Only there to send out all but the first of the veteran's fleets: one gathers, one hunts.
 struct MarchesState {
     static constexpr auto kKey = "marches";
     int sent{};
@@ -40,15 +36,21 @@ struct MarchesState {
 
     void seedVeteran(Player& player) {
         constexpr double kGatherSeconds = 3 * 60 * 60;
-        constexpr int kGalaxy = kHomeGalaxy + 1;
-        constexpr int kStar = 3;
+        constexpr double kFlightSeconds = 50 * 60;
+        constexpr int kMineSlot = 3;
+        constexpr int kRaiderSlot = 5;
         const auto& armies = player.state<ArmiesState>().armies;
-        if (armies.empty()) return;
+        if (armies.size() < 3) return;
+        send(player, ArmyStateType::Collection, kGatherSeconds,
+             marchTo(armies[2], "COLLECTION", kHomeGalaxy + 1, kMineSlot));
+        send(player, ArmyStateType::Fighting, kFlightSeconds,
+             marchTo(armies[1], "DEPARTURE", kHomeGalaxy - 1, kRaiderSlot));
+    }
+
+    void send(Player& player, ArmyStateType state, double seconds, const MarchDetails& march) {
         ++sent;
-        setFleetState(player, armies.back().id, ArmyStateType::Collection);
-        startJob(player, *freeSlot(player, QueueType::March), kGatherSeconds,
-                 MarchDetails{armies.back().id, "COLLECTION", kGalaxy, (kGalaxy - 1) % kGalaxiesInARow + 1,
-                              (kGalaxy - 1) / kGalaxiesInARow + 1, kStar});
+        setFleetState(player, march.armyId, state);
+        startJob(player, *freeSlot(player, QueueType::March), seconds, march);
     }
 };
 

@@ -1,0 +1,75 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/network/client2server/World.h"
+#include "tests/support/SandboxClient.h"
+#include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/World.h"
+
+namespace qf::sandbox {
+namespace {
+
+class SandboxWorldTest : public testing::Test {
+protected:
+    VirtualClock clock;
+    Sandbox sandbox{clock, Options{.start = Start::Veteran}, allFeatures()};
+    test::SandboxClient client{sandbox};
+    Player& player = client.enterGame();
+};
+
+TEST_F(SandboxWorldTest, StarsOfEveryKindKeepToTheRulesAndToTheirPlaces) {
+    std::set<int> kinds;
+    std::set<int> resources;
+    for (int y = 1; y <= MAX_Y; ++y) {
+        for (const WireStar& star : starsOf(player, galaxyIdAt({50, y}))) {
+            kinds.insert(star.starType);
+            resources.insert(star.resType);
+            if (const auto groups = StarParam::parse(star.param).monsterBeanId) {
+                EXPECT_TRUE(player.sheets.monster_Monster_Group.hasRow(std::stoi(*groups))) << *groups;
+            }
+            if (star.posZ != kHomeSlot) continue;
+            EXPECT_EQ(findStar(player, star.starId).value().param, star.param);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 11, 12}));
+    EXPECT_EQ(resources, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(starsOf(player, MAX_X * MAX_Y + 1).empty());
+}
+
+TEST_F(SandboxWorldTest, EveryMarkNamesAStarInTheSameState) {
+    client.send(CG_LEAGUE_MARKINFO, {.getType = 0});
+    const auto territories = client.last(GC_LEAGUE_BATTLEMARK_STAR_INFO).battleForClientList;
+    EXPECT_EQ(territories.size(), 10U);
+    for (const WireBattleMarkStar& mark : territories) {
+        EXPECT_EQ(findStar(player, mark.starId).value().starType, toInt(StarType::MainGalaxy));
+        EXPECT_GT(mark.lostHp, 0);
+    }
+
+    client.send(CG_GET_MARKSTAR_LIST, {.belongGroup = 3, .markType = toInt(StarType::Beacon)});
+    const auto beacons = client.last(GC_GET_MARKSTAR_LIST).markStarList;
+    EXPECT_FALSE(beacons.empty());
+    for (const WireMarkStar& mark : beacons) {
+        EXPECT_EQ(findStar(player, mark.starId).value().state, mark.status);
+        EXPECT_GT(mark.lostTime, player.now());
+    }
+}
+
+TEST_F(SandboxWorldTest, FleetsAreUnderWayWheneverOneLooks) {
+    for (int day = 0; day < 2; ++day) {
+        client.send(CG_GET_STARLIGATURE_LIST, {kHomeGalaxy});
+        const auto routes = client.last(GC_GET_STARLIGATURE_LIST).starLigatureList;
+        EXPECT_NE(findBy(routes, &WireStarLigature::posZ, kHomeSlot), nullptr);
+        for (const WireStarLigature& route : routes) {
+            EXPECT_LE(route.startTime, player.now());
+            EXPECT_GT(route.endTime, player.now());
+        }
+        clock.advance(static_cast<double>(kDay) / kSecond);
+        sandbox.game().update();
+    }
+}
+
+}  // namespace
+}  // namespace qf::sandbox

@@ -1,0 +1,88 @@
+#include "script/network/client2server/World.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/World.h"
+
+namespace qf::sandbox {
+namespace {
+
+constexpr std::size_t kMostBookmarks = 50;
+constexpr std::size_t kLongestName = 60;  // In bytes.
+
+enum Kind { All, Favourite, Friend, Enemy };
+enum Change { Added = 1, Removed };
+
+/// The client's texts are "ADDFAVOURITEDOC_RESULT_" and the number.
+enum class AddResult { NoSuchStar = 1, AlreadyKept, ListFull, NoName, NameTooLong, NoSuchKind, Ok };
+
+WireFavouriteDoc bookmark(std::string_view name, int galaxyId, int posZ, int kind) {
+    return {.docName = std::string{name},
+            .starId = starIdAt(galaxyId, posZ),
+            .galaxyId = galaxyId,
+            .posZ = posZ,
+            .docType = kind};
+}
+
+WireFavouriteDoc bookmark(const Neighbour& neighbour, Kind kind) {
+    return bookmark(neighbour.name, neighbour.galaxyId, neighbour.posZ, kind);
+}
+
+struct BookmarksState {
+    static constexpr auto kKey = "bookmarks";
+    std::vector<WireFavouriteDoc> docs;
+    WIRE_FIELDS(docs)
+
+    void seedVeteran(Player&) {
+        constexpr int kRaiderSlot = 2;
+        constexpr int kMineSlot = 3;
+        docs = {bookmark("Rich seam", kHomeGalaxy - 1, kMineSlot, Favourite),
+                bookmark(kNeighbours[0], Friend),
+                bookmark(kNeighbours[4], Enemy),
+                bookmark("Raider nest", kHomeGalaxy + 1, kRaiderSlot, Favourite),
+                bookmark(kNeighbours[2], Friend),
+                bookmark(kNeighbours[5], Enemy)};
+    }
+};
+
+void announce(Player& player, const WireFavouriteDoc& doc, Change change) {
+    player.push(GC_UPFAVOURITEDOC, {doc, change});
+}
+
+GetFavouriteDocsBackMessage list(Player& player, const GetFavouriteDocsMessage& request) {
+    const auto& docs = player.state<BookmarksState>().docs;
+    return {request.docType == All ? docs : selectBy(docs, &WireFavouriteDoc::docType, request.docType)};
+}
+
+AddResult add(Player& player, const AddFavouriteDocMessage& request) {
+    auto& docs = player.state<BookmarksState>().docs;
+    const auto star = findStar(player, request.starId);
+    if (!star) return AddResult::NoSuchStar;
+    if (findBy(docs, &WireFavouriteDoc::starId, request.starId)) return AddResult::AlreadyKept;
+    if (docs.size() >= kMostBookmarks) return AddResult::ListFull;
+    if (request.docName.empty()) return AddResult::NoName;
+    if (request.docName.size() > kLongestName) return AddResult::NameTooLong;
+    if (request.docType < Favourite || request.docType > Enemy) return AddResult::NoSuchKind;
+    announce(player,
+             docs.emplace_back(bookmark(request.docName, star->galaxyId, star->posZ, request.docType)),
+             Added);
+    return AddResult::Ok;
+}
+
+void remove(Player& player, const DelFavouriteDocMessage& request) {
+    auto& docs = player.state<BookmarksState>().docs;
+    const auto doc = std::ranges::find(docs, request.starId, &WireFavouriteDoc::starId);
+    if (doc == docs.end()) return;
+    announce(player, *doc, Removed);
+    docs.erase(doc);
+}
+
+}  // namespace
+
+void addBookmark(Features& features) {
+    features.keep<BookmarksState>();
+    features.on(CG_GETFAVOURITEDOCS, GC_GETFAVOURITEDOCS, list);
+    features.on(CG_ADDFAVOURITEDOC, add);
+    features.on(CG_DELFAVOURITEDOC, remove);
+}
+
+}  // namespace qf::sandbox
