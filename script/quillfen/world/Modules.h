@@ -27,6 +27,8 @@ namespace qf::modules {
 inline constexpr Module<std::optional<int>> World{"World"};
 
 inline constexpr Module<> Favorites{"Favorites"};
+/// The dialog that bookmarks a star.
+inline constexpr Module<Shared<StarRecord>> Favorites_pop{"Favorites_pop"};
 /// Takes the star whose coordinates it starts with, or null.
 inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate"};
 inline constexpr Module<> GalaxyArea{"GalaxyArea"};
@@ -36,6 +38,7 @@ inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2"};
 // The star panels. Each takes the world store's own record, which later answers change in place.
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo"};
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo"};
+inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo"};
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine"};

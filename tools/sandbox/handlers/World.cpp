@@ -270,11 +270,6 @@ PositionResult checkPosition(Player& player, const ValidPosStarMessage& request)
     return valid ? PositionResult::Valid : PositionResult::NoSuchPlace;
 }
 
-/// The neighbours are peaceful.
-GetBattleInfoBackMessage incomingAttacks(Player&) {
-    return {};
-}
-
 }  // namespace
 
 std::unique_ptr<Random> diceFor(int galaxyId, int posZ) {
@@ -305,7 +300,6 @@ std::optional<WireStar> findStar(Player& player, Long starId) {
 }
 
 void addWorld(Features& features) {
-    features.on(CG_GETBATTLEINFO, GC_GETBATTLEINFO, incomingAttacks);
     features.on(CG_GETGALAXYSTARS, GC_GETGALAXYSTARS, galaxyStars);
     features.on(CG_GETSTARINFO, GC_GETSTARINFO, starInfo);
     features.on(CG_VALIDPOSSTAR, checkPosition);
