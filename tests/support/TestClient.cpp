@@ -27,6 +27,13 @@ PackageDefine install(FakeDevice& device, Platform platform, std::string_view ch
     return {.g_channelid = std::string{channel}};
 }
 
+bool showsWords(const Node& node, std::string_view words) {
+    if (!node.visible()) return false;
+    const auto* holder = dynamic_cast<const TextHolder*>(&node);
+    if (holder && holder->text().find(words) != std::string::npos) return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return showsWords(*child, words); });
+}
+
 }  // namespace
 
 TestClient::TestClient(Size screenSize) : TestClient(Platform::Desktop, Channel::kAppStore, screenSize) {}
@@ -50,6 +57,10 @@ Node* TestClient::shown(std::string_view path) const {
 std::string TestClient::textOf(std::string_view path) const {
     const auto* holder = dynamic_cast<const TextHolder*>(shown(path));
     return holder ? holder->text() : "(no text is shown there)";
+}
+
+bool TestClient::sees(std::string_view words) const {
+    return showsWords(scene(), words);
 }
 
 void TestClient::tap(std::string_view path) {

@@ -28,6 +28,9 @@ public:
     /// The words of the shown widget at `path`.
     [[nodiscard]] std::string textOf(std::string_view path) const;
 
+    /// Whether any shown text holds these words, as a toast may.
+    [[nodiscard]] bool sees(std::string_view words) const;
+
     using TestEngine::tap;
     void tap(std::string_view path);
 
