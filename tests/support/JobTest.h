@@ -34,7 +34,9 @@ protected:
         server.clearSent();
     }
 
-    static Long inSeconds(double seconds) { return l_profile->role->getCurTimestamp() + std::llround(seconds * 1000); }
+    static Long inSeconds(double seconds) {
+        return l_profile->role->getCurTimestamp() + std::llround(seconds * 1000);
+    }
 
     static WireQueue toWire(const Job& job) {
         return {job.id, toInt(job.type), inSeconds(job.secondsLeft),

@@ -116,10 +116,11 @@ using HelpList = test::JobTest;
 
 TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
     const auto request = [](Long id, std::string img, int total) {
-        return WireHelpQueue{.id = id,
-                             .roleImg = std::move(img),
-                             .queueType = toInt(Build),
-                             .param = fmt::format(R"({{"isFinished":0,"helpcount":3,"helptotal":{}}})", total)};
+        return WireHelpQueue{
+            .id = id,
+            .roleImg = std::move(img),
+            .queueType = toInt(Build),
+            .param = fmt::format(R"({{"isFinished":0,"helpcount":3,"helptotal":{}}})", total)};
     };
     l_command->createModule(modules::Queue_help);
     server.push(GC_RE_HELP_QUEUE_LIST, {{request(1, "1", 10), request(2, "../../logo", 0)}});

@@ -17,7 +17,9 @@ using testing::IsEmpty;
 using ItemOffers = test::StoreTest;
 
 TEST_F(ItemOffers, OnlyGoldOffersCount) {
-    sheets.add("Shop_Shop", "id@Item_ID@Price_Type@Sale_Price@Shop_Type#1@9@2@70@2#2@9@1@30@2#3@8@1@5@2#4@7@1@5@1#5@6@2@5@2");
+    sheets.add(
+        "Shop_Shop",
+        "id@Item_ID@Price_Type@Sale_Price@Shop_Type#1@9@2@70@2#2@9@1@30@2#3@8@1@5@2#4@7@1@5@1#5@6@2@5@2");
     sheets.add("Item_Item_Use", "id@Item_Branch#6@3#7@3#8@3#9@3");
     EXPECT_EQ(goldPrice(9), 30);
     EXPECT_EQ(goldPrice(6), 0);
@@ -31,9 +33,12 @@ struct SpeedUp : test::JobTest {
         wait(1);
     }
     static std::size_t rowCount() {
-        return l_command->getLogic<AccelerateLogic>(modules::Accelerate)->view->listView_Accelerate->itemCount();
+        return l_command->getLogic<AccelerateLogic>(modules::Accelerate)
+            ->view->listView_Accelerate->itemCount();
     }
-    static std::string currentPanel() { return l_framework->panel() ? l_framework->panel()->getoduleName() : ""; }
+    static std::string currentPanel() {
+        return l_framework->panel() ? l_framework->panel()->getoduleName() : "";
+    }
 };
 
 TEST_F(SpeedUp, AnUpdateRefreshesTheRowsAndTheLastItemTurnsItsRowIntoAnOffer) {

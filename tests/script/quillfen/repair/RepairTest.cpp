@@ -1,3 +1,4 @@
+#include "script/base/GlobalConfig.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
@@ -33,6 +34,7 @@ TEST(RepairOrder, KeepsFractionsAndRoundsOnlyThePrice) {
 
 struct RepairPlant : test::JobTest {
     void openPlant() {
+        l_global->MAIN_PANEL_HEIGHT = 856;
         l_command->createModule(modules::BuildingPanel, {.indexId = 5, .buildingId = 9, .level = 1});
         settle();
     }
