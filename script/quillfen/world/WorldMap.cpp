@@ -2,11 +2,14 @@
 
 #include "script/mvc/instance/command/Command.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/logic/WorldLogic.h"
 
 namespace qf::WorldMap {
 
-bool showGalaxy(int /*galaxyId*/, std::optional<int> /*z*/) {
-    return l_command->getModuleByName(modules::World) != nullptr;
+bool showGalaxy(int galaxyId, std::optional<int> z) {
+    auto* world = l_command->getLogic<WorldLogic>(modules::World);
+    if (world) world->showGalaxy(galaxyId, z);
+    return world != nullptr;
 }
 
 void goToGalaxy(int galaxyId, std::optional<int> z) {

@@ -21,6 +21,8 @@ struct GalaxyXY {
 struct StarPlace {
     GalaxyXY galaxy;
     int z = 0;
+
+    bool operator==(const StarPlace&) const = default;
 };
 
 [[nodiscard]] int galaxyIdAt(GalaxyXY place);

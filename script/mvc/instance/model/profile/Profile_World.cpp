@@ -21,11 +21,6 @@ namespace {
 
 constexpr BuildingType kRadar = BuildingType::Type13;
 
-StarPlace homeStar() {
-    const CityRecord& city = l_profile->city->getCityData();
-    return {galaxyXYOf(city.galaxyId), city.posZ};
-}
-
 /// `fallback` is the state of a warning that names none.
 Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<DetectEvent> fallback) {
     const auto pieces = StringUtil::split(entry.msg, '|');
@@ -97,6 +92,11 @@ std::map<int, Shared<GalaxyRecord>> Profile_World::getGalaxyAllSandInfo() {
 const GalaxyTemplates& Profile_World::getGalaxyStarPositionList() {
     if (!templates_) templates_ = readGalaxyTemplates();
     return *templates_;
+}
+
+StarPlace Profile_World::homeStar() {
+    const CityRecord& city = l_profile->city->getCityData();
+    return {galaxyXYOf(city.galaxyId), city.posZ};
 }
 
 double Profile_World::getMoveTime(int x, int y, int z, double speed) {

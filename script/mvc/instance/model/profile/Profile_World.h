@@ -63,6 +63,7 @@ public:
     /// Valid until the store is cleared.
     const GalaxyTemplates& getGalaxyStarPositionList();
 
+    [[nodiscard]] static StarPlace homeStar();
     /// The seconds that a fleet flies from the home star.
     [[nodiscard]] static double getMoveTime(int x, int y, int z, double speed);
     /// The milliseconds that scouts take from the home galaxy.

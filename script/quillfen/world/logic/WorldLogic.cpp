@@ -1,0 +1,102 @@
+#include "script/quillfen/world/logic/WorldLogic.h"
+
+#include <fmt/format.h>
+
+#include "platform/scene/Director.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/quillfen/bounty/Modules.h"
+#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/home/Modules.h"
+#include "script/quillfen/pveBattle/Modules.h"
+#include "script/quillfen/tools/Tools.h"
+#include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/logic/GalaxyWorldLayer.h"
+
+namespace qf {
+namespace {
+
+/// How far the map runs under the top bar.
+constexpr double kTopOverlap = 15;
+
+/// The top right corner of the area between the bars, in the screen's own space.
+Vec2 upperCorner() {
+    const Size screen = l_director->screenSize();
+    return {screen.width, screen.height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT};
+}
+
+}  // namespace
+
+void WorldLogic::setView() {
+    const Size screen = l_director->screenSize();
+    node().setPosition({0, l_global->HOME_BOTTOM_HEIGHT});
+    view->wordbg->setSize(screen);
+    view->wordbg->setPosition(screen.center() - node().position());
+    view->export_Copy->setPosition(upperCorner() - view->export_Copy->size().center());
+
+    const CityRecord& city = l_profile->city->getCityData();
+    showGalaxy(city.galaxyId, city.posZ);
+}
+
+void WorldLogic::updateView(const std::optional<int>& galaxyId) {
+    if (galaxyId) showGalaxy(*galaxyId);
+    l_guideModel->trigger(GuideCondition::ENTER_GALAXY);
+}
+
+void WorldLogic::showGalaxy(int galaxyId, std::optional<int> z) {
+    const auto galaxy = l_profile->world->getGalaxy(galaxyId);
+    if (!galaxy) return;
+    view->galaxyLayer->removeAllChildren();
+
+    const Vec2 corner = upperCorner();
+    auto map = std::make_unique<GalaxyWorldLayer>(Rect{0, 0, corner.x, corner.y + kTopOverlap},
+                                                  otherBattleInfoList_);
+    map->setName("map");
+    map->setCenterGalaxyId(galaxyId, z);
+    view->galaxyLayer->addChild(std::move(map));
+    view->Text_3->setText(fmt::format("x:{} y:{}", galaxy->posX, galaxy->posY));
+}
+
+void WorldLogic::onFavoriteBtnClick() {
+    l_command->createModule(modules::Favorites);
+}
+
+void WorldLogic::onBountyClick() {
+    l_command->createModule(modules::Bounty_Menu, {.infoType = PointKind::Bounty});
+}
+
+void WorldLogic::onButton_3Click() {
+    l_command->createModule(modules::Coordinate);
+}
+
+void WorldLogic::onExportClick() {
+    l_command->createModule(modules::Explore_Menu, {.infoType = PointKind::Exploration});
+}
+
+void WorldLogic::onExport_CopyClick() {
+    l_command->createModule(modules::GalaxyArea);
+    l_tools->ISSHOWTOPQUEUE = false;
+    l_command->createModule(modules::HomeTop, HomeTopArgs{HomeTopArgs::kWorldViews});
+    l_audioUtils->playEffect(sounds::kGalaxyOverview);
+    l_command->createModule(modules::HomeBottom);
+}
+
+void WorldLogic::onPve_battleClick() {
+    const bool campaignOpen = l_command->getModuleByName(modules::Ship_Expedition) ||
+                              l_command->getModuleByName(modules::Pve_Section);
+    l_framework->closeAllPanel();
+    if (!campaignOpen) {
+        l_command->createModule(
+            modules::Ship_Expedition,
+            {.monstertype = Monstertype::CHAPTERID, .galaxyId = l_profile->city->getCityData().galaxyId});
+    }
+    l_command->destoryModule(modules::GalaxyArea);
+    l_command->destoryModule(modules::Galaxy_Sand2);
+}
+
+}  // namespace qf
