@@ -1,7 +1,6 @@
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 
 #include "platform/scene/Director.h"
-#include "platform/widget/Image.h"
 #include "script/base/GlobalConfig.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -51,7 +50,7 @@ void askForOtherRoutes(int galaxyId) {
 
 }  // namespace
 
-GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes)
+GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes, Node& homeArrow)
     : BaseWorldLayer(viewRect),
       otherBattleInfoList_(otherRoutes),
       home_(Profile_World::homeStar()),
@@ -60,13 +59,11 @@ GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& ot
       otherRoutes_(addRouteLayer(innerContainer(), "otherRoutes")),
       ownRoutes_(addRouteLayer(innerContainer(), "ownRoutes")),
       ownFleets_(ownRoutes_.add()),
-      arrow_(add<Image>("image/world/arrow.png")) {
+      arrow_(homeArrow) {
     minscale = kSmallestScale;
     maxscale = kLargestScale;
     onScroll({this, &GalaxyWorldLayer::onScrollEvent});
     add<Starfield>([this] { return getCenterPosition(); }).setZOrder(-1);
-    arrow_.setName("homeArrow");
-    arrow_.setAnchor(anchors::kBottom);
 
     l_profile->queue->redrawRoutes = {this, &GalaxyWorldLayer::showAllArmyRoute};
     showAllArmyRoute();

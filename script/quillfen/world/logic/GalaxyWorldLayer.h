@@ -18,8 +18,8 @@ public:
     /// From this zoom up, galaxies show their stars.
     static constexpr double starDetailLimitScale = 0.35;
 
-    /// `otherRoutes` belongs to the screen, since it lasts from one layer to the next.
-    GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes);
+    /// `otherRoutes` and `homeArrow` are the screen's, and last from one layer to the next.
+    GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes, Node& homeArrow);
 
     /// Centres a new layer on the galaxy, or on its slot `z`, and sets the opening zoom.
     void setCenterGalaxyId(int galaxyId, std::optional<int> z = {});

@@ -55,7 +55,7 @@ void WorldLogic::showGalaxy(int galaxyId, std::optional<int> z) {
 
     const Vec2 corner = upperCorner();
     auto map = std::make_unique<GalaxyWorldLayer>(Rect{0, 0, corner.x, corner.y + kTopOverlap},
-                                                  otherBattleInfoList_);
+                                                  otherBattleInfoList_, *view->homeArrow);
     map->setName("map");
     map->setCenterGalaxyId(galaxyId, z);
     view->galaxyLayer->addChild(std::move(map));

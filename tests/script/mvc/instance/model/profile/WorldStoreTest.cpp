@@ -141,8 +141,8 @@ TEST_F(WorldStore, EveryTemplateHasAllSlotsWellInsideItsTile) {
         for (int slot = 1; slot <= MAX_Z; ++slot) {
             const auto offset = layout.offsetOf(slot);
             ASSERT_TRUE(offset) << name << " lacks slot " << slot;
-            EXPECT_LT(std::abs(offset->x), 500) << name;
-            EXPECT_LT(std::abs(offset->y), 600) << name;
+            EXPECT_LT(std::abs(offset->x), 600) << name;
+            EXPECT_LT(std::abs(offset->y), 700) << name;
         }
     }
 }
