@@ -25,19 +25,29 @@ void CountSlider::bindStep(Button* button, int step) {
 }
 
 void CountSlider::reset(std::int64_t maximum, std::int64_t count) {
-    maximum_ = std::max<std::int64_t>(maximum, 0);
-    widgets_.slider->setEnabled(maximum_ > 0);
-    setCount(count);
+    resetUnclamped(maximum, std::min(count, maximum));
 }
 
-void CountSlider::setCount(std::int64_t count) {
-    widgets_.slider->setPercent(
-        divideOrZero(static_cast<double>(count) * Slider::kFull, static_cast<double>(maximum_)));
+void CountSlider::resetUnclamped(std::int64_t maximum, std::int64_t count) {
+    maximum_ = std::max<std::int64_t>(maximum, 0);
+    count = std::max<std::int64_t>(count, 0);
+    widgets_.slider->setEnabled(maximum_ > 0 || count > 0);
+    moveSliderTo(count);
     show(count);
 }
 
+void CountSlider::setCount(std::int64_t count) {
+    moveSliderTo(count);
+    show(std::clamp<std::int64_t>(count, 0, maximum_));
+}
+
+void CountSlider::moveSliderTo(std::int64_t count) {
+    widgets_.slider->setPercent(
+        divideOrZero(static_cast<double>(count) * Slider::kFull, static_cast<double>(maximum_)));
+}
+
 void CountSlider::show(std::int64_t count) {
-    count_ = std::clamp<std::int64_t>(count, 0, maximum_);
+    count_ = count;
     if (widgets_.minus) widgets_.minus->setEnabled(count_ > 0);
     if (widgets_.plus) widgets_.plus->setEnabled(count_ < maximum_);
     if (widgets_.number) widgets_.number->setText(std::to_string(count_));

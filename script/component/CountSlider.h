@@ -27,8 +27,12 @@ public:
     void reset(std::int64_t maximum, std::int64_t count);
     void setCount(std::int64_t count);
 
+    /// Like reset, but the count may start above the maximum. The player's first change brings it into range.
+    void resetUnclamped(std::int64_t maximum, std::int64_t count);
+
 private:
     void bindStep(Button* button, int step);
+    void moveSliderTo(std::int64_t count);
     void show(std::int64_t count);
 
     Widgets widgets_;

@@ -30,12 +30,6 @@ std::vector<Part> parseParts(std::string_view parts) {
     return parsed;
 }
 
-bool isResearched(Player& player, std::string_view parts) {
-    return std::ranges::all_of(parseParts(parts), [&](const Part& part) {
-        return hasTech(player, player.sheets.ship_Parts_Ship_Parts.getTecNeed<int>(part.id));
-    });
-}
-
 ReTemplateListMessage designList(Player& player, const GetTemplateListMessage& request) {
     const auto& designs = request.shipType > kPlatforms ? player.state<LeagueForces>().designs
                                                         : player.state<ShipsState>().designs;
@@ -75,6 +69,12 @@ WireSoldierTemplate fixedDesign(Player& player, int rowId) {
             .shipType = rows.getShipType<int>(rowId),
             .parts = std::string{rows.getParts(rowId)},
             .lastUpdateTime = player.now()};
+}
+
+bool isResearched(Player& player, std::string_view parts) {
+    return std::ranges::all_of(parseParts(parts), [&](const Part& part) {
+        return hasTech(player, player.sheets.ship_Parts_Ship_Parts.getTecNeed<int>(part.id));
+    });
 }
 
 double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column) {

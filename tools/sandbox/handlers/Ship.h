@@ -21,6 +21,9 @@ struct ShipsState {
 /// The active, built-in design of a row of Ship_Parts_Ship_Templet.
 [[nodiscard]] WireSoldierTemplate fixedDesign(Player& player, int rowId);
 
+/// Whether the player has the technology for every part of a design.
+[[nodiscard]] bool isResearched(Player& player, std::string_view parts);
+
 /// A column of Ship_Parts_Ship_Parts, such as "Tonnage", summed over the parts of one ship.
 [[nodiscard]] double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column);
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/guide/model/GuideModel.h"
@@ -48,6 +50,17 @@ void PropsLogic::updateView(const PropsArgs& args) {
     // The tutorial points at a row by this name.
     node().setName("viewItem" + std::to_string(row_.itemId));
     after(kRowReportDelay, [this] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, row_.itemId); });
+}
+
+void PropsLogic::showEffectUntil(Long endTime) {
+    showEffect(true);
+    countDown(*view->label_effectTime, [endTime] { return l_profile->role->secondsUntil(endTime); },
+              {this, [this] { showEffect(false); }});
+}
+
+void PropsLogic::showEffect(bool running) {
+    view->Node_effect->setVisible(running);
+    view->Node_buttons->setVisible(!running);
 }
 
 void PropsLogic::onButton_UseClick() {

@@ -19,12 +19,16 @@ public:
     void addSlot() override;
     void updateView(const PropsArgs& args) override;
 
+    /// Counts down to the end of the item's effect, on the server's clock, in place of the buttons.
+    void showEffectUntil(Long endTime);
+
     void onButton_UseClick();
     void onButton_BuyUseClick();
 
 private:
     void onBagChanged(const std::vector<ItemChange>& changes);
     void updateItemInfo();
+    void showEffect(bool running);
 
     PropsArgs row_;
 };

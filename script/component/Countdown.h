@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Owner.h"
+
+namespace qf {
+
+class Text;
+
+/// Shows the time left in the label, at once and then every second, in place of any countdown that it had.
+/// When `secondsLeft` falls below 0, the label keeps its last text and `onEnd` is called, once.
+void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()> onEnd = {});
+
+}  // namespace qf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/quillfen/building/control/ResourcesInfoControl.h"
+
+namespace qf {
+
+/// The info panel of a resource building: what it yields, as of the moment that it opened.
+class ResourcesInfoLogic final : public Logic<ResourcesInfoControl, BuildingData> {
+public:
+    void updateView(const BuildingData& building) override;
+
+    void onButton_1Click();
+
+private:
+    ResourceType resource_{};
+};
+
+}  // namespace qf

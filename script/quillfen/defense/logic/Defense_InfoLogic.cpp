@@ -1,0 +1,43 @@
+#include "script/quillfen/defense/logic/Defense_InfoLogic.h"
+
+#include <fmt/core.h>
+
+#include "script/component/Grid.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/network/server2client/Ship.h"
+#include "script/quillfen/defense/Modules.h"
+#include "script/quillfen/defense/logic/Defense_ItemLogic.h"
+#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kColumns = 3;
+
+}  // namespace
+
+void Defense_InfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_RE_TEMPLATE_LIST, &Defense_InfoLogic::fill);
+    l_framework->addSlot2Signal(this, GC_RE_SOLDIER_LIST, &Defense_InfoLogic::fill);
+}
+
+void Defense_InfoLogic::destoryModule() {
+    l_command->destoryModule(modules::Defense_Building);
+}
+
+void Defense_InfoLogic::fill() {
+    view->queue->logic->updateView({.type = QueueType::Defense_platform});
+
+    const std::vector<DefenseTemplate> templates = defenseTemplates();
+    view->list->removeAllChildren();
+    for (const DefenseTemplate& each : templates) {
+        Node& cell = addGridCell(*view->list, kColumns, l_command->createView(Defense_ItemControl::kModule));
+        adoptView<Defense_ItemControl>(cell, each, moduleName());
+    }
+
+    const Long owned = templates.empty() ? 0 : templates.front().totalnum;
+    view->Text_total->setText(fmt::format("{}/{}", owned, defenseCapacity()));
+}
+
+}  // namespace qf

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/quillfen/defense/control/Defense_InfoControl.h"
+
+namespace qf {
+
+/// The info panel of the defense building: its queue, and a grid of every defense template.
+class Defense_InfoLogic final : public Logic<Defense_InfoControl, BuildingData> {
+public:
+    void addSlot() override;
+    void updateView(const BuildingData& /*building*/) override { fill(); }
+    void destoryModule() override;
+
+private:
+    void fill();
+};
+
+}  // namespace qf

@@ -1,0 +1,30 @@
+#include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
+
+#include "script/base/SystemConfig.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/quillfen/tech/Modules.h"
+
+namespace qf {
+
+void Defense_ResearchLogic::updateView(const LevelKey& needed) {
+    view->Text_tech->setText(std::string{l_cfg2profile->technology_Tech_Level.getTecName(needed.key())});
+    view->Text_level->setText("Lv." + std::to_string(needed.level));
+
+    const bool met = l_profile->tech->hasTech(static_cast<int>(needed.key()));
+    for (Text* label : {view->Text_tech, view->Text_level}) {
+        label->setColor(met ? SystemConfig::WHITE_COLOR3B : SystemConfig::RED_COLOR3B);
+    }
+    view->Image_met->setVisible(met);
+    view->Button_9->setVisible(!met);
+}
+
+void Defense_ResearchLogic::onButton_9Click() {
+    if (auto tech = l_profile->tech->getTechData(argu->id)) {
+        l_command->createModule(modules::TechInfotPanel, std::move(*tech));
+    }
+}
+
+}  // namespace qf

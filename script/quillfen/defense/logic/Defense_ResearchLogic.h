@@ -1,0 +1,16 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/LevelKey.h"
+#include "script/quillfen/defense/control/Defense_ResearchControl.h"
+
+namespace qf {
+
+/// A technology level that a part needs, with the way to its research while it is missing.
+class Defense_ResearchLogic final : public Logic<Defense_ResearchControl, LevelKey> {
+public:
+    void updateView(const LevelKey& needed) override;
+
+    void onButton_9Click();
+};
+
+}  // namespace qf

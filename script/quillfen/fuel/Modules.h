@@ -1,0 +1,10 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+
+namespace qf::modules {
+
+/// Orders fuel. The fuel plant's info panel, which opens it, shows the server's answer.
+inline constexpr Module<> Fuel_Production{"Fuel_Production"};
+
+}  // namespace qf::modules

@@ -1,0 +1,74 @@
+#include "script/quillfen/fuel/logic/Fuel_InfoLogic.h"
+
+#include "script/component/Countdown.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/client2server/City.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/fuel/Modules.h"
+#include "script/quillfen/queue/Modules.h"
+
+namespace qf {
+namespace {
+
+constexpr QueueType kQueue = QueueType::Fuel_production;
+/// How often a job that is due is looked at, until the server has finished it.
+constexpr double kRecheckSeconds = 0.5;
+
+/// Looks the job up each time, since a reconnect replaces the store's records. Below 0 when none runs.
+double secondsLeft() {
+    const auto job = l_profile->queue->findRunningJob(kQueue);
+    return job ? l_profile->role->secondsUntil(job->nextTime) : -1;
+}
+
+void fuelResultClick(const CommonResultMsgMessage& answer) {
+    if (!answer.answers(CG_PRODUCEFUEL)) return;
+    l_QvTipsLabel->alertResult("CG_PRODUCEFUEL_", answer.result);
+    if (!answer.succeeded()) return;
+    l_command->destoryModule(modules::BuildingPanel);
+    l_framework->closeAllPanel();
+}
+
+}  // namespace
+
+void Fuel_InfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, fuelResultClick);
+}
+
+void Fuel_InfoLogic::updateView(const BuildingData& /*plant*/) {
+    view->Text_fuel->setText(StringUtil::shortNumber(static_cast<double>(l_profile->city->getCityData().fuel)));
+    updateQueueInfo();
+}
+
+void Fuel_InfoLogic::destoryModule() {
+    l_command->destoryModule(modules::Fuel_Production);
+}
+
+void Fuel_InfoLogic::onButton_RightClick() {
+    l_command->createModule(modules::Fuel_Production);
+}
+
+void Fuel_InfoLogic::onButton_jsClick() {
+    if (secondsLeft() < 0) return;
+    l_command->createModule(modules::Accelerate, {.queue = l_profile->queue->findRunningJob(kQueue)});
+}
+
+void Fuel_InfoLogic::updateQueueInfo() {
+    const bool free = l_profile->queue->getQueueIsFree(kQueue);
+    view->Button_Right->setVisible(free);
+    view->Panel_running->setVisible(!free);
+    if (!free) countDown(*view->Text_time, secondsLeft, {this, &Fuel_InfoLogic::onCountdownEnd});
+}
+
+void Fuel_InfoLogic::onCountdownEnd() {
+    view->Text_time->setText(StringUtil::formatDuration(0));
+    after(kRecheckSeconds, [this] { updateQueueInfo(); });
+}
+
+}  // namespace qf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/quillfen/fuel/control/Fuel_InfoControl.h"
+
+namespace qf {
+
+/// The info panel of the fuel plant: the stock, and the way to an order or the countdown of a running one.
+/// It also shows the answer to an order.
+class Fuel_InfoLogic final : public Logic<Fuel_InfoControl, BuildingData> {
+public:
+    void addSlot() override;
+    void updateView(const BuildingData& plant) override;
+    void destoryModule() override;
+
+    void onButton_RightClick();
+    void onButton_jsClick();
+
+private:
+    void updateQueueInfo();
+    void onCountdownEnd();
+};
+
+}  // namespace qf

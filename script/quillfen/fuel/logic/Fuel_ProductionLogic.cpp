@@ -1,0 +1,46 @@
+#include "script/quillfen/fuel/logic/Fuel_ProductionLogic.h"
+
+#include "script/base/GlobalConfig.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/City.h"
+#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/fuel/model/FuelOrder.h"
+#include "script/quillfen/language/Lang.h"
+
+namespace qf {
+
+void Fuel_ProductionLogic::setView() {
+    node().setY(l_global->HOME_BOTTOM_HEIGHT);
+    amount_.bind({.slider = view->Slider_1,
+                  .minus = view->Button_Jian,
+                  .plus = view->Button_Jia,
+                  .number = view->Text_count},
+                 {this, &Fuel_ProductionLogic::setNum});
+}
+
+void Fuel_ProductionLogic::updateView() {
+    amount_.resetUnclamped(fuelOrderLimit(), 1);
+}
+
+/// The server decides whether the gold is enough.
+void Fuel_ProductionLogic::onButton_NowShipClick() {
+    if (amount_.count() == 0) return;
+    confirm(l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", fuelPrice(amount_.count()).gold,
+                                  l_lang->getClientText("AWARDNAME_11")),
+            {this, [this] { order(WorkMode::ForGold); }});
+}
+
+void Fuel_ProductionLogic::setNum(Long amount) {
+    const FuelPrice price = fuelPrice(amount);
+    view->Text_time->setText(StringUtil::formatDuration(price.seconds));
+    view->Text_gold->setText(std::to_string(price.gold));
+    showResourceCost(view->all_Text_cost(), price.resources);
+    view->Button_Ship->setEnabled(cityCanPay(price.resources));
+}
+
+void Fuel_ProductionLogic::order(WorkMode mode) {
+    if (amount_.count() == 0) return;
+    l_msgSender->sendMessage(CG_PRODUCEFUEL, {.num = static_cast<int>(amount_.count()), .proType = toInt(mode)});
+}
+
+}  // namespace qf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "script/component/CountSlider.h"
+#include "script/network/Long.h"
+#include "script/quillfen/enum/Enum_Build.h"
+#include "script/quillfen/fuel/control/Fuel_ProductionControl.h"
+
+namespace qf {
+
+/// The sheet over the bottom bar in which the player orders fuel. It is no panel, so the building panel under
+/// it stays current.
+class Fuel_ProductionLogic final : public Logic<Fuel_ProductionControl> {
+public:
+    void setView() override;
+    void updateView() override;
+
+    void onButton_ShipClick() { order(WorkMode::OnQueue); }
+    void onButton_NowShipClick();
+
+private:
+    void setNum(Long amount);
+    void order(WorkMode mode);
+
+    CountSlider amount_;
+};
+
+}  // namespace qf

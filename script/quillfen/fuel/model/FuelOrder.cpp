@@ -1,0 +1,41 @@
+#include "script/quillfen/fuel/model/FuelOrder.h"
+
+#include <cmath>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/LevelKey.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+
+namespace qf {
+namespace {
+
+/// Rows of the coefficient sheet.
+enum class Factor { ResourcesPerUnit = 5, SecondsPerUnit, GoldPerSecond };
+
+double valueOf(Factor factor) {
+    return l_cfg2profile->coeffic_Coeffic.numberAt(toInt(factor), "coeffic_1");
+}
+
+}  // namespace
+
+FuelPrice fuelPrice(Long amount) {
+    const auto units = static_cast<double>(amount);
+    const double each = std::ceil(units * valueOf(Factor::ResourcesPerUnit));
+    const double exactSeconds = units * valueOf(Factor::SecondsPerUnit);
+    return {.resources = {each, each, each, each},
+            .seconds = std::ceil(exactSeconds),
+            .gold = floorToInt64(std::ceil(exactSeconds * valueOf(Factor::GoldPerSecond)))};
+}
+
+Long fuelOrderLimit() {
+    for (const auto& plant : l_profile->building->getBuildingByID(toInt(BuildingType::Type17))) {
+        const LevelKey level{plant->buildingId, plant->level};
+        const Long limit = l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<Long>(level.key());
+        if (limit > 0) return limit;
+    }
+    return 0;
+}
+
+}  // namespace qf

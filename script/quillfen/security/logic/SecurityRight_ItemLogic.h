@@ -1,0 +1,16 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/quillfen/security/control/SecurityRight_ItemControl.h"
+
+namespace qf {
+
+/// An attack on its way: who sends it, from where, and when it strikes.
+class SecurityRight_ItemLogic final : public Logic<SecurityRight_ItemControl, BattleInfoRecord> {
+public:
+    void updateView(const BattleInfoRecord& attack) override;
+
+    void onImage_portraitClick() { Profile_World::gotoWorld(argu->ackGalaxyId); }
+};
+
+}  // namespace qf
