@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "script/component/Grid.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
@@ -19,7 +20,7 @@
 namespace qf {
 namespace {
 
-constexpr double kCellGap = 10;
+constexpr std::size_t kColumns = 2;
 constexpr double kHintDrop = 15;
 
 Records<RepairRecord> largestClassFirst() {
@@ -88,16 +89,9 @@ void RepairPlantInfoLogic::updateRepairPanel() {
     view->tishi_1->setVisible(cells_.empty());
 }
 
-/// Cells stand two to a row.
 void RepairPlantInfoLogic::addCell(const Shared<RepairRecord>& ships) {
-    ListView& list = *view->ListView_Repair;
-    const bool startsRow = cells_.size() % 2 == 0;
-    Node& row = startsRow ? list.add<Node>() : *list.items().back();
-
-    auto& cell = addView<RepairItemControl>(row, {ships, {this, &RepairPlantInfoLogic::togglePick}});
-    const Size size = cell.node().size();
-    row.setSize({list.size().width, size.height});
-    cell.node().setX(startsRow ? kCellGap : size.width + 2 * kCellGap);
+    auto [node, cell] = makeView<RepairItemControl>({ships, {this, &RepairPlantInfoLogic::togglePick}});
+    addGridCell(*view->ListView_Repair, kColumns, std::move(node));
     cell.logic->showPicked(picked_.contains(ships->id));
     cells_[ships->id] = cell.logic;
 }

@@ -18,8 +18,6 @@ public:
 
 private:
     void setNum(Long count);
-    /// Returns whether the city can pay them all.
-    bool showResources(const RepairCost& cost);
     void gotoRepairShip(RepairType type);
 
     RepairOrder order_;

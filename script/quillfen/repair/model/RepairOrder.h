@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/network/client2server/Ship.h"
+#include "script/quillfen/common/ResourceCost.h"
 
 namespace qf {
 
@@ -12,7 +12,7 @@ enum class RepairType { Queued = 1, Instant };
 
 /// Fractions are kept; only the price is rounded, up.
 struct RepairCost {
-    std::array<double, 4> resources{};  ///< A to D.
+    ResourceCost resources{};
     double seconds = 0;
     Long gold = 0;  ///< The price of an instant repair.
 };
