@@ -8,39 +8,38 @@
 namespace qf::sandbox {
 namespace {
 
+constexpr Long kRaiderId = 905;
+constexpr Long kPeaceBeforeRaid = 20 * kMinute;
+constexpr Long kRaidFlight = 10 * kMinute;
+
 /// The digit after a warning's text.
 enum class Scouting { Begun = 1, Ended };
 
-WireDetectMsg warning(const Neighbour& scout, Scouting event, Long time) {
-    const auto deed = event == Scouting::Begun ? "is scouting your base" : "has finished scouting";
-    return {.msg = fmt::format("{} {}|{}", scout.name, deed, static_cast<int>(event)), .msgTime = time};
+const Neighbour& raider() {
+    return *findBy(kNeighbours, &Neighbour::roleId, kRaiderId);
 }
 
-/// The veteran has been scouted by a rival, whose raid is now on its way. It comes to nothing.
+WireDetectMsg warning(Scouting event, Long time) {
+    const auto deed = event == Scouting::Begun ? "is scouting your base" : "has finished scouting";
+    return {.msg = fmt::format("{} {}|{}", raider().name, deed, static_cast<int>(event)), .msgTime = time};
+}
+
+/// A rival has scouted the veteran, and raids a while after the first login. The raid comes to nothing.
 struct RadarState {
     static constexpr auto kKey = "radar";
 
     std::vector<WireDetectMsg> warnings;
-    std::vector<WireBattleInfo> attacks;
-    WIRE_FIELDS(warnings, attacks)
+    Long raidArrival{};
+    bool raidUnderWay{};
+    WIRE_FIELDS(warnings, raidArrival, raidUnderWay)
 
     void seedVeteran(Player& player) {
-        constexpr Long kRaiderId = 905;
-        const Neighbour& raider = *findBy(kNeighbours, &Neighbour::roleId, kRaiderId);
+        constexpr Long kScoutingTime = 3 * kMinute;
         for (const Long ago : {5 * kHour, 40 * kMinute}) {
-            warnings.push_back(warning(raider, Scouting::Begun, player.now() - ago));
-            warnings.push_back(warning(raider, Scouting::Ended, player.now() - ago + 3 * kMinute));
+            warnings.push_back(warning(Scouting::Begun, player.now() - ago));
+            warnings.push_back(warning(Scouting::Ended, player.now() - ago + kScoutingTime));
         }
-        attacks.push_back({.ackRoleId = raider.roleId,
-                           .ackImg = std::string{raider.img},
-                           .ackName = std::string{raider.name},
-                           .ackLeagueShort = std::string{findBy(kAlliances, &Alliance::id, raider.allianceId)->tag},
-                           .ackGalaxyId = raider.galaxyId,
-                           .ackPosZ = raider.posZ,
-                           .defGalaxyId = kHomeGalaxy,
-                           .defPosZ = kHomeSlot,
-                           .queueEndTime = player.now() + 10 * kMinute,
-                           .armyName = "Ember Vanguard"});
+        raidArrival = player.now() + kPeaceBeforeRaid + kRaidFlight;
     }
 };
 
@@ -49,14 +48,26 @@ GetDetectMsgBackMessage scoutWarnings(Player& player) {
 }
 
 GetBattleInfoBackMessage incomingAttacks(Player& player) {
-    return {player.state<RadarState>().attacks};
+    const auto& radar = player.state<RadarState>();
+    if (!radar.raidUnderWay) return {};
+    const WireBattleInfo raid{.ackRoleId = kRaiderId,
+                              .ackImg = std::string{raider().img},
+                              .ackName = std::string{raider().name},
+                              .ackLeagueShort = std::string{findBy(kAlliances, &Alliance::id, raider().allianceId)->tag},
+                              .ackGalaxyId = raider().galaxyId,
+                              .ackPosZ = raider().posZ,
+                              .defGalaxyId = kHomeGalaxy,
+                              .defPosZ = kHomeSlot,
+                              .queueEndTime = radar.raidArrival,
+                              .armyName = "Ember Vanguard"};
+    return {{raid}};
 }
 
-void dropArrivedAttacks(Player& player) {
-    const auto hasArrived = [&](const WireBattleInfo& attack) { return attack.queueEndTime <= player.now(); };
-    if (std::erase_if(player.state<RadarState>().attacks, hasArrived) > 0) {
-        player.push(GC_GETBATTLEINFO, incomingAttacks(player));
-    }
+void watchRaid(Player& player) {
+    auto& radar = player.state<RadarState>();
+    const Long left = radar.raidArrival - player.now();
+    const bool underWay = left > 0 && left <= kRaidFlight;
+    if (std::exchange(radar.raidUnderWay, underWay) != underWay) player.push(GC_GETBATTLEINFO, incomingAttacks(player));
 }
 
 }  // namespace
@@ -65,7 +76,7 @@ void addRadar(Features& features) {
     features.keep<RadarState>();
     features.on(CG_GETDETECTMSG, GC_GETDETECTMSG, scoutWarnings);
     features.on(CG_GETBATTLEINFO, GC_GETBATTLEINFO, incomingAttacks);
-    features.onTick(dropArrivedAttacks);
+    features.onTick(watchRaid);
 }
 
 }  // namespace qf::sandbox

@@ -8,6 +8,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -18,7 +19,6 @@
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
 #include "script/quillfen/language/Lang.h"
-#include "script/quillfen/language/SheetText.h"
 
 namespace qf {
 namespace {
@@ -30,7 +30,8 @@ void onBuildShip(const CommonResultMsgMessage& answer) {
     if (!answer.answers(CG_CREATE_SOLDIER)) return;
     const bool built = answer.succeeded() || toWholeNumber(answer.result) == kAlsoBuilt;
     if (built) l_framework->closeAllPanel();
-    l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result), built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    const std::string_view text = l_cfg2profile->lang_client_lang.getValue("CREATE_SOLDIER_Result" + answer.result);
+    l_QvTipsLabel->alert(std::string{text}, built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 }  // namespace

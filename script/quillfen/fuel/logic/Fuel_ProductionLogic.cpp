@@ -25,9 +25,9 @@ void Fuel_ProductionLogic::updateView() {
 /// The server decides whether the gold is enough.
 void Fuel_ProductionLogic::onButton_NowShipClick() {
     if (amount_.count() == 0) return;
-    confirm(l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", fuelPrice(amount_.count()).gold,
-                                  l_lang->getClientText("AWARDNAME_11")),
-            {this, [this] { order(WorkMode::ForGold); }});
+    const Long gold = fuelPrice(amount_.count()).gold;
+    const std::string fuel = l_lang->getClientText("AWARDNAME_11");
+    confirm(this, l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, fuel), [this] { order(WorkMode::ForGold); });
 }
 
 void Fuel_ProductionLogic::setNum(Long amount) {
