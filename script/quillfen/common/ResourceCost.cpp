@@ -18,7 +18,8 @@ double stockOf(std::size_t resource) {
 }  // namespace
 
 ResourceCost multiplied(ResourceCost each, Long count) {
-    for (double& amount : each) amount *= static_cast<double>(count);
+    for (double& amount : each)
+        amount *= static_cast<double>(count);
     return each;
 }
 

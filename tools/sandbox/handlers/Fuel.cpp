@@ -32,7 +32,8 @@ void completeFuel(Player& player, const FuelDetails& order) {
 }
 
 FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {
-    if (request.num <= 0 || request.num > buildingEffect(player, kOrderLimitEffect)) return FuelResult::BadAmount;
+    if (request.num <= 0 || request.num > buildingEffect(player, kOrderLimitEffect))
+        return FuelResult::BadAmount;
     const FuelDetails order{request.num};
     const double seconds = order.num * valueOf(player, Factor::SecondsPerUnit);
 

@@ -40,7 +40,8 @@ Long roomForPlatforms(Player& player) {
 
 /// A column of the parts sheet, summed over the whole order.
 double total(Player& player, const ProductionDetails& order, std::string_view column) {
-    return partsTotal(player.sheets, platformOf(player, order).parts, column) * static_cast<double>(order.num);
+    return partsTotal(player.sheets, platformOf(player, order).parts, column) *
+           static_cast<double>(order.num);
 }
 
 void completePlatforms(Player& player, const ProductionDetails& order) {
@@ -58,7 +59,8 @@ ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) 
     const auto cost = [&](std::string_view column) { return floorToInt64(total(player, order, column)); };
     QueueSlot* slot = freeSlot(player, QueueType::Defense_platform);
     if (!slot) return ProductionResult::QueueBusy;
-    if (!pay(player, {cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")})) {
+    if (!pay(player,
+             {cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")})) {
         return ProductionResult::TooPoor;
     }
     startJob(player, *slot, total(player, order, "Time_Use"), order);
@@ -69,9 +71,11 @@ ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) 
 ProductionResult produce(Player& player, const CreateSoldierMessage& request) {
     const ProductionDetails order{request.id, request.shipType, request.num};
     const WireSoldierTemplate design = platformOf(player, order);
-    if (design.shipType != kPlatforms || !isResearched(player, design.parts)) return ProductionResult::NoSuchDesign;
+    if (design.shipType != kPlatforms || !isResearched(player, design.parts))
+        return ProductionResult::NoSuchDesign;
     if (order.num <= 0 || order.num > roomForPlatforms(player)) return ProductionResult::NoRoom;
-    return request.createType == toInt(WorkMode::ForGold) ? produceAtOnce(player, order) : produceOnQueue(player, order);
+    return request.createType == toInt(WorkMode::ForGold) ? produceAtOnce(player, order)
+                                                          : produceOnQueue(player, order);
 }
 
 }  // namespace

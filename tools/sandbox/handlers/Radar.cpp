@@ -50,16 +50,17 @@ GetDetectMsgBackMessage scoutWarnings(Player& player) {
 GetBattleInfoBackMessage incomingAttacks(Player& player) {
     const auto& radar = player.state<RadarState>();
     if (!radar.raidUnderWay) return {};
-    const WireBattleInfo raid{.ackRoleId = kRaiderId,
-                              .ackImg = std::string{raider().img},
-                              .ackName = std::string{raider().name},
-                              .ackLeagueShort = std::string{findBy(kAlliances, &Alliance::id, raider().allianceId)->tag},
-                              .ackGalaxyId = raider().galaxyId,
-                              .ackPosZ = raider().posZ,
-                              .defGalaxyId = kHomeGalaxy,
-                              .defPosZ = kHomeSlot,
-                              .queueEndTime = radar.raidArrival,
-                              .armyName = "Ember Vanguard"};
+    const WireBattleInfo raid{
+        .ackRoleId = kRaiderId,
+        .ackImg = std::string{raider().img},
+        .ackName = std::string{raider().name},
+        .ackLeagueShort = std::string{findBy(kAlliances, &Alliance::id, raider().allianceId)->tag},
+        .ackGalaxyId = raider().galaxyId,
+        .ackPosZ = raider().posZ,
+        .defGalaxyId = kHomeGalaxy,
+        .defPosZ = kHomeSlot,
+        .queueEndTime = radar.raidArrival,
+        .armyName = "Ember Vanguard"};
     return {{raid}};
 }
 
@@ -67,7 +68,8 @@ void watchRaid(Player& player) {
     auto& radar = player.state<RadarState>();
     const Long left = radar.raidArrival - player.now();
     const bool underWay = left > 0 && left <= kRaidFlight;
-    if (std::exchange(radar.raidUnderWay, underWay) != underWay) player.push(GC_GETBATTLEINFO, incomingAttacks(player));
+    if (std::exchange(radar.raidUnderWay, underWay) != underWay)
+        player.push(GC_GETBATTLEINFO, incomingAttacks(player));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void onBuildShip(const CommonResultMsgMessage& answer) {
     if (!answer.answers(CG_CREATE_SOLDIER)) return;
     const bool built = answer.succeeded() || toWholeNumber(answer.result) == kAlsoBuilt;
     if (built) l_framework->closeAllPanel();
-    const std::string_view text = l_cfg2profile->lang_client_lang.getValue("CREATE_SOLDIER_Result" + answer.result);
+    const std::string_view text =
+        l_cfg2profile->lang_client_lang.getValue("CREATE_SOLDIER_Result" + answer.result);
     l_QvTipsLabel->alert(std::string{text}, built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
@@ -67,16 +68,18 @@ void Defense_BuildingLogic::updateView(const DefenseTemplate& defense) {
 }
 
 void Defense_BuildingLogic::onButton_ShipClick() {
-    if (checkRoom() && l_profile->queue->checkIsFreeAndAlert(QueueType::Defense_platform)) order(WorkMode::OnQueue);
+    if (checkRoom() && l_profile->queue->checkIsFreeAndAlert(QueueType::Defense_platform))
+        order(WorkMode::OnQueue);
 }
 
 void Defense_BuildingLogic::onButton_NowShipClick() {
     l_audioUtils->playEffect(sounds::kButton);
     const Long gold = defense_.goldPrice(count_.count());
     if (!checkRoom() || !l_profile->role->checkGold(static_cast<double>(gold))) return;
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, defense_.Template_Name),
-                             .callback = {this, &Defense_BuildingLogic::onInstantAnswer}});
+    l_command->createModule(
+        modules::AlertPanel,
+        {.msg = l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, defense_.Template_Name),
+         .callback = {this, &Defense_BuildingLogic::onInstantAnswer}});
 }
 
 /// Values beyond the layout's rows are left out.
@@ -88,7 +91,8 @@ void Defense_BuildingLogic::showCombatValues() {
         if (row >= values.size()) continue;
         const auto [branch, value] = values[row];
         view->all_Image_value()[row]->setImage(Profile_Ship::getPartsBranchIcon(branch));
-        view->all_Text_valueName()[row]->setText(l_lang->getClientText(fmt::format("PartsAttTypeName_{}", toInt(branch))));
+        view->all_Text_valueName()[row]->setText(
+            l_lang->getClientText(fmt::format("PartsAttTypeName_{}", toInt(branch))));
         view->all_Text_value()[row]->setText(numberText(value));
     }
 }

@@ -66,7 +66,8 @@ std::vector<CombatValue> DefenseTemplate::combatValues() const {
 }
 
 ResourceCost DefenseTemplate::cost(Long count) const {
-    return multiplied({build.ResourceA_Use, build.ResourceB_Use, build.ResourceC_Use, build.ResourceD_Use}, count);
+    return multiplied({build.ResourceA_Use, build.ResourceB_Use, build.ResourceC_Use, build.ResourceD_Use},
+                      count);
 }
 
 double DefenseTemplate::seconds(Long count) const {
@@ -93,12 +94,14 @@ std::vector<DefenseTemplate> defenseTemplates() {
                              .num = ownedCount(id)});
         total += templates.back().num;
     }
-    for (DefenseTemplate& each : templates) each.totalnum = total;
+    for (DefenseTemplate& each : templates)
+        each.totalnum = total;
     return templates;
 }
 
 Long defenseCapacity() {
-    return floorToInt64(l_profile->building->getBuildingEffectValue(toInt(BuildingType::Type6), Effect::type18));
+    return floorToInt64(
+        l_profile->building->getBuildingEffectValue(toInt(BuildingType::Type6), Effect::type18));
 }
 
 }  // namespace qf

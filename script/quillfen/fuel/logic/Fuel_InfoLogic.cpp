@@ -42,7 +42,8 @@ void Fuel_InfoLogic::addSlot() {
 }
 
 void Fuel_InfoLogic::updateView(const BuildingData& /*plant*/) {
-    view->Text_fuel->setText(StringUtil::shortNumber(static_cast<double>(l_profile->city->getCityData().fuel)));
+    view->Text_fuel->setText(
+        StringUtil::shortNumber(static_cast<double>(l_profile->city->getCityData().fuel)));
     updateQueueInfo();
 }
 

@@ -27,7 +27,8 @@ void Fuel_ProductionLogic::onButton_NowShipClick() {
     if (amount_.count() == 0) return;
     const Long gold = fuelPrice(amount_.count()).gold;
     const std::string fuel = l_lang->getClientText("AWARDNAME_11");
-    confirm(this, l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, fuel), [this] { order(WorkMode::ForGold); });
+    confirm(this, l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, fuel),
+            [this] { order(WorkMode::ForGold); });
 }
 
 void Fuel_ProductionLogic::setNum(Long amount) {
@@ -40,7 +41,8 @@ void Fuel_ProductionLogic::setNum(Long amount) {
 
 void Fuel_ProductionLogic::order(WorkMode mode) {
     if (amount_.count() == 0) return;
-    l_msgSender->sendMessage(CG_PRODUCEFUEL, {.num = static_cast<int>(amount_.count()), .proType = toInt(mode)});
+    l_msgSender->sendMessage(CG_PRODUCEFUEL,
+                             {.num = static_cast<int>(amount_.count()), .proType = toInt(mode)});
 }
 
 }  // namespace qf

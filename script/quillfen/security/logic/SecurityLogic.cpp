@@ -82,12 +82,14 @@ void SecurityLogic::setBattleInfoList() {
 void SecurityLogic::setUseItemList() {
     if (tabs_.selected() != Items) return;
     view->list->removeAllChildren();
-    fillStaggered(*view->list, std::vector(kSecurityItems.begin(), kSecurityItems.end()), {this, &SecurityLogic::addItemRow});
+    fillStaggered(*view->list, std::vector(kSecurityItems.begin(), kSecurityItems.end()),
+                  {this, &SecurityLogic::addItemRow});
 }
 
 void SecurityLogic::addItemRow(int itemId) {
     PropsControl& row = addView<PropsControl>(*view->list, {.itemId = itemId});
-    if (const auto effect = l_profile->buff->getBuffById(l_cfg2profile->item_Item_Use.getEffectID1<int>(itemId))) {
+    if (const auto effect =
+            l_profile->buff->getBuffById(l_cfg2profile->item_Item_Use.getEffectID1<int>(itemId))) {
         row.logic->showEffectUntil(effect->buffEndTime);
     }
 }

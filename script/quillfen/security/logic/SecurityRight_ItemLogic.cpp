@@ -10,13 +10,15 @@
 namespace qf {
 
 void SecurityRight_ItemLogic::updateView(const BattleInfoRecord& attack) {
-    if (StringUtil::isPlainFileName(attack.ackImg)) view->Image_face->setImage(rolePortraitPath(attack.ackImg));
+    if (StringUtil::isPlainFileName(attack.ackImg))
+        view->Image_face->setImage(rolePortraitPath(attack.ackImg));
     view->Text_name->setText(attack.ackName);
     view->Text_fleet->setText(attack.armyName);
     if (const auto galaxy = l_profile->world->getGalaxy(attack.ackGalaxyId)) {
         view->Text_place->setText(fmt::format("x:{} y:{} z:{}", galaxy->posX, galaxy->posY, attack.ackPosZ));
     }
-    countDown(*view->Text_time, [arrival = attack.queueEndTime] { return l_profile->role->secondsUntil(arrival); });
+    countDown(*view->Text_time,
+              [arrival = attack.queueEndTime] { return l_profile->role->secondsUntil(arrival); });
 }
 
 }  // namespace qf

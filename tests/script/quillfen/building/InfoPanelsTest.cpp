@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/widget/ListView.h"
 #include "platform/widget/Slider.h"
 #include "platform/widget/Text.h"
+#include "script/base/GlobalConfig.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -27,15 +29,28 @@ namespace {
 using enum BuildingType;
 
 struct InfoPanelsTest : testing::Test, test::TestClient {
+    InfoPanelsTest() {
+        l_global->MAIN_PANEL_HEIGHT = 800;
+        l_profile->role->scheduleGlobal();
+        server.push(GC_GETBUFFLIST, {});
+    }
+
+    void own(BuildingType kind, int level) {
+        server.push(GC_GETBUILDING,
+                    {{{.indexId = 1, .buildingId = toInt(kind), .level = level, .state = 1}}});
+    }
+
     void open(BuildingType kind, int level = 1) {
-        server.push(GC_BUILDINGUPDATE, {.indexId = 1, .buildingId = toInt(kind), .level = level, .state = 1});
-        l_command->createModule(modules::BuildingPanel,
-                                {.indexId = 1, .buildingId = toInt(kind), .level = level, .state = BuildingState::type1});
+        own(kind, level);
+        l_command->createModule(
+            modules::BuildingPanel,
+            {.indexId = 1, .buildingId = toInt(kind), .level = level, .state = BuildingState::type1});
         settle();
     }
 
     void stock(std::array<Long, 4> amounts) {
-        for (int type = 0; const Long amount : amounts) server.push(GC_UPDATERES, {type++, amount});
+        for (int type = 0; const Long amount : amounts)
+            server.push(GC_UPDATERES, {type++, amount});
     }
 
     static Long inSeconds(Long seconds) { return l_profile->role->getCurTimestamp() + seconds * 1000; }
@@ -47,12 +62,13 @@ struct InfoPanelsTest : testing::Test, test::TestClient {
 };
 
 TEST_F(InfoPanelsTest, ARunningVipRaisesTheTotalYieldButNotTheBuildingsOwn) {
-    server.push(GC_BUILDINGUPDATE, {.indexId = 1, .buildingId = toInt(Type4), .level = 1, .state = 1});
+    own(Type4, 1);
     const double output = l_profile->building->getBuildingEffectValue(toInt(Type4), Effect::type3);
     BuildingData plant{.buildingId = toInt(Type4)};
-    plant.Building_Effect = {{{Effect::type7, 30000, ""}, {Effect::type3, 600, ""}, {Effect::type3, 400, ""}}};
+    plant.Building_Effect = {
+        {{Effect::type7, 30000, ""}, {Effect::type3, 600, ""}, {Effect::type3, 400, ""}}};
     server.push(GC_UPDATEBUFF, {.buffId = 23, .buffValue = 1250, .buffEndTime = inSeconds(60)});
-    server.push(GC_GETVIPINFO, {.vipLv = 10, .vipEndTime = inSeconds(1)});
+    server.push(GC_GET_VIP_INFO, {.vipLv = 10, .vipEndTime = inSeconds(1)});
     const double vip = l_cfg2profile->vIP_vip_privilege.getVipEffectValue3(10) / 100;
     ASSERT_GT(vip, 0);
 
@@ -88,7 +104,7 @@ TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
     EXPECT_EQ(textOf("Defense_Info/Text_total"), "7/20");
     settle();
 
-    tap("Image_itembg");
+    tap(Vec2{120, 320});
     server.push(GC_COMMON_RESULT_MSG, {CG_PRODUCEFUEL.id, "1"});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "4"});
     settle();
@@ -148,7 +164,8 @@ TEST_F(InfoPanelsTest, AFuelOrderLeavesThePanelCurrentAndDoesNotOutliveIt) {
 
 TEST_F(InfoPanelsTest, TheFuelCountdownFollowsANewQueueListAndWaitsForTheServer) {
     const auto listJob = [this](Long seconds, std::string param) {
-        server.push(GC_RE_QUEUE_LIST, {{{7, toInt(QueueType::Fuel_production), inSeconds(seconds), std::move(param)}}});
+        server.push(GC_RE_QUEUE_LIST,
+                    {{{7, toInt(QueueType::Fuel_production), inSeconds(seconds), std::move(param)}}});
     };
     listJob(600, R"({"isFinished":0})");
     open(Type17);
@@ -172,7 +189,8 @@ TEST_F(InfoPanelsTest, TheRadarShowsTheLastThreeAlertsOnlyOnTheirTab) {
     EXPECT_EQ(textOf("Text_alert2"), "No scouts detected");
 
     tap("Button_right");
-    for (const char* alert : {"second", "third", "fourth"}) server.push(GC_UPDATEDETECTMSG, {.msg = alert});
+    for (const char* alert : {"second", "third", "fourth"})
+        server.push(GC_UPDATEDETECTMSG, {.msg = alert});
     settle();
     EXPECT_TRUE(shown("viewItem300002"));
 
@@ -184,9 +202,11 @@ TEST_F(InfoPanelsTest, TheRadarShowsTheLastThreeAlertsOnlyOnTheirTab) {
 
 TEST_F(InfoPanelsTest, TheRadarSkipsArrivedAttacksAndLoadsNoPortraitFromAPath) {
     open(Type13);
-    server.push(GC_GETBATTLEINFO, {{{.ackImg = "1", .ackName = "Arrived", .queueEndTime = inSeconds(0)},
-                                    {.ackImg = "../../secret", .ackName = "Coming", .queueEndTime = inSeconds(3)}}});
+    server.push(GC_GETBATTLEINFO,
+                {{{.ackImg = "1", .ackName = "Arrived", .queueEndTime = inSeconds(0)},
+                  {.ackImg = "../../secret", .ackName = "Coming", .queueEndTime = inSeconds(3)}}});
     wait(5);
+    EXPECT_EQ(widget<ListView>("Security/list").itemCount(), 1U);
     EXPECT_EQ(textOf("SecurityRight_Item/Text_name"), "Coming");
     EXPECT_EQ(textOf("SecurityRight_Item/Text_time"), "00:00:00");
 }
