@@ -64,4 +64,7 @@ inline constexpr std::array kNeighbours{
     Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13},
 };
 
+/// The one who scouts and raids the veteran.
+inline constexpr const Neighbour& kRaider = kNeighbours[5];
+
 }  // namespace qf::sandbox

@@ -1,4 +1,4 @@
-// Other players' fleets: they shuttle by the clock, and one keeps flying at the veteran's home.
+// Other players' fleets: they shuttle by the clock, and now and then one flies at the veteran's home.
 
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/World.h"
@@ -16,8 +16,8 @@ constexpr int kShuttlesInAGalaxy = 2;
 constexpr Long kShortestLeg = 3 * kMinute;
 constexpr Long kLongestLeg = 8 * kMinute;
 
-constexpr const Neighbour& kRaider = kNeighbours[5];
-constexpr Long kRaidFlight = 40 * kMinute;
+constexpr Long kPeaceBeforeRaid = 20 * kMinute;
+constexpr Long kRaidFlight = 10 * kMinute;
 
 /// An end of a route. The alliance is read from the star's `param`.
 struct Port {
@@ -27,14 +27,16 @@ struct Port {
     WIRE_FIELDS(leagueId)
 };
 
-/// The raid never lands: when its time is up, it sets out again.
+/// The raid never lands: when its time is up, peace returns until the next one sets out.
 struct RaidState {
     static constexpr auto kKey = "raid";
     /// 0 for a player who is left in peace.
     Long arrival{};
-    WIRE_FIELDS(arrival)
+    bool underWay{};
+    WIRE_FIELDS(arrival, underWay)
 
-    void seedVeteran(Player& player) { arrival = player.now() + kRaidFlight * 2 / 3; }
+    void seedVeteran(Player& player) { planNext(player); }
+    void planNext(Player& player) { arrival = player.now() + kPeaceBeforeRaid + kRaidFlight; }
 };
 
 WireStarLigature route(const Port& from, const Port& to, Long start, Long end, Heading heading) {
@@ -102,8 +104,9 @@ GetStarLigatureListBackMessage routesIn(Player& player, const GetStarLigatureLis
     if (request.galaxyId == home.galaxyId) {
         // Two allies reinforce each other across the galaxy's edge.
         routes.push_back(shuttle(player, portOf(kNeighbours[2]), portOf(kNeighbours[1])));
-        if (const Long arrival = player.state<RaidState>().arrival; arrival != 0) {
-            routes.push_back(route(portOf(kRaider), home, arrival - kRaidFlight, arrival, Heading::Outward));
+        if (const auto& raid = player.state<RaidState>(); raid.underWay) {
+            routes.push_back(
+                route(portOf(kRaider), home, raid.arrival - kRaidFlight, raid.arrival, Heading::Outward));
         }
     }
     for (WireStarLigature& each : routes)
@@ -112,8 +115,8 @@ GetStarLigatureListBackMessage routesIn(Player& player, const GetStarLigatureLis
 }
 
 GetBattleInfoBackMessage attacks(Player& player) {
-    const Long arrival = player.state<RaidState>().arrival;
-    if (arrival == 0) return {};
+    const auto& raid = player.state<RaidState>();
+    if (!raid.underWay) return {};
     const Port home = homePort(player);
     return {{{.ackRoleId = kRaider.roleId,
               .ackImg = std::string{kRaider.img},
@@ -123,15 +126,16 @@ GetBattleInfoBackMessage attacks(Player& player) {
               .ackPosZ = kRaider.posZ,
               .defGalaxyId = home.galaxyId,
               .defPosZ = home.posZ,
-              .queueEndTime = arrival,
+              .queueEndTime = raid.arrival,
               .armyName = "Cinder Wing"}}};
 }
 
 void renewRaid(Player& player) {
-    Long& arrival = player.state<RaidState>().arrival;
-    if (arrival == 0 || arrival > player.now()) return;
-    arrival = player.now() + kRaidFlight;
-    player.push(GC_GETBATTLEINFO, attacks(player));
+    auto& raid = player.state<RaidState>();
+    if (raid.arrival == 0) return;
+    if (raid.arrival <= player.now()) raid.planNext(player);
+    const bool underWay = raid.arrival - player.now() <= kRaidFlight;
+    if (std::exchange(raid.underWay, underWay) != underWay) player.push(GC_GETBATTLEINFO, attacks(player));
 }
 
 }  // namespace
