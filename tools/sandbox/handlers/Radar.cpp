@@ -2,6 +2,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/network/client2server/World.h"
+#include "script/network/server2client/World.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 
