@@ -57,11 +57,25 @@ TEST_F(SandboxWorldTest, EveryMarkNamesAStarInTheSameState) {
     }
 }
 
+TEST_F(SandboxWorldTest, ARaidOnTheHomeComesAndGoes) {
+    const auto raidShowsAfter = [this](double minutes) {
+        clock.advance(minutes * 60);
+        sandbox.game().update();
+        client.send(CG_GET_STARLIGATURE_LIST, {kHomeGalaxy});
+        const auto routes = client.last(GC_GET_STARLIGATURE_LIST).starLigatureList;
+        return findBy(routes, &WireStarLigature::posZ, kHomeSlot) != nullptr;
+    };
+    EXPECT_FALSE(raidShowsAfter(0));
+    EXPECT_TRUE(raidShowsAfter(21));
+    EXPECT_FALSE(raidShowsAfter(10));
+    EXPECT_TRUE(raidShowsAfter(21));
+}
+
 TEST_F(SandboxWorldTest, FleetsAreUnderWayWheneverOneLooks) {
     for (int day = 0; day < 2; ++day) {
         client.send(CG_GET_STARLIGATURE_LIST, {kHomeGalaxy});
         const auto routes = client.last(GC_GET_STARLIGATURE_LIST).starLigatureList;
-        EXPECT_NE(findBy(routes, &WireStarLigature::posZ, kHomeSlot), nullptr);
+        EXPECT_FALSE(routes.empty());
         for (const WireStarLigature& route : routes) {
             EXPECT_LE(route.startTime, player.now());
             EXPECT_GT(route.endTime, player.now());
