@@ -102,7 +102,8 @@ public:
         : sandbox_(clock_,
                    {.stateFile =
                         options.dataDir ? std::filesystem::absolute(*options.dataDir) / "sandbox.json" : "",
-                    .start = options.veteran ? sandbox::Start::Veteran : sandbox::Start::New}),
+                    .start = options.veteran ? sandbox::Start::Veteran : sandbox::Start::New,
+                    .skipTutorial = options.skipTutorial}),
           client_(options, parseSettings(sandbox::clientSettings(sandbox_.ports)), clock_, *random_,
                   network_.sockets(), network_.http()) {}
 

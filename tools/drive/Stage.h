@@ -26,6 +26,8 @@ struct Options {
     bool strict = false;
     /// Whether the sandbox starts from its mid-game state.
     bool veteran = false;
+    /// Whether a new player has the tutorial finished already.
+    bool skipTutorial = false;
 };
 
 /// What a script plays: an engine with something running on it.

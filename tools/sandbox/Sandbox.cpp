@@ -45,6 +45,7 @@ Sandbox::Sandbox(const Clock& clock, Options options, Features features)
       realm_(clock, sheets_, std::move(features)),
       lists_(content_),
       game_(realm_, accounts_, options_.start) {
+    realm_.skipTutorial = options_.skipTutorial;
     load();
 }
 

@@ -15,6 +15,8 @@ struct Options {
     /// Without one, nothing is kept.
     std::filesystem::path stateFile;
     Start start = Start::New;
+    /// Whether even a new role has the tutorial behind it.
+    bool skipTutorial = false;
 };
 
 /// Stands in for all of the game's servers. It knows no transport (see transport/), touches none of the

@@ -36,7 +36,10 @@ void awaitQuiet(Player& player) {
 
 void start(Player& player, Arguments& arguments, Results&) {
     const std::string_view state = arguments.word();
-    if (state != "new" && state != "veteran") fail("'{}' is neither new nor veteran", state);
+    if (state != "new" && state != "taught" && state != "veteran") {
+        fail("'{}' is not new, taught or veteran", state);
+    }
+    player.configure().skipTutorial = state == "taught";
     player.configure().veteran = state == "veteran";
 
     awaitShown(player, "Loginplayer");

@@ -21,6 +21,7 @@ public:
     const Features features;
     /// Always the same seed, so that a journey repeats.
     const std::unique_ptr<Random> random = makeSeededRandom(1);
+    bool skipTutorial = false;
 
     std::list<Player> players;
     /// Above every sheet's row keys and every neighbour's id.

@@ -54,6 +54,10 @@ ResServerTimeMessage serverTime(Player& player) {
     return {player.now()};
 }
 
+std::string allGuides(const Player& player) {
+    return fmt::to_string(fmt::join(player.sheets.guide_group.sortedIds(), ","));
+}
+
 GetGuidesBackMessage guides(Player& player) {
     return {player.state<RoleState>().guideInfo};
 }
@@ -73,12 +77,13 @@ void announceFightPower(Player& player) {
 
 void RoleState::seedNew(Player& player) {
     energy = player.sheets.player_initial_role.getBeginEnergy<Long>(kInitialRole);
+    if (player.realm.skipTutorial) guideInfo = allGuides(player);
 }
 
 void RoleState::seedVeteran(Player& player) {
     level = 14;
     exp = player.sheets.player_level_role.getExp<Long>(level) / 2;
-    guideInfo = fmt::to_string(fmt::join(player.sheets.guide_group.sortedIds(), ","));
+    guideInfo = allGuides(player);
 }
 
 Long fightPower(Player& player) {
