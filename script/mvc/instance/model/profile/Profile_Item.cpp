@@ -22,19 +22,15 @@ constexpr int kUseSucceeded = 1;
 /// Using one of these changes the VIP state, which the server does not push.
 constexpr std::array kVipItems{402118, 402119, 402120, 402121, 300001, 300008, 300009};
 
-std::string itemIconPath(int itemId) {
-    return fmt::format("{}{}.png", l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId));
-}
-
 ItemRecord makeRecord(const WireItem& entry) {
     const auto& sheet = l_cfg2profile->item_Item_Use;
     const int id = entry.itemId;
     return {.itemId = id,
             .num = entry.num,
             .itemType = ItemType{sheet.getItemType<int>(id)},
-            .name = std::string{sheet.getItemName(id)},
+            .name = Profile_Item::getItemName(id),
             .desc = std::string{sheet.getItemDesc(id)},
-            .icon = itemIconPath(id),
+            .icon = Profile_Item::getItemIcon(id),
             .Quality = sheet.getItemQuality<int>(id),
             .canUse = sheet.getCanUse<int>(id),
             .useInbag = sheet.getBagUse<int>(id),
@@ -74,8 +70,10 @@ bool Profile_Item::isEquipment(int itemId) {
 }
 
 std::string Profile_Item::getItemIcon(int itemId) {
-    if (!isEquipment(itemId)) return itemIconPath(itemId);
-    return fmt::format("{}{}.png", l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(itemId));
+    if (isEquipment(itemId)) {
+        return fmt::format("{}{}.png", l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(itemId));
+    }
+    return fmt::format("{}{}.png", l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId));
 }
 
 std::string Profile_Item::getItemName(int itemId) {

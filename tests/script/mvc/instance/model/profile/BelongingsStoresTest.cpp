@@ -70,8 +70,10 @@ TEST_F(BelongingsStores, VipItemsRefreshTheVipStateAndOnlyASuccessfulUseReachesT
 }
 
 TEST_F(BelongingsStores, EquipmentAndFlagshipItemsHaveTheirOwnPictures) {
-    EXPECT_EQ(item.getItemIcon(500000), "image/icon/equip/gun.png");
-    EXPECT_EQ(item.getItemName(500000), "Gun");
+    server.push(GC_RE_ITEM_LIST, {{{500000, 1}}});
+    const auto gun = item.getItemInfoWithId(500000);
+    EXPECT_EQ(gun->icon, "image/icon/equip/gun.png");
+    EXPECT_EQ(gun->name, "Gun");
     EXPECT_EQ(item.getItemBgIcon(8), "image/panel/kadi_5.png");
     EXPECT_EQ(item.getItemBgIcon(7), "image/panel/daoju_di_1.png");
 }
