@@ -45,7 +45,6 @@ Profile_World::Profile_World() {
 void Profile_World::clear() {
     galaxies_.clear();
     waitingForStars_.clear();
-    templates_.reset();
     playerStar_.reset();
     playerGalaxy_.reset();
     warnings_ = {};

@@ -60,7 +60,7 @@ public:
         return getGalaxyAllSandInfo()[belongGroup];
     }
 
-    /// Valid until the store is cleared.
+    /// Read on first use. They belong to no account, so the reference outlasts a logout.
     const GalaxyTemplates& getGalaxyStarPositionList();
 
     [[nodiscard]] static StarPlace homeStar();
