@@ -65,8 +65,9 @@ Records<HeroRecord> Tools::getHeroListData(KJ_TYPE whose) {
 }
 
 Records<TemplateRecord> Tools::getTemplateDateByType(int kind, KJ_TYPE whose) {
-    if (whose == KJ_TYPE::Alliance)
+    if (whose == KJ_TYPE::Alliance) {
         return l_profile->unionShip->getLeagueShipByType(ShipType{kind + kLeagueShipTypeOffset});
+    }
     return l_profile->ship->getTemplateList(ShipType{kind});
 }
 

@@ -15,8 +15,9 @@ GalaxyTemplate readTemplate(std::string_view name) {
     const auto root = l_layouts->instantiate(fmt::format("image/{}.csb", name));
     GalaxyTemplate layout{.size = root->size()};
     for (int slot = 1; slot <= kLastSlot; ++slot) {
-        if (const Node* node = root->find(fmt::format("star_{}", slot)))
+        if (const Node* node = root->find(fmt::format("star_{}", slot))) {
             layout.slots[slot] = node->position();
+        }
     }
     return layout;
 }

@@ -59,8 +59,9 @@ void Profile_Army::setDisbandArmy(const DisbandArmyResultMessage& message) {
 }
 
 void Profile_Army::updateArmyInfo(const std::optional<Long>& heroId) {
-    if (const auto army = heroId ? getArmyInfoByHeroId(*heroId) : nullptr)
+    if (const auto army = heroId ? getArmyInfoByHeroId(*heroId) : nullptr) {
         followFlagship(*armies_.edit(army->id));
+    }
 }
 
 Shared<ArmyRecord> Profile_Army::reviewArmyDate(const WireArmy& entry) {

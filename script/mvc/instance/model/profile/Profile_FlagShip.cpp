@@ -12,8 +12,9 @@ void announceHeroUpdate(const Shared<HeroRecord>& hero) {
 }
 
 void requestMissingEquipment(const HeroRecord& hero) {
-    if (hero.id != 0 && !hero.heroEquipList)
+    if (hero.id != 0 && !hero.heroEquipList) {
         l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero.id});
+    }
 }
 
 Profile_FlagShip::Profile_FlagShip() {

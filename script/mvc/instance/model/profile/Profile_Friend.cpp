@@ -13,6 +13,14 @@ namespace {
 constexpr int kCameOnline = 1;
 constexpr int kWentOffline = 2;
 
+double onlineChange(int presence) {
+    switch (presence) {
+        case kCameOnline: return 1;
+        case kWentOffline: return -1;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 Profile_Friend::Profile_Friend() {
@@ -56,9 +64,8 @@ void Profile_Friend::setOnlineCount(const MyFriendOnLineCountMessage& message) {
 }
 
 void Profile_Friend::updateOnlineCount(const UpdateFriendOnLineOrOffLineMessage& message) {
-    const int type = message.friendOnLineOrOffLineType;
-    const double change = type == kCameOnline ? 1 : type == kWentOffline ? -1 : 0;
-    announceOnline(floorToInt(online_ + change));
+    // Summed as a double, since the server's count may stand at the limit of an int.
+    announceOnline(floorToInt(online_ + onlineChange(message.friendOnLineOrOffLineType)));
 }
 
 void Profile_Friend::announceOnline(int count) {

@@ -122,8 +122,9 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
 void Profile_Ship::setPartsTech() {
     const auto& sheet = l_cfg2profile->effect_Effect;
     for (const int effect : sheet.sortedIds()) {
-        if (const int partId = sheet.getShipPartsID<int>(effect); partId != 0)
+        if (const int partId = sheet.getShipPartsID<int>(effect); partId != 0) {
             partsTech_[partId] = Effect{effect};
+        }
     }
 }
 
@@ -151,15 +152,7 @@ std::vector<ShipPart> Profile_Ship::getShipDefParts(std::string_view Ship_CanUse
 
 double Profile_Ship::getMaxBuildShip(ShipType shipType) {
     const auto yard = shipyardOf(shipType);
-    if (!yard) return 0;
-    double capacity = 0;
-    for (const auto& building : l_profile->building->getBuildingByID(toInt(yard->building))) {
-        if (building->level <= 0) continue;
-        for (const BuildingEffect& effect : building->effects) {
-            if (effect.id == yard->capacity) capacity += effect.value;
-        }
-    }
-    return capacity;
+    return yard ? l_profile->building->getBuildingEffectValue(toInt(yard->building), yard->capacity) : 0;
 }
 
 double Profile_Ship::getBuindTime(double needTime, ShipType shipType) {

@@ -68,8 +68,9 @@ int Profile_UnionShip::getHeroCountByTempletID(int tid) const {
 }
 
 const TemplateTable& Profile_UnionShip::tableOf(ShipType shipType) {
-    if (!templates_.contains(shipType))
+    if (!templates_.contains(shipType)) {
         requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
+    }
     return obtainTable(templates_, shipType);
 }
 
