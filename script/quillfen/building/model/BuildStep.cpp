@@ -6,8 +6,8 @@
 
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/quillfen/common/ResourceCost.h"
 #include "script/quillfen/language/Lang.h"
 
 namespace qf {
@@ -23,11 +23,7 @@ double stepSeconds(const BuildingData& building) {
 }
 
 bool canAfford(const BuildingData& building) {
-    for (int type = 0; const double need : building.update.Need_resource) {
-        if (static_cast<double>(l_profile->city->getResourceByType(ResourceType{type++})) < need)
-            return false;
-    }
-    return true;
+    return cityCanPay(building.update.Need_resource);
 }
 
 BuildObstacle obstacleTo(const BuildingData& building) {
