@@ -1,10 +1,26 @@
 #pragma once
 
 #include "script/mvc/framework/Module.h"
+#include "script/network/server2client/LeagueWar.h"
+
+namespace qf {
+
+/// Whether an alliance holds a territory.
+enum class Galaxy_Type_Enum { WILD = 1, NONWILD };
+
+/// A territory's mark, as a badge of the region overview shows it.
+struct TerritoryArgs : WireBattleMarkStar {
+    Galaxy_Type_Enum belong = Galaxy_Type_Enum::WILD;
+    /// The badge's number, which stands for the region.
+    int sandId = 0;
+};
+
+}  // namespace qf
 
 namespace qf::modules {
 
 inline constexpr Module<> Alliance_Donate{"Alliance_Donate"};
+inline constexpr Module<TerritoryArgs> Alliance_GalaxyInfo_Pop{"Alliance_GalaxyInfo_Pop"};
 inline constexpr Module<> Alliance_Menu{"Alliance_Menu"};
 inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing"};
 

@@ -88,7 +88,8 @@ void HomeBottomLogic::setView() {
     const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
     l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
 
-    setMainLook(Place::City);
+    // The world's overviews build the bar anew.
+    setMainLook(isOpen(modules::World) ? Place::World : Place::City);
     upHelpCount();
     l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
 }

@@ -4,7 +4,6 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
-#include "script/base/util/AudioUtils.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -12,10 +11,9 @@
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/home/Modules.h"
 #include "script/quillfen/pveBattle/Modules.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/logic/GalaxyAreaLogic.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 
 namespace qf {
@@ -79,11 +77,7 @@ void WorldLogic::onExportClick() {
 }
 
 void WorldLogic::onExport_CopyClick() {
-    l_command->createModule(modules::GalaxyArea);
-    l_tools->ISSHOWTOPQUEUE = false;
-    l_command->createModule(modules::HomeTop, HomeTopArgs{HomeTopArgs::kWorldViews});
-    l_audioUtils->playEffect(sounds::kGalaxyOverview);
-    l_command->createModule(modules::HomeBottom);
+    GalaxyAreaLogic::open();
 }
 
 void WorldLogic::onPve_battleClick() {

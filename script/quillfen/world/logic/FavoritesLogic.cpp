@@ -1,0 +1,111 @@
+#include "script/quillfen/world/logic/FavoritesLogic.h"
+
+#include <algorithm>
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/network/client2server/World.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/logic/Favorites_ItemLogic.h"
+#include "script/quillfen/world/model/Places.h"
+
+namespace qf {
+
+namespace {
+
+/// The first tab, and the `docType` that asks for every bookmark.
+constexpr int kAllTypes = 0;
+/// Any other `updateType` is a removal.
+constexpr int kAdded = 1;
+
+/// A bookmark shows a star and no more: even the player's own planet gets a panel.
+Module<Shared<StarRecord>> panelFor(const StarRecord& star) {
+    if (star.starType == StarType::Monster) return modules::MonsterInfo;
+    return star.starType == StarType::Mine ? modules::MineInfo : modules::PlanetInfo;
+}
+
+void openPanel(const Shared<StarRecord>& star) {
+    l_command->createModule(panelFor(*star), star);
+    // The new panel stays, because it is still popping in.
+    l_framework->closeAllPanel();
+}
+
+}  // namespace
+
+FavoritesLogic::FavoritesLogic() : jump_(*this, {.onArrival = openPanel}) {}
+
+void FavoritesLogic::setView() {
+    tabs_.bind({view->button_resource, view->button_queue, view->button_ship, view->button_other},
+               {this, &FavoritesLogic::rebuildRows});
+    tabs_.select(kAllTypes);
+}
+
+void FavoritesLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETFAVOURITEDOCS, {.docType = kAllTypes});
+}
+
+void FavoritesLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETFAVOURITEDOCS, &FavoritesLogic::onList);
+    l_framework->addSlot2Signal(this, GC_UPFAVOURITEDOC, &FavoritesLogic::onChange);
+}
+
+void FavoritesLogic::onList(const GetFavouriteDocsBackMessage& message) {
+    bookmarks_ = message.docsList;
+    rebuildRows();
+}
+
+void FavoritesLogic::onChange(const UpFavouriteDocMessage& change) {
+    if (!bookmarks_) return;
+    if (change.updateType == kAdded) {
+        addRow(bookmarks_->emplace_back(change));
+        return showHintIfEmpty();
+    }
+    const auto removed = std::ranges::find(*bookmarks_, change.starId, &WireFavouriteDoc::starId);
+    if (removed != bookmarks_->end()) bookmarks_->erase(removed);
+    if (isOnTab(change)) rebuildRows();
+}
+
+bool FavoritesLogic::isOnTab(const WireFavouriteDoc& bookmark) const {
+    return tabs_.selected() == kAllTypes || tabs_.selected() == bookmark.docType;
+}
+
+void FavoritesLogic::rebuildRows() {
+    if (!bookmarks_) return;
+    view->listView_bag->removeAllChildren();
+    for (const WireFavouriteDoc& bookmark : *bookmarks_) {
+        addRow(bookmark);
+    }
+    showHintIfEmpty();
+}
+
+/// The list acts for its rows, since a change notice may rebuild them while an answer is awaited.
+void FavoritesLogic::addRow(const WireFavouriteDoc& bookmark) {
+    const auto place = placeIn(bookmark.galaxyId, bookmark.posZ);
+    if (!place || !isOnTab(bookmark)) return;
+    addView<Favorites_ItemControl>(*view->listView_bag,
+                                   {.name = bookmark.docName,
+                                    .place = *place,
+                                    .onGo = {this, [this, place] { jump_.start(*place); }},
+                                    .onDelete = {this, [this, bookmark] { askToDelete(bookmark); }}});
+}
+
+void FavoritesLogic::showHintIfEmpty() {
+    view->hint_empty->setVisible(view->listView_bag->itemCount() == 0);
+}
+
+void FavoritesLogic::askToDelete(const WireFavouriteDoc& bookmark) {
+    const auto onAnswer = [starId = bookmark.starId](bool confirmed) {
+        if (confirmed) l_msgSender->sendMessage(CG_DELFAVOURITEDOC, {.starId = starId});
+    };
+    const auto galaxy = l_profile->world->getGalaxy(bookmark.galaxyId);
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = l_lang->getClientText("FAVOURITEDOC_DELETE", galaxy->GalaxyName2),
+                             .callback = {this, onAnswer}});
+}
+
+}  // namespace qf

@@ -1,0 +1,62 @@
+#include "script/quillfen/world/logic/Favorites_popLogic.h"
+
+#include <fmt/format.h>
+
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/network/client2server/World.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/world/model/Places.h"
+#include "script/quillfen/world/model/Stars.h"
+
+namespace qf {
+
+namespace {
+
+constexpr std::string_view kAddedResult = "7";
+
+std::string suggestedName(const StarRecord& star) {
+    if (star.param.roleName) return *star.param.roleName;
+    if (!yieldsResource(star)) return {};
+    return l_lang->getClientText(fmt::format("Star_ResType_Name{}", toInt(star.resType)));
+}
+
+}  // namespace
+
+void Favorites_popLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Favorites_popLogic::onCommonResult);
+}
+
+void Favorites_popLogic::updateView(const Shared<StarRecord>& star) {
+    if (!star) return;
+    choose(BookmarkType::Favourite);
+    view->TextField_1->setText(suggestedName(*star));
+    if (const auto place = placeIn(star->galaxyId, star->posZ))
+        view->Text_ZB_Number->setText(placeText(*place));
+}
+
+void Favorites_popLogic::choose(BookmarkType type) {
+    type_ = type;
+    view->Button_XIAI->setHighlighted(type == BookmarkType::Favourite);
+    view->Button_PY->setHighlighted(type == BookmarkType::Friend);
+    view->Button_DR->setHighlighted(type == BookmarkType::Enemy);
+}
+
+void Favorites_popLogic::onButton_TJClick() {
+    const auto& star = *argu;
+    if (!star) return;
+    l_msgSender->sendMessage(
+        CG_ADDFAVOURITEDOC,
+        {.starId = star->starId, .docName = view->TextField_1->text(), .docType = toInt(type_)});
+}
+
+void Favorites_popLogic::onCommonResult(const CommonResultMsgMessage& answer) {
+    if (!answer.answers(CG_ADDFAVOURITEDOC)) return;
+    const auto text = l_cfg2profile->lang_client_lang.getValue("ADDFAVOURITEDOC_RESULT_" + answer.result);
+    l_QvTipsLabel->alert(std::string{text}, answer.result == kAddedResult ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    close();
+}
+
+}  // namespace qf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Shared.h"
+#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/world/control/Favorites_popControl.h"
+
+namespace qf {
+
+enum class BookmarkType { Favourite = 1, Friend, Enemy };
+
+/// The dialog that bookmarks a star. The server judges the name, and any answer closes the dialog.
+class Favorites_popLogic final : public Logic<Favorites_popControl, Shared<StarRecord>> {
+public:
+    void addSlot() override;
+    void updateView(const Shared<StarRecord>& star) override;
+
+    void onButton_XIAIClick() { choose(BookmarkType::Favourite); }
+    void onButton_PYClick() { choose(BookmarkType::Friend); }
+    void onButton_DRClick() { choose(BookmarkType::Enemy); }
+    void onButton_TJClick();
+
+private:
+    void choose(BookmarkType type);
+    void onCommonResult(const CommonResultMsgMessage& answer);
+
+    BookmarkType type_ = BookmarkType::Favourite;
+};
+
+}  // namespace qf

@@ -1,0 +1,55 @@
+#include "script/quillfen/world/logic/GalaxyAreaLogic.h"
+
+#include <algorithm>
+
+#include "platform/scene/Director.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/quillfen/home/Modules.h"
+#include "script/quillfen/tools/Tools.h"
+#include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/logic/GalaxyArea_ItemLogic.h"
+#include "script/quillfen/world/model/Regions.h"
+
+namespace qf {
+
+void GalaxyAreaLogic::open() {
+    l_command->createModule(modules::GalaxyArea);
+    l_tools->ISSHOWTOPQUEUE = false;
+    l_command->createModule(modules::HomeTop, HomeTopArgs{HomeTopArgs::kWorldViews});
+    l_audioUtils->playEffect(sounds::kGalaxyOverview);
+    l_command->createModule(modules::HomeBottom);
+}
+
+/// The chart is centred between the bars, and scrolls only if they leave it too little room.
+void GalaxyAreaLogic::setView() {
+    const Size screen = l_director->screenSize();
+    const double room = screen.height - l_global->HOME_TOP_HEIGHT - l_global->HOME_BOTTOM_HEIGHT -
+                        view->header->size().height;
+    Node& chart = view->ProjectNode_19->node();
+    chart.setScale(regionChartScale(screen, l_global->HOME_TOP_HEIGHT));
+
+    const Size inner{view->ScrollView_1->size().width, std::max(room, chart.bounds().height)};
+    view->ScrollView_1->setInnerSize(inner);
+    // From the top, because the view has yet to be fitted to the screen and keeps that edge.
+    chart.setY(view->ScrollView_1->innerSize().height - inner.height / 2);
+    l_framework->emit(g_signale_HIDE_HOME_TOP);
+}
+
+void GalaxyAreaLogic::requestMsg() {
+    l_framework->emit(g_signale_HIDE_HOME_TOP);
+}
+
+void GalaxyAreaLogic::updateView() {
+    view->ProjectNode_19->logic->updateView();
+}
+
+void GalaxyAreaLogic::removeSlot() {
+    l_tools->ISSHOWTOPQUEUE = true;
+    l_framework->emit(g_signale_SHOW_HOME_TOP);
+}
+
+}  // namespace qf
