@@ -14,7 +14,7 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/language/Lang.h"
@@ -63,13 +63,7 @@ void GameClient::lendScreensToSdk() {
     hooks.setBusy = {this,
                      [](bool busy) { busy ? l_loadingView->addLoading() : l_loadingView->removeLoading(); }};
     hooks.showToast = {this, [](const std::string& text) { l_QvTipsLabel->alert(text, SHOWTYPE::UP); }};
-    hooks.confirm = {
-        this, [this](const std::string& question, const Callback<void()>& onYes) {
-            const auto onAnswer = [onYes](bool yes) {
-                if (yes) onYes();
-            };
-            l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {this, onAnswer}});
-        }};
+    hooks.confirm = {this, [this](const std::string& question, const Callback<void()>& onYes) { confirm(this, question, onYes); }};
 }
 
 void GameClient::start() {

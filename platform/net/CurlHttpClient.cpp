@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/Loopback.h"
 
 namespace qf {
 namespace {
@@ -115,7 +116,7 @@ bool isLoopbackUrl(const std::string& url) {
     if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return false;
     const std::string name = host;
     curl_free(host);
-    return name == "127.0.0.1" || name == "[::1]" || name == "localhost";
+    return isLoopbackHost(name);
 }
 
 }  // namespace qf

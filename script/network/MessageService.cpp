@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/net/Loopback.h"
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 
 namespace qf {
@@ -17,9 +18,10 @@ MessageService::MessageService(SocketFactory& sockets, const Device& device, Sch
               {.onStatus{this, &MessageService::onStatus}, .onData{this, &MessageService::onData}}) {}
 
 void MessageService::init(std::string host, int port) {
-    disconnect();
-    socket_.connect(std::move(host), port);
+    endLink();
+    // First, since a link may be made and lost again inside connect().
     overlay_.addLoading();
+    socket_.connect(std::move(host), port);
 }
 
 void MessageService::reconnect() {
@@ -29,14 +31,25 @@ void MessageService::reconnect() {
 }
 
 void MessageService::disconnect() {
-    if (std::exchange(connected_, false)) socket_.disconnect();
+    endLink();
+    // They would refill the stores for an account that has left.
+    received_.clear();
+}
+
+void MessageService::endLink() {
+    connected_ = false;
+    socket_.disconnect();
+}
+
+bool MessageService::canReachServer() const {
+    return isLoopbackHost(socket_.host()) || device_.isOnline();
 }
 
 void MessageService::sendMessage(const NMBaseMessage& message) {
-    if (!device_.isOnline()) {
+    if (!canReachServer()) {
         log::warning("message {} is not sent: the device is offline", message.getMessageType());
         if (!connected_) return;
-        disconnect();
+        endLink();
         bus_.emit(g_signal_Socket_Closed);
         return;
     }

@@ -29,7 +29,7 @@ public:
     /// Connects to the last server again, unless the link stands.
     void reconnect();
 
-    /// Ends a standing link without a signal.
+    /// Leaves the server without a signal: ends the link or the attempt at one, and forgets unread messages.
     void disconnect();
 
     [[nodiscard]] bool connected() const { return connected_; }
@@ -54,6 +54,8 @@ private:
         std::string bytes;
     };
 
+    [[nodiscard]] bool canReachServer() const;
+    void endLink();
     void onStatus(QvSocketTCP::Event event);
     void onConnected();
     void onLost();
@@ -72,7 +74,7 @@ private:
     bool connected_ = false;
     std::optional<Batch> batch_;
     FrameCutter cutter_;
-    /// Outlives the link, so that the server's last words are heard.
+    /// Outlives a lost link, so that the server's last words are heard.
     std::deque<NMBaseMessage> received_;
 
     Timer batchTimer_;

@@ -45,9 +45,13 @@ void QvSocketTCP::send(std::string_view bytes) {
 }
 
 void QvSocketTCP::disconnect() {
-    isConnected_ = false;
     isRetryConnect_ = false;
-    if (tcp_) tcp_->shutdown();
+    pendingRetry_.cancel();
+    if (std::exchange(isConnected_, false)) {
+        tcp_->shutdown();
+    } else {
+        closeSocket();
+    }
     raise(Event::EVENT_CLOSED);
 }
 

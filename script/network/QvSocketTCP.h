@@ -34,12 +34,13 @@ public:
     /// The same, to the last address.
     void connect();
 
+    [[nodiscard]] const std::string& host() const { return host_; }
     [[nodiscard]] bool isConnected() const { return isConnected_; }
 
     /// Does nothing unless connected.
     void send(std::string_view bytes);
 
-    /// Ends the link on purpose, and turns retrying off.
+    /// Ends the link, or the attempt at one, on purpose, and turns retrying off.
     void disconnect();
 
     /// Closes the socket and reports the link as lost.

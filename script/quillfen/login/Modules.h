@@ -25,6 +25,13 @@ struct RenameArgs {
     std::string img;
 };
 
+struct RoleFormArgs {
+    /// A role is to be made, rather than the present one renamed.
+    bool isCreate = false;
+    /// For renaming; without it, the role store's name and portrait stand in.
+    std::optional<RenameArgs> info;
+};
+
 namespace modules {
 
 inline constexpr Module<> Loginplayer{"Loginplayer"};
@@ -35,8 +42,7 @@ inline constexpr Module<> Loginother{"Loginother"};
 inline constexpr Module<std::optional<LoginArgs>> Login{"Login"};
 inline constexpr Module<> Server_select{"Server_select"};
 inline constexpr Module<NoticeArgs> Notice{"Notice"};
-/// Renames the role, or without an argument creates one.
-inline constexpr Module<std::optional<RenameArgs>> ChuangJianJueSe{"ChuangJianJueSe"};
+inline constexpr Module<RoleFormArgs> ChuangJianJueSe{"ChuangJianJueSe"};
 
 }  // namespace modules
 }  // namespace qf

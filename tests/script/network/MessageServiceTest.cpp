@@ -190,6 +190,42 @@ TEST_F(MessageServiceTest, DisconnectIsSilentAndDropsWhatWasNotWritten) {
     EXPECT_THAT(link().sent, IsEmpty());
 }
 
+TEST_F(MessageServiceTest, DisconnectEndsAnAttemptAndForgetsWhatIsUnread) {
+    server.pushBytes(resultFrame(1));
+    run(0.1);
+    l_messageService->disconnect();
+
+    // While the connect is polled, and while a retry waits.
+    for (const double seconds : {1, 4}) {
+        server.sockets.accepting = false;
+        l_messageService->init("down.test", 2);
+        run(seconds);
+        l_messageService->disconnect();
+        server.sockets.accepting = true;
+        run(60);
+    }
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(connects, 0);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(MessageServiceTest, AServerOnThisMachineNeedsNoNetwork) {
+    server.device.online = false;
+    l_messageService->init("127.0.0.1", 2);
+    l_msgSender->sendMessage(CG_GETBUILDING);
+    run(1);
+    EXPECT_THAT(link().sent, SizeIs(1));
+}
+
+TEST_F(MessageServiceTest, ALinkLostWhileItIsMadeLeavesNoOverlay) {
+    bus.addSlot2Signal(this, g_signal_Socket_Connected, [] { l_msgSender->sendMessage(CG_GETBUILDING); });
+    bus.addSlot2Signal(this, g_signal_Socket_Closed, [] { l_messageService->removeWaiting(); });
+    server.device.online = false;
+    l_messageService->init("up.test", 2);
+    EXPECT_EQ(losses, 1);
+    EXPECT_FALSE(server.overlay.shown);
+}
+
 TEST_F(MessageServiceTest, SendingWhileOfflineLosesTheLinkOnce) {
     server.device.online = false;
     l_msgSender->sendMessage(CG_GETBUILDING);

@@ -21,6 +21,7 @@ void showUseResult(int result) {
 
 void ResourcesLogic::setView() {
     l_framework->setPanelSize(*view);
+    view->list->setShowScrollBar(true);
     tabs_.bind({view->Button_1, view->Button_2, view->Button_3, view->Button_4},
                {this, &ResourcesLogic::showItems});
 }

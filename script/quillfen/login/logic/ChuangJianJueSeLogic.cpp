@@ -22,6 +22,11 @@ constexpr std::array kPortraits{"1", "2"};
 constexpr double kFillDelay = 1.0 / 30;
 constexpr std::string_view kAccepted = "1";
 
+RenameArgs presentRole() {
+    const RoleRecord& role = l_profile->role->getRoleData();
+    return {.roleName = role.roleName, .img = role.img};
+}
+
 std::string presentCityName() {
     return l_profile->city->getCityData().cityName;
 }
@@ -29,7 +34,7 @@ std::string presentCityName() {
 }  // namespace
 
 void ChuangJianJueSeLogic::setView() {
-    info_ = argu.value_or(std::nullopt);
+    if (argu && !argu->isCreate) info_ = argu->info.value_or(presentRole());
     view->Node_3->setVisible(isCreate());
     view->Node_4->setVisible(!isCreate());
     choosePortrait(info_ ? info_->img : kPortraits.front());
@@ -40,7 +45,7 @@ void ChuangJianJueSeLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &ChuangJianJueSeLogic::onCommonResult);
 }
 
-void ChuangJianJueSeLogic::updateView(const std::optional<RenameArgs>& /*info*/) {
+void ChuangJianJueSeLogic::updateView(const RoleFormArgs& /*args*/) {
     after(kFillDelay, [this] { fillNames(); });
 }
 

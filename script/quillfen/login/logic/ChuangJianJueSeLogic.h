@@ -10,11 +10,11 @@ struct CreateRoleSendMessage;
 
 /// Picks a role's name, city name and portrait: for a new role, or anew for the present one.
 /// It only asks; the login flow and the stores act on what the server then sends.
-class ChuangJianJueSeLogic final : public Logic<ChuangJianJueSeControl, std::optional<RenameArgs>> {
+class ChuangJianJueSeLogic final : public Logic<ChuangJianJueSeControl, RoleFormArgs> {
 public:
     void setView() override;
     void addSlot() override;
-    void updateView(const std::optional<RenameArgs>& /*info*/) override;
+    void updateView(const RoleFormArgs& /*args*/) override;
 
     /// Draws both names at random.
     void onButton_11Click();

@@ -124,7 +124,7 @@ void LoginLogic::onLoginResult() {
     const LoginEnum result = l_profile->login->getLoginResult();
     if (result == LoginEnum::STATE_CREATE) {
         l_loginModel->IS_SHOW_INTRO = true;
-        l_command->createModule(modules::ChuangJianJueSe);
+        l_command->createModule(modules::ChuangJianJueSe, {.isCreate = true});
     } else if (result == LoginEnum::STATE_LOGIN) {
         l_msgSender->sendMessage(CG_ROLEINFO_REV);
     } else {

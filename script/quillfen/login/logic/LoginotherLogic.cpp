@@ -4,7 +4,7 @@
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/login/control/loginother_ItemControl.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
@@ -39,14 +39,12 @@ void LoginotherLogic::addRow(const SavedAccount& account) {
 }
 
 void LoginotherLogic::confirmDeletion(const std::string& name) {
-    const auto onAnswer = [this, name](bool confirmed) {
-        if (!confirmed) return;
-        deleteUser(name);
-        updateView();
-    };
     const std::string question =
         StringUtil::getReplacedText(l_cfg2profile->lang_client_lang.getValue("LOGIN_DELETE_USER"), {name});
-    l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {this, onAnswer}});
+    confirm(this, question, [this, name] {
+        deleteUser(name);
+        updateView();
+    });
 }
 
 void LoginotherLogic::onSdkLogin(const SdkLogin& answer) {

@@ -55,6 +55,10 @@ TEST_F(AccountRequests, EveryEndOfALoginTakesTheOverlayDownAndOnlySuccessIsHeard
     logIn();
     EXPECT_THAT(drive::textsInView(), Contains("network error"));
 
+    http.answer("clientlogin", R"({"result":1,"info":"ada,token,Ada"})");
+    logIn();
+    EXPECT_THAT(drive::textsInView(), testing::Not(Contains(HasSubstr("token"))));
+
     http.answer("clientlogin", R"({"result":true,"info":"ada,token,Ada"})", 500);
     logIn();
     EXPECT_THAT(heard, ElementsAre("ada,token,Ada"));

@@ -6,12 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/DiskFile.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/quillfen/login/Modules.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
@@ -69,39 +65,6 @@ TEST(LoginRoad, LeavesNoPasswordOrTokenInTheLogOrInAnyFile) {
             EXPECT_EQ(content.find(secret), std::string::npos) << place;
         }
     }
-}
-
-TEST(LoginRoad, RenamingSendsOnlyAChangeAndTheStoresFollow) {
-    drive::Player player{{.gallery = test::galleryFile("")}};
-    play(player, "start veteran");
-    const auto openRenaming = [&player] {
-        const RoleRecord& role = l_profile->role->getRoleData();
-        l_command->createModule(modules::ChuangJianJueSe,
-                                RenameArgs{.roleName = role.roleName, .img = role.img});
-        player.wait(0.5);
-    };
-    const std::string cityName = l_profile->city->getCityData().cityName;
-
-    // With the answers held back, only a screen that asks nothing can close.
-    openRenaming();
-    play(player, R"(link delay 60
-        tap Button_Confirm
-        gone ChuangJianJueSe 0.5
-        link delay 0)");
-
-    openRenaming();
-    play(player, R"(shot login-rename.png
-        tap TextField_UserName
-        key end
-        key backspace 40
-        type Vega Lind
-        tap ChuangJianJueSe/Button_1
-        tap iconList/Image_6[2]
-        tap Button_Confirm
-        gone ChuangJianJueSe)");
-    EXPECT_EQ(l_profile->role->getRoleName(), "Vega Lind");
-    EXPECT_EQ(l_profile->role->getRoleImg(), "2");
-    EXPECT_EQ(l_profile->city->getCityData().cityName, cityName);
 }
 
 }  // namespace

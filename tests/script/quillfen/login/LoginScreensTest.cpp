@@ -136,6 +136,24 @@ TEST(LoginScreen, LeavingDuringRoleCreationLeadsToAWorkingLoginScene) {
     EXPECT_TRUE(title.shown("Loginplayer"));
 }
 
+TEST(LostLink, TheQuestionIsAskedUntilItIsAnswered) {
+    test::TestClient game;
+    l_director->pushScene(std::make_unique<Scene>());
+    game.frames();
+    game.server.sockets.link().closed = true;
+    game.wait(5);
+    l_director->popScene();
+    game.wait(2);
+    EXPECT_TRUE(game.shown("AlertPanel"));
+
+    l_command->destoryModuleAll();
+    game.wait(2);
+    game.server.sockets.accepting = false;
+    game.tap("AlertPanel/button_confirm");
+    game.wait(2);
+    EXPECT_FALSE(game.shown("AlertPanel"));
+}
+
 TEST(LoginScreen, ASavedAccountBecomesTheOneThatPushIsBoundTo) {
     Title title;
     noteAccount("before", "old", LoginType::kTyped);
@@ -238,7 +256,7 @@ TEST(PhoneLogin, ANewRoleOnIosBindsPushAndSeesTheIntro) {
 
 TEST(RoleCreation, TakesOnlyTheAnswerToItsOwnRequest) {
     test::TestClient game;
-    l_command->createModule(modules::ChuangJianJueSe);
+    l_command->createModule(modules::ChuangJianJueSe, {.isCreate = true});
     game.settle();
     game.server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_CHANGE_NAMES.id, .result = "1"});
     game.server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_ROLE_CREATE_REV.id, .result = "2"});

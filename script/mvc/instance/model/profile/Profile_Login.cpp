@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -21,6 +22,7 @@ namespace {
 /// The game server takes only this one, whatever kind of account is behind it.
 constexpr int kGameServerLoginType = 2;
 constexpr double kSilentReconnectDelay = 1;
+constexpr double kAskAgainInterval = 1;
 
 std::optional<std::string_view> refusalName(LoginEnum result) {
     switch (result) {
@@ -70,6 +72,7 @@ void Profile_Login::returnToLogin() {
 }
 
 void Profile_Login::onSocketConnect() {
+    cancelReconnect();
     l_msgSender->sendMessage(CG_LOGIN_MESSAGE,
                              {.loginType = kGameServerLoginType, .userName = pUserName, .psw = pPassword});
 }
@@ -82,13 +85,25 @@ void Profile_Login::onNetworkError() {
             l_scheduler->after(kSilentReconnectDelay, {this, [] { l_messageService->reconnect(); }});
         return;
     }
+    askToReconnect();
+    l_messageService->removeWaiting();
+
+    // A battle cannot show the dialog, and a change of scene ends it. Unasked, the player would stay offline.
+    const auto askAgain = [this] {
+        if (!l_command->getModuleByName(modules::AlertPanel)) askToReconnect();
+    };
+    reconnectTimer_ = l_scheduler->every(kAskAgainInterval, {this, askAgain});
+}
+
+void Profile_Login::askToReconnect() {
+    if (!findLayer(LayerTag::windowTopTag)) return;
     l_command->createModule(modules::AlertPanel,
                             {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
                              .callback = {this, &Profile_Login::onReconnectAnswer}});
-    l_messageService->removeWaiting();
 }
 
 void Profile_Login::onReconnectAnswer(bool reconnect) {
+    cancelReconnect();
     if (!reconnect) return returnToLogin();
     l_messageService->reconnect();
     l_guideModel->trigger(GuideCondition::NETWORK_CONNECT);

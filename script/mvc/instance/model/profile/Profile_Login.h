@@ -62,12 +62,14 @@ public:
 private:
     void onSocketConnect();
     void onNetworkError();
+    void askToReconnect();
     void onReconnectAnswer(bool reconnect);
     void onLoginReply(const LoginSendMessage& message);
     void setRoleCreateResult(const CreateRoleSendMessage& message);
 
     LoginEnum loginResult_ = LoginEnum::STATE_FAIL;
     std::optional<int> roleCreateResult_;
+    /// Of the silent reconnect, or of asking until the player has answered.
     Timer reconnectTimer_;
 };
 
