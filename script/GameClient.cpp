@@ -63,7 +63,9 @@ void GameClient::lendScreensToSdk() {
     hooks.setBusy = {this,
                      [](bool busy) { busy ? l_loadingView->addLoading() : l_loadingView->removeLoading(); }};
     hooks.showToast = {this, [](const std::string& text) { l_QvTipsLabel->alert(text, SHOWTYPE::UP); }};
-    hooks.confirm = {this, [this](const std::string& question, const Callback<void()>& onYes) { confirm(this, question, onYes); }};
+    hooks.confirm = {this, [this](const std::string& question, const Callback<void()>& onYes) {
+                         confirm(this, question, onYes);
+                     }};
 }
 
 void GameClient::start() {

@@ -31,7 +31,8 @@ std::string currentTimeText() {
 
 AccountAnswer readAccountAnswer(std::string_view body) {
     auto json = OrderedJson::parse(body, nullptr, false);
-    if (!json.is_object() || !json["result"].is_boolean()) return {.info = "network error", .unreadable = true};
+    if (!json.is_object() || !json["result"].is_boolean())
+        return {.info = "network error", .unreadable = true};
     return {.result = json["result"] == true,
             .info = textOf(json["info"]),
             .infoFor360 = textOf(json["infoFor360"])};

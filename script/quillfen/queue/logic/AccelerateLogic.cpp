@@ -26,6 +26,7 @@ void showUseResult(int result) {
 
 void AccelerateLogic::setView() {
     l_framework->setPanelSize(*view);
+    view->listView_Accelerate->setShowScrollBar(true);
     offerFreeFinish(false);
     countdown_.bind(node(), {.name = view->label_queueName,
                              .time = view->label_queueTime,

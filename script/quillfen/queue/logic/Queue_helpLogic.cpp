@@ -23,6 +23,7 @@ void announceReward(const HelperChangeMessage& reward) {
 
 void Queue_helpLogic::setView() {
     l_framework->setPanelSize(*view);
+    view->listView_help->setShowScrollBar(true);
 }
 
 void Queue_helpLogic::requestMsg() {
