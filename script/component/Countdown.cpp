@@ -2,7 +2,6 @@
 
 #include "platform/scene/Action.h"
 #include "platform/widget/Text.h"
-#include "script/base/util/StringUtil.h"
 
 namespace qf {
 namespace {
@@ -12,18 +11,24 @@ constexpr double kTickSeconds = 1;
 
 }  // namespace
 
-void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()> onEnd) {
-    const auto tick = [&label, secondsLeft = std::move(secondsLeft), onEnd = std::move(onEnd)](double) {
+void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()> onEnd,
+               std::function<std::string(double)> wording) {
+    const auto tick = [&label, secondsLeft = std::move(secondsLeft), onEnd = std::move(onEnd),
+                       wording = std::move(wording)](double) {
         if (const double left = secondsLeft(); left >= 0) {
-            label.setText(StringUtil::formatDuration(left));
+            label.setText(wording(left));
             return;
         }
-        label.stopActions(kCountdownTag);
+        stopCountDown(label);
         onEnd();
     };
-    label.stopActions(kCountdownTag);
+    stopCountDown(label);
     label.run(act::every(kTickSeconds, tick), kCountdownTag);
     tick(0);
+}
+
+void stopCountDown(Text& label) {
+    label.stopActions(kCountdownTag);
 }
 
 }  // namespace qf

@@ -5,6 +5,7 @@
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
+#include "script/quillfen/common/GoldPrice.h"
 
 namespace qf {
 
@@ -21,7 +22,7 @@ void BuildInfoItemLogic::onInfobtn_4Click() const {
 
 void BuildInfoItemLogic::draw() {
     const BuildingData& building = *argu;
-    price_ = goldPrice(stepSeconds(building), GoldRate::BuildList);
+    price_ = goldToSkip(stepSeconds(building));
     fillBuildingCard(*view, building, price_);
     view->buildname->setText(building.Building_Name);
 

@@ -21,7 +21,7 @@ private:
     void draw();
     void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
 
-    int price_ = 0;
+    Long price_ = 0;
     BuildOrder order_{*this};
 };
 

@@ -13,7 +13,9 @@ namespace qf {
 /// Fills what every control whose layout is a `building_card` frame has, and writes the price on its gold
 /// buttons.
 template <class Control>
-void fillBuildingCard(Control& card, const BuildingData& building, int price) {
+void fillBuildingCard(Control& card, const BuildingData& building, Long price) {
+    constexpr double kReportDelay = 1.0 / 60;
+
     card.buildimage->setImage(buildingPicture(building));
     card.buildDesc->setText(building.Building_Desc);
     card.buildtime2->setText(StringUtil::formatDuration(stepSeconds(building)));
@@ -25,7 +27,7 @@ void fillBuildingCard(Control& card, const BuildingData& building, int price) {
     for (Text* label : card.all_costtext()) {
         label->setText(std::to_string(price));
     }
-    l_guideModel->announceRow(card.node(), building.Building_ID);
+    l_guideModel->announceRow(card.node(), building.Building_ID, kReportDelay);
 }
 
 }  // namespace qf

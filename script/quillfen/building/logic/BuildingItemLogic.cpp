@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
+#include "script/quillfen/common/GoldPrice.h"
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/Modules.h"
 
@@ -19,7 +21,6 @@ constexpr BuildingState kRising = BuildingState::type2;
 constexpr BuildingState kFalling = BuildingState::type3;
 constexpr BuildingState kRemoved = BuildingState::type4;
 
-constexpr double kTickSeconds = 1;
 /// Lets the messages that arrive together all reach the stores first.
 constexpr double kRedrawDelay = 1.0 / 30;
 
@@ -30,6 +31,10 @@ constexpr double kRaisedBlockedY = 50.54;
 void showReason(Text& line, const std::string& reason, Text& title, double raisedY) {
     line.setText(reason);
     title.setY(reason.empty() ? title.parent()->size().center().y : raisedY);
+}
+
+std::string timeLeftLine(double seconds) {
+    return l_lang->getClientText("CG_LEVEL_UP_BUILDING_RESULT_0", StringUtil::formatDuration(seconds));
 }
 
 Shared<QueueRecord> jobOn(const BuildingData& building) {
@@ -64,10 +69,10 @@ void BuildingItemLogic::onInfobtn_5Click() const {
 }
 
 void BuildingItemLogic::draw() {
-    countdown_.cancel();
+    stopCountDown(*view->countdown);
     job_ = building_.state == kIdle ? nullptr : jobOn(building_);
 
-    price_ = goldPrice(stepSeconds(building_), GoldRate::Card);
+    price_ = goldToSkip(stepSeconds(building_), kCardGoldPerSecond);
     fillBuildingCard(*view, building_, price_);
     view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
 
@@ -107,21 +112,10 @@ void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
 void BuildingItemLogic::startCountdown() {
     view->statetext->setText(
         l_lang->getClientText(building_.state == kFalling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
-    showTimeLeft();
-    // An overdue job ends on the next frame: the host may still be opening, and could not be closed yet.
-    countdown_ = every(secondsLeft() < 0 ? 0 : kTickSeconds, [this] { tick(); });
-}
-
-void BuildingItemLogic::showTimeLeft() const {
-    view->countdown->setText(
-        l_lang->getClientText("CG_LEVEL_UP_BUILDING_RESULT_0", StringUtil::formatDuration(secondsLeft())));
-}
-
-void BuildingItemLogic::tick() {
-    // After a reconnect the store holds new records, and ours hears of no more changes.
-    if (auto current = jobOn(building_)) job_ = std::move(current);
-    showTimeLeft();
-    if (secondsLeft() < 0) endCountdown();
+    // It ends a frame later: with an overdue job the host may still be opening, and could not be closed yet.
+    const auto onEnd = [this] { after(0, [this] { endCountdown(); }); };
+    countDown(
+        *view->countdown, [this] { return secondsLeft(); }, {this, onEnd}, timeLeftLine);
 }
 
 void BuildingItemLogic::endCountdown() {
@@ -132,7 +126,9 @@ void BuildingItemLogic::endCountdown() {
     draw();
 }
 
-double BuildingItemLogic::secondsLeft() const {
+double BuildingItemLogic::secondsLeft() {
+    // After a reconnect the store holds new records, and ours hears of no more changes.
+    if (auto current = jobOn(building_)) job_ = std::move(current);
     return l_profile->role->secondsUntil(job_->nextTime);
 }
 

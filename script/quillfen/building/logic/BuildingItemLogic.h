@@ -32,10 +32,8 @@ private:
     void showDetailsGroup(const std::string& reason) const;
 
     void startCountdown();
-    void showTimeLeft() const;
-    void tick();
     void endCountdown();
-    [[nodiscard]] double secondsLeft() const;
+    [[nodiscard]] double secondsLeft();
 
     void follow(const BuildingUpdateMessage& update);
     void redrawSoon();
@@ -43,12 +41,11 @@ private:
 
     /// The card's own copy, which follows the building.
     BuildingData building_;
-    int price_ = 0;
+    Long price_ = 0;
     BuildOrder order_{*this};
 
     /// The job that is being counted down, or null.
     Shared<QueueRecord> job_;
-    Timer countdown_;
 };
 
 }  // namespace qf

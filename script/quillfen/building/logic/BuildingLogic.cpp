@@ -13,6 +13,7 @@
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/quillfen/building/Modules.h"
+#include "script/quillfen/building/model/BuildingSite.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
@@ -87,13 +88,10 @@ void BuildingLogic::addSlot() {
 }
 
 void BuildingLogic::setBuildingData(const BuildingRecord& record) {
-    view->Image_3->removeAllChildren();
     if (record.removed()) return empty();
 
-    auto data = Profile_Building::getBuildingData(record.buildingId, record.level);
+    auto data = buildingDataOf(record);
     if (!data) return;
-    data->indexId = record.indexId;
-    data->state = record.state;
     showBuilding(std::move(*data));
     if (record.state == BuildingState::type1) {
         l_guideModel->trigger(GuideCondition::BUILDING_COMPLETE,
@@ -109,6 +107,7 @@ void BuildingLogic::showBuilding(BuildingData data) {
         pictureLayout_ = &node().addChild(std::move(layout));
     }
     data_ = std::move(data);
+    showVacancy(false);
 
     picture_ = pictureLayout_->find<Image>("Image_1");
     if (picture_) picture_->setImage("image/building/" + data_->Building_Mod);
@@ -124,6 +123,14 @@ void BuildingLogic::empty() {
     data_.reset();
     if (pictureLayout_) pictureLayout_->remove();
     animations_->removeAllChildren();
+    showVacancy(true);
+}
+
+/// Whatever the layout has inside the tap area marks the slot as free.
+void BuildingLogic::showVacancy(bool vacant) {
+    for (const auto& sign : view->Image_3->children()) {
+        sign->setVisible(vacant);
+    }
 }
 
 void BuildingLogic::showArrowFor(const std::optional<BuildingData>& building) {

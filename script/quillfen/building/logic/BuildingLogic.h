@@ -28,6 +28,7 @@ public:
 private:
     void showBuilding(BuildingData data);
     void empty();
+    void showVacancy(bool vacant);
     void checkCanUpdate() { showArrowFor(data_); }
     void updateQueue();
 

@@ -7,11 +7,12 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/GoldPrice.h"
 
 namespace qf {
 
 void RemoveLogic::updateView(const BuildingData& building) {
-    price_ = goldPrice(stepSeconds(building), GoldRate::Demolition);
+    price_ = goldToSkip(stepSeconds(building));
     view->Text_desc->setText(warning());
     view->Text_price->setText(std::to_string(price_));
 }
@@ -21,7 +22,7 @@ void RemoveLogic::onButton_RemoveClick() {
 }
 
 void RemoveLogic::onButton_NowRemoveClick() {
-    if (!l_profile->role->checkGold(price_)) return;
+    if (!l_profile->role->checkGold(static_cast<double>(price_))) return;
     confirm(this, sheetText("QUICK_DESTRUCTBUILDING_ALERT", {price_, argu->Building_Name}),
             [this] { demolish(WorkMode::ForGold); });
 }

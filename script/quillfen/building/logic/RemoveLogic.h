@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "script/network/Long.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/control/RemoveControl.h"
 
@@ -21,7 +22,7 @@ private:
     [[nodiscard]] std::string warning() const;
     void demolish(WorkMode mode);
 
-    int price_ = 0;
+    Long price_ = 0;
 };
 
 }  // namespace qf

@@ -15,8 +15,8 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/ResourceCost.h"
 #include "script/quillfen/language/Lang.h"
 
 namespace qf {
@@ -53,12 +53,12 @@ bool endsShield(const BuildingData& building) {
 
 void BuildOrder::placeOnQueue(const BuildingData& building) {
     if (!checkRequirements(building) || !l_profile->queue->checkIsFreeAndAlert(QueueType::Build)) return;
-    if (!canAfford(building)) return toast(kResourcesShort);
+    if (!cityCanPay(building.update.Need_resource)) return toast(kResourcesShort);
     warnOfShieldAndSend(building, WorkMode::OnQueue);
 }
 
-void BuildOrder::placeForGold(const BuildingData& building, int price) {
-    if (!checkRequirements(building) || !l_profile->role->checkGold(price)) return;
+void BuildOrder::placeForGold(const BuildingData& building, Long price) {
+    if (!checkRequirements(building) || !l_profile->role->checkGold(static_cast<double>(price))) return;
     const auto onYes = [this, building] {
         if (checkRequirements(building)) warnOfShieldAndSend(building, WorkMode::ForGold);
     };

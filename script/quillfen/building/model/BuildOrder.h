@@ -19,7 +19,7 @@ public:
     /// Pays with resources, and takes the build queue.
     void placeOnQueue(const BuildingData& building);
     /// Finishes at once, after asking. Neither resources nor the queue matter.
-    void placeForGold(const BuildingData& building, int price);
+    void placeForGold(const BuildingData& building, Long price);
 
     /// Shows the server's answer, which for a demolition has the same codes.
     void showResult(int result);

@@ -8,11 +8,8 @@
 
 namespace qf {
 
-/// What skipping a wait costs, in gold for every 100 seconds.
-enum class GoldRate { Card = 3, BuildList = 4, Demolition = 4 };
-
-/// Rounded up.
-[[nodiscard]] int goldPrice(double seconds, GoldRate rate);
+/// A building's own card asks less for skipping a wait than the build list and the demolish dialog do.
+inline constexpr double kCardGoldPerSecond = 0.03;
 
 /// The time of the next step, after the player's reductions.
 [[nodiscard]] double stepSeconds(const BuildingData& building);
@@ -20,9 +17,6 @@ enum class GoldRate { Card = 3, BuildList = 4, Demolition = 4 };
 [[nodiscard]] inline bool atLevelLimit(const BuildingData& building) {
     return building.level >= building.Level_limit;
 }
-
-/// Whether the city holds the four resources that the next step costs.
-[[nodiscard]] bool canAfford(const BuildingData& building);
 
 /// Why the next step cannot go on the build queue now. Each number ends the key of its text.
 enum class BuildObstacle { None, Requirements, Resources, Queue };

@@ -8,7 +8,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -30,9 +30,8 @@ void onBuildShip(const CommonResultMsgMessage& answer) {
     if (!answer.answers(CG_CREATE_SOLDIER)) return;
     const bool built = answer.succeeded() || toWholeNumber(answer.result) == kAlsoBuilt;
     if (built) l_framework->closeAllPanel();
-    const std::string_view text =
-        l_cfg2profile->lang_client_lang.getValue("CREATE_SOLDIER_Result" + answer.result);
-    l_QvTipsLabel->alert(std::string{text}, built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
+                         built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 }  // namespace

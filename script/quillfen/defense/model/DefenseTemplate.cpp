@@ -1,7 +1,6 @@
 #include "script/quillfen/defense/model/DefenseTemplate.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -10,11 +9,11 @@
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/ShipClasses.h"
+#include "script/quillfen/common/GoldPrice.h"
 
 namespace qf {
 namespace {
 
-constexpr double kGoldPerSecond = 0.04;
 constexpr Long kLeastOffered = 10;
 
 /// The stat that the parts of a branch fight with.
@@ -75,7 +74,7 @@ double DefenseTemplate::seconds(Long count) const {
 }
 
 Long DefenseTemplate::goldPrice(Long count) const {
-    return floorToInt64(std::ceil(seconds(count) * kGoldPerSecond));
+    return goldToSkip(seconds(count));
 }
 
 Long DefenseTemplate::largestOrder(Long capacity) const {

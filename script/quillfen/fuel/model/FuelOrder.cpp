@@ -7,6 +7,7 @@
 #include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/quillfen/common/GoldPrice.h"
 
 namespace qf {
 namespace {
@@ -26,7 +27,7 @@ FuelPrice fuelPrice(Long amount) {
     const double exactSeconds = units * valueOf(Factor::SecondsPerUnit);
     return {.resources = {each, each, each, each},
             .seconds = std::ceil(exactSeconds),
-            .gold = floorToInt64(std::ceil(exactSeconds * valueOf(Factor::GoldPerSecond)))};
+            .gold = goldToSkip(exactSeconds, valueOf(Factor::GoldPerSecond))};
 }
 
 Long fuelOrderLimit() {

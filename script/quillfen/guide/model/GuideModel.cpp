@@ -10,11 +10,9 @@ void GuideModel::trigger(Condition condition, GuideReport::Param param) const {
     if (guideOpen) l_framework->emit(g_signale_Guide_Trigger, {condition, std::move(param)});
 }
 
-void GuideModel::announceRow(Node& row, std::int64_t id) const {
-    constexpr double kDelay = 1.0 / 60;
-
+void GuideModel::announceRow(Node& row, std::int64_t id, double delay) const {
     row.setName("viewItem" + std::to_string(id));
-    row.after(kDelay, [this, id] { trigger(Condition::LIST_ITEM_SHOW, id); });
+    row.after(delay, [this, id] { trigger(Condition::LIST_ITEM_SHOW, id); });
 }
 
 }  // namespace qf

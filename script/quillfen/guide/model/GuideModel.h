@@ -62,8 +62,8 @@ public:
     /// Emits g_signale_Guide_Trigger while the tutorial is on.
     void trigger(Condition condition, GuideReport::Param param = {}) const;
 
-    /// Names a filled row "viewItem<id>", by which steps find it, and reports it as shown a moment later.
-    void announceRow(Node& row, std::int64_t id) const;
+    /// Names a filled row "viewItem<id>", by which steps find it, and reports it as shown after `delay`.
+    void announceRow(Node& row, std::int64_t id, double delay = kRowReportDelay) const;
 
     [[nodiscard]] bool isStepRunning() const { return guideOpen && guideId > 0; }
 

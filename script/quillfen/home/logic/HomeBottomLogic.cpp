@@ -6,6 +6,8 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Badge.h"
+#include "script/component/Slide.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Chat.h"
@@ -24,7 +26,6 @@
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/home/Modules.h"
-#include "script/quillfen/home/logic/Slide.h"
 #include "script/quillfen/home/logic/ToggleScreen.h"
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/mail/Modules.h"
@@ -141,9 +142,7 @@ void HomeBottomLogic::setNewMailCount(const NewMailTipsBackMessage& message) {
 }
 
 void HomeBottomLogic::upHelpCount() {
-    const int count = l_profile->queue->getHepCount();
-    view->help_RedPoint->setVisible(count > 0);
-    view->help_num->setText(std::to_string(count));
+    showBadge(*view->help_RedPoint, *view->help_num, l_profile->queue->getHepCount());
 }
 
 void HomeBottomLogic::updateMark() {

@@ -5,6 +5,8 @@
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Badge.h"
+#include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -26,7 +28,6 @@
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/home/logic/MainCityLayer.h"
-#include "script/quillfen/home/logic/Slide.h"
 #include "script/quillfen/home/logic/ToggleScreen.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
 #include "script/quillfen/home/model/RecommendedTask.h"
@@ -171,9 +172,7 @@ void HomeMainLogic::playTaskEffectByType(bool completed) {
 }
 
 void HomeMainLogic::setHelpQueueList() {
-    const int count = l_profile->queue->getHepCount();
-    view->Button_help->setVisible(count > 0);
-    view->Help_Num->setText(std::to_string(count));
+    showBadge(*view->Button_help, *view->Help_Num, l_profile->queue->getHepCount());
     resetButtonSoon();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/armature/Armature.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/network/server2client/Activity.h"
 #include "script/network/server2client/Common.h"
@@ -54,7 +53,7 @@ private:
     // The two reward buttons, in HomeMainRewards.cpp.
     void setOnLineGift();
     void updateTimepacks(Long dueTime);
-    void showGiftCountdown();
+    void showGiftReady();
     void onGiftClaimed();
     void onMonthCards(const GetMonthCardsBackMessage& message);
     void onCardResult(bool granted);
@@ -62,7 +61,6 @@ private:
     bool columnShown_ = true;
     TaskType taskType_ = TaskType::Main;
     Long giftDueTime_ = 0;
-    Timer giftCountdown_;
     int monthCardType_ = 0;
 };
 

@@ -3,6 +3,8 @@
 
 #include "script/base/SystemConfig.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Countdown.h"
+#include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -12,7 +14,6 @@
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/enum/Enum_Item.h"
 #include "script/quillfen/home/logic/HomeMainLogic.h"
-#include "script/quillfen/home/logic/Slide.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
 #include "script/quillfen/home/model/OnlineGift.h"
 #include "script/quillfen/language/Lang.h"
@@ -29,7 +30,7 @@ void HomeMainLogic::setOnLineGift() {
     const auto look = [this] { return std::pair{view->timepacks->visible(), view->giftReady->visible()}; };
     const auto before = look();
 
-    giftCountdown_.cancel();
+    stopCountDown(*view->timetext);
     const auto gift = l_profile->packs->getOnLineGift();
     if (const auto dueTime = gift ? onlineGiftDueTime(*gift) : std::nullopt) {
         updateTimepacks(*dueTime);
@@ -44,18 +45,16 @@ void HomeMainLogic::updateTimepacks(Long dueTime) {
     giftDueTime_ = dueTime;
     view->timepacks->setVisible(true);
     view->timetext->setVisible(true);
-    giftCountdown_ = every(1, [this] { showGiftCountdown(); });
-    showGiftCountdown();
+    view->timetext->setColor(SystemConfig::WHITE_COLOR3B);
+    view->giftReady->setVisible(false);
+    countDown(*view->timetext, [dueTime] { return l_profile->role->secondsUntil(dueTime); },
+              {this, &HomeMainLogic::showGiftReady});
 }
 
-void HomeMainLogic::showGiftCountdown() {
-    const double secondsLeft = l_profile->role->secondsUntil(giftDueTime_);
-    const bool due = secondsLeft <= 0;
-    view->giftReady->setVisible(due);
-    view->timetext->setColor(due ? kClaimColor : SystemConfig::WHITE_COLOR3B);
-    view->timetext->setText(due ? l_lang->getClientText("GET_ONLINE_GIFT_BUTTON")
-                                : StringUtil::formatDuration(secondsLeft));
-    if (due) giftCountdown_.cancel();
+void HomeMainLogic::showGiftReady() {
+    view->giftReady->setVisible(true);
+    view->timetext->setColor(kClaimColor);
+    view->timetext->setText(l_lang->getClientText("GET_ONLINE_GIFT_BUTTON"));
 }
 
 void HomeMainLogic::onTimepacksClick() {

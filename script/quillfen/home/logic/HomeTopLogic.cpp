@@ -8,6 +8,7 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
@@ -20,8 +21,8 @@
 #include "script/network/client2server/Role.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/home/logic/MerQueueManager.h"
-#include "script/quillfen/home/logic/Slide.h"
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/control/QueueControl.h"
 #include "script/quillfen/recharge/Modules.h"
@@ -141,7 +142,7 @@ void HomeTopLogic::updateRoleInfo() {
     const RoleRecord& role = l_profile->role->getRoleData();
     view->Text_power->setText(StringUtil::format(role.fightPower));
     view->Text_gold->setText(StringUtil::format(role.gold));
-    view->Image_head->setImage(rolePortraitPath(role.img));
+    showPortrait(*view->Image_head, role.img);
 }
 
 void HomeTopLogic::setVipInfo() {

@@ -3,13 +3,14 @@
 #include "platform/device/Device.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Badge.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/network/client2server/Friend.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/packs/Modules.h"
@@ -41,8 +42,7 @@ void MoreLogic::addSlot() {
 }
 
 void MoreLogic::setApplyNum(const GetApplyNumBackMessage& message) {
-    view->Image_apply->setVisible(message.num > 0);
-    view->Text_apply->setText(std::to_string(message.num));
+    showBadge(*view->Image_apply, *view->Text_apply, message.num);
 }
 
 void MoreLogic::showSoundSwitch() {
@@ -88,11 +88,7 @@ void MoreLogic::onButton_soundOnClick() {
 
 void MoreLogic::onButton_returnClick() {
     if (l_packageDefine->g_channelid != Channel::kVivo) return leaveGame();
-
-    const auto onAnswer = [](bool confirmed) {
-        if (confirmed) l_sdk->callStaticMethod("vivoExitGame");
-    };
-    l_command->createModule(modules::AlertPanel, {.msg = "是否要退出游戏？", .callback = {this, onAnswer}});
+    confirm(this, "是否要退出游戏？", [] { l_sdk->callStaticMethod("vivoExitGame"); });
 }
 
 void MoreLogic::onButton_logoutClick() {

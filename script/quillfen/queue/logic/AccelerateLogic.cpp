@@ -2,7 +2,6 @@
 
 #include "script/base/util/Number.h"
 #include "script/component/StaggeredFill.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
@@ -17,10 +16,6 @@ namespace {
 
 /// How long the name and the time each have their shared place.
 constexpr double kSecondsPerTurn = 3;
-
-void showUseResult(int result) {
-    l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", result);
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ void AccelerateLogic::setView() {
 
 void AccelerateLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &AccelerateLogic::onQueueUpdated);
-    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, showUseResult);
+    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, showItemUseResult);
 }
 
 void AccelerateLogic::updateView(const AccelerateArgs& args) {

@@ -2,6 +2,7 @@
 
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
+#include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -41,7 +42,7 @@ void JobCountdown::tick() {
 }
 
 void JobCountdown::draw() const {
-    setup_.time->setText(timeLeftText(secondsLeft()));
+    setup_.time->setText(StringUtil::formatShortDuration(secondsLeft()));
     setup_.bar->setPercent(progressPercent(secondsLeft(), job_->param.totalSeconds()));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/component/Countdown.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -30,7 +31,7 @@ std::string purchaseQuestion(int itemId) {
     const std::string_view description = l_cfg2profile->item_Item_Use.getItemDesc(itemId);
     if (l_profile->item->getItemCount(itemId) > 0)
         return l_lang->getClientText("CG_USE_ITEM_ALERT_2", description);
-    return l_lang->getClientText("CG_USE_ITEM_ALERT_1", goldPrice(itemId), description);
+    return l_lang->getClientText("CG_USE_ITEM_ALERT_1", shopPrice(itemId), description);
 }
 
 }  // namespace
@@ -46,10 +47,7 @@ void PropsLogic::updateView(const PropsArgs& args) {
     view->label_desc->setText(std::string{items.getItemDesc(row_.itemId)});
     view->image_icon->setImage(Profile_Item::getItemIcon(row_.itemId));
     updateItemInfo();
-
-    // The tutorial points at a row by this name.
-    node().setName("viewItem" + std::to_string(row_.itemId));
-    after(kRowReportDelay, [this] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, row_.itemId); });
+    l_guideModel->announceRow(node(), row_.itemId);
 }
 
 void PropsLogic::showEffectUntil(Long endTime) {
@@ -85,7 +83,11 @@ void PropsLogic::updateItemInfo() {
     view->label_num->setText(std::to_string(owned));
     view->Button_Use->setVisible(owned > 0);
     view->Button_BuyUse->setVisible(owned == 0);
-    if (owned == 0) view->label_money->setText(std::to_string(goldPrice(row_.itemId)));
+    if (owned == 0) view->label_money->setText(std::to_string(shopPrice(row_.itemId)));
+}
+
+void showItemUseResult(int result) {
+    l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", result);
 }
 
 }  // namespace qf

@@ -33,4 +33,7 @@ private:
     PropsArgs row_;
 };
 
+/// The toast for a g_signal_USE_ITEM_BACK.
+void showItemUseResult(int result);
+
 }  // namespace qf

@@ -1,5 +1,6 @@
 #include "script/quillfen/queue/logic/QueueLogic.h"
 
+#include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kShownX = 3;
 constexpr double kHiddenX = -480;
-constexpr double kSlideSeconds = 0.15;
 constexpr double kToggleDrop = 20;
 
 namespace arrow {
@@ -68,9 +68,8 @@ void QueueLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &QueueLogic::collapse);
-    l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST,
-                                [this] { slideTo(kHiddenX, Ease::BackIn); });
-    l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slideTo(kShownX, Ease::BackOut); });
+    l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST, [this] { slide(kHiddenX, Ease::BackIn); });
+    l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slide(kShownX, Ease::BackOut); });
     l_framework->addSlot2Signal(this, GC_RE_HELP_QUEUE, announceHelp);
     l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, announceOvergo);
 }
@@ -121,9 +120,8 @@ void QueueLogic::onArrowMoved(std::string_view movement) {
     }
 }
 
-void QueueLogic::slideTo(double x, Ease ease) {
-    node().stopAllActions();
-    node().run(act::moveTo(kSlideSeconds, {x, node().position().y}, ease));
+void QueueLogic::slide(double x, Ease ease) {
+    slideTo(node(), {x, node().position().y}, kQuickSlide, ease);
 }
 
 }  // namespace qf

@@ -21,7 +21,7 @@ private:
     void fitToRows();
     void showToggle(bool shown);
     void onArrowMoved(std::string_view movement);
-    void slideTo(double x, Ease ease);
+    void slide(double x, Ease ease);
 
     bool expanded_ = false;
     bool toggleHasAppeared_ = false;

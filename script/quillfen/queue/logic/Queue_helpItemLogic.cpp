@@ -4,17 +4,16 @@
 
 #include <fmt/format.h>
 
-#include "script/base/util/StringUtil.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/Queue.h"
+#include "script/quillfen/common/Portrait.h"
 
 namespace qf {
 
 void Queue_helpItemLogic::updateView(const Shared<HelpQueueRecord>& request) {
     if (!request) return;
-    if (StringUtil::isPlainFileName(request->roleImg))
-        view->image_icon->setImage(rolePortraitPath(request->roleImg));
+    showPortrait(*view->image_icon, request->roleImg);
     view->player_name->setText(request->roleName);
     view->label_desc->setText(request->name);
 

@@ -21,7 +21,6 @@ bool FreeFinish::offerOnTick(QueueType type, double secondsLeft) {
 }
 
 bool FreeFinish::covers(double secondsLeft) const {
-    constexpr double kMillisPerSecond = 1000;
     return l_profile->role->getCurTimestamp() < vip_.vipEndTime &&
            secondsLeft <= vip_.vip_expedTime / kMillisPerSecond;
 }

@@ -33,7 +33,7 @@ std::vector<int> resourceItems(ItemBranch branch) {
     return items;
 }
 
-int goldPrice(int itemId) {
+int shopPrice(int itemId) {
     const auto& shop = l_cfg2profile->shop_Shop;
     for (const std::string& offer : shop.getKeyList()) {
         if (shop.getItemID(offer) == itemId && shop.getPriceType(offer) == kPricedInGold) {

@@ -19,6 +19,6 @@ inline constexpr int kMarchSpeedItem = 402116;
 [[nodiscard]] std::vector<int> resourceItems(ItemBranch branch);
 
 /// What the gold shop's first offer of the item asks; 0 when it has none.
-[[nodiscard]] int goldPrice(int itemId);
+[[nodiscard]] int shopPrice(int itemId);
 
 }  // namespace qf

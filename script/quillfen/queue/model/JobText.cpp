@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/QueueRecord.h"
@@ -15,12 +14,6 @@ std::string jobName(const QueueRecord& job) {
     if (!buildsShips || !param.shipType || !param.soldierTemplateId) return job.name;
     const auto design = l_profile->ship->getTemplate(ShipType{*param.shipType}, *param.soldierTemplateId);
     return design ? job.name + design->templateName : job.name;
-}
-
-std::string timeLeftText(double seconds) {
-    constexpr std::string_view kNoHours = "00:";
-    const std::string text = StringUtil::formatDuration(seconds);
-    return text.starts_with(kNoHours) ? text.substr(kNoHours.size()) : text;
 }
 
 double progressPercent(double secondsLeft, double totalSeconds) {

@@ -11,9 +11,6 @@ struct QueueRecord;
 /// The record's name; for ships in production, followed by that of their template.
 [[nodiscard]] std::string jobName(const QueueRecord& job);
 
-/// "04:59", or "01:05:03" from an hour up. Less than nothing counts as 0.
-[[nodiscard]] std::string timeLeftText(double seconds);
-
 /// From 0 to 100; 0 for a job that has no length.
 [[nodiscard]] double progressPercent(double secondsLeft, double totalSeconds);
 

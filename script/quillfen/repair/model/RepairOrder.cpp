@@ -1,12 +1,12 @@
 #include "script/quillfen/repair/model/RepairOrder.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/TimeReduction.h"
+#include "script/quillfen/common/GoldPrice.h"
 
 namespace qf {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 constexpr double kResourceShare = 0.5;
 constexpr double kTimeShare = 0.2;
 
-constexpr double kGoldPerSecond = 0.04;
 constexpr int kRepairTechnology = 14;
 
 }  // namespace
@@ -51,7 +50,7 @@ RepairCost RepairOrder::cost(double speedBonus) const {
         cost.seconds += ships->Time_Use * static_cast<double>(count);
     }
     cost.seconds = divideOrZero(kTimeShare * cost.seconds, 1 + speedBonus / kWholeEffect);
-    cost.gold = floorToInt64(std::ceil(cost.seconds * kGoldPerSecond));
+    cost.gold = goldToSkip(cost.seconds);
     return cost;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "res/script/base/PackageDefine.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -95,7 +95,7 @@ void SecurityLogic::addItemRow(int itemId) {
 }
 
 void SecurityLogic::updateItemUseBack(int result) {
-    l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", result);
+    showItemUseResult(result);
     if (result == kItemUsed) setUseItemList();
 }
 

@@ -2,16 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/common/Portrait.h"
 
 namespace qf {
 
 void SecurityRight_ItemLogic::updateView(const BattleInfoRecord& attack) {
-    if (StringUtil::isPlainFileName(attack.ackImg))
-        view->Image_face->setImage(rolePortraitPath(attack.ackImg));
+    showPortrait(*view->Image_face, attack.ackImg);
     view->Text_name->setText(attack.ackName);
     view->Text_fleet->setText(attack.armyName);
     if (const auto galaxy = l_profile->world->getGalaxy(attack.ackGalaxyId)) {

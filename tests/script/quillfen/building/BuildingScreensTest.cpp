@@ -19,6 +19,7 @@
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
+#include "script/quillfen/common/GoldPrice.h"
 #include "script/quillfen/enum/Enum_Queue.h"
 #include "tests/support/TestClient.h"
 
@@ -45,12 +46,12 @@ constexpr int kHomeStar = 77;
 constexpr Long kPlenty = 1'000'000;
 
 TEST(GoldPrice, RoundsUpOnlyWhatIsNotWhole) {
-    EXPECT_EQ(goldPrice(1000, GoldRate::Card), 30);
-    EXPECT_EQ(goldPrice(750, GoldRate::Card), 23);
-    EXPECT_EQ(goldPrice(0, GoldRate::Card), 0);
-    EXPECT_EQ(goldPrice(101, GoldRate::BuildList), 5);
-    EXPECT_EQ(goldPrice(175, GoldRate::BuildList), 7);
-    EXPECT_EQ(goldPrice(762.5, GoldRate::Demolition), 31);
+    EXPECT_EQ(goldToSkip(1000, kCardGoldPerSecond), 30);
+    EXPECT_EQ(goldToSkip(750, kCardGoldPerSecond), 23);
+    EXPECT_EQ(goldToSkip(0, kCardGoldPerSecond), 0);
+    EXPECT_EQ(goldToSkip(101), 5);
+    EXPECT_EQ(goldToSkip(175), 7);
+    EXPECT_EQ(goldToSkip(762.5), 31);
 }
 
 /// A rich city with a level 5 command centre, a level 3 mine and an idle build queue, under the sample rules.

@@ -115,6 +115,16 @@ TEST_F(City, ARemovedBuildingNeverHidesTheOneThatTookItsPlace) {
     EXPECT_FALSE(shown("lv"));
 }
 
+TEST_F(City, AnEmptiedSlotInvitesBuildingAgain) {
+    open({});
+    const Node* sign = shown("building7/sign");
+    ASSERT_TRUE(sign);
+    server.push(GC_BUILDINGUPDATE, {7, kMine, 2, kIdle});
+    EXPECT_FALSE(sign->visible());
+    server.push(GC_BUILDINGUPDATE, {7, kMine, 2, kRemoved});
+    EXPECT_TRUE(sign->visible());
+}
+
 TEST_F(City, IgnoresUnknownSlotsAndKindsAndReportsIdleBuildingsToTheTutorial) {
     std::vector<GuideReport> reports;
     l_framework->addSlot2Signal(this, g_signale_Guide_Trigger, [&](const GuideReport& report) {

@@ -206,6 +206,19 @@ TEST_F(HomeScreen, TheColumnMakesRoomWheneverTheGiftButtonComesOrGoes) {
     EXPECT_TRUE(toastSays("CG_GET_REWARD_ALREADY"));
 }
 
+TEST_F(HomeScreen, TheNextGiftIsAskedForEvenIfTheScreenIsRebuiltUnderTheReward) {
+    server.push(GC_RE_ONLINE_GIFT, {.levelcode = 1});
+    server.push(GC_COMMON_RESULT_MSG, {CG_USE_ONLINE_GIFT.id, "1"});
+    l_command->destoryModule(modules::HomeMain);
+    l_command->createModule(modules::HomeMain);
+    settle();
+    settle();
+    const auto asked = server.sent(CG_GET_ONLINE_GIFT).size();
+    tap("rewardCatcher");
+    settle();
+    EXPECT_EQ(server.sent(CG_GET_ONLINE_GIFT).size(), asked + 1);
+}
+
 TEST_F(HomeScreen, TheColumnStaysOutUntilItIsCalledBack) {
     l_framework->emit(g_signale_HIDE_HOME_RIGHT);
     server.push(GC_GET_ACT_SWITCH, {});

@@ -1,3 +1,4 @@
+#include "script/base/util/StringUtil.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
 #include "script/quillfen/queue/model/JobText.h"
@@ -10,10 +11,10 @@ using enum QueueType;
 using testing::HasSubstr;
 
 TEST(JobText, TimeAndProgress) {
-    EXPECT_EQ(timeLeftText(3903.7), "01:05:03");
-    EXPECT_EQ(timeLeftText(59.9), "00:59");
-    EXPECT_EQ(timeLeftText(-4), "00:00");
-    EXPECT_EQ(timeLeftText(360'000), "100:00:00");
+    EXPECT_EQ(StringUtil::formatShortDuration(3903.7), "01:05:03");
+    EXPECT_EQ(StringUtil::formatShortDuration(59.9), "00:59");
+    EXPECT_EQ(StringUtil::formatShortDuration(-4), "00:00");
+    EXPECT_EQ(StringUtil::formatShortDuration(360'000), "100:00:00");
     EXPECT_DOUBLE_EQ(progressPercent(30, 120), 75);
     EXPECT_EQ(progressPercent(30, 0), 0);
     EXPECT_EQ(progressPercent(30, -5), 0);

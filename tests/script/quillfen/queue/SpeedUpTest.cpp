@@ -21,8 +21,8 @@ TEST_F(ItemOffers, OnlyGoldOffersCount) {
         "Shop_Shop",
         "id@Item_ID@Price_Type@Sale_Price@Shop_Type#1@9@2@70@2#2@9@1@30@2#3@8@1@5@2#4@7@1@5@1#5@6@2@5@2");
     sheets.add("Item_Item_Use", "id@Item_Branch#6@3#7@3#8@3#9@3");
-    EXPECT_EQ(goldPrice(9), 30);
-    EXPECT_EQ(goldPrice(6), 0);
+    EXPECT_EQ(shopPrice(9), 30);
+    EXPECT_EQ(shopPrice(6), 0);
     EXPECT_THAT(resourceItems(ItemBranch::Energy), ElementsAre(8, 9));
 }
 
