@@ -25,6 +25,7 @@
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Queue.h"
 #include "script/network/server2client/World.h"
+#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/language/Lang.h"
 #include "tests/support/TestClient.h"
@@ -163,6 +164,21 @@ TEST_F(HomeScreen, AScoutSoundsTheAlarmWithoutTheAttackWarning) {
     EXPECT_FALSE(shown("AttackNode"));
     tap("Button_13");
     EXPECT_TRUE(toastSays("CG_RECONNOITRE_NO_QINGBAOZHAN"));
+}
+
+TEST_F(HomeScreen, TheRadarButtonOpensOnlyARadarThatStands) {
+    constexpr int kRadar = toInt(BuildingType::Type13);
+    constexpr int kRemoved = toInt(BuildingState::type4);
+    server.push(GC_GETBUILDING, {});
+    server.push(GC_BUILDINGUPDATE, {20, kRadar, 0, kRemoved});
+    server.push(GC_GETBATTLEINFO, {.infoList = {{.ackRoleId = 905}}});
+    tap("Button_13");
+    EXPECT_TRUE(toastSays("CG_RECONNOITRE_NO_QINGBAOZHAN"));
+
+    server.push(GC_BUILDINGUPDATE, {19, kRadar, 3, toInt(BuildingState::type1)});
+    tap("Button_13");
+    settle();
+    EXPECT_EQ(textOf("BuildingPanel/level"), "Lv.3");
 }
 
 TEST_F(HomeScreen, ClosedActivitiesSaySo) {
