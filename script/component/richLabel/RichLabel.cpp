@@ -20,6 +20,30 @@ bool breaksLine(const Node& piece) {
     return !piece.visible();
 }
 
+std::string_view characterOf(const Node& piece) {
+    const auto* text = dynamic_cast<const Text*>(&piece);
+    return text ? std::string_view{text->text()} : std::string_view{};
+}
+
+/// Alphabets and their punctuation take one or two bytes a character. Chinese takes three.
+bool isInWord(const Node& piece) {
+    const std::string_view character = characterOf(piece);
+    return (!character.empty() && character.size() <= 2 && character != " ") || character == "’";
+}
+
+/// The room that must be left on the line for the piece at `index`: at the start of a word, that of the whole
+/// word, unless no line could hold it.
+double roomNeeded(std::span<const std::unique_ptr<Node>> pieces, std::size_t index, double limit) {
+    const double own = pieces[index]->bounds().width;
+    if (index > 0 && isInWord(*pieces[index - 1])) return own;
+
+    double word = 0;
+    for (; index < pieces.size() && isInWord(*pieces[index]); ++index) {
+        word += pieces[index]->bounds().width;
+    }
+    return word > limit ? own : std::max(word, own);
+}
+
 }  // namespace
 
 RichLabel::RichLabel(Params params) : params_(std::move(params)), container_(&add()) {
@@ -75,9 +99,13 @@ void RichLabel::placePieces() {
     std::vector<Row> rows(1);
     double x = 0;
     labelSize_ = {};
-    for (const auto& piece : pieces()) {
+    for (std::size_t index = 0; index < pieces().size(); ++index) {
+        const auto& piece = pieces()[index];
         const Size box = piece->bounds().size();
-        const bool breaks = breaksLine(*piece) || (limit > 0 && x + box.width > limit);
+        const bool overflows = limit > 0 && x + roomNeeded(pieces(), index, limit) > limit;
+        // A space hangs over the end of its line rather than indent the next.
+        const bool hangs = overflows && characterOf(*piece) == " ";
+        const bool breaks = breaksLine(*piece) || (overflows && !hangs);
         const bool fillsRow = breaks && rows.back().pieces.empty();
         if (breaks && !fillsRow) {
             rows.emplace_back();
@@ -91,7 +119,7 @@ void RichLabel::placePieces() {
         } else {
             x += box.width;
         }
-        labelSize_.width = std::max(labelSize_.width, x);
+        if (!hangs) labelSize_.width = std::max(labelSize_.width, x);
     }
 
     for (const Row& row : rows) {

@@ -15,7 +15,8 @@ public:
         std::string fontName = "Arial";
         double fontSize = 20;
         Color fontColor;
-        /// Only the width counts: lines break between any two characters to stay within it, unless it is 0.
+        /// Only the width counts: unless it is 0, lines break to stay within it, between words or
+        /// between any two Chinese characters.
         Size dimensions;
         std::string text;
     };

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "platform/widget/Panel.h"
+#include "platform/widget/Text.h"
 #include "script/component/richLabel/RichLabel.h"
 #include "tests/support/TestEngine.h"
 
@@ -76,6 +77,23 @@ TEST_F(RichText, BreaksAtTheMarkerAndAtTheWidth) {
         EXPECT_NEAR(laidOut.getLabelSize().height, rows * kLine, 1e-9) << text;
         EXPECT_NEAR(laidOut.pieces().back()->position().y, (0.5 - rows) * kLine, 1e-9) << text;
     }
+}
+
+TEST_F(RichText, KeepsWordsWholeAndBreaksChineseAnywhere) {
+    const auto lines = [this](const std::string& text, const std::string& widest) {
+        std::string joined;
+        double y = -kLine / 2;
+        for (const auto& piece : label(text, label(widest).getLabelSize().width + 1).pieces()) {
+            if (std::exchange(y, piece->position().y) > piece->position().y + 1) joined += '|';
+            joined += dynamic_cast<const Text&>(*piece).text();
+        }
+        return joined;
+    };
+    EXPECT_EQ(lines("mm mém, mm", "mm mm"), "mm |mém, |mm");
+    EXPECT_EQ(lines("mmm mmm", "mmm"), "mmm |mmm");
+    EXPECT_EQ(lines("[fontSize=20]mm m[/fontSize][fontColor=ff0000]mm[/fontColor]", "mm mm"), "mm |mmm");
+    EXPECT_EQ(lines("m mmmmm", "m mm"), "m mm|mmm");
+    EXPECT_EQ(lines("舰队已经准备", "舰队已经"), "舰队已经|准备");
 }
 
 TEST_F(RichText, ShowsOnlyImagesFromTheContentFolders) {
