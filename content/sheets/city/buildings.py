@@ -3,7 +3,7 @@
 from collections.abc import Callable
 from dataclasses import dataclass
 
-from content.sheets.curves import grown, lettered, level_id, numbered, slots, tidy
+from content.sheets.curves import MINUTE, grown, lettered, level_id, numbered, slots, tidy
 from tools.export.sheets import RuleSet
 
 LEVEL_LIMIT = 20
@@ -120,6 +120,11 @@ def requirements(kind: Kind, level: int) -> list[int]:
     return [level_id(other, level - 1)]
 
 
+def build_seconds(kind: Kind, level: int) -> int:
+    """The command center takes at least as long as the smallest boost saves: the tutorial spends one on it."""
+    return max(grown(kind.seconds, TIME_GROWTH, level), MINUTE if kind.id == COMMAND_CENTER else 0)
+
+
 def add_level(rules: RuleSet, kind: Kind, level: int) -> None:
     picture = f"building_{kind.picture}.png"
     animation, x, y = ANIMATIONS.get(kind.picture, ("", 0, 0))
@@ -133,7 +138,7 @@ def add_level(rules: RuleSet, kind: Kind, level: int) -> None:
         Building_special=f"building_{animation}" if animation else "",
         Building_Special_point=f"{x}_{y}",
         Combat_Power=tidy(sum(kind.cost) / 20 * level**1.5),
-        Need_Time=grown(kind.seconds, TIME_GROWTH, level),
+        Need_Time=build_seconds(kind, level),
         **lettered("Need_resource{}", (grown(first, COST_GROWTH, level) for first in kind.cost)),
         **numbered("Building_Require{}", requirements(kind, level)),
         **slots("Building_Effect_ID{}", "Building_Effect_Value{}", kind.effects(level)),

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widget/Image.h"
+
+namespace qf {
+
+/// The hole for a target's box: a small one is grown, and the corner is kept on the screen.
+[[nodiscard]] Rect holeAround(Rect box, Size screen);
+
+/// Darkens the screen but for a hole, and reports taps to the tutorial. Only taps in the hole reach the game,
+/// and none does while the hole moves or just after another.
+class GuideMask final : public Node {
+public:
+    /// It starts open.
+    explicit GuideMask(Size screen);
+
+    /// Moves the hole to a box of the scene.
+    void showMark(const Rect& box, bool framed);
+    void open() { showMark(Rect::of(size()), false); }
+    /// Shrinks the hole to nothing where it is.
+    void close(bool framed);
+
+    /// Stands at the centre of the hole.
+    [[nodiscard]] Node& pointView() const { return pointView_; }
+
+private:
+    Image& addPart(std::string name, Vec2 anchor);
+    Image& addShade(std::string name, Vec2 anchor, Vec2 position);
+    void moveFrame(const Rect& hole);
+    void blockFor(double seconds);
+    void clickPoint();
+
+    Image& center_;
+    Image& top_;
+    Image& left_;
+    Image& right_;
+    Image& bottom_;
+    Image& rectView_;
+    Node& pointView_;
+    Timer blocking_;
+};
+
+}  // namespace qf
