@@ -33,7 +33,8 @@ Rect holeAround(Rect box, Size screen) {
         box = Rect::fromEdges(box.x - kSmallTargetMargin, box.y - kSmallTargetMargin,
                               box.right() + kSmallTargetMargin, box.top() + kSmallTargetMargin);
     }
-    return Rect::of(box.size(), {std::clamp(box.x, 0.0, screen.width), std::clamp(box.y, 0.0, screen.height)});
+    return Rect::of(box.size(),
+                    {std::clamp(box.x, 0.0, screen.width), std::clamp(box.y, 0.0, screen.height)});
 }
 
 GuideMask::GuideMask(Size screen)
