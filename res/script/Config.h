@@ -13,7 +13,8 @@ struct Config {
     /// "FIXED_WIDTH" or "FIXED_HEIGHT"; anything else means no scaling.
     std::string CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
 
-    /// Unless it is 0, an error that nothing catches is shown on screen too.
+    /// Unless it is 0, the log tells of every message, and an error that nothing catches is shown on screen
+    /// too.
     int DEBUG = 0;
     bool DEBUG_FPS = false;
     /// Logs the memory in use when the update screen is left.

@@ -192,7 +192,7 @@ void ScrollPageView::onTouch(const Touch& touch) {
 }
 
 void ScrollPageView::press(Vec2 scenePoint) {
-    if (!sceneBounds().contains(scenePoint)) return log::info("ScrollPageView - touch didn't in viewRect");
+    if (!sceneBounds().contains(scenePoint)) return log::debug("ScrollPageView - touch didn't in viewRect");
     stopPages();
     bDrag_ = false;
 }

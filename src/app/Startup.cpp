@@ -1,5 +1,6 @@
 #include "src/app/Startup.h"
 
+#include "platform/core/Log.h"
 #include "src/app/ErrorHandler.h"
 
 namespace qf {
@@ -19,6 +20,7 @@ void addSearchPaths(Files& files) {
 
 Startup::Startup(Engine& engine, PackageDefine settings)
     : settings_(l_packageDefine, std::move(settings)), update_({this, [this] { game_.run(); }}) {
+    if (l_packageDefine->config.DEBUG != 0) log::setLevel(log::Level::Debug);
     engine.setErrorHandler({this, reportUncaughtError});
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/window/Camera.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/Sightings.h"
 #include "tools/drive/Stage.h"
 
 namespace qf::drive {
@@ -25,6 +26,7 @@ public:
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
     void restart();
+    [[nodiscard]] Sightings& sightings() { return sightings_; }
 
     void frame();
     /// The middle of a long wait passes in long frames.
@@ -49,6 +51,7 @@ private:
     StageFactory makeStage_;
     std::unique_ptr<Stage> stage_;
     std::optional<Camera> camera_;
+    Sightings sightings_;
 };
 
 }  // namespace qf::drive

@@ -160,6 +160,11 @@ Vec2 centerOf(const Node& node) {
     return (own.empty() ? own.united(node.sceneBoundsWithChildren()) : own).center();
 }
 
+bool inView(const Node& node) {
+    return viewOf(node).intersects(node.sceneBounds().united(node.sceneBoundsWithChildren())) &&
+           std::ranges::none_of(lineOf(node), [](const Node* each) { return each->opacity() == 0; });
+}
+
 Problem obstruction(const Node& node) {
     const Vec2 center = centerOf(node);
     if (!viewOf(node).contains(center)) return fmt::format("{} is out of view", pathOf(node));
@@ -189,10 +194,8 @@ std::vector<std::string> textsInView() {
     std::vector<std::string> texts;
     for (const Node* node : shownNodes()) {
         const std::string* text = ownText(*node);
-        if (!text || text->empty() || !viewOf(*node).intersects(node->sceneBounds())) continue;
-        const bool faded =
-            std::ranges::any_of(lineOf(*node), [](const Node* each) { return each->opacity() == 0; });
-        if (!faded && (texts.empty() || texts.back() != *text)) texts.push_back(*text);
+        if (!text || text->empty() || !inView(*node)) continue;
+        if (texts.empty() || texts.back() != *text) texts.push_back(*text);
     }
     return texts;
 }

@@ -27,6 +27,8 @@ using Problem = std::optional<std::string>;
 [[nodiscard]] std::string pathOf(const Node& node);
 [[nodiscard]] Vec2 centerOf(const Node& node);
 
+/// Whether some of the node or of its children lies on the screen, and is not wholly transparent.
+[[nodiscard]] bool inView(const Node& node);
 /// What keeps a finger from the node's centre: an edge that cuts it off, or something in front of it.
 [[nodiscard]] Problem obstruction(const Node& node);
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/drive/Commands.h"
+#include "tools/sandbox/Sandbox.h"
 
 namespace qf::drive {
 namespace {
@@ -18,6 +19,13 @@ Commands allCommands() {
     return all;
 }
 
+void checkNothingLacks(Stage& stage) {
+    if (!l_missing->entries().empty()) fail("missing {}", fmt::join(l_missing->entries(), ", "));
+    if (!stage.sandbox()) return;
+    const auto& unhandled = stage.sandbox()->game().unhandledRequests();
+    if (!unhandled.empty()) fail("the sandbox has no handler for {}", fmt::join(unhandled, ", "));
+}
+
 void run(const Commands& commands, Player& player, Arguments arguments, Results& results) {
     const std::string_view name = arguments.word();
     const auto command = commands.find(name);
@@ -25,9 +33,9 @@ void run(const Commands& commands, Player& player, Arguments arguments, Results&
     command->second(player, arguments, results);
     arguments.finish();
 
-    if (player.options().strict && player.started() && !l_missing->entries().empty()) {
-        fail("missing {}", fmt::join(l_missing->entries(), ", "));
-    }
+    if (!player.started()) return;
+    player.sightings().look();
+    if (player.options().strict) checkNothingLacks(player.stage());
 }
 
 /// What was there in place of what the script expected.
@@ -43,6 +51,18 @@ void print(std::ostream& output, const Results& results) {
     output << results.dump(-1, ' ', false, Results::error_handler_t::replace) << std::endl;
 }
 
+/// What became of a line, with `ok` false if it failed.
+Results attempt(const Commands& commands, Player& player, std::string_view line, int number) {
+    Results results{{"ok", true}, {"line", number}};
+    try {
+        run(commands, player, Arguments(line), results);
+    } catch (const std::exception& error) {
+        results = {{"ok", false}, {"line", number}, {"command", line}, {"error", error.what()}};
+        if (player.started()) results["screen"] = describeScreen();
+    }
+    return results;
+}
+
 }  // namespace
 
 bool runScript(Player& player, std::istream& script, std::ostream& output) {
@@ -53,18 +73,16 @@ bool runScript(Player& player, std::istream& script, std::ostream& output) {
         const std::string_view line = Arguments(written).rest();
         if (line.empty() || line.starts_with('#')) continue;
 
-        Results results{{"ok", true}, {"line", number}};
-        try {
-            run(commands, player, Arguments(line), results);
-        } catch (const std::exception& error) {
-            results = {{"ok", false}, {"line", number}, {"command", line}, {"error", error.what()}};
-            if (player.started()) results["screen"] = describeScreen();
-            print(output, results);
-            return false;
-        }
+        const Results results = attempt(commands, player, line, number);
         print(output, results);
+        if (results["ok"] == false) return false;
     }
-    return true;
+    if (!player.options().strict || !player.started()) return true;
+
+    // What the last command has set going must lack nothing either.
+    const Results aftermath = attempt(commands, player, "wait 1", number + 1);
+    if (aftermath["ok"] == false) print(output, aftermath);
+    return aftermath["ok"];
 }
 
 }  // namespace qf::drive

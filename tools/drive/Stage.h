@@ -22,7 +22,8 @@ struct Options {
     Size size = Engine::kDefaultScreen;
     /// Where the pictures with a relative name go.
     std::filesystem::path gallery;
-    /// Whether missing content fails the command that meets it.
+    /// Whether missing content, or a request that the sandbox has no handler for, fails the command that
+    /// meets it.
     bool strict = false;
     /// Whether the sandbox starts from its mid-game state.
     bool veteran = false;

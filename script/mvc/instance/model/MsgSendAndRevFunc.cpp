@@ -17,7 +17,7 @@ void MsgSendAndRevFunc::send(int type, RecordView fields) {
 }
 
 void MsgSendAndRevFunc::logUnhandled(int type, RecordView fields) {
-    log::info("message {} went unhandled: {}", type, dumpMessage(fields));
+    log::debug("message {} went unhandled: {}", type, dumpMessage(fields));
 }
 
 }  // namespace qf
