@@ -4,7 +4,7 @@ set(features ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB layouts CONFIGURE_DEPENDS RELATIVE ${features} ${features}/*/control/*.xml)
 file(GLOB_RECURSE control_inputs CONFIGURE_DEPENDS
   ${features}/*.xml ${features}/Modules.h
-  ${PROJECT_SOURCE_DIR}/content/layout/*.xml ${PROJECT_SOURCE_DIR}/tools/layout/*.py)
+  ${PROJECT_SOURCE_DIR}/content/layout/*.xml ${PROJECT_SOURCE_DIR}/tools/layout/*.py ${PROJECT_SOURCE_DIR}/tools/source.py)
 
 # Only whether a logic header exists matters to the generator, so it depends on their list.
 file(GLOB logic_headers CONFIGURE_DEPENDS RELATIVE ${features} ${features}/*/logic/*Logic.h)

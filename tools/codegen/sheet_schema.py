@@ -5,16 +5,11 @@ from dataclasses import dataclass, field
 from enum import Enum
 from pathlib import Path
 
+from tools.source import Origin, SourceError
+
 _SHEET = re.compile(r"\[(?P<name>\w+)(?P<unregistered> unregistered)?\]\s*(?P<summary>.*)")
 _COLUMN = re.compile(r"(?P<name>\S+)\s+(?P<kind>number|text|words)(\s+->(?P<targets>( \S+)+))?")
 _RANGE = re.compile(r"(\w*)\{(\d+)\.\.(\d+)\}(\w*)")
-
-
-class SchemaError(Exception):
-    def __init__(self, place: str, problem: str) -> None:
-        super().__init__(f"{place}: error: {problem}")
-        self.place = place
-        self.problem = problem
 
 
 class Kind(Enum):
@@ -57,7 +52,7 @@ def read_schema(path: Path) -> dict[str, Sheet]:
             for name in _expand(column["name"]):
                 sheet.columns[name] = Column(name, Kind(column["kind"]), referred, pictures)
         else:
-            raise SchemaError(f"{path}:{number}", f"neither a new sheet nor a column: {line}")
+            raise SourceError(Origin(path, number), f"neither a new sheet nor a column: {line}")
     return sheets
 
 

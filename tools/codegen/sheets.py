@@ -4,7 +4,8 @@ import argparse
 import sys
 from pathlib import Path
 
-from tools.codegen.sheet_schema import Column, Kind, SchemaError, Sheet, read_schema
+from tools.codegen.sheet_schema import Column, Kind, Sheet, read_schema
+from tools.source import SourceError, write_if_changed
 
 _FOLDER = "script/mvc/instance/model/cfg2profile"
 _NOTICE = "// Generated from content/sheets/schema.txt by tools/codegen/sheets.py. Do not edit.\n"
@@ -64,13 +65,6 @@ def generate(sheets: list[Sheet]) -> dict[str, str]:
     }
 
 
-def _write_if_changed(path: Path, text: str) -> None:
-    """An untouched header spares the rebuild of nearly every screen."""
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-
-
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("schema", type=Path)
@@ -78,10 +72,10 @@ def main() -> None:
     arguments = parser.parse_args()
     try:
         sheets = read_schema(arguments.schema)
-    except SchemaError as error:
+    except SourceError as error:
         sys.exit(str(error))
     for name, text in generate(list(sheets.values())).items():
-        _write_if_changed(arguments.output / name, _NOTICE + text)
+        write_if_changed(arguments.output / name, _NOTICE + text)
 
 
 if __name__ == "__main__":

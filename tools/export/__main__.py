@@ -4,10 +4,10 @@ import argparse
 import sys
 from pathlib import Path
 
+from ..source import ROOT, SourceError
 from . import art, drawings, effects, fonts, layouts, sheets, sounds, texts
 from .cache import Cache, default_folder
 from .pipeline import Pipeline
-from .step import ROOT, SourceError
 
 STEPS = (
     art,

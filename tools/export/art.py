@@ -6,9 +6,10 @@ import re
 from collections.abc import Iterator
 from pathlib import Path
 
+from ..source import Element, Origin, parse_xml
 from . import raster, template
-from .step import Conversion, Origin, Output
-from .template import Element, Scope
+from .step import Conversion, Output
+from .template import Scope
 
 SOURCES = ("content/art/**/*.svg",)
 DEFS_NAME = "defs.svg"
@@ -25,7 +26,7 @@ class Library:
         self.palette: Scope = {}
         self.definitions: dict[str, Element] = {}
         for file in files:
-            for section in template.parse(file).elements("palette", "defs"):
+            for section in parse_xml(file).elements("palette", "defs"):
                 if section.tag == "palette":
                     self.palette = template.bind(section, self.palette)
                 else:
@@ -42,7 +43,7 @@ def export(sources: list[Path]) -> Iterator[Output]:
     for file in sources:
         if file.name != DEFS_NAME:
             library = library_of(file.parent)
-            drawing = template.parse(file)
+            drawing = parse_xml(file)
             for scope, origin in template.variants(drawing, library.palette):
                 svg = template.expand(drawing, scope)
                 _add_definitions(svg, library, scope)

@@ -6,8 +6,9 @@ from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
+from ..source import Origin
 from . import raster
-from .step import Conversion, Origin, Output
+from .step import Conversion, Output
 
 SOURCES = ("content/art/**/*.py",)
 

@@ -7,9 +7,10 @@ from collections.abc import Iterator
 from pathlib import Path
 from typing import Any
 
+from ..source import Element, Origin, parse_xml
 from . import art, template
-from .step import Origin, Output
-from .template import Element, Scope
+from .step import Output
+from .template import Scope
 
 _PALETTE = "content/art/defs.svg"
 SOURCES = ("content/effects/**/*.xml", _PALETTE)
@@ -31,7 +32,7 @@ _PARTICLE_RANGES = {"life": 1, "speed": 100, "angle": 0, "spin": 0, "scale": 1}
 
 def export(sources: list[Path]) -> Iterator[Output]:
     palette = art.Library([file for file in sources if file.suffix == ".svg"]).palette
-    roots = [template.parse(file) for file in sources if file.suffix == ".xml"]
+    roots = [parse_xml(file) for file in sources if file.suffix == ".xml"]
     templates = _Templates([root for root in roots if root.tag == "template"], palette)
     for root in roots:
         if root.tag == "template":

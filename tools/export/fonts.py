@@ -3,7 +3,8 @@
 from collections.abc import Iterator
 from pathlib import Path
 
-from .step import Origin, Output, SourceError
+from ..source import Origin, SourceError
+from .step import Output
 
 _FONTS = {
     "fonts/body.otf": "/usr/share/fonts/opentype/inter/Inter-Regular.otf",

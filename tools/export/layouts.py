@@ -4,12 +4,12 @@ from collections.abc import Iterator
 from pathlib import Path
 from xml.etree import ElementTree
 
-from ..layout import Layout, LayoutError, Library, Widget, find_layouts, library, schema
+from ..layout import Layout, Library, Widget, find_layouts, library, schema
 from ..layout.length import Length, numbers
 from ..layout.place import AXES
-from ..layout.source import Element
-from . import effects, template
-from .step import Origin, Output, SourceError
+from ..source import Element, Origin
+from . import effects
+from .step import Output
 
 SOURCES = (*library.SOURCE_PATTERNS, "tools/layout/*.py")
 
@@ -17,13 +17,10 @@ _NOT_FOR_THE_CLIENT = {"tap", "field", "edit", "module", "fit"}
 
 
 def export(_sources: list[Path]) -> Iterator[Output]:
-    try:
-        layouts = Library()
-        for file in filter(layouts.has_own_view, find_layouts()):
-            layout = layouts.load(file)
-            yield Output(layout_path(layout.name), encode(layout), Origin(file), _pictures(layout))
-    except LayoutError as error:
-        raise SourceError(Origin(error.file, error.line), error.message) from None
+    layouts = Library()
+    for file in filter(layouts.has_own_view, find_layouts()):
+        layout = layouts.load(file)
+        yield Output(layout_path(layout.name), encode(layout), Origin(file), _pictures(layout))
 
 
 def layout_path(name: str) -> str:
@@ -64,9 +61,8 @@ def _pictures(layout: Layout) -> tuple[str, ...]:
                          if schema.WIDGETS[widget.kind].get(key) is schema.picture}))
 
 
-def _timeline(source: Element, root: Widget) -> ElementTree.Element:
+def _timeline(timeline: Element, root: Widget) -> ElementTree.Element:
     """Its tracks are those of an armature's movement, with the named widgets for bones."""
-    timeline = _as_keyframe_source(source)
     timeline.allow("length")
     length = timeline.number("length")
     if length <= 0:
@@ -81,8 +77,3 @@ def _timeline(source: Element, root: Widget) -> ElementTree.Element:
                                ease=curve["ease"], shift=numbers(curve["shift"]),
                                keys=numbers(*(number for key in curve["keys"] for number in key)))
     return element
-
-
-def _as_keyframe_source(element: Element) -> template.Element:
-    return template.Element(element.tag, element.attributes, Origin(element.file, element.line),
-                            [_as_keyframe_source(child) for child in element.children])

@@ -10,14 +10,16 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
+from ..source import ROOT, Origin, SourceError
 from . import texts
 from .cache import Cache, write_atomically
-from .step import Conversion, ConversionError, Origin, Output, SourceError, Step, Text
+from .step import Conversion, ConversionError, Output, Step, Text
 
 Record = dict[str, Any]
 """What is remembered of a step: `stamp`, `outputs` as [path, digest, origin, needs], `texts` as [key, text, origin]."""
 
 _LANGUAGE = "language table"
+_OWN_CODE = sorted(str(file) for pattern in ("tools/source.py", "tools/export/*.py") for file in ROOT.glob(pattern))
 
 
 @dataclass
@@ -33,7 +35,7 @@ class Pipeline:
         """Returns how many files were written."""
         self._fresh = []
         before = self._load_manifest()
-        tool = _stamp(sorted(glob.glob(f"{glob.escape(os.path.dirname(__file__))}/*.py")))
+        tool = _stamp(_OWN_CODE)
         after = {step.__name__: self._run_step(step, tool, before.get(step.__name__)) for step in self.steps}
         after[_LANGUAGE] = self._merge_texts(after, before.get(_LANGUAGE))
         if not self._fresh and after == before:

@@ -7,9 +7,10 @@ from collections.abc import Iterable, Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
-from ..codegen.sheet_schema import Column, Kind, SchemaError, Sheet, read_schema
+from ..codegen.sheet_schema import Column, Kind, Sheet, read_schema
+from ..source import Origin, SourceError, read_source
 from . import texts
-from .step import Origin, Output, SourceError, Text, read_source
+from .step import Output, Text
 
 SOURCES = (
     "content/sheets/schema.txt",
@@ -71,10 +72,7 @@ class RuleSet:
 def export(sources: list[Path]) -> Iterator[Output | Text]:
     schema_file = next(file for file in sources if file.name == "schema.txt")
     own = [file for file in sources if file.is_relative_to(schema_file.parent)]
-    try:
-        rules = RuleSet(read_schema(schema_file))
-    except SchemaError as error:
-        raise SourceError(error.place, error.problem) from None
+    rules = RuleSet(read_schema(schema_file))
     for file in own:
         if file.suffix == ".tsv":
             _read_tables(file, rules)

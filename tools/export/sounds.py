@@ -5,10 +5,10 @@ import tempfile
 from collections.abc import Iterator
 from pathlib import Path
 
+from ..source import Element, parse_xml
 from . import template
 from .converter import run_converter
 from .step import Conversion, Output
-from .template import Element
 
 SOURCES = ("content/sound/**/*.xml",)
 
@@ -25,7 +25,7 @@ _RESULT = "sound.mp3"
 
 def export(sources: list[Path]) -> Iterator[Output]:
     for file in sources:
-        recipe = template.parse(file)
+        recipe = parse_xml(file)
         for scope, origin in template.variants(recipe, {}):
             sound = template.expand(recipe, scope)
             commands = _commands(sound)

@@ -6,25 +6,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Protocol
 
-ROOT = Path(__file__).resolve().parents[2]
-
-
-@dataclass(frozen=True)
-class Origin:
-    """A place in a source file."""
-
-    file: Path
-    line: int = 1
-
-    def __str__(self) -> str:
-        return f"{self.file}:{self.line}"
-
-
-class SourceError(Exception):
-    """A mistake in a source, worded as a compiler would."""
-
-    def __init__(self, origin: Origin | str, message: str) -> None:
-        super().__init__(f"{origin}: error: {message}")
+from ..source import Origin
 
 
 class ConversionError(Exception):
@@ -71,11 +53,3 @@ class Step(Protocol):
 
     def export(self, sources: list[Path]) -> Iterable[Output | Text]:
         """Gets the matching files, sorted. Raises `SourceError` at the first mistake."""
-
-
-def read_source(file: Path) -> str:
-    data = file.read_bytes()
-    try:
-        return data.decode()
-    except UnicodeDecodeError as error:
-        raise SourceError(Origin(file, data.count(b"\n", 0, error.start) + 1), "not UTF-8") from None

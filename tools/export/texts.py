@@ -4,7 +4,8 @@ import re
 from collections.abc import Iterable, Iterator, Sequence
 from pathlib import Path
 
-from .step import Origin, SourceError, Text, read_source
+from ..source import Origin, SourceError, read_source
+from .step import Text
 
 SOURCES = ("content/text/*.tsv",)
 TABLE_PATH = "language/LangAuto.txt"

@@ -7,8 +7,8 @@ from dataclasses import dataclass, field, replace
 from pathlib import Path
 from string import Template
 
+from ..source import Element
 from .schema import suggestion
-from .source import Element
 
 FrameFinder = Callable[[str, Element], Element]  # the frame of that name, as seen from that <include>
 FALSE = ("", "false", "none")
@@ -48,9 +48,9 @@ class Expander:
         return [] if unused and "style" not in element.attributes else [replace(element, children=children)]
 
     def _include(self, include: Element, scope: Scope) -> list[Element]:
-        name = include.required("layout")
+        name = include.require("layout")
         frame = self._find_frame(name, include)
-        if frame.file in scope.frames:
+        if frame.origin.file in scope.frames:
             raise include.error(f"frame '{name}' includes itself")
 
         given = {key: value for key, value in include.attributes.items() if key != "layout"}
@@ -58,14 +58,14 @@ class Expander:
         for child in self.children(include, scope):
             slots.setdefault(child.attributes.pop("slot", ""), []).append(child)
         values = {key: given.pop(key, default) for key, default in frame.attributes.items()}
-        results = self.children(frame, Scope(values, slots, (*scope.frames, frame.file)))
+        results = self.children(frame, Scope(values, slots, (*scope.frames, frame.origin.file)))
         for slot, (child, *_) in slots.items():
             raise child.error(f"frame '{name}' has no slot" + (f" '{slot}'" if slot else ""))
 
         # What is not a parameter goes to the frame's outermost element, and is checked there.
         if len(results) == 1:
             outer = results[0]
-            return [replace(outer, attributes=outer.attributes | given, file=include.file, line=include.line)]
+            return [replace(outer, attributes=outer.attributes | given, origin=include.origin)]
         for key in given:
             raise include.error(f"frame '{name}' has no parameter '{key}'{suggestion(key, values)}")
         return results
@@ -82,7 +82,7 @@ class Expander:
         lists = {key: value.split("|") for key, value in attributes.items()}
         count = max(map(len, lists.values()), default=0) if stated is None else stated
         if not 0 < count <= MAX_REPEAT:
-            raise repeat.error(f"<repeat> needs a count from 1 to {MAX_REPEAT}, or a list of values")
+            raise repeat.error(f"it needs a count from 1 to {MAX_REPEAT}, or a list of values")
         for key, items in lists.items():
             if len(items) not in (1, count):
                 raise repeat.error(f"'{key}' has {len(items)} values for {count} rounds")

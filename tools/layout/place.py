@@ -5,9 +5,9 @@ from __future__ import annotations
 from collections.abc import Callable
 from dataclasses import dataclass
 
+from ..source import Element
 from . import schema
 from .length import SCREEN, ZERO, Length, evaluate, numbers
-from .source import Element
 from .sugar import line_height
 from .tree import Span, Widget
 
@@ -83,7 +83,7 @@ class Placer:
             width, height = self._inner_size(element, width, height)
             attributes["inner"] = numbers(width.value, height.value)
         children = self.children(element, padded((Span(ZERO, width), Span(ZERO, height)), element.attributes))
-        return [Widget(kind, attributes.pop("name", ""), attributes, element.file, element.line, spans, children)]
+        return [Widget(kind, attributes.pop("name", ""), attributes, element.origin, spans, children)]
 
     def _inner_size(self, scroll: Element, width: Length, height: Length) -> tuple[Length, Length]:
         """As stated, or else the view's size, made higher if a child needs that."""
@@ -138,7 +138,7 @@ class Placer:
         spare = _extent(line) - sum(filter(None, needs), gap * (len(needs) - 1))
         sharers = needs.count(None)
         if spare.value < -0.01 and parent.tag != "list":
-            raise parent.error(f"the children of this <{parent.tag}> need {-spare.value:g} more {axis.size}")
+            raise parent.error(f"its children need {-spare.value:g} more {axis.size}")
 
         justify = FRACTIONS[parent.attributes.get("justify", "center" if axis is X else "start")]
         offset = ZERO if sharers else spare * justify
@@ -184,11 +184,11 @@ def _flow_axis(parent: Element) -> Axis | None:
 
 
 def _grid_rows(grid: Element) -> int:
-    return max(1, -(-len(grid.children) // int(grid.required("columns"))))
+    return max(1, -(-len(grid.children) // int(grid.require("columns"))))
 
 
 def _grid_cells(grid: Element, box: Box) -> list[Box]:
-    columns, rows = int(grid.required("columns")), _grid_rows(grid)
+    columns, rows = int(grid.require("columns")), _grid_rows(grid)
     across, up = box
     gap_x, gap_y = _gap(grid, X), _gap(grid, Y)
     width = (_extent(across) - gap_x * (columns - 1)) * (1 / columns)

@@ -2,9 +2,9 @@
 
 from __future__ import annotations
 
+from ..source import Element
 from . import schema
 from .length import numbers
-from .source import Element
 
 GLOW_MODULE = "Button_Close"
 COVER = dict.fromkeys(schema.SHORTHANDS["inset"], "0")
@@ -13,7 +13,7 @@ LINE_HEIGHT = 1.4  # of the font size
 
 
 def line_height(text: Element) -> int:
-    return round(float(text.required("font-size")) * LINE_HEIGHT)
+    return round(float(text.require("font-size")) * LINE_HEIGHT)
 
 
 def desugar(element: Element) -> None:
@@ -22,10 +22,10 @@ def desugar(element: Element) -> None:
     if attributes.get("tap") == "false":
         del attributes["tap"]
     if "tap" in attributes:
-        element.required("name")
+        element.require("name")
         attributes.setdefault("touch", "true")
     if element.tag == "embed":
-        attributes["layout"] = attributes.get("layout") or element.required("module")
+        attributes["layout"] = attributes.get("layout") or element.require("module")
     if element.tag == "button":
         _add_icon_and_glow(element)
     if "lines" in attributes:
@@ -45,7 +45,7 @@ def _add_icon_and_glow(button: Element) -> None:
             given["left"] = numbers(ICON_MARGIN)
             attributes.setdefault("indent", numbers(ICON_MARGIN + float(size or 0)))
         button.children.insert(
-            0, Element("image", {key: value for key, value in given.items() if value}, button.file, button.line))
+            0, Element("image", {key: value for key, value in given.items() if value}, button.origin))
     if "glow" in attributes:
         embed = {"name": attributes.pop("glow"), "module": GLOW_MODULE} | COVER
-        button.children.append(Element("embed", embed, button.file, button.line))
+        button.children.append(Element("embed", embed, button.origin))

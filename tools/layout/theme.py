@@ -5,8 +5,9 @@ from __future__ import annotations
 import re
 from pathlib import Path
 
+from ..source import Element
 from . import schema
-from .source import Element, parse
+from .reader import read
 
 DEFAULT_STYLE = "default"
 NOTHING = "none"  # takes back a picture or colour that a style gave
@@ -17,9 +18,9 @@ class Theme:
         self.file = file
         self.colors: dict[str, str] = {}
         self._styles: dict[str, dict[str, dict[str, str]]] = {kind: {} for kind in schema.WIDGETS}
-        for element in parse(file, "theme").children:
+        for element in read(file, "theme").children:
             if element.tag == "color":
-                self.colors[element.required("name")] = self._read(element, "value", schema.COLOR)
+                self.colors[element.require("name")] = self._read(element, "value", schema.COLOR)
             elif element.tag == "style":
                 self._add_style(element)
             else:
@@ -32,15 +33,15 @@ class Theme:
                 f"unknown element <{element.tag}>{schema.suggestion(element.tag, schema.ELEMENTS)}")
         attributes = self._styles.get(element.tag, {}).get(DEFAULT_STYLE, {}) | self._merged(element)
         return Element(element.tag, {key: value for key, value in attributes.items() if value},
-                       element.file, element.line, [self.apply(child) for child in element.children])
+                       element.origin, [self.apply(child) for child in element.children])
 
     def _add_style(self, element: Element) -> None:
-        name = element.required("name")
+        name = element.require("name")
         attributes = {key: value for key, value in element.attributes.items() if key not in ("name", "for")}
-        for kind in element.required("for").split():
+        for kind in element.require("for").split():
             if kind not in self._styles:
                 raise element.error(f"unknown element <{kind}>")
-            self._styles[kind][name] = self._merged(Element(kind, attributes, element.file, element.line))
+            self._styles[kind][name] = self._merged(Element(kind, attributes, element.origin))
 
     def _merged(self, element: Element) -> dict[str, str]:
         styles = self._styles.get(element.tag, self._styles["panel"])
@@ -48,7 +49,7 @@ class Theme:
         for name in element.attributes.get("style", "").split():
             if name not in styles:
                 raise element.error(
-                    f"unknown style '{name}' for <{element.tag}>{schema.suggestion(name, styles)}")
+                    f"unknown style '{name}'{schema.suggestion(name, styles)}")
             merged |= styles[name]
         return merged | self._own(element)
 
@@ -62,7 +63,7 @@ class Theme:
                 own = _spell_out(element, key) | own
             elif key not in readers:
                 raise element.error(
-                    f"unknown attribute '{key}' of <{element.tag}>{schema.suggestion(key, readers)}")
+                    f"unknown attribute '{key}'{schema.suggestion(key, readers)}")
             elif value == NOTHING and readers[key] in (schema.COLOR, schema.picture, schema.EDGES):
                 own[key] = ""
             else:
@@ -70,7 +71,7 @@ class Theme:
         return own
 
     def _read(self, element: Element, key: str, reader: schema.Reader) -> str:
-        value = element.required(key)
+        value = element.require(key)
         try:
             return reader(self._color(value) if reader is schema.COLOR else value)
         except ValueError as error:

@@ -6,8 +6,8 @@ from collections.abc import Iterator
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from ..source import Element, Origin, SourceError
 from .length import ZERO, Length
-from .source import Element, LayoutError
 
 
 @dataclass(frozen=True)
@@ -32,8 +32,7 @@ class Widget:
     kind: str
     name: str  # empty for decoration that no code looks for
     attributes: dict[str, str]  # with styles applied; name and placement are not among them
-    file: Path
-    line: int
+    origin: Origin
     spans: tuple[Span, Span]  # horizontal, vertical
     children: list[Widget] = field(default_factory=list)
 
@@ -43,8 +42,8 @@ class Widget:
         for child in self.children:
             yield from child.walk()
 
-    def error(self, message: str) -> LayoutError:
-        return LayoutError(self.file, self.line, message)
+    def error(self, message: str) -> SourceError:
+        return SourceError(self.origin, message)
 
 
 @dataclass

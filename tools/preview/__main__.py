@@ -7,8 +7,8 @@ import tempfile
 from pathlib import Path
 
 from ..export.layouts import encode, layout_path
-from ..export.step import ROOT, SourceError
-from ..layout import Layout, LayoutError, find_layouts, load
+from ..layout import Layout, find_layouts, load
+from ..source import ROOT, SourceError
 
 SHOWN = "preview_shown"
 STAGE = "preview_stage"
@@ -59,7 +59,7 @@ def main() -> int:
             label_blanks(layout)
             (folder / layout_path(SHOWN)).write_bytes(encode(layout))
             (folder / layout_path(STAGE)).write_bytes(encode(stage(layout, folder)))
-        except (LayoutError, SourceError) as error:
+        except SourceError as error:
             sys.exit(str(error))
         return subprocess.call([program, folder, layout_path(STAGE), str(arguments.height), arguments.picture])
 

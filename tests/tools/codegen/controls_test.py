@@ -4,8 +4,7 @@ import unittest
 from pathlib import Path
 
 from tools.codegen.controls import Generator
-from tools.layout import LayoutError
-from tools.layout.library import REPOSITORY
+from tools.source import ROOT, SourceError
 
 
 class ControlsTest(unittest.TestCase):
@@ -13,7 +12,7 @@ class ControlsTest(unittest.TestCase):
         """The generated files by name, for a feature with these layouts and a logic for `Host` alone."""
         with tempfile.TemporaryDirectory() as folder:
             repository = Path(folder)
-            shutil.copytree(REPOSITORY / "content/layout", repository / "content/layout")
+            shutil.copytree(ROOT / "content/layout", repository / "content/layout")
             feature = repository / "script/quillfen/demo"
             (feature / "control").mkdir(parents=True)
             (feature / "logic").mkdir()
@@ -49,9 +48,9 @@ class ControlsTest(unittest.TestCase):
 
     def test_mistakes_name_their_file_and_line(self) -> None:
         for source, message in (
-                ('<layout module="Host" size="9 9">\n<text name="union"/></layout>', "2: 'union' cannot name a field"),
-                ('<layout module="Host" size="9 9"><text name="a"/>\n<text name="b" field="a"/></layout>', "2: two widgets"),
-                ('<layout module="Host" control="Nobody" size="9 9"/>', "1: control="),
-                ('<layout module="Host" view="Nothing"/>', "1: view=")):
-            with self.subTest(message), self.assertRaisesRegex(LayoutError, f"Host.xml:{message}"):
+                ('<layout module="Host" size="9 9">\n<text name="union"/></layout>', "2: error: .*'union' cannot name a field"),
+                ('<layout module="Host" size="9 9"><text name="a"/>\n<text name="b" field="a"/></layout>', "2: error: .*two widgets"),
+                ('<layout module="Host" control="Nobody" size="9 9"/>', "1: error: .*control="),
+                ('<layout module="Host" view="Nothing"/>', "1: error: .*view=")):
+            with self.subTest(message), self.assertRaisesRegex(SourceError, f"Host.xml:{message}"):
                 self.generate(Host=source)

@@ -7,7 +7,7 @@ from pathlib import Path
 from tools.export import art, effects, sounds, texts
 from tools.export.cache import Cache
 from tools.export.pipeline import Pipeline
-from tools.export.step import SourceError
+from tools.source import SourceError
 
 
 def svg(path: str, body: str = "", attributes: str = "") -> str:

@@ -6,7 +6,8 @@ from pathlib import Path
 from tools.codegen.sheet_schema import read_schema
 from tools.codegen.sheets import field_name, getter_name
 from tools.export import sheets
-from tools.export.step import ROOT, Output, SourceError, Text
+from tools.export.step import Output, Text
+from tools.source import ROOT, SourceError
 
 Rows = dict[str, dict[str, str]]
 

@@ -6,8 +6,8 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 from tools.export.layouts import encode
-from tools.export.step import ROOT, SourceError
 from tools.layout import Library
+from tools.source import ROOT, SourceError
 
 
 class ExportTest(unittest.TestCase):

@@ -4,7 +4,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from tools.layout import Layout, LayoutError, Library, Widget
+from tools.layout import Layout, Library, Widget
+from tools.source import SourceError
 
 
 def rectangle(widget: Widget) -> tuple[float, ...]:
@@ -91,7 +92,7 @@ class LayoutTest(unittest.TestCase):
             '<text left="1e999"/>': "expected a length",
             '<text at="50% - 8 4"/>': "without spaces",
             '<text text="$nobody"/>': "unknown parameter $nobody",
-            '<button tap="true"/>': "needs 'name'",
+            '<button tap="true"/>': '"name" is missing',
             '<node name="a"/><node name="a"/>': "already the name",
             '<include layout="dialog" titel="x"/>': "unknown attribute 'titel'",
             '<include layout="tabs" names="a"><text/></include>': "has no slot",
@@ -104,7 +105,7 @@ class LayoutTest(unittest.TestCase):
             "<text></image>": "mismatched tag",
         }
         for body, message in cases.items():
-            with self.subTest(body), self.assertRaises(LayoutError) as raised:
+            with self.subTest(body), self.assertRaises(SourceError) as raised:
                 self.load(body, "panel")
             self.assertIn(message, str(raised.exception))
-            self.assertEqual(raised.exception.line, 2, body)
+            self.assertIn(".xml:2: error:", str(raised.exception))

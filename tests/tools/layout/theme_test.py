@@ -4,8 +4,8 @@ import re
 import unittest
 
 from tools.export import art
-from tools.export.step import ROOT
 from tools.layout import Library
+from tools.source import ROOT
 
 
 class ThemeTest(unittest.TestCase):
