@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "script/network/Long.h"
+#include "tools/sandbox/core/Slice.h"
 
 // The scripted cast that stands in for other players, so that every screen shows the same people.
 namespace qf::sandbox {
@@ -48,6 +49,9 @@ struct Neighbour {
     Long allianceId;
     int galaxyId;
     int posZ;
+
+    /// Null for one who is in none.
+    [[nodiscard]] const Alliance* alliance() const { return findBy(kAlliances, &Alliance::id, allianceId); }
 };
 
 inline constexpr std::array kNeighbours{

@@ -23,11 +23,6 @@ Player* Realm::findPlayer(std::string_view account, Start start) {
     return findBy(players, isTheRole, true);
 }
 
-Player* Realm::findPlayer(Long roleId) {
-    const auto idOf = [](const Player& player) { return player.identity.roleId; };
-    return findBy(players, idOf, roleId);
-}
-
 Player& Realm::createPlayer(Identity identity) {
     identity.roleId = newId();
     identity.createTime = clock.unixMillis() - (identity.start == Start::Veteran ? kVeteranAge : 0);

@@ -30,7 +30,6 @@ public:
     Long newId() { return ++lastId; }
 
     [[nodiscard]] Player* findPlayer(std::string_view account, Start start);
-    [[nodiscard]] Player* findPlayer(Long roleId);
 
     /// Gives the role its id and its date of birth.
     Player& createPlayer(Identity identity);

@@ -19,7 +19,8 @@ struct WebRequest {
     std::map<std::string, std::string> query;
 };
 
-/// The body of the answer; nothing stands for "404".
+/// The body of the answer; nothing stands for kHttpNotFound.
 using WebAnswer = std::optional<std::string>;
+inline constexpr int kHttpNotFound = 404;
 
 }  // namespace qf::sandbox

@@ -23,7 +23,8 @@ constexpr int kFalling = toInt(BuildingState::type3);
 constexpr int kRemoved = toInt(BuildingState::type4);
 constexpr int kCommandCentre = toInt(BuildingType::Type1);
 
-/// Gold for every 100 seconds skipped. The build list shows a higher price, but sends the same request.
+constexpr double kRatedSeconds = 100;
+/// Gold for so many seconds skipped. The build list shows a higher price, but sends the same request.
 constexpr double kRaiseRate = 3;
 constexpr double kDemolishRate = 4;
 
@@ -68,8 +69,8 @@ bool suits(const Cfg2Profile& sheets, int plot, int kind) {
            plots.getFoundationType(plot) == sheets.building_Building.getBuildingType(kind);
 }
 
-int nextLevelKey(const WireBuilding& building) {
-    return Levelled{building.buildingId, building.level + 1}.key();
+Long nextLevelKey(const WireBuilding& building) {
+    return LevelKey{building.buildingId, building.level + 1}.key();
 }
 
 /// Demolishing takes as long as the next level would.
@@ -81,7 +82,7 @@ double workSeconds(Player& player, const WireBuilding& building) {
 }
 
 Goods goldFor(double seconds, double rate) {
-    return {.gold = floorToInt64(std::ceil(seconds * rate / 100))};
+    return {.gold = floorToInt64(std::ceil(seconds * rate / kRatedSeconds))};
 }
 
 Goods costOfNextLevel(const Cfg2Profile& sheets, const WireBuilding& building) {
@@ -234,7 +235,7 @@ void BuildingsState::seedVeteran(Player& player) {
 }
 
 bool hasBuilding(Player& player, int requirement) {
-    const auto needed = Levelled::fromKey(requirement);
+    const auto needed = LevelKey::split(requirement);
     return requirement <= 0 ||
            std::ranges::any_of(player.state<BuildingsState>().buildings, [&](const WireBuilding& building) {
                return building.buildingId == needed.id && building.level >= needed.level;
@@ -248,7 +249,7 @@ double buildingEffect(Player& player, int effectId) {
         const std::string idColumn = fmt::format("Building_Effect_ID{}", slot);
         const std::string valueColumn = fmt::format("Building_Effect_Value{}", slot);
         for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
-            const int key = levelKey(building);
+            const Long key = levelKey(building);
             if (levels.numberAt<int>(key, idColumn) == effectId) total += levels.numberAt(key, valueColumn);
         }
     }

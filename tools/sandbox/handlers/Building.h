@@ -1,8 +1,8 @@
 #pragma once
 
+#include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/network/server2client/City.h"
 #include "tools/sandbox/core/Player.h"
-#include "tools/sandbox/core/Rules.h"
 
 namespace qf::sandbox {
 
@@ -18,8 +18,8 @@ struct BuildingsState {
 };
 
 /// The building's row of Building_Building_LvUp.
-[[nodiscard]] inline int levelKey(const WireBuilding& building) {
-    return Levelled{building.buildingId, building.level}.key();
+[[nodiscard]] inline Long levelKey(const WireBuilding& building) {
+    return LevelKey{building.buildingId, building.level}.key();
 }
 
 /// Whether a requirement, kind x 1000 + level or 0 for none, is met.

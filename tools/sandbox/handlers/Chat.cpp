@@ -11,7 +11,7 @@ constexpr int kWorldChannel = 1;
 constexpr int kFromOther = 2;
 
 WireChatLine lineOf(const Neighbour& speaker, Long time, std::string content) {
-    const Alliance* alliance = findBy(kAlliances, &Alliance::id, speaker.allianceId);
+    const Alliance* alliance = speaker.alliance();
     return {.chatRoleId = speaker.roleId,
             .chatRoleName = std::string{speaker.name},
             .chatLeagueShort = alliance ? std::string{alliance->tag} : "",

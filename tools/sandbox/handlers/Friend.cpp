@@ -31,7 +31,7 @@ struct FriendState {
 };
 
 WireFriend entryOf(const Neighbour& neighbour) {
-    const Alliance* alliance = findBy(kAlliances, &Alliance::id, neighbour.allianceId);
+    const Alliance* alliance = neighbour.alliance();
     return {.roleId = neighbour.roleId,
             .starId = starIdAt(neighbour.galaxyId, neighbour.posZ),
             .galaxyId = neighbour.galaxyId,

@@ -2,6 +2,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
+#include "script/quillfen/common/GoldPrice.h"
 #include "script/quillfen/enum/Enum_Build.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -38,7 +39,7 @@ FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {
     const double seconds = order.num * valueOf(player, Factor::SecondsPerUnit);
 
     if (WorkMode{request.proType} == WorkMode::ForGold) {
-        const Long gold = floorToInt64(std::ceil(seconds * valueOf(player, Factor::GoldPerSecond)));
+        const Long gold = goldToSkip(seconds, valueOf(player, Factor::GoldPerSecond));
         if (!pay(player, {.gold = gold})) return FuelResult::TooLittleGold;
         completeFuel(player, order);
         return FuelResult::Ok;

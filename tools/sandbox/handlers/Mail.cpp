@@ -38,7 +38,7 @@ NewMailTipsBackMessage unreadMail(Player& player) {
 }
 
 WireMail letter(Player& player, const Neighbour& from, Long age, std::string title, std::string text) {
-    const Alliance* alliance = findBy(kAlliances, &Alliance::id, from.allianceId);
+    const Alliance* alliance = from.alliance();
     return {.mailId = player.newId(),
             .sendId = from.roleId,
             .sendName = alliance ? fmt::format("({}){}", alliance->tag, from.name) : std::string{from.name},

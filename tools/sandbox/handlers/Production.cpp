@@ -2,6 +2,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/network/client2server/Ship.h"
+#include "script/quillfen/common/GoldPrice.h"
 #include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
@@ -13,9 +14,7 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kPlatforms = toInt(ShipType::Type5);
 constexpr int kPlatformCapacityEffect = 18;
-constexpr double kGoldPerSecond = 0.04;
 
 enum class ProductionResult { Ok = 1, NoSuchDesign, QueueBusy, TooPoor, TooLittleGold = 6, NoRoom };
 
@@ -49,7 +48,7 @@ void completePlatforms(Player& player, const ProductionDetails& order) {
 }
 
 ProductionResult produceAtOnce(Player& player, const ProductionDetails& order) {
-    const Long gold = floorToInt64(std::ceil(total(player, order, "Time_Use") * kGoldPerSecond));
+    const Long gold = goldToSkip(total(player, order, "Time_Use"));
     if (!pay(player, {.gold = gold})) return ProductionResult::TooLittleGold;
     completePlatforms(player, order);
     return ProductionResult::Ok;

@@ -5,6 +5,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/Ship.h"
+#include "script/quillfen/common/GoldPrice.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -18,7 +19,6 @@ constexpr int kInstantRepair = 2;
 constexpr int kRepairSpeedEffect = 26;
 constexpr double kResourceShare = 0.5;
 constexpr double kTimeShare = 0.2;
-constexpr double kGoldPerSecond = 0.04;
 
 enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold };
 
@@ -103,7 +103,7 @@ void completeRepair(Player& player, const RepairDetails& order) {
 }
 
 RepairResult repairAtOnce(Player& player, const RepairDetails& order) {
-    const Long price = floorToInt64(std::ceil(secondsFor(player, order) * kGoldPerSecond));
+    const Long price = goldToSkip(secondsFor(player, order));
     if (!pay(player, {.gold = price})) return RepairResult::TooLittleGold;
     takeFromPlant(player, order);
     completeRepair(player, order);

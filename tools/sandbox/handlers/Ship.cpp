@@ -13,7 +13,6 @@ namespace {
 constexpr int kBuiltIn = 1;
 constexpr int kFirstPreset = 40'001;
 constexpr int kLastPreset = 49'999;
-constexpr int kPlatforms = toInt(ShipType::Type5);
 
 struct Part {
     int id;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "script/network/server2client/Ship.h"
+#include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
+
+/// The class of the defence platforms. Those after it are the alliance's.
+inline constexpr int kPlatforms = toInt(ShipType::Type5);
 
 struct ShipsState {
     static constexpr auto kKey = "ships";

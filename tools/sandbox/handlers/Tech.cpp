@@ -4,6 +4,7 @@
 #include "script/network/client2server/City.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/League.h"
 
@@ -44,7 +45,7 @@ void completeResearch(Player& player, const ResearchDetails& job) {
 bool meetsRequirements(Player& player, const Research& next) {
     const auto& techs = player.sheets.technology_Tech;
     const auto& levels = player.sheets.technology_Tech_Level;
-    const int key = next.levelKey();
+    const Long key = next.levelKey();
     const int needed = techs.getTecBuilding<int>(next.techId);
     const bool ofAlliance = techs.getTecType<int>(next.techId) >= toInt(TecType::UnionShip);
     const std::array earlier{levels.getTecRequire1<int>(key), levels.getTecRequire2<int>(key),
@@ -59,7 +60,7 @@ bool meetsRequirements(Player& player, const Research& next) {
 
 void TechState::seedNew(Player& player) {
     for (const int key : idList(player.sheets.player_initial_role.getInitTec(kInitialRole))) {
-        const auto [techId, level] = Levelled::fromKey(key);
+        const auto [techId, level] = LevelKey::split(key);
         setLevel(techId, level);
     }
 }
@@ -94,7 +95,7 @@ void TechState::setLevel(int techId, int level) {
 }
 
 bool hasTech(Player& player, int requirement) {
-    const auto [techId, level] = Levelled::fromKey(requirement);
+    const auto [techId, level] = LevelKey::split(requirement);
     return player.state<TechState>().levelOf(techId) >= level;
 }
 
@@ -102,7 +103,7 @@ double techEffect(Player& player, int effectId) {
     const auto& levels = player.sheets.technology_Tech_Level;
     double total = 0;
     for (const Research& research : player.state<TechState>().researched) {
-        const int key = research.levelKey();
+        const Long key = research.levelKey();
         if (levels.getEffectID<int>(key) == effectId) total += levels.getEffectValue(key);
     }
     return total;

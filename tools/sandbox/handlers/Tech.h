@@ -1,7 +1,7 @@
 #pragma once
 
+#include "script/mvc/instance/model/profile/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
-#include "tools/sandbox/core/Rules.h"
 
 namespace qf::sandbox {
 
@@ -12,7 +12,7 @@ struct Research {
     WIRE_FIELDS(techId, level)
 
     /// Its row of Technology_Tech_Level.
-    [[nodiscard]] int levelKey() const { return Levelled{techId, level}.key(); }
+    [[nodiscard]] Long levelKey() const { return LevelKey{techId, level}.key(); }
 };
 
 struct TechState {

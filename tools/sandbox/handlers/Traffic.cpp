@@ -121,7 +121,7 @@ GetBattleInfoBackMessage attacks(Player& player) {
     return {{{.ackRoleId = kRaider.roleId,
               .ackImg = std::string{kRaider.img},
               .ackName = std::string{kRaider.name},
-              .ackLeagueShort = std::string{findBy(kAlliances, &Alliance::id, kRaider.allianceId)->tag},
+              .ackLeagueShort = std::string{kRaider.alliance()->tag},
               .ackGalaxyId = kRaider.galaxyId,
               .ackPosZ = kRaider.posZ,
               .defGalaxyId = home.galaxyId,

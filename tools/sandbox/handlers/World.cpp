@@ -117,7 +117,7 @@ Param asOwner(const Neighbour& neighbour, Random& dice) {
                 {"roleMainCityLevel", neighbour.level},
                 {"vipLevel", neighbour.level / kLevelsPerVip},
                 {"fightPower", neighbour.fightPower}};
-    if (const Alliance* alliance = findBy(kAlliances, &Alliance::id, neighbour.allianceId)) {
+    if (const Alliance* alliance = neighbour.alliance()) {
         addAlliance(owner, alliance->id, alliance->name, alliance->tag);
     }
     return owner;

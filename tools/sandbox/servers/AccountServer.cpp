@@ -1,6 +1,7 @@
 #include "tools/sandbox/servers/AccountServer.h"
 
 #include <nlohmann/json.hpp>
+#include <utf8cpp/utf8.h>
 
 #include "platform/device/Random.h"
 #include "platform/storage/PasswordHash.h"
@@ -54,7 +55,7 @@ std::optional<std::string> AccountServer::add(const std::string& name, const std
 }
 
 std::optional<std::string> AccountServer::objectionTo(const std::string& name) const {
-    const bool isUtf8 = wire::fromJson<std::string>(wire::toJson(name)) == name;
+    const bool isUtf8 = utf8::is_valid(name.begin(), name.end());
     if (name.empty() || name.size() > kLongestName) return "That name is too short or too long.";
     if (!isUtf8 || name.find_first_of(",|;") != name.npos)
         return "That name holds a character that is not allowed.";

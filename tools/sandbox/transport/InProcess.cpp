@@ -8,7 +8,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr Ports kImaginaryPorts{.http = 8080, .game = 9000};
-constexpr int kHttpNotFound = 404;
 
 class DelayedTransfer final : public HttpClient::Transfer {
 public:

@@ -8,8 +8,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kHttpNotFound = 404;
-
 std::optional<int> bindFirstFree(int wanted, int last, const std::function<std::optional<int>(int)>& bind) {
     if (wanted != 0) return bind(wanted);
     const auto again = bind(last);
