@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/core/CHandle.h"
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
 #include "platform/storage/Files.h"
@@ -91,13 +92,8 @@ public:
 
 private:
     /// Freeing a sound also stops it.
-    struct Free {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-        void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-    };
-
-    std::unique_ptr<Mix_Music, Free> music_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
+    CHandle<Mix_Music, Mix_FreeMusic> music_;
+    std::map<std::string, CHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
 };
 
 bool openSoundDevice() {

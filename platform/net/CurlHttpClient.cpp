@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include "platform/core/CHandle.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Loopback.h"
 
@@ -110,7 +111,7 @@ std::unique_ptr<HttpClient> makeHttpClient(const Clock& clock,
 }
 
 bool isLoopbackUrl(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const CHandle<CURLU, curl_url_cleanup> parsed{curl_url()};
     char* host = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
     if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Scheduler.h"
 
 namespace qf {
@@ -11,8 +12,7 @@ constexpr double kProgressInterval = 0.1;
 
 bool isUnreserved(char c) {
     constexpr std::string_view kMarks = "-._~";
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           kMarks.find(c) != std::string_view::npos;
+    return isLetterOrDigit(c) || kMarks.find(c) != std::string_view::npos;
 }
 
 }  // namespace

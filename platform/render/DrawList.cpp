@@ -95,6 +95,26 @@ void snap(std::array<double, 4>& cuts, double scale, double shift) {
     }
 }
 
+/// The size in pixels at which glyphs are wanted. It follows a zoom in steps, so that they can be reused.
+double glyphPixels(double fontPixels, const Affine& toScene) {
+    const Vec2 scale = scaleOf(toScene);
+    const double steps = std::round(std::log2(std::max(scale.x, scale.y)) * kSizesPerDoubling);
+    return fontPixels * std::exp2(steps / kSizesPerDoubling);
+}
+
+/// Where a glyph's texels go, and how far into a pixel the glyph is to be rasterised for that.
+struct PenPlace {
+    Affine toPixels;
+    int phase = 0;
+};
+
+PenPlace snappedToPixels(Vec2 pen, double glyphSize) {
+    const double phases = glyphSize < kWholePixelGlyph ? kSubpixels : 1;
+    const double x = std::round(pen.x * phases) / phases;
+    return {{.tx = std::floor(x), .ty = std::round(pen.y)},
+            static_cast<int>((x - std::floor(x)) * kSubpixels)};
+}
+
 }  // namespace
 
 void DrawList::reset(const Rect& screen) {
@@ -164,10 +184,7 @@ void DrawList::text(const TextLayout& layout, Vec2 origin, const Affine& toScene
 
 void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline) {
     const TextFormat& format = layout.format();
-    const Vec2 scale = scaleOf(toScene);
-    const double zoom =
-        std::exp2(std::round(std::log2(std::max(scale.x, scale.y)) * kSizesPerDoubling) / kSizesPerDoubling);
-    const double wanted = format.size * zoom * pixelScale_;
+    const double wanted = glyphPixels(format.size * pixelScale_, toScene);
     if (!(wanted >= kSmallestGlyph)) return;
     const double pixels = std::min(wanted, kLargestGlyph);
     const double unitsPerTexel = format.size / pixels;
@@ -177,7 +194,6 @@ void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color col
     // Upright glyphs are copied texel for pixel; turned, squeezed and huge ones are mapped like pictures.
     const Affine map = toPixels(toScene);
     const bool crisp = upright(map) && map.a == map.d && wanted == pixels;
-    const double phases = pixels < kWholePixelGlyph ? kSubpixels : 1;
     Material material{.color = premultiplied({color}), .mix = {.glyph = kFull}};
 
     for (std::size_t index = 0; index < layout.lines().size(); ++index) {
@@ -190,16 +206,12 @@ void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color col
         for (const TextLayout::Glyph& each : layout.glyphs(line)) {
             if (each.code <= ' ') continue;
             const Vec2 pen{line.x + each.x, baseline};
-            Affine toPen;
-            if (crisp) {
-                const Vec2 pixel = map.apply(pen);
-                const double x = std::round(pixel.x * phases) / phases;
-                toPen = {.tx = std::floor(x), .ty = std::round(pixel.y)};
-                request.phase = static_cast<int>((x - toPen.tx) * kSubpixels);
-            } else {
-                toPen = map * Affine{.a = unitsPerTexel, .d = unitsPerTexel, .tx = pen.x, .ty = pen.y};
-            }
+            const auto [toPen, phase] =
+                crisp ? snappedToPixels(map.apply(pen), pixels)
+                      : PenPlace{map *
+                                 Affine{.a = unitsPerTexel, .d = unitsPerTexel, .tx = pen.x, .ty = pen.y}};
             request.code = each.code;
+            request.phase = phase;
             const auto& [region, left, top] = l_assets->glyphs().glyph(*format.font, request);
             if (!region.texture) continue;
             material.texture = region.texture;

@@ -2,13 +2,14 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/render/SdlHandle.h"
+#include "platform/core/Ascii.h"
+#include "platform/core/CHandle.h"
 
 namespace qf {
 namespace {
 
-using TtfFont = SdlHandle<TTF_Font, TTF_CloseFont>;
-using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using TtfFont = CHandle<TTF_Font, TTF_CloseFont>;
+using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 /// The library measures in whole pixels, so measures are taken at a size where that does not matter.
 constexpr double kMeasuringSize = 1024;
@@ -46,8 +47,7 @@ TtfFont openUnhinted(const std::filesystem::path& file) {
 
 /// Pairs of digits and signs keep their widths, and an f would be measured as a ligature.
 bool kerns(char32_t previous, char32_t code) {
-    const auto letter = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    return letter(previous) && previous != 'f' && (letter(code) || code == '.' || code == ',');
+    return isLetter(previous) && previous != 'f' && (isLetter(code) || code == '.' || code == ',');
 }
 
 /// The library applies a modern font's kerning only to whole texts, so a pair is measured between spaces.

@@ -4,13 +4,13 @@
 
 #include <SDL_image.h>
 
-#include "platform/render/SdlHandle.h"
+#include "platform/core/CHandle.h"
 
 namespace qf {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr auto kPngSignature = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto kJpegSignature = "\xff\xd8"sv;

@@ -1,7 +1,6 @@
 #include "platform/render/TextLayout.h"
 
-#include <utf8cpp/utf8.h>
-
+#include "platform/core/Utf8.h"
 #include "platform/render/Font.h"
 
 namespace qf {
@@ -12,7 +11,6 @@ constexpr std::u32string_view kNeverStartsLine = U"，。、；：！？）》�
 constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘(";
 /// A text still fits the width that it was measured to have.
 constexpr double kWidthSlack = 0.01;
-constexpr char32_t kReplacement = 0xFFFD;
 
 bool mayBreakBetween(char32_t previous, char32_t next) {
     if (next == ' ') return false;
@@ -21,21 +19,6 @@ bool mayBreakBetween(char32_t previous, char32_t next) {
     if (previous < kFirstIdeograph && next < kFirstIdeograph) return false;
     return kNeverStartsLine.find(next) == std::u32string_view::npos &&
            kNeverEndsLine.find(previous) == std::u32string_view::npos;
-}
-
-/// Takes one character, or one invalid byte, off the front.
-char32_t takeCharacter(std::string_view& text) {
-    constexpr std::size_t kLongestSequence = 4;
-    const char* next = text.data();
-    const char* window = next + std::min(text.size(), kLongestSequence);
-    char32_t code = kReplacement;
-    if (utf8::find_invalid(next, window) == next) {
-        ++next;
-    } else {
-        code = utf8::unchecked::next(next);
-    }
-    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
-    return code;
 }
 
 }  // namespace

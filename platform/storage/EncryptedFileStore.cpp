@@ -1,5 +1,6 @@
 #include <openssl/evp.h>
 
+#include "platform/core/CHandle.h"
 #include "platform/device/Random.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DiskFile.h"
@@ -24,8 +25,7 @@ unsigned char* bytesOf(std::string& text) {
 /// Runs AES-256-GCM over `text` in place. Encrypting fills `tag`; decrypting checks it.
 bool applyCipher(Direction direction, std::string key, std::string nonce, std::string& text,
                  std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owned(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+    const CHandle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> owned{EVP_CIPHER_CTX_new()};
     auto* cipher = owned.get();
     const auto moveTag = [&](int way) { return EVP_CIPHER_CTX_ctrl(cipher, way, kTagSize, tag.data()) > 0; };
     int length = 0;

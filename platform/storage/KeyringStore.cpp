@@ -1,5 +1,6 @@
 #include <libsecret/secret.h>
 
+#include "platform/core/CHandle.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/storage/CredentialStore.h"
 
@@ -13,7 +14,7 @@ const SecretSchema kSchema = {.name = "org.quillfen.Accounts",
                               .attributes = {{kProfile, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 template <class Object>
-using Referenced = std::unique_ptr<Object, decltype([](Object* object) { g_object_unref(object); })>;
+using Referenced = CHandle<Object, g_object_unref>;
 
 /// The desktop may ask the player to unlock it.
 bool openDefaultKeyring() {

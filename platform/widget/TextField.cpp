@@ -1,5 +1,7 @@
 #include "platform/widget/TextField.h"
 
+#include "platform/core/Ascii.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Director.h"
@@ -10,39 +12,6 @@ namespace {
 constexpr std::string_view kMask = "•";
 constexpr double kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-}
-
-std::size_t countCharacters(std::string_view text) {
-    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continuesCharacter));
-}
-
-std::size_t nextCharacter(std::string_view text, std::size_t offset) {
-    if (offset < text.size()) ++offset;
-    while (offset < text.size() && continuesCharacter(text[offset])) {
-        ++offset;
-    }
-    return offset;
-}
-
-std::size_t previousCharacter(std::string_view text, std::size_t offset) {
-    if (offset > 0) --offset;
-    while (offset > 0 && continuesCharacter(text[offset])) {
-        --offset;
-    }
-    return offset;
-}
-
-/// The length in bytes of the first `count` characters.
-std::size_t bytesOf(std::string_view text, std::size_t count) {
-    std::size_t offset = 0;
-    for (; count > 0 && offset < text.size(); --count) {
-        offset = nextCharacter(text, offset);
-    }
-    return offset;
-}
 
 /// The scroll nearest to `scroll` at which a window shows the stretch, without leaving the content.
 double revealing(double scroll, double start, double length, double window, double content) {
@@ -129,7 +98,7 @@ void TextField::react(const Touch& touch) {
 }
 
 bool TextField::accepts(char byte) const {
-    if (mode_ == InputMode::Numeric) return byte >= '0' && byte <= '9';
+    if (mode_ == InputMode::Numeric) return isDigit(byte);
     if (byte == '\n') return style_.multiline;
     return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f';
 }
@@ -137,7 +106,8 @@ bool TextField::accepts(char byte) const {
 void TextField::onTextInput(std::string_view text) {
     std::string typed{text};
     std::erase_if(typed, [this](char byte) { return !accepts(byte); });
-    if (maxLength_) typed.resize(bytesOf(typed, *maxLength_ - std::min(countCharacters(text_), *maxLength_)));
+    if (maxLength_)
+        typed.resize(bytesOfFirst(typed, *maxLength_ - std::min(countCharacters(text_), *maxLength_)));
     replace(caret_, caret_, typed);
 }
 
@@ -222,7 +192,7 @@ Vec2 TextField::caretAfter(std::string_view typed) const {
 
 std::size_t TextField::offsetNear(Vec2 point) const {
     const std::size_t shown = layout_.offsetAt(point);
-    return style_.password ? bytesOf(text_, shown / kMask.size()) : std::min(shown, text_.size());
+    return style_.password ? bytesOfFirst(text_, shown / kMask.size()) : std::min(shown, text_.size());
 }
 
 Vec2 TextField::layoutOrigin() const {

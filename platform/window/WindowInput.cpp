@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/SdlHandle.h"
+#include "platform/core/CHandle.h"
 #include "platform/scene/Director.h"
 
 namespace qf {
@@ -31,6 +31,14 @@ bool pastes(const SDL_Keysym& key) {
 TouchPhase phaseOf(Uint32 eventType) {
     if (eventType == SDL_FINGERDOWN || eventType == SDL_MOUSEBUTTONDOWN) return TouchPhase::Began;
     return eventType == SDL_FINGERMOTION ? TouchPhase::Moved : TouchPhase::Ended;
+}
+
+/// In the units of the mouse, which need not be pixels. Never empty.
+Size sizeOf(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {std::max<double>(width, 1), std::max<double>(height, 1)};
 }
 
 }  // namespace
@@ -70,11 +78,8 @@ void WindowInput::handle(const SDL_Event& event, const Letterbox& box) {
 }
 
 Vec2 WindowInput::mousePoint(int x, int y, const Letterbox& box) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return box.toScene(
-        {static_cast<double>(x) / std::max(width, 1), static_cast<double>(y) / std::max(height, 1)});
+    const auto [width, height] = sizeOf(window_);
+    return box.toScene({x / width, y / height});
 }
 
 void WindowInput::touch(int id, TouchPhase phase, Vec2 point) {
@@ -104,7 +109,7 @@ void WindowInput::press(const SDL_Keysym& key, bool repeated) {
     KeyboardTarget* keyboard = l_director->input().keyboard();
     if (!keyboard) return;
     if (pastes(key)) {
-        const SdlHandle<char, SDL_free> text{SDL_GetClipboardText()};
+        const CHandle<char, SDL_free> text{SDL_GetClipboardText()};
         if (text) keyboard->onTextInput(text.get());
     } else if (const auto found =
                    std::ranges::find(kEditingKeys, key.sym, &std::pair<SDL_Keycode, Key>::first);
@@ -119,9 +124,7 @@ void WindowInput::followFocus(const Letterbox& box) {
     composing_ = false;
     if (!field) return SDL_StopTextInput();
 
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    const auto [width, height] = sizeOf(window_);
     const Rect bounds = field->sceneBounds();
     const Vec2 topLeft = box.toFractions({bounds.x, bounds.top()});
     const Vec2 extent = box.toFractions({bounds.right(), bounds.y}) - topLeft;

@@ -2,19 +2,12 @@
 
 #include <charconv>
 
+#include "platform/core/Ascii.h"
+#include "src/CommandLine.h"
 #include "tools/drive/Failure.h"
 
 namespace qf::drive {
 namespace {
-
-constexpr int kLongestSide = 8192;
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
 
 template <class Number>
 Number parse(std::string_view text) {
@@ -82,14 +75,9 @@ std::optional<std::string_view> unquoted(std::string_view text) {
 }
 
 Size parseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) fail("'{}' is not a size such as 640x960", text);
-    const auto side = [](std::string_view digits) {
-        const int pixels = parse<int>(digits);
-        if (pixels < 1 || pixels > kLongestSide) fail("a side has from 1 to {} pixels", kLongestSide);
-        return static_cast<double>(pixels);
-    };
-    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
+    const auto pixels = parsePixelSize(text);
+    if (!pixels) fail("'{}' is not a window's size, such as 640x960", text);
+    return {static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
 }
 
 }  // namespace qf::drive

@@ -6,15 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Ascii.h"
+
 namespace qf {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 template <class Integer>
 Integer floorTo(double value) {

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Ascii.h"
+
 namespace qf::StringUtil {
 namespace {
 
@@ -29,10 +31,6 @@ std::string localTimeText(std::int64_t unixMillis, const char* pattern) {
     return {text.data(), std::strftime(text.data(), text.size(), pattern, &local)};
 }
 
-bool isPlainInQuery(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
-
 }  // namespace
 
 std::vector<std::string> split(std::string_view text, char separator) {
@@ -46,7 +44,7 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 std::string trimEnd(std::string_view text) {
-    return std::string{text.substr(0, text.find_last_not_of(" \t\n\v\f\r") + 1)};
+    return std::string{text.substr(0, text.find_last_not_of(kWhiteSpace) + 1)};
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -108,7 +106,7 @@ bool isPlainFileName(std::string_view text) {
 std::string encodeURI(std::string_view text) {
     std::string result;
     for (const char c : text) {
-        if (isPlainInQuery(c)) {
+        if (isLetterOrDigit(c) || c == '.' || c == '-') {
             result += c;
         } else if (c == ' ') {
             result += '+';

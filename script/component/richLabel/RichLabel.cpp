@@ -1,5 +1,6 @@
 #include "script/component/richLabel/RichLabel.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
 

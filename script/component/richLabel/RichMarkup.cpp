@@ -1,6 +1,5 @@
 #include "script/component/richLabel/RichMarkup.h"
 
-#include <bit>
 #include <charconv>
 #include <optional>
 
@@ -111,18 +110,6 @@ std::vector<RichRun> parseRichText(std::string_view markup, const RichRun& defau
         consumed = end + closingTag.size();
     }
     return runs;
-}
-
-std::vector<std::string_view> splitCharacters(std::string_view text) {
-    constexpr int kLongestSequence = 4;
-    std::vector<std::string_view> characters;
-    while (!text.empty()) {
-        const int announced = std::countl_one(static_cast<unsigned char>(text.front()));
-        const int length = announced == 0 || announced > kLongestSequence ? 1 : announced;
-        characters.push_back(text.substr(0, static_cast<std::size_t>(length)));
-        text.remove_prefix(characters.back().size());
-    }
-    return characters;
 }
 
 }  // namespace qf

@@ -27,7 +27,4 @@ struct RichRun {
 /// Any input is safe.
 [[nodiscard]] std::vector<RichRun> parseRichText(std::string_view markup, const RichRun& defaults);
 
-/// Cuts text into characters by their lead bytes alone; a byte that leads nothing is a character by itself.
-[[nodiscard]] std::vector<std::string_view> splitCharacters(std::string_view text);
-
 }  // namespace qf

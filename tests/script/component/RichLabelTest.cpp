@@ -1,5 +1,6 @@
 #include <random>
 
+#include "platform/core/Utf8.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
 #include "script/component/richLabel/RichLabel.h"

@@ -6,17 +6,11 @@
 namespace qf::drive {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 9> kKeys{{
-    {"backspace", Key::Backspace},
-    {"delete", Key::Delete},
-    {"left", Key::Left},
-    {"right", Key::Right},
-    {"up", Key::Up},
-    {"down", Key::Down},
-    {"home", Key::Home},
-    {"end", Key::End},
-    {"return", Key::Return},
-}};
+constexpr std::pair<std::string_view, Key> kKeys[] = {
+    {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
+    {"right", Key::Right},         {"up", Key::Up},         {"down", Key::Down},
+    {"home", Key::Home},           {"end", Key::End},       {"return", Key::Return},
+};
 
 InputRouter& inputOf(Player& player) {
     player.stage();
@@ -73,10 +67,10 @@ void type(Player& player, Arguments& arguments, Results&) {
 
 void key(Player& player, Arguments& arguments, Results&) {
     const std::string_view name = arguments.word();
-    const auto* found = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
-    if (found == kKeys.end()) fail("there is no key '{}'", name);
+    const auto found = lookUp(kKeys, name);
+    if (!found) fail("there is no key '{}'", name);
     for (int presses = arguments.empty() ? 1 : arguments.integer(); presses > 0; --presses) {
-        keyboardOf(player).onKey(found->second);
+        keyboardOf(player).onKey(*found);
     }
     player.frame();
 }

@@ -4,17 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Ascii.h"
+
 namespace qf {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 /// Nodes are copied and freed by recursion, so a document must not nest without end.
 constexpr std::size_t kMaxDepth = 256;
-
-bool isLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 /// The end of the run of letters, digits and `extra` that starts at `from`.
 std::size_t endOfName(std::string_view text, std::size_t from, char extra) {
@@ -57,8 +54,7 @@ XmlNode elementOf(const Tag& tag) {
 }
 
 void appendText(XmlNode& parent, std::string_view text) {
-    if (text.find_first_not_of(kWhiteSpace) != kNowhere)
-        parent.children.push_back({.text = std::string(text)});
+    if (!trimmed(text).empty()) parent.children.push_back({.text = std::string(text)});
 }
 
 }  // namespace
@@ -77,10 +73,7 @@ std::vector<const XmlNode*> XmlNode::elements() const {
 }
 
 std::string XmlNode::innerText() const {
-    if (children.empty()) return {};
-    const auto& whole = children.front().text;
-    const auto first = whole.find_first_not_of(kWhiteSpace);
-    return first == kNowhere ? "" : whole.substr(first, whole.find_last_not_of(kWhiteSpace) + 1 - first);
+    return children.empty() ? "" : std::string(trimmed(children.front().text));
 }
 
 XmlUtil::Result XmlUtil::collect(std::string_view text) {

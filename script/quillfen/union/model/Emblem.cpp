@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/StringUtil.h"
+
 namespace qf {
 
 std::string emblemPath(std::string_view img) {
-    const bool plain =
-        img.find_first_of("/\\") == std::string_view::npos && img.find("..") == std::string_view::npos;
-    return plain && !img.empty() ? fmt::format("image/union/icon_{}.png", img) : "";
+    return StringUtil::isPlainFileName(img) && !img.empty() ? fmt::format("image/union/icon_{}.png", img)
+                                                            : "";
 }
 
 }  // namespace qf

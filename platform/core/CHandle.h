@@ -9,8 +9,8 @@ struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
 
-/// Owns an object of a C library: `SdlHandle<SDL_Surface, SDL_FreeSurface>`.
+/// Owns an object of a C library: `CHandle<SDL_Surface, SDL_FreeSurface>`.
 template <class Object, auto Release>
-using SdlHandle = std::unique_ptr<Object, Releaser<Release>>;
+using CHandle = std::unique_ptr<Object, Releaser<Release>>;
 
 }  // namespace qf

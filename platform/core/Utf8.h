@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Offsets count bytes. Any bytes are safe, whether or not they are UTF-8.
+
+namespace qf {
+
+[[nodiscard]] std::size_t countCharacters(std::string_view text);
+
+/// Where the next or the previous character starts. Neither leaves the text.
+[[nodiscard]] std::size_t nextCharacter(std::string_view text, std::size_t offset);
+[[nodiscard]] std::size_t previousCharacter(std::string_view text, std::size_t offset);
+
+/// The length in bytes of the first `count` characters.
+[[nodiscard]] std::size_t bytesOfFirst(std::string_view text, std::size_t count);
+
+/// Takes one character off the front of a text that has some. An invalid byte gives the replacement
+/// character.
+char32_t takeCharacter(std::string_view& text);
+
+/// Cuts text into characters by their lead bytes alone; a byte that leads nothing is a character by itself.
+[[nodiscard]] std::vector<std::string_view> splitCharacters(std::string_view text);
+
+}  // namespace qf
