@@ -134,6 +134,7 @@ TEST_F(WorldStore, AsksForTheAttacksUntilTheyHaveCome) {
 }
 
 // A star near its tile's edge would make a neighbour the centre tile when the map centres on it.
+// A cell reaches 600 to each side and 800 up and down, and the opening zoom lowers the view a little.
 TEST_F(WorldStore, EveryTemplateHasAllSlotsWellInsideItsTile) {
     const auto& templates = world.getGalaxyStarPositionList();
     EXPECT_THAT(templates, SizeIs(7));
