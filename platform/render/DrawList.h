@@ -78,6 +78,10 @@ public:
     void text(const TextLayout& layout, Vec2 origin, const Affine& toScene, Color color,
               const Outline& outline = {});
 
+    /// Ends a frame. Where it switches textures often, as one whose pictures lie on several pages can, each
+    /// triangle moves to the earliest batch that it can join without passing anything that it overlaps.
+    void regroup();
+
     [[nodiscard]] std::span<const Vertex> vertices() const { return vertices_; }
     [[nodiscard]] std::span<const Batch> batches() const { return batches_; }
 
@@ -86,6 +90,14 @@ private:
         Texture* texture = nullptr;
         Color color;
         Mix mix;
+    };
+
+    /// The working memory of regroup().
+    struct Regrouping {
+        std::vector<std::uint32_t> cells;
+        std::vector<std::uint32_t> batchOfTriangle;
+        std::vector<Vertex> oldVertices;
+        std::vector<Batch> oldBatches;
     };
 
     [[nodiscard]] Affine toPixels(const Affine& toScene) const;
@@ -100,6 +112,7 @@ private:
     std::vector<Rect> clips_{Rect{}};
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    Regrouping regrouping_;
 };
 
 }  // namespace qf

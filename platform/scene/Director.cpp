@@ -81,6 +81,7 @@ void Director::render(DrawList& list) {
     needsRender_ = false;
     list.reset(Rect::of(screenSize_));
     if (running_) running_->render(list, {});
+    list.regroup();
 }
 
 }  // namespace qf

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <utility>
+
+#include "platform/render/DrawList.h"
+
+namespace qf {
+namespace {
+
+/// A frame with no more draw calls than this is not worth the sorting.
+constexpr std::size_t kFewBatches = 16;
+/// In design units. Triangles that touch the same cell count as overlapping.
+constexpr double kCellSide = 16;
+constexpr std::size_t kCorners = 3;
+
+/// For each cell of the screen, the last batch that draws in it.
+class Coverage {
+public:
+    Coverage(std::vector<std::uint32_t>& cells, Size screen, double pixelScale)
+        : cells_(cells),
+          cellsPerPixel_(static_cast<float>(1 / (kCellSide * pixelScale))),
+          columns_(static_cast<int>(screen.width / kCellSide) + 1),
+          rows_(static_cast<int>(screen.height / kCellSide) + 1) {
+        cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    }
+
+    /// Calls `visit` with each cell of the upright box around the triangle.
+    void forEachCell(const DrawList::Vertex* corners, auto visit) {
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        const int firstColumn = cellAt(left, columns_);
+        const int lastColumn = cellAt(right, columns_);
+        const int lastRow = cellAt(top, rows_);
+        for (int row = cellAt(bottom, rows_); row <= lastRow; ++row) {
+            const auto line = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+            std::for_each(line + firstColumn, line + lastColumn + 1, visit);
+        }
+    }
+
+private:
+    [[nodiscard]] int cellAt(float pixel, int count) const {
+        const float cell = pixel * cellsPerPixel_;
+        return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
+    }
+
+    std::vector<std::uint32_t>& cells_;
+    float cellsPerPixel_;
+    int columns_;
+    int rows_;
+};
+
+/// The first batch from `earliest` on that has room for the textures, added if there is none.
+std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest, Texture* pictures, Texture* glyphs) {
+    const auto fits = [](const Texture* held, const Texture* wanted) { return !held || !wanted || held == wanted; };
+    std::uint32_t index = earliest;
+    while (index < batches.size() && !(fits(batches[index].pictures, pictures) && fits(batches[index].glyphs, glyphs))) {
+        ++index;
+    }
+    if (index == batches.size()) batches.emplace_back();
+    DrawList::Batch& batch = batches[index];
+    if (pictures) batch.pictures = pictures;
+    if (glyphs) batch.glyphs = glyphs;
+    batch.vertexCount += kCorners;
+    return index;
+}
+
+}  // namespace
+
+void DrawList::regroup() {
+    if (batches_.size() <= kFewBatches) return;
+    auto& [cells, batchOfTriangle, oldVertices, oldBatches] = regrouping_;
+    oldBatches.swap(batches_);
+    batches_.clear();
+    batchOfTriangle.clear();
+
+    Coverage coverage{cells, clips_.front().size(), pixelScale_};
+    for (const Batch& old : oldBatches) {
+        for (std::size_t first = old.firstVertex; first < old.firstVertex + old.vertexCount; first += kCorners) {
+            const Vertex* corners = &vertices_[first];
+            std::uint32_t earliest = 0;
+            coverage.forEachCell(corners, [&](std::uint32_t cell) { earliest = std::max(earliest, cell); });
+            const std::uint32_t batch = join(batches_, earliest, corners->mix.picture != 0 ? old.pictures : nullptr,
+                                             corners->mix.glyph != 0 ? old.glyphs : nullptr);
+            coverage.forEachCell(corners, [batch](std::uint32_t& cell) { cell = batch; });
+            batchOfTriangle.push_back(batch);
+        }
+    }
+
+    std::size_t next = 0;
+    for (Batch& batch : batches_) {
+        batch.firstVertex = next;
+        next += std::exchange(batch.vertexCount, 0);
+    }
+    oldVertices.swap(vertices_);
+    vertices_.resize(oldVertices.size());
+    for (std::size_t triangle = 0; triangle < batchOfTriangle.size(); ++triangle) {
+        Batch& batch = batches_[batchOfTriangle[triangle]];
+        std::copy_n(&oldVertices[triangle * kCorners], kCorners, &vertices_[batch.firstVertex + batch.vertexCount]);
+        batch.vertexCount += kCorners;
+    }
+}
+
+}  // namespace qf
