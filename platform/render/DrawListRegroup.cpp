@@ -49,10 +49,14 @@ private:
 };
 
 /// The first batch from `earliest` on that has room for the textures, added if there is none.
-std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest, Texture* pictures, Texture* glyphs) {
-    const auto fits = [](const Texture* held, const Texture* wanted) { return !held || !wanted || held == wanted; };
+std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest, Texture* pictures,
+                   Texture* glyphs) {
+    const auto fits = [](const Texture* held, const Texture* wanted) {
+        return !held || !wanted || held == wanted;
+    };
     std::uint32_t index = earliest;
-    while (index < batches.size() && !(fits(batches[index].pictures, pictures) && fits(batches[index].glyphs, glyphs))) {
+    while (index < batches.size() &&
+           !(fits(batches[index].pictures, pictures) && fits(batches[index].glyphs, glyphs))) {
         ++index;
     }
     if (index == batches.size()) batches.emplace_back();
@@ -74,12 +78,14 @@ void DrawList::regroup() {
 
     Coverage coverage{cells, clips_.front().size(), pixelScale_};
     for (const Batch& old : oldBatches) {
-        for (std::size_t first = old.firstVertex; first < old.firstVertex + old.vertexCount; first += kCorners) {
+        for (std::size_t first = old.firstVertex; first < old.firstVertex + old.vertexCount;
+             first += kCorners) {
             const Vertex* corners = &vertices_[first];
             std::uint32_t earliest = 0;
             coverage.forEachCell(corners, [&](std::uint32_t cell) { earliest = std::max(earliest, cell); });
-            const std::uint32_t batch = join(batches_, earliest, corners->mix.picture != 0 ? old.pictures : nullptr,
-                                             corners->mix.glyph != 0 ? old.glyphs : nullptr);
+            const std::uint32_t batch =
+                join(batches_, earliest, corners->mix.picture != 0 ? old.pictures : nullptr,
+                     corners->mix.glyph != 0 ? old.glyphs : nullptr);
             coverage.forEachCell(corners, [batch](std::uint32_t& cell) { cell = batch; });
             batchOfTriangle.push_back(batch);
         }
@@ -94,7 +100,8 @@ void DrawList::regroup() {
     vertices_.resize(oldVertices.size());
     for (std::size_t triangle = 0; triangle < batchOfTriangle.size(); ++triangle) {
         Batch& batch = batches_[batchOfTriangle[triangle]];
-        std::copy_n(&oldVertices[triangle * kCorners], kCorners, &vertices_[batch.firstVertex + batch.vertexCount]);
+        std::copy_n(&oldVertices[triangle * kCorners], kCorners,
+                    &vertices_[batch.firstVertex + batch.vertexCount]);
         batch.vertexCount += kCorners;
     }
 }

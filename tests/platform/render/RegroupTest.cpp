@@ -40,7 +40,8 @@ TEST_F(Regroup, StacksThatLieApartShareTheirDrawCallsAndKeepTheirOwnOrder) {
     draw(lower, {20, 20});
     list.regroup();
 
-    EXPECT_THAT(order(), testing::ElementsAre(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 20));
+    EXPECT_THAT(order(), testing::ElementsAre(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 1, 3, 5, 7, 9, 11, 13, 15,
+                                              17, 19, 20));
     const auto batch = [](const Picture& picture, int firstQuad, int quads) {
         return testing::FieldsAre(picture.region(1).texture, nullptr, 6 * firstQuad, 6 * quads);
     };

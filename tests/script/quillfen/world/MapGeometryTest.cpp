@@ -1,7 +1,6 @@
-#include "script/quillfen/world/model/MapGeometry.h"
-
 #include <gmock/gmock.h>
 
+#include "script/quillfen/world/model/MapGeometry.h"
 #include "script/quillfen/world/model/Marches.h"
 
 namespace qf {
@@ -28,7 +27,8 @@ TEST(MapGeometry, CellsAndPointsConvertAcrossTheWrap) {
     EXPECT_THAT(nearestCopy({-60'000, 24'000}, {}), IsNear(60'000, 24'000));
 
     using Cell = GalaxyXY;
-    EXPECT_THAT(cellsAround({6, 10}), ElementsAre(Cell{6, 10}, Cell{5, 10}, Cell{7, 10}, Cell{6, 9}, Cell{6, 11}, Cell{5, 9}, Cell{7, 9}));
+    EXPECT_THAT(cellsAround({6, 10}), ElementsAre(Cell{6, 10}, Cell{5, 10}, Cell{7, 10}, Cell{6, 9},
+                                                  Cell{6, 11}, Cell{5, 9}, Cell{7, 9}));
     EXPECT_EQ(cellsAround({5, 10}).back(), (Cell{6, 11}));
 }
 
@@ -44,9 +44,9 @@ TEST(MapGeometry, TheArrowStandsOnTheHomeOrSlidesAlongTheBorder) {
         Vec2 position;
         double rotation;
     };
-    for (const auto& [fromHome, position, rotation] : {Case{{100, -50}, {200, 450}, 0}, Case{{900, 0}, {0, 400}, 90},
-                                                       Case{{0, -900}, {300, 800}, 180}, Case{{900, 900}, {0, 0}, 45},
-                                                       Case{{-1000, 1000 * std::sqrt(3)}, {500, 0}, -30}}) {
+    for (const auto& [fromHome, position, rotation] :
+         {Case{{100, -50}, {200, 450}, 0}, Case{{900, 0}, {0, 400}, 90}, Case{{0, -900}, {300, 800}, 180},
+          Case{{900, 900}, {0, 0}, 45}, Case{{-1000, 1000 * std::sqrt(3)}, {500, 0}, -30}}) {
         const ArrowPose pose = homeArrowPose(fromHome, {600, 800});
         EXPECT_THAT(pose.position, IsNear(position.x, position.y));
         EXPECT_NEAR(pose.rotation, rotation, 1e-6);
@@ -81,7 +81,8 @@ TEST(Route, TheShipFollowsTheClockAndStaysOnTheLine) {
 TEST(Route, FindsExactlyTheChevronsInAnArea) {
     const Route slanted{{{2, 2}, {}}, {{40, 14}, {3, 5}}, {}, false, {}};
     for (const Route& route : {slanted, straightRoute()}) {
-        for (const Rect area : {Rect{2000, 3000, 900, 900}, Rect{3000, 0, 60'000, 30'000}, Rect{20'000, 10'000, 800, 900}, Rect{0, 0, 9000, 100}}) {
+        for (const Rect area : {Rect{2000, 3000, 900, 900}, Rect{3000, 0, 60'000, 30'000},
+                                Rect{20'000, 10'000, 800, 900}, Rect{0, 0, 9000, 100}}) {
             const auto [first, end] = route.chevronsIn(area);
             const int count = static_cast<int>(route.length() / Route::kChevronPitch);
             EXPECT_LE(end, count);
@@ -95,7 +96,9 @@ TEST(Route, FindsExactlyTheChevronsInAnArea) {
 TEST(Marches, AFleetIsColouredByWhomItThreatens) {
     constexpr StarPlace kHome{{5, 10}, 7};
     const auto intent = [&](int targetSlot, Long mover, Long target, Long own) {
-        return intentOf({.posX = 5, .posY = 10, .posZ = targetSlot, .currLeagueId = mover, .targetLeagueId = target}, kHome, own);
+        return intentOf(
+            {.posX = 5, .posY = 10, .posZ = targetSlot, .currLeagueId = mover, .targetLeagueId = target},
+            kHome, own);
     };
     EXPECT_EQ(intent(7, 0, 0, 0), Intent::Hostile);
     EXPECT_EQ(intent(7, 8, 8, 8), Intent::Friendly);

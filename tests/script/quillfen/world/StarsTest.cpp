@@ -43,16 +43,27 @@ protected:
     }
 
     static WireBattleMarkStar mark(int posZ, int hitPoints, int towerId = 11) {
-        return {.status = toInt(State_Enum::WAR), .starId = idOf(posZ), .postZ = posZ, .lostHp = hitPoints, .markTowerId = towerId};
+        return {.status = toInt(State_Enum::WAR),
+                .starId = idOf(posZ),
+                .postZ = posZ,
+                .lostHp = hitPoints,
+                .markTowerId = towerId};
     }
 
-    [[nodiscard]] std::string imageOf(std::string_view path) const { return dynamic_cast<Image&>(*shown(path)).image(); }
-    [[nodiscard]] std::string movementOf(std::string_view path) const { return dynamic_cast<Armature&>(*shown(path)).movement(); }
-    [[nodiscard]] Vec2 pointOf(std::string_view slot) const { return scene().find("galaxy_905")->find(slot)->pointToScene({}); }
+    [[nodiscard]] std::string imageOf(std::string_view path) const {
+        return dynamic_cast<Image&>(*shown(path)).image();
+    }
+    [[nodiscard]] std::string movementOf(std::string_view path) const {
+        return dynamic_cast<Armature&>(*shown(path)).movement();
+    }
+    [[nodiscard]] Vec2 pointOf(std::string_view slot) const {
+        return scene().find("galaxy_905")->find(slot)->pointToScene({});
+    }
 };
 
 TEST_F(Stars, AppearOneByOneAndUnknownSlotsAreSkipped) {
-    server.push(GC_GETGALAXYSTARS, {{star(1, Planet), star(2, StarType{}), star(3, StarType{9}), star(21, Planet), star(99, Beacon)}});
+    server.push(GC_GETGALAXYSTARS, {{star(1, Planet), star(2, StarType{}), star(3, StarType{9}),
+                                     star(21, Planet), star(99, Beacon)}});
     wait(0.15);
     EXPECT_TRUE(shown("star_1/star") && !shown("star_1/Galaxy_NameItem") && !shown("star_3"));
     wait(0.5);
@@ -77,7 +88,8 @@ TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
     EXPECT_TRUE(!shown("star_1") && shown("star_2/Image_zhuangtai_heping"));
     EXPECT_EQ(imageOf("star_2/Image_ui_lianmeng_tubiao"), "");
 
-    server.push(GC_GET_ONE_MARKSTAR, {.lostTime = kNow + 3600, .status = 1, .starId = idOf(1), .postZ = 1, .img = "2"});
+    server.push(GC_GET_ONE_MARKSTAR,
+                {.lostTime = kNow + 3600, .status = 1, .starId = idOf(1), .postZ = 1, .img = "2"});
     EXPECT_TRUE(shown("star_1/Image_zhuangtai_zhengduo"));
     EXPECT_EQ(imageOf("star_1/Image_ui_lianmeng_tubiao"), "image/union/icon_2.png");
     EXPECT_EQ(textOf("star_1/Text_time"), "");
@@ -88,7 +100,8 @@ TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
 }
 
 TEST_F(Stars, TowersShowFromTheirOwnAnswerWhenTheirTurnComes) {
-    server.push(GC_GETGALAXYSTARS, {{star(1, DefenseTower), star(2, MainGalaxy), star(3, DefenseTower), star(4, DefenseTower), star(5, DefenseTower)}});
+    server.push(GC_GETGALAXYSTARS, {{star(1, DefenseTower), star(2, MainGalaxy), star(3, DefenseTower),
+                                     star(4, DefenseTower), star(5, DefenseTower)}});
     wait(0.25);
     EXPECT_THAT(server.sent(CG_LEAGUE_BATTLEMARK_STAR_INFO), ElementsAre(FieldsAre(kHomeGalaxy)));
     server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{{.starId = 12345, .postZ = 2}}});
@@ -97,8 +110,10 @@ TEST_F(Stars, TowersShowFromTheirOwnAnswerWhenTheirTurnComes) {
     server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{mark(2, 1), misplaced}});
     EXPECT_FALSE(shown("star_1") || shown("star_2"));
 
-    server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{mark(1, -5), mark(2, 29'000, 10), mark(3, 99'999), mark(4, 9, 0)}});
-    EXPECT_TRUE(shown("star_1/Image_fangyuta_lose") && shown("star_2/Text_zhuangtai_zhengduo") && !shown("star_3"));
+    server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO,
+                {{mark(1, -5), mark(2, 29'000, 10), mark(3, 99'999), mark(4, 9, 0)}});
+    EXPECT_TRUE(shown("star_1/Image_fangyuta_lose") && shown("star_2/Text_zhuangtai_zhengduo") &&
+                !shown("star_3"));
     wait(0.5);
     EXPECT_EQ(textOf("star_1/Text_hp_fangyuta"), "0%");
     EXPECT_EQ(textOf("star_2/Text_hp"), "29%");
@@ -113,14 +128,17 @@ TEST_F(Stars, TowersShowFromTheirOwnAnswerWhenTheirTurnComes) {
 TEST_F(Stars, MinesAndMonstersShowTheirKindLevelAndHolder) {
     server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 8});
     l_profile->world->showMonsterFrame = true;
-    reveal({mine(1, 6), mine(2, 1, R"({"roleId":5,"resLevel":4})"), mine(3, 8, R"({"roleId":6,"leagueId":8})"), mine(4, 2, R"({"roleId":0})"),
-            star(5, Monster, R"({"monsterBeanId":"21;31;41"})"), star(6, Monster, R"({"monsterBeanId":"901"})"),
+    reveal({mine(1, 6), mine(2, 1, R"({"roleId":5,"resLevel":4})"),
+            mine(3, 8, R"({"roleId":6,"leagueId":8})"), mine(4, 2, R"({"roleId":0})"),
+            star(5, Monster, R"({"monsterBeanId":"21;31;41"})"),
+            star(6, Monster, R"({"monsterBeanId":"901"})"),
             star(8, Monster, R"({"monsterBeanId":"404404;1"})"), star(9, Monster)});
 
     EXPECT_EQ(movementOf("star_1/picture"), "ziyuan-diguobi");
     EXPECT_EQ(textOf("star_1/Text_17") + textOf("star_1/Text_18"), "LV1Antimatter");
     EXPECT_FALSE(shown("star_1/star") || shown("star_1/caikuang_diren"));
-    EXPECT_TRUE(shown("star_2/caikuang_ziji") && shown("star_3/caikuang_mengyou") && shown("star_4/caikuang_diren"));
+    EXPECT_TRUE(shown("star_2/caikuang_ziji") && shown("star_3/caikuang_mengyou") &&
+                shown("star_4/caikuang_diren"));
 
     EXPECT_EQ(textOf("star_5/Text_yeguai_level"), "LV2");
     EXPECT_TRUE(shown("star_5/monsterFrame") && shown("star_6/Text_boss_name"));
@@ -130,7 +148,8 @@ TEST_F(Stars, MinesAndMonstersShowTheirKindLevelAndHolder) {
 TEST_F(Stars, TheOwnShieldFallsWhenItsTimeIsUpAndOthersStay) {
     constexpr std::string_view kOwnShield = "star_7/xingqiufanghuzhao-texiao";
     server.push(GC_GETBUFFLIST, {{{.buffId = 51, .buffEndTime = kNow + 6000}}});
-    reveal({star(7, Earth, R"({"roleId":5,"vipLevel":3,"protectBuff":1})"), star(8, Planet, R"({"roleId":6,"vipLevel":3,"protectBuff":1})")});
+    reveal({star(7, Earth, R"({"roleId":5,"vipLevel":3,"protectBuff":1})"),
+            star(8, Planet, R"({"roleId":6,"vipLevel":3,"protectBuff":1})")});
     EXPECT_EQ(textOf("star_7/Text_cd"), "00:00:06");
     EXPECT_TRUE(!shown("star_7/Image_4") && shown("star_8/Image_4") && !shown("star_8/Text_cd"));
     wait(5);
@@ -165,7 +184,8 @@ TEST_F(Stars, TheSoundDependsOnTheKindAndTheApproach) {
     const auto sounds = [&](StarType kind, GalaxyLayer::Approach approach) {
         audio.effects.clear();
         GalaxyLayer::showStarInfo(std::make_shared<StarRecord>(StarRecord::read(star(1, kind))), approach);
-        return std::ranges::any_of(audio.effects, [](const auto& each) { return each.path.ends_with("pbeWht00.mp3"); });
+        return std::ranges::any_of(audio.effects,
+                                   [](const auto& each) { return each.path.ends_with("pbeWht00.mp3"); });
     };
     using enum GalaxyLayer::Approach;
     EXPECT_TRUE(sounds(Beacon, Tap) && sounds(Sun, Tap) && sounds(DefenseTower, Jump));
@@ -176,9 +196,11 @@ TEST_F(Stars, ASandTableBeaconShowsOnePictureForItsStatus) {
     const auto shownFor = [&](int status) {
         auto record = std::make_shared<StarRecord>(StarRecord::read(star(1, Beacon)));
         record->marks.playerMine = {.belongGalaxy = kHomeGalaxy, .status = status};
-        Node& plate = addView<Galaxy_NameItemControl>(scene(), {.star = record, .isSand = true, .isDes = true}).node();
+        Node& plate =
+            addView<Galaxy_NameItemControl>(scene(), {.star = record, .isSand = true, .isDes = true}).node();
         std::vector<std::string> names;
-        for (const std::string name : {"Image_xinbiaodian", "Image_zhuangtai_zhengduo", "Image_zhuangtai_heping", "Text_xingzuoming", "Text_time"}) {
+        for (const std::string name : {"Image_xinbiaodian", "Image_zhuangtai_zhengduo",
+                                       "Image_zhuangtai_heping", "Text_xingzuoming", "Text_time"}) {
             if (plate.find(name + "_Copy")->shown()) names.push_back(name);
         }
         return names;

@@ -1,5 +1,3 @@
-#include "script/quillfen/world/WorldMap.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/scene/Director.h"
@@ -8,6 +6,7 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/WorldMap.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "script/quillfen/world/logic/RouteLayer.h"
 #include "script/quillfen/world/model/MapGeometry.h"
@@ -44,7 +43,10 @@ TEST_F(WorldMapTest, OpensOnTheHomeStarAndAsksOnlyForTheCentreGalaxy) {
 }
 
 TEST_F(WorldMapTest, JumpsRebuildTheMapButRoutesAreAskedOnceUntilItCloses) {
-    const auto timesAsked = [&] { return std::ranges::count(server.sent(CG_GET_STARLIGATURE_LIST), 612, &GetStarLigatureListMessage::galaxyId); };
+    const auto timesAsked = [&] {
+        return std::ranges::count(server.sent(CG_GET_STARLIGATURE_LIST), 612,
+                                  &GetStarLigatureListMessage::galaxyId);
+    };
     EXPECT_FALSE(WorldMap::showGalaxy(612));
     WorldMap::goToGalaxy(612);
     frames();
@@ -71,7 +73,8 @@ TEST_F(WorldMapTest, TilesFollowAfterTheFingerLiftsAndNothingOutlivesTheLayer) {
     wait(0.15);
     EXPECT_TRUE(shown("galaxy_908/starLayer") && shown("galaxy_904") && shown("homeArrow"));
     zoomTo(0.36);
-    EXPECT_TRUE(shown("galaxy_908") && !shown("galaxy_908/starLayer") && !shown("galaxy_904") && !shown("homeArrow"));
+    EXPECT_TRUE(shown("galaxy_908") && !shown("galaxy_908/starLayer") && !shown("galaxy_904") &&
+                !shown("homeArrow"));
 
     drag({600, 500}, {100, 500}, 0.1);
     shown("map")->remove();
@@ -159,13 +162,21 @@ TEST_F(WorldMapTest, AGalaxyInWhichAFleetHasFinishedIsLoadedAgain) {
 TEST_F(WorldMapTest, OtherRoutesReplaceTheirGalaxysAndSkipWhatCannotBeDrawn) {
     openWorld();
     const auto from = [](int x, int y, int z) {
-        return WireStarLigature{.galaxyId = kHomeGalaxy, .curPosX = x, .curPosY = y, .curPosZ = z, .posX = 5, .posY = 10, .posZ = 7};
+        return WireStarLigature{.galaxyId = kHomeGalaxy,
+                                .curPosX = x,
+                                .curPosY = y,
+                                .curPosZ = z,
+                                .posX = 5,
+                                .posY = 10,
+                                .posZ = 7};
     };
-    const GetStarLigatureListBackMessage list{{from(5, 10, 2), from(5, 10, 77), from(5, 10, 7), from(150, 1, 1), from(1, INT_MAX, 1)}};
+    const GetStarLigatureListBackMessage list{
+        {from(5, 10, 2), from(5, 10, 77), from(5, 10, 7), from(150, 1, 1), from(1, INT_MAX, 1)}};
     server.push(GC_GET_STARLIGATURE_LIST, list);
     server.push(GC_GET_STARLIGATURE_LIST, list);
     server.push(GC_GET_STARLIGATURE_LIST, {});
-    EXPECT_THAT(lines("otherRoutes", kHomeGalaxy), AllOf(SizeIs(2), Each(testing::Field(&RouteLayer::Line::intent, Intent::Hostile))));
+    EXPECT_THAT(lines("otherRoutes", kHomeGalaxy),
+                AllOf(SizeIs(2), Each(testing::Field(&RouteLayer::Line::intent, Intent::Hostile))));
 
     reveal({star(2, StarType::Earth, R"({"roleId":9})"), star(3, StarType::Earth, R"({"roleId":8})")});
     EXPECT_TRUE(shown("star_2/world_ui_biaozhi_2") && !shown("star_3/world_ui_biaozhi_2"));
