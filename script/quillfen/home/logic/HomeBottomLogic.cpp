@@ -89,8 +89,9 @@ void HomeBottomLogic::setView() {
     const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
     l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
 
-    // The world's overviews build the bar anew.
-    setMainLook(isOpen(modules::World) ? Place::World : Place::City);
+    // The world's overviews build the bar anew, and then only the caption knows where the player is.
+    setMainLook(Place::City);
+    nameDestination(isOpen(modules::World));
     upHelpCount();
     l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
 }
@@ -110,6 +111,7 @@ void HomeBottomLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeBottomLogic::upHelpCount);
     l_framework->addSlot2Signal(this, GC_REQUEST_LEAGUE_GIFT_LIST, &HomeBottomLogic::updateMark);
     l_framework->addSlot2Signal(this, g_siganl_Update_Home_OnlineNum, &HomeBottomLogic::setOnLineCount);
+    l_framework->addSlot2Signal(this, g_signal_World_Open, &HomeBottomLogic::onWorldOpen);
 }
 
 void HomeBottomLogic::updateView() {
@@ -183,15 +185,23 @@ void HomeBottomLogic::setMainLook(Place place) {
         view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_1.png",
                                  "image/panel/zhujiemianxiabu_anniu_7.png");
     }
-    view->Text_main->setText(l_lang->getClientText(place == Place::City ? "HOME_TO_GALAXY" : "HOME_TO_BASE"));
+}
+
+void HomeBottomLogic::nameDestination(bool inWorld) {
+    view->Text_main->setText(l_lang->getClientText(inWorld ? "HOME_TO_BASE" : "HOME_TO_GALAXY"));
+}
+
+/// The main button is not the only way in and out: the radar leads to the map, and the own planet back.
+void HomeBottomLogic::onWorldOpen(bool open) {
+    setMainLook(open ? Place::World : Place::City);
+    nameDestination(open);
 }
 
 void HomeBottomLogic::onMainbtnClick() {
     if (l_framework->closeAllPanel()) {
         enterCity();
     } else if (isOpen(modules::HomeMain)) {
-        enterWorld();
-        return setMainLook(Place::World);
+        return enterWorld();
     } else {
         leaveWorld();
     }

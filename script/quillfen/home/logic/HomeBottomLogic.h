@@ -33,6 +33,8 @@ private:
     enum class Place { City, World };
 
     void setMainLook(Place place);
+    void nameDestination(bool inWorld);
+    void onWorldOpen(bool open);
     void schedulePoll();
     void setNewMailCount(const NewMailTipsBackMessage& message);
     void upHelpCount();

@@ -4,11 +4,13 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
+#include "script/component/HomeBars.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/pveBattle/Modules.h"
@@ -22,12 +24,6 @@ namespace {
 /// How far the map runs under the top bar.
 constexpr double kTopOverlap = 15;
 
-/// The top right corner of the area between the bars, in the screen's own space.
-Vec2 upperCorner() {
-    const Size screen = l_director->screenSize();
-    return {screen.width, screen.height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT};
-}
-
 }  // namespace
 
 void WorldLogic::setView() {
@@ -35,10 +31,18 @@ void WorldLogic::setView() {
     node().setPosition({0, l_global->HOME_BOTTOM_HEIGHT});
     view->wordbg->setSize(screen);
     view->wordbg->setPosition(screen.center() - node().position());
-    view->export_Copy->setPosition(upperCorner() - view->export_Copy->size().center());
+    view->export_Copy->setPosition(areaBetweenBars().at(anchors::kTopRight) - view->export_Copy->size().center());
 
     const CityRecord& city = l_profile->city->getCityData();
     showGalaxy(city.galaxyId, city.posZ);
+}
+
+void WorldLogic::addSlot() {
+    l_framework->emit(g_signal_World_Open, true);
+}
+
+void WorldLogic::removeSlot() {
+    l_framework->emit(g_signal_World_Open, false);
 }
 
 void WorldLogic::updateView(const std::optional<int>& galaxyId) {
@@ -51,8 +55,8 @@ void WorldLogic::showGalaxy(int galaxyId, std::optional<int> z) {
     if (!galaxy) return;
     view->galaxyLayer->removeAllChildren();
 
-    const Vec2 corner = upperCorner();
-    auto map = std::make_unique<GalaxyWorldLayer>(Rect{0, 0, corner.x, corner.y + kTopOverlap},
+    const Size area = areaBetweenBars();
+    auto map = std::make_unique<GalaxyWorldLayer>(Rect{0, 0, area.width, area.height + kTopOverlap},
                                                   otherBattleInfoList_, *view->homeArrow);
     map->setName("map");
     map->setCenterGalaxyId(galaxyId, z);

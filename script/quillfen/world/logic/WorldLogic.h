@@ -11,6 +11,8 @@ namespace qf {
 class WorldLogic final : public Logic<WorldControl, std::optional<int>> {
 public:
     void setView() override;
+    void addSlot() override;
+    void removeSlot() override;
     void updateView(const std::optional<int>& galaxyId) override;
 
     /// Builds a new map, centred on the galaxy or on its slot `z`. An unknown galaxy changes nothing.

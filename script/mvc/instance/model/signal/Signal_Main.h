@@ -23,5 +23,7 @@ inline constexpr Signal<> g_siganl_Update_World_Star{102122};
 inline constexpr Signal<> g_siganl_Update_World_BattleInfo{102123};
 /// The number of friends online changed.
 inline constexpr Signal<> g_siganl_Update_Home_OnlineNum{102125};
+/// The world screen has opened (true) or closed.
+inline constexpr Signal<bool> g_signal_World_Open{102126};
 
 }  // namespace qf
