@@ -35,7 +35,8 @@ inline constexpr Module<> GalaxyArea{"GalaxyArea"};
 /// Takes the region's number.
 inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2"};
 
-// The star panels. Each takes the world store's own record, which later answers change in place.
+// The star panels. A later star list may have replaced the record in the store, so on GC_GETSTARINFO a panel
+// reads its star again with getStarInfo. The marks are on the record that it was given.
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo"};
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo"};
 inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo"};

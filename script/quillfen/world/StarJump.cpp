@@ -6,7 +6,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/World.h"
@@ -17,7 +17,7 @@ namespace qf {
 namespace {
 
 void alertRefusal(std::string_view key) {
-    l_QvTipsLabel->alert(std::string{l_cfg2profile->lang_client_lang.getValue(key)}, SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(sheetText(key), SHOWTYPE::DOWN);
 }
 
 Shared<StarRecord> starInSlot(const GalaxyRecord& galaxy, int z) {

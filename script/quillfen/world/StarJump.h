@@ -31,7 +31,7 @@ public:
         std::string refusalKey = kBadPlaceKey;
         /// Runs before each move of the map.
         std::function<void()> onDeparture;
-        /// With this, the second try is validated too, for the place that it gives. Nothing ends the jump.
+        /// With this, the second try is validated too, for the place that it gives, if it gives one.
         std::function<std::optional<StarPlace>()> placeToRepeat;
         std::function<void(const Shared<StarRecord>&)> onArrival;
     };

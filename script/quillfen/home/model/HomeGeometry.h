@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Director.h"
-#include "script/base/GlobalConfig.h"
+#include "script/component/HomeBars.h"
 
 // Where the home screen's shortcuts go. Heights count from the top of the bottom bar.
 namespace qf {
@@ -15,9 +15,7 @@ namespace qf {
 /// Slots count from 0, downwards from the top bar.
 [[nodiscard]] inline double columnSlotY(int slot) {
     constexpr double kSlotHeight = 100;
-    const double top =
-        l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
-    return top - kSlotHeight / 2 - slot * kSlotHeight;
+    return areaBetweenBars().height - kSlotHeight / 2 - slot * kSlotHeight;
 }
 
 }  // namespace qf

@@ -8,7 +8,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Favorites_ItemLogic.h"
@@ -99,13 +99,9 @@ void FavoritesLogic::showHintIfEmpty() {
 }
 
 void FavoritesLogic::askToDelete(const WireFavouriteDoc& bookmark) {
-    const auto onAnswer = [starId = bookmark.starId](bool confirmed) {
-        if (confirmed) l_msgSender->sendMessage(CG_DELFAVOURITEDOC, {.starId = starId});
-    };
     const auto galaxy = l_profile->world->getGalaxy(bookmark.galaxyId);
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("FAVOURITEDOC_DELETE", galaxy->GalaxyName2),
-                             .callback = {this, onAnswer}});
+    confirm(this, l_lang->getClientText("FAVOURITEDOC_DELETE", galaxy->GalaxyName2),
+            [starId = bookmark.starId] { l_msgSender->sendMessage(CG_DELFAVOURITEDOC, {.starId = starId}); });
 }
 
 }  // namespace qf

@@ -5,7 +5,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/world/model/Places.h"
@@ -54,8 +54,8 @@ void Favorites_popLogic::onButton_TJClick() {
 
 void Favorites_popLogic::onCommonResult(const CommonResultMsgMessage& answer) {
     if (!answer.answers(CG_ADDFAVOURITEDOC)) return;
-    const auto text = l_cfg2profile->lang_client_lang.getValue("ADDFAVOURITEDOC_RESULT_" + answer.result);
-    l_QvTipsLabel->alert(std::string{text}, answer.result == kAddedResult ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(sheetText("ADDFAVOURITEDOC_RESULT_" + answer.result),
+                         answer.result == kAddedResult ? SHOWTYPE::UP : SHOWTYPE::DOWN);
     close();
 }
 

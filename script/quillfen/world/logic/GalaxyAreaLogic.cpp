@@ -5,6 +5,7 @@
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/HomeBars.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
@@ -27,8 +28,7 @@ void GalaxyAreaLogic::open() {
 /// The chart is centred between the bars, and scrolls only if they leave it too little room.
 void GalaxyAreaLogic::setView() {
     const Size screen = l_director->screenSize();
-    const double room = screen.height - l_global->HOME_TOP_HEIGHT - l_global->HOME_BOTTOM_HEIGHT -
-                        view->header->size().height;
+    const double room = areaBetweenBars().height - view->header->size().height;
     Node& chart = view->ProjectNode_19->node();
     chart.setScale(regionChartScale(screen, l_global->HOME_TOP_HEIGHT));
 

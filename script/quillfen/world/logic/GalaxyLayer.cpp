@@ -25,10 +25,10 @@ bool opensWithSound(const StarRecord& star, Approach approach) {
 
 }  // namespace
 
-// By value, since closing the map may drop the caller's reference.
-void showStarInfo(Shared<StarRecord> star,
-                  Approach approach) {  // NOLINT(performance-unnecessary-value-param)
+void showStarInfo(const Shared<StarRecord>& star, Approach approach) {
     if (!star) return;
+    // Read first, since closing the map may drop the caller's record.
+    const Long starId = star->starId;
     if (isPlanet(*star) && allegianceOf(*star) == Allegiance::Own) {
         l_command->destoryModule(modules::World);
         l_command->createModule(modules::HomeMain);
@@ -36,7 +36,7 @@ void showStarInfo(Shared<StarRecord> star,
         l_command->createModule(panelFor(*star), star);
         if (opensWithSound(*star, approach)) l_audioUtils->playEffect(sounds::kStarPanel);
     }
-    l_msgSender->sendMessage(CG_GETSTARINFO, {.starId = star->starId});
+    l_msgSender->sendMessage(CG_GETSTARINFO, {.starId = starId});
 }
 
 }  // namespace qf::GalaxyLayer

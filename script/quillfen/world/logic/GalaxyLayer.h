@@ -10,6 +10,6 @@ enum class Approach { Tap, Jump };
 
 /// Opens the screen for the star's kind, and asks the server for the star's latest record. The player's own
 /// planet closes the map, so the caller may be gone afterwards. Null does nothing.
-void showStarInfo(Shared<StarRecord> star, Approach approach = Approach::Jump);
+void showStarInfo(const Shared<StarRecord>& star, Approach approach = Approach::Jump);
 
 }  // namespace qf::GalaxyLayer

@@ -1,7 +1,7 @@
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 
 #include "platform/scene/Director.h"
-#include "script/base/GlobalConfig.h"
+#include "script/component/HomeBars.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -31,11 +31,6 @@ constexpr Vec2 kHomePointOffset{70, 0};
 
 constexpr int kRouteZOrder = 999;
 constexpr int kOwnLines = 0;
-
-Size areaBetweenBars() {
-    const Size screen = l_director->screenSize();
-    return {screen.width, screen.height - l_global->HOME_TOP_HEIGHT - l_global->HOME_BOTTOM_HEIGHT};
-}
 
 RouteLayer& addRouteLayer(Node& map, std::string name) {
     auto& layer = map.add<RouteLayer>();
@@ -102,6 +97,8 @@ void GalaxyWorldLayer::relocationToFirstDimension() {
     for (const auto& [galaxyId, tile] : worlditemList_) {
         tile->setPosition(nearestCopy(tile->position(), relocated));
     }
+    // So do the other players' routes, which are sent only once.
+    otherRoutes_.setPosition(otherRoutes_.position() + (relocated - center));
     refreshGalaxy();
 }
 
@@ -152,8 +149,8 @@ void GalaxyWorldLayer::followGlide() {
 void GalaxyWorldLayer::tapStarAt(Vec2 point) {
     if (!sceneBounds().contains(point)) return;
     for (const auto& [galaxyId, tile] : worlditemList_) {
-        if (auto star = tile->starAt(point))
-            return GalaxyLayer::showStarInfo(std::move(star), GalaxyLayer::Approach::Tap);
+        if (const auto star = tile->starAt(point))
+            return GalaxyLayer::showStarInfo(star, GalaxyLayer::Approach::Tap);
     }
 }
 
@@ -250,12 +247,13 @@ void GalaxyWorldLayer::updateOtherBattleInfo(const GetStarLigatureListBackMessag
     const int galaxyId = message.starLigatureList.front().galaxyId;
     otherBattleInfoList_.replace(galaxyId, message.starLigatureList);
 
+    const Vec2 center = getCenterPosition() - otherRoutes_.position();
     const Long leagueId = l_profile->union_->getUnionInfo().leagueId;
     std::vector<RouteLayer::Line> lines;
     for (const WireStarLigature& record : message.starLigatureList) {
         const March march = marchOf(record);
         if (march.from == home_) continue;
-        if (const auto route = routeOf(march, bias_, getCenterPosition()))
+        if (const auto route = routeOf(march, bias_, center))
             lines.push_back({.route = *route, .intent = intentOf(record, home_, leagueId), .withShip = true});
     }
     otherRoutes_.setLines(galaxyId, std::move(lines));

@@ -9,7 +9,7 @@
 
 namespace qf {
 
-/// Draws routes as lines of chevrons, in the map's coordinates; its children lie on top of them.
+/// Draws routes as lines of chevrons, in its own coordinates; its children lie on top of them.
 ///
 /// A route can have thousands of chevrons, so they are not nodes. One armature of each colour is stamped
 /// wherever a chevron is in view, and a route costs the same however long it is.

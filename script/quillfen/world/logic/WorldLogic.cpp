@@ -31,7 +31,8 @@ void WorldLogic::setView() {
     node().setPosition({0, l_global->HOME_BOTTOM_HEIGHT});
     view->wordbg->setSize(screen);
     view->wordbg->setPosition(screen.center() - node().position());
-    view->export_Copy->setPosition(areaBetweenBars().at(anchors::kTopRight) - view->export_Copy->size().center());
+    view->export_Copy->setPosition(areaBetweenBars().at(anchors::kTopRight) -
+                                   view->export_Copy->size().center());
 
     const CityRecord& city = l_profile->city->getCityData();
     showGalaxy(city.galaxyId, city.posZ);

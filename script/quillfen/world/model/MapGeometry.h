@@ -14,7 +14,7 @@ inline constexpr int MaxItemW = MAX_X;
 inline constexpr int MaxItemH = MAX_Y;
 
 inline constexpr double kColumnPitch = WorldItemWidth * 3 / 4;
-inline constexpr Size kWorldSize{MaxItemW * kColumnPitch, MaxItemH* WorldItemHeight};
+inline constexpr Size kWorldSize{(MaxItemW * kColumnPitch), (MaxItemH * WorldItemHeight)};
 
 /// Takes any column and row; those outside the grid lie in its other copies.
 [[nodiscard]] Vec2 getGalaxyPosition(GalaxyXY cell);

@@ -107,6 +107,29 @@ TEST_F(WorldMapTest, AQueueUpdateInAnotherCopyOfTheWorldLeavesTheViewAsItWas) {
     EXPECT_LT((shown("galaxy_905")->pointToScene({}) - before).length(), 0.01);
 }
 
+TEST_F(WorldMapTest, OtherRoutesStayInViewWhenAQueueUpdateMovesItToTheFirstCopy) {
+    openWorld();
+    pan({kWorldSize.width, 0});
+    const GetStarLigatureListBackMessage list{{{.galaxyId = kHomeGalaxy,
+                                                .curPosX = 5,
+                                                .curPosY = 10,
+                                                .curPosZ = 2,
+                                                .posX = 5,
+                                                .posY = 10,
+                                                .posZ = 7}}};
+    const auto endOnScreen = [&] {
+        return shown("otherRoutes")
+            ->pointToScene(lines("otherRoutes", kHomeGalaxy).at(0).route.destination());
+    };
+    server.push(GC_GET_STARLIGATURE_LIST, list);
+    const Vec2 before = endOnScreen();
+
+    server.push(GC_UPDATE_QUEUE, {.id = 9, .queueType = 1005});
+    EXPECT_LT((endOnScreen() - before).length(), 0.01);
+    server.push(GC_GET_STARLIGATURE_LIST, list);
+    EXPECT_LT((endOnScreen() - before).length(), 0.01);
+}
+
 TEST_F(WorldMapTest, TheOwnFleetFliesThroughTheGatesToItsTarget) {
     openWorld();
     march("DEPARTURE", kNextDoor, 60, 0.05);
