@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside std::string and std::optional once they are inlined.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
   add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+else()
+  # Clang objects to a deprecated call inside the std::stable_sort of GCC 12's library.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)

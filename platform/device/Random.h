@@ -19,6 +19,14 @@ public:
 
     /// From 0 up to, but not including, 1.
     double fraction();
+
+    bool oneIn(int times) { return between(1, times) == 1; }
+
+    /// One of the choices, of which there must be some.
+    template <class Choices>
+    typename Choices::value_type pick(const Choices& choices) {
+        return choices[static_cast<std::size_t>(between(0, static_cast<int>(choices.size()) - 1))];
+    }
 };
 
 inline Random* l_random = nullptr;

@@ -1,9 +1,7 @@
 #include "tools/wire/MessageCatalogue.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -51,55 +49,6 @@ public:
     void write(std::string_view, Long value) override { message_.writeLongBits(value); }
 };
 
-class RandomReader final : public FieldReader {
-public:
-    explicit RandomReader(std::mt19937& random) : random_(random) {}
-
-    void read(std::string_view, std::int16_t& value) override { value = integer<std::int16_t>(); }
-    void read(std::string_view, int& value) override { value = integer<int>(); }
-    void read(std::string_view, Long& value) override { value = integer<Long>(); }
-    void read(std::string_view, std::string& value) override {
-        static constexpr std::array kPieces{"",  "1", "0", "-1", "2.5", "1001",     "Vega", "星舰",
-                                            "|", ",", ";", "=",  "{}",  "{\"a\":[", "[]",   "[color=ff]"};
-        for (int pieces = between(0, kMostPieces); pieces > 0; --pieces) {
-            value += kPieces[between<std::size_t>(0, kPieces.size() - 1)];
-        }
-    }
-
-    void beginList(std::string_view) override { elementsLeft_ = between(0, kMostPieces); }
-    bool nextElement() override { return elementsLeft_-- > 0; }
-
-private:
-    static constexpr int kMostPieces = 4;
-    static constexpr int kSmall = 12;
-
-    template <class Integer>
-    Integer between(Integer low, Integer high) {
-        return std::uniform_int_distribution<Integer>{low, high}(random_);
-    }
-
-    template <class Integer>
-    Integer integer() {
-        using Limits = std::numeric_limits<Integer>;
-        switch (between(0, 5)) {
-            case 0: return between(0, 1) == 0 ? Limits::min() : Limits::max();
-            case 1: return between(Limits::min(), Limits::max());
-            default: return between<Integer>(-1, kSmall);
-        }
-    }
-
-    std::mt19937& random_;
-    int elementsLeft_ = 0;
-};
-
-Encoded encode(const MessageKind& kind, FieldReader& in) {
-    auto message = NMBaseMessage::writeStart(kind.id);
-    ExactFrameWriter writer{message};
-    kind.convert(in, writer);
-    if (!message.writeOver()) return {.problem = fmt::format("{} bytes fit no frame", message.getLength())};
-    return {.frame = message.bytes()};
-}
-
 }  // namespace
 
 std::span<const MessageKind> allMessages() {
@@ -113,6 +62,14 @@ const MessageKind* findMessage(std::string_view constant) {
 
 const MessageKind* findMessage(int id) {
     return findBy(&MessageKind::id, id);
+}
+
+Encoded encode(const MessageKind& kind, FieldReader& in) {
+    auto message = NMBaseMessage::writeStart(kind.id);
+    ExactFrameWriter writer{message};
+    kind.convert(in, writer);
+    if (!message.writeOver()) return {.problem = fmt::format("{} bytes fit no frame", message.getLength())};
+    return {.frame = message.bytes()};
 }
 
 Encoded encodeFromJson(const MessageKind& kind, std::string_view fields) {
@@ -136,11 +93,6 @@ std::string decodeToJson(const MessageKind& kind, std::string frame) {
         out.endRecord();
     };
     return writeJson(decodeRecord, LongForm::Unsigned);
-}
-
-std::string randomFrame(const MessageKind& kind, std::mt19937& random) {
-    RandomReader reader{random};
-    return encode(kind, reader).frame;
 }
 
 std::string toHex(std::string_view bytes) {

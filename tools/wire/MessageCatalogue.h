@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,14 +31,13 @@ struct Encoded {
     std::optional<std::string> problem;
 };
 
+[[nodiscard]] Encoded encode(const MessageKind& kind, FieldReader& in);
+
 /// `fields` is a JSON object. A missing member is 0, "" or the empty list.
 [[nodiscard]] Encoded encodeFromJson(const MessageKind& kind, std::string_view fields);
 
 /// The fields of a whole frame as a JSON object, read the way the client reads them.
 [[nodiscard]] std::string decodeToJson(const MessageKind& kind, std::string frame);
-
-/// A well-formed frame whose values favour the small, the extreme and the odd.
-[[nodiscard]] std::string randomFrame(const MessageKind& kind, std::mt19937& random);
 
 /// Two lower-case digits a byte.
 [[nodiscard]] std::string toHex(std::string_view bytes);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "script/network/MessageRouting.h"
 #include "script/network/server2client/City.h"
 #include "tests/support/FakeGameServer.h"
+#include "tools/wire/Forger.h"
 #include "tools/wire/MessageCatalogue.h"
 
 namespace qf {
@@ -75,9 +78,10 @@ TEST(Codec, AnyBytesUnderAnyNumberAreSurvived) {
     EventBus bus;
     test::FakeGameServer server{scheduler, bus};
     std::mt19937 random;
+    wire::Forger forger{1};
     for (const wire::MessageKind& kind : wire::allMessages()) {
         for (int round = 0; round < 10; ++round) {
-            std::string damaged = wire::randomFrame(kind, random);
+            std::string damaged = forger.frame(kind);
             for (char& byte : std::span{damaged}.subspan(NMBaseMessage::kHeaderBytes)) {
                 if (random() % 8 == 0) byte = static_cast<char>(random());
             }

@@ -20,6 +20,7 @@
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Vip.h"
+#include "tools/wire/Forger.h"
 #include "tools/wire/MessageCatalogue.h"
 
 namespace qf::sandbox {
@@ -128,11 +129,11 @@ TEST_F(SandboxTest, EveryRequestIsAnsweredWhateverItHolds) {
         unsaved.receive(connection, encodeMessage(CG_ROLE_CREATE_REV.id,
                                                   RecordView{CreateRoleRevMessage{"Ada", "1", "Port"}})
                                         ->bytes());
-        std::mt19937 random;
+        wire::Forger forger{1};
         for (const wire::MessageKind& kind : wire::allMessages()) {
             for (int round = 0; kind.isRequest && round < 5; ++round) {
                 connection->outbox.clear();
-                unsaved.receive(connection, wire::randomFrame(kind, random));
+                unsaved.receive(connection, forger.frame(kind));
                 ASSERT_THAT(connection->outbox, Not(IsEmpty())) << kind.constant;
             }
         }

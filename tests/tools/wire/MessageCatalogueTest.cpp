@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/wire/Forger.h"
 #include "tools/wire/MessageCatalogue.h"
 namespace qf::wire {
 namespace {
@@ -38,11 +39,11 @@ TEST(MessageCatalogue, AgreesWithFramesWrittenByHand) {
 }
 
 TEST(MessageCatalogue, EveryMessageHasItsOwnNumberAndSurvivesARoundTrip) {
-    std::mt19937 random;
+    Forger forger{1};
     for (const MessageKind& kind : allMessages()) {
         EXPECT_EQ(findMessage(kind.id), &kind) << kind.constant;
         for (int round = 0; round < 5; ++round) {
-            const std::string frame = randomFrame(kind, random);
+            const std::string frame = forger.frame(kind);
             EXPECT_EQ(encodeFromJson(kind, decodeToJson(kind, frame)).frame, frame) << kind.constant;
         }
     }

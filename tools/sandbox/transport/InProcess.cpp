@@ -1,13 +1,12 @@
 #include "tools/sandbox/transport/InProcess.h"
 
-#include <deque>
-
 #include "tools/sandbox/Sandbox.h"
 
 namespace qf::sandbox {
 namespace {
 
 constexpr Ports kImaginaryPorts{.http = 8080, .game = 9000};
+constexpr std::size_t kMostPacketsKept = 64;
 
 class DelayedTransfer final : public HttpClient::Transfer {
 public:
@@ -75,6 +74,8 @@ private:
         if (!connection_) return;
         if (!connection_->outbox.empty()) {
             const double due = network_.clock_.seconds() + network_.conditions.delay;
+            if (network_.traffic_.size() == kMostPacketsKept) network_.traffic_.pop_front();
+            network_.traffic_.push_back(connection_->outbox);
             underWay_.push_back({due, std::exchange(connection_->outbox, {})});
         }
         if (connection_->closing || cutsAtConnect_ != network_.cuts_) connection_.reset();
@@ -127,6 +128,10 @@ InProcessNetwork::InProcessNetwork(Sandbox& sandbox, const Clock& clock)
 }
 
 InProcessNetwork::~InProcessNetwork() = default;
+
+std::string InProcessNetwork::takeTraffic() {
+    return fmt::to_string(fmt::join(std::exchange(traffic_, {}), ""));
+}
 
 SocketFactory& InProcessNetwork::sockets() {
     return *sockets_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     /// Ends every link to the game server. What the server has already sent still arrives.
     void cutLinks() { ++cuts_; }
 
+    /// The frames that the game server has sent since the last call; only the newest, if they were many.
+    [[nodiscard]] std::string takeTraffic();
+
     Conditions conditions;
 
 private:
@@ -43,6 +47,7 @@ private:
     Sandbox& sandbox_;
     const Clock& clock_;
     int cuts_ = 0;
+    std::deque<std::string> traffic_;
     std::unique_ptr<Sockets> sockets_;
     std::unique_ptr<Http> http_;
 };

@@ -1,0 +1,114 @@
+#include "tests/fuzz/Targets.h"
+
+#include <stdexcept>
+
+#include "res/script/base/util/XmlUtil.h"
+#include "res/script/update/UpdateList.h"
+#include "script/component/richLabel/RichLabel.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/network/MessageService.h"
+#include "script/quillfen/scene/BaseScene.h"
+
+namespace qf::test {
+namespace {
+
+void require(bool holds, const char* promise) {
+    if (!holds) throw std::logic_error(promise);
+}
+
+void skip(FuzzedClient& client, double seconds) {
+    client.clock.advance(seconds);
+    client.engine.step();
+}
+
+/// Draws the node at the start, in the middle and at the end of what it plays, then drops it.
+void show(FuzzedClient& client, Node& node) {
+    for (const double seconds : {0.0, 0.5, 1000.0}) {
+        skip(client, seconds);
+        client.engine.render();
+    }
+    node.removeFromParent();
+    client.frames();
+}
+
+void readFrames(FuzzedClient& client, std::string_view input) {
+    constexpr double kLater = 100;
+    l_profile->clear();
+    l_director->replaceAllScenes(std::make_unique<BaseScene>(kGameLayers));
+    client.frames();
+    client.sockets.links.clear();
+    l_messageService->init("game.test", 1);
+
+    const std::size_t middle = input.size() / 2;
+    for (const std::string_view piece : {input.substr(0, middle), input.substr(middle)}) {
+        if (!piece.empty()) client.sockets.link().incoming.emplace_back(piece);
+    }
+    do {
+        skip(client, MessageService::SOCKET_TICK_TIME);
+    } while (l_messageService->hasUnreadMessages());
+    skip(client, kLater);
+}
+
+void readRichText(FuzzedClient& client, std::string_view input) {
+    constexpr Size kBox{300, 0};
+    auto& label = client.scene().add<RichLabel>(RichLabel::Params{.dimensions = kBox, .text = std::string{input}});
+    label.setPosition(l_director->screenSize().center());
+    label.playFadeInAnim();
+    show(client, label);
+}
+
+void visit(const XmlNode& element) {
+    require(element.innerText().empty() || !element.children.front().isElement(), "only a text has words");
+    for (const XmlNode* child : element.elements()) {
+        visit(*child);
+    }
+}
+
+void readXml(FuzzedClient&, std::string_view input) {
+    const XmlUtil::Result result = XmlUtil::collect(input);
+    require(result.document.has_value() == result.error.empty(), "there is a document or else an error");
+    if (result.document) visit(*result.document);
+}
+
+void readSheet(FuzzedClient&, std::string_view input) {
+    const Cfg2Profile sheets{[input](const std::string&) { return std::string{input}; },
+                             [](std::string_view) { return nullptr; }};
+    const auto& shop = sheets.shop_Shop;
+    for (const std::string& key : shop.getKeyList()) {
+        const std::optional<SheetRow> row = shop.getRowData(key);
+        require(row.has_value(), "a listed key has a row");
+        require(row->number<int>("Item_ID") == shop.getItemID<int>(key), "a row and its getter agree");
+        require(row->text("Sale_Price") == shop.textAt(key, "Sale_Price"), "a row and its sheet agree");
+    }
+    require(std::ranges::is_sorted(shop.sortedIds()), "the ids ascend");
+}
+
+void readUpdateList(FuzzedClient&, std::string_view input) {
+    const UpdateList list = UpdateList::parse(input);
+    for (const std::filesystem::path path : list.digests | std::views::keys) {
+        require(path.is_relative() && std::ranges::count(path, "..") == 0, "a path stays in its folder");
+    }
+    require(UpdateList::parse(list.text()).digests == list.digests, "a saved list reads back the same");
+}
+
+void readLayout(FuzzedClient& client, std::string_view input) {
+    constexpr std::string_view kPath = "self.csb";
+    client.addFile(kPath, input);
+    LayoutLoader loader;
+    Node& root = client.scene().addChild(loader.instantiate(kPath));
+    loader.playTimeline(kPath, root);
+    client.tap(root);
+    show(client, root);
+}
+
+}  // namespace
+
+std::span<const FuzzTarget> fuzzTargets() {
+    static constexpr FuzzTarget kTargets[] = {
+        {"frames", readFrames}, {"richtext", readRichText},     {"xml", readXml},
+        {"sheet", readSheet},   {"updatelist", readUpdateList}, {"layout", readLayout}};
+    return kTargets;
+}
+
+}  // namespace qf::test
