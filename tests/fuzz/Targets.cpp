@@ -28,7 +28,7 @@ void show(FuzzedClient& client, Node& node) {
         skip(client, seconds);
         client.engine.render();
     }
-    node.removeFromParent();
+    node.remove();
     client.frames();
 }
 

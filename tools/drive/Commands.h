@@ -24,5 +24,12 @@ using Commands = StringMap<ScriptCommand>;
 [[nodiscard]] Commands messageCommands();
 [[nodiscard]] Commands loginCommands();
 [[nodiscard]] Commands monkeyCommands();
+[[nodiscard]] Commands barrageCommands();
+
+/// Taps its way from the login screen into the game.
+void enterGame(Player& player);
+[[nodiscard]] bool inGame();
+/// Fails unless the servers are in this process.
+[[nodiscard]] Stage& sandboxStage(Player& player);
 
 }  // namespace qf::drive

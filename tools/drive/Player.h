@@ -23,6 +23,8 @@ public:
     [[nodiscard]] const Options& options() const { return options_; }
     /// The options, to be changed. Fails once the stage has started.
     Options& configure();
+    /// For a script that makes the client ask for content that cannot exist.
+    void allowMissingContent() { options_.strict = false; }
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
     void restart();

@@ -13,7 +13,7 @@ namespace {
 Commands allCommands() {
     Commands all;
     for (const auto group : {inputCommands, checkCommands, reportCommands, gameCommands, loginCommands,
-                             messageCommands, monkeyCommands}) {
+                             messageCommands, monkeyCommands, barrageCommands}) {
         all.merge(group());
     }
     return all;

@@ -41,7 +41,16 @@ void start(Player& player, Arguments& arguments, Results&) {
     }
     player.configure().skipTutorial = state == "taught";
     player.configure().veteran = state == "veteran";
+    enterGame(player);
+}
 
+void restart(Player& player, Arguments&, Results&) {
+    player.restart();
+}
+
+}  // namespace
+
+void enterGame(Player& player) {
     awaitShown(player, "Loginplayer");
     player.wait(kQuietSeconds);
     if (l_command->getModuleByName(modules::Notice)) player.tap("Notice/Button_2");
@@ -57,11 +66,10 @@ void start(Player& player, Arguments& arguments, Results&) {
     awaitQuiet(player);
 }
 
-void restart(Player& player, Arguments&, Results&) {
-    player.restart();
+bool inGame() {
+    const Scene* scene = l_director->runningScene();
+    return scene && scene->name() == "GameScene";
 }
-
-}  // namespace
 
 Commands loginCommands() {
     return {{"start", start}, {"restart", restart}};

@@ -22,11 +22,6 @@ std::string frameFrom(Arguments& arguments) {
     return frame;
 }
 
-Stage& sandboxStage(Player& player) {
-    if (!player.stage().sandbox()) fail("this needs the sandbox; leave out --settings");
-    return player.stage();
-}
-
 void encode(Player&, Arguments& arguments, Results& results) {
     results["hex"] = wire::toHex(frameFrom(arguments));
 }
@@ -70,6 +65,11 @@ void answered(Player& player, Arguments&, Results&) {
 }
 
 }  // namespace
+
+Stage& sandboxStage(Player& player) {
+    if (!player.stage().sandbox()) fail("this needs the sandbox; leave out --settings");
+    return player.stage();
+}
 
 Commands messageCommands() {
     return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}, {"answered", answered}};

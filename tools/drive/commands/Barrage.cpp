@@ -1,0 +1,102 @@
+// A server that says everything, wrongly, to every screen.
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MessageRouting.h"
+#include "script/network/MessageService.h"
+#include "script/quillfen/login/model/LoginFlow.h"
+#include "tools/drive/Commands.h"
+#include "tools/sandbox/transport/InProcess.h"
+#include "tools/wire/Forger.h"
+
+namespace qf::drive {
+namespace {
+
+/// Long enough for a screen to fill itself, and for its countdowns to tick.
+constexpr double kSettleSeconds = 1.1;
+constexpr int kMessagesPerPicture = 8;
+
+class Barrage {
+public:
+    Barrage(Player& player, std::uint64_t seed) : player_(player), random_(makeSeededRandom(seed)), forger_(seed) {}
+
+    /// Leaves the client logged in afresh. Returns how many messages the screen was sent.
+    std::size_t shell(std::string_view module) {
+        log::info("barrage at {}", module);
+        open(module);
+        player_.wait(kSettleSeconds);
+        forger_.learn(sandboxStage(player_).network()->takeTraffic());
+
+        const std::vector<const wire::MessageKind*> kinds = shuffledReplies();
+        for (const wire::MessageKind* kind : kinds) {
+            if (!inGame()) logInAgain();
+            if (!l_command->getModuleByName(module)) open(module);
+            deliver(*kind);
+        }
+        player_.wait(kSettleSeconds);
+        player_.stage().engine().render();
+        logInAgain();
+        return kinds.size();
+    }
+
+private:
+    std::vector<const wire::MessageKind*> shuffledReplies() {
+        std::vector<const wire::MessageKind*> kinds;
+        for (const wire::MessageKind& kind : wire::allMessages()) {
+            if (!kind.isRequest) kinds.insert(kinds.begin() + random_->between(0, static_cast<int>(kinds.size())), &kind);
+        }
+        return kinds;
+    }
+
+    void open(std::string_view module) {
+        l_command->createModuleByName(module);
+        player_.frame();
+    }
+
+    /// Past the link and its queue, which would take several frames for each.
+    void deliver(const wire::MessageKind& kind) {
+        auto frame = NMBaseMessage::readStart(forger_.frame(kind));
+        MessageRouting::messageExecute(frame, *l_msgSender);
+        player_.frame();
+        if (random_->oneIn(kMessagesPerPicture)) player_.stage().engine().render();
+    }
+
+    void logInAgain() {
+        logOut();
+        do {
+            player_.frame();
+        } while (l_messageService->hasUnreadMessages());
+        enterGame(player_);
+    }
+
+    Player& player_;
+    std::unique_ptr<Random> random_;
+    wire::Forger forger_;
+};
+
+void barrage(Player& player, Arguments& arguments, Results& results) {
+    Barrage barrage(player, static_cast<std::uint64_t>(arguments.integer()));
+    const int part = arguments.empty() ? 1 : arguments.integer();
+    const int parts = arguments.empty() ? 1 : arguments.integer();
+    if (part < 1 || part > parts) fail("there is no share {} of {}", part, parts);
+    if (!player.started() || !inGame()) fail("start the game first");
+    player.allowMissingContent();
+
+    const std::vector<std::string_view> modules = l_command->registry().names();
+    std::size_t messages = 0;
+    for (int index = part - 1; index < std::ssize(modules); index += parts) {
+        messages += barrage.shell(modules[static_cast<std::size_t>(index)]);
+    }
+    results["messages"] = messages;
+}
+
+}  // namespace
+
+Commands barrageCommands() {
+    return {{"barrage", barrage}};
+}
+
+}  // namespace qf::drive
