@@ -52,7 +52,8 @@ void readFrames(FuzzedClient& client, std::string_view input) {
 
 void readRichText(FuzzedClient& client, std::string_view input) {
     constexpr Size kBox{300, 0};
-    auto& label = client.scene().add<RichLabel>(RichLabel::Params{.dimensions = kBox, .text = std::string{input}});
+    auto& label =
+        client.scene().add<RichLabel>(RichLabel::Params{.dimensions = kBox, .text = std::string{input}});
     label.setPosition(l_director->screenSize().center());
     label.playFadeInAnim();
     show(client, label);

@@ -17,7 +17,8 @@ std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t m
 int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::span arguments{*argv, static_cast<std::size_t>(*argc)};
     for (const qf::test::FuzzTarget& target : qf::test::fuzzTargets()) {
-        if (std::ranges::count(arguments, fmt::format("--target={}", target.name)) > 0) chosenTarget = &target;
+        if (std::ranges::count(arguments, fmt::format("--target={}", target.name)) > 0)
+            chosenTarget = &target;
     }
     if (!chosenTarget) {
         fmt::print(stderr, "Name a folder of tests/fuzz/seeds with --target=NAME.\n");
@@ -34,7 +35,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 }
 
 /// Changed bytes seldom make a new frame, so a stream is now and then given a whole one at its start.
-std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                    unsigned seed) {
     constexpr unsigned kRarity = 4;
     if (chosenTarget->name != "frames" || seed % kRarity != 0) return LLVMFuzzerMutate(data, size, maxSize);
     const std::string_view stream{reinterpret_cast<const char*>(data), size};

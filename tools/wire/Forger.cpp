@@ -13,9 +13,10 @@ constexpr int kSmall = 12;
 
 constexpr std::array kTextPieces{"",  "1", "0", "-1", "2.5", "1001",     "Vega", "星舰",       "\xE6", "{0}",
                                  "|", ",", ";", "=",  "{}",  "{\"a\":[", "[]",   "[color=ff]", "#",    "_"};
-constexpr std::array kJsonValues{"0",   "-1",   "1",  "7",  "0.5",   "2147483647",          "-2147483648",
-                                 "[]",  "null", "{}", "\"\"", "\"x\"", "9223372036854775807", "-9223372036854775808",
-                                 "1e308", "-1e308", "true"};
+constexpr std::array kJsonValues{
+    "0",     "-1",     "1",   "7",    "0.5",   "2147483647",          "-2147483648",
+    "[]",    "null",   "{}",  "\"\"", "\"x\"", "9223372036854775807", "-9223372036854775808",
+    "1e308", "-1e308", "true"};
 
 template <class Value>
 void remember(std::vector<Value>& known, const Value& value) {
@@ -76,7 +77,8 @@ private:
         const auto small = static_cast<Integer>(random_.between(-1, kSmall));
         const auto any = static_cast<Integer>(random_.bits());
         const auto middling = static_cast<Integer>(any >> random_.between(0, Limits::digits));
-        return random_.pick(std::array{Limits::min(), Limits::max(), any, middling, small, small, small, small});
+        return random_.pick(
+            std::array{Limits::min(), Limits::max(), any, middling, small, small, small, small});
     }
 
     std::string gibberish() {
@@ -91,7 +93,8 @@ private:
     void damage(std::string& text) {
         const auto anyPlace = [&] { return random_.bits() % (text.size() + 1); };
         for (int swaps = random_.between(0, kMostPieces); swaps > 0; --swaps) {
-            const std::size_t start = text.find_last_of(text.find(':') == text.npos ? ',' : ':', anyPlace()) + 1;
+            const std::size_t start =
+                text.find_last_of(text.find(':') == text.npos ? ',' : ':', anyPlace()) + 1;
             text.replace(start, text.find_first_of(",}]", start) - start, random_.pick(kJsonValues));
         }
         if (random_.oneIn(kSmall)) text.resize(anyPlace());

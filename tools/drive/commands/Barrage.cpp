@@ -21,7 +21,8 @@ constexpr int kMessagesPerPicture = 8;
 
 class Barrage {
 public:
-    Barrage(Player& player, std::uint64_t seed) : player_(player), random_(makeSeededRandom(seed)), forger_(seed) {}
+    Barrage(Player& player, std::uint64_t seed)
+        : player_(player), random_(makeSeededRandom(seed)), forger_(seed) {}
 
     /// Leaves the client logged in afresh. Returns how many messages the screen was sent.
     std::size_t shell(std::string_view module) {
@@ -46,7 +47,8 @@ private:
     std::vector<const wire::MessageKind*> shuffledReplies() {
         std::vector<const wire::MessageKind*> kinds;
         for (const wire::MessageKind& kind : wire::allMessages()) {
-            if (!kind.isRequest) kinds.insert(kinds.begin() + random_->between(0, static_cast<int>(kinds.size())), &kind);
+            if (!kind.isRequest)
+                kinds.insert(kinds.begin() + random_->between(0, static_cast<int>(kinds.size())), &kind);
         }
         return kinds;
     }

@@ -22,8 +22,12 @@ constexpr int kMostForgedAtOnce = 4;
 constexpr std::array kTypedTexts{"7", "0", "-1", "99999999999", "Nova", " ", "星际", "%s {} <b>"};
 constexpr std::array kKeys{Key::Backspace, Key::Delete, Key::Left, Key::Up, Key::Home, Key::End, Key::Return};
 /// The buttons that lead from the login screen into the game, the later ones first.
-constexpr std::array kWayIn{"AlertPanel/button_confirm", "ChuangJianJueSe/Button_Confirm", "Notice/Button_2",
-                            "loginButton", "button_denglu", "button_kuaisu"};
+constexpr std::array kWayIn{"AlertPanel/button_confirm",
+                            "ChuangJianJueSe/Button_Confirm",
+                            "Notice/Button_2",
+                            "loginButton",
+                            "button_denglu",
+                            "button_kuaisu"};
 /// The steps that it may spend outside the game before it looks for those.
 constexpr int kStepsOutside = 10;
 
@@ -36,7 +40,8 @@ std::string sortOf(const Node& node) {
 
 class Monkey {
 public:
-    Monkey(Player& player, std::uint64_t seed) : player_(player), random_(makeSeededRandom(seed)), forger_(seed) {
+    Monkey(Player& player, std::uint64_t seed)
+        : player_(player), random_(makeSeededRandom(seed)), forger_(seed) {
         allow({{400, &Monkey::tapRareWidget},
                {200, &Monkey::tapAnyWidget},
                {40, &Monkey::tapTwiceInAFrame},

@@ -4,6 +4,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Amount.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/City.h"
@@ -58,7 +59,7 @@ Profile_City::Profile_City() {
 
 Long Profile_City::getResourceByType(ResourceType type) const {
     const auto field = amountField(type);
-    return field ? city_.*field : 0;
+    return field ? toAmount(city_.*field) : 0;
 }
 
 std::string Profile_City::getResourceBigIcon(ResourceType type) {

@@ -1,5 +1,6 @@
 #include "script/mvc/instance/model/profile/Profile_Repair.h"
 
+#include "script/mvc/instance/model/profile/Amount.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 
@@ -29,7 +30,8 @@ void Profile_Repair::clear() {
 void Profile_Repair::setRepairShipList(const GetRepairShipBackMessage& message) {
     shipList_.clear();
     loaded_ = true;
-    for (const WireSoldier& stack : message.shipList) {
+    for (WireSoldier stack : message.shipList) {
+        stack.num = toAmount(stack.num);
         if (stack.num > 0) shipList_.replace(stack.id, reviewShipInfo(stack));
     }
 }

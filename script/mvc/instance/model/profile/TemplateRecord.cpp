@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "script/base/util/Number.h"
+#include "script/mvc/instance/model/profile/Amount.h"
 
 namespace qf {
 
@@ -10,7 +11,7 @@ void ShipStock::record(const WireSoldier& stack) {
     const StageType stage{stack.flag};
     if (stage == StageType::Free) {
         free = stack;
-        FreeNum = stack.num;
+        FreeNum = toAmount(stack.num);
     } else if (stage == StageType::Use) {
         inUse[stack.id] = stack;
         double sum = 0;

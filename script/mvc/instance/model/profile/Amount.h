@@ -1,0 +1,14 @@
+#pragma once
+
+#include <algorithm>
+
+#include "script/network/Long.h"
+
+namespace qf {
+
+/// A quantity from the server, kept small enough that screens can add and subtract a thousand of them.
+[[nodiscard]] constexpr Long toAmount(Long sent) {
+    return std::clamp(sent, -kFirstOpaqueLong, kFirstOpaqueLong);
+}
+
+}  // namespace qf
