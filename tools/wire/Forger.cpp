@@ -11,12 +11,11 @@ constexpr std::size_t kMostRemembered = 200;
 constexpr int kMostPieces = 4;
 constexpr int kSmall = 12;
 
-constexpr std::array kTextPieces{"",  "1", "0", "-1", "2.5", "1001",     "Vega", "星舰",       "\xE6", "{0}",
-                                 "|", ",", ";", "=",  "{}",  "{\"a\":[", "[]",   "[color=ff]", "#",    "_"};
-constexpr std::array kJsonValues{
-    "0",     "-1",     "1",   "7",    "0.5",   "2147483647",          "-2147483648",
-    "[]",    "null",   "{}",  "\"\"", "\"x\"", "9223372036854775807", "-9223372036854775808",
-    "1e308", "-1e308", "true"};
+constexpr std::array kTextPieces{"", "1", "0", "-1", "2.5", "1001", "Vega", "星舰", "{0}", "#",
+                                 "|", ",", ";", "=", "{}", "{\"a\":[", "[]", "[color=ff]", "_"};
+constexpr std::array kJsonNumbers{"0", "-1", "1", "7", "0.5", "2147483647", "-2147483648", "1e308", "-1e308"};
+constexpr std::array kJsonOddities{"[]", "{}", "null", "true", "\"\"", "\"x\"", "\"\xE6\""};
+constexpr std::array kJsonLimits{"9223372036854775807", "-9223372036854775808"};
 
 template <class Value>
 void remember(std::vector<Value>& known, const Value& value) {
@@ -89,13 +88,18 @@ private:
         return text;
     }
 
+    const char* jsonValue() {
+        if (random_.oneIn(2)) return random_.pick(kJsonNumbers);
+        return random_.oneIn(2) ? random_.pick(kJsonOddities) : random_.pick(kJsonLimits);
+    }
+
     /// Swaps some of the values of a JSON text, or of a list with commas, and may cut it short.
     void damage(std::string& text) {
         const auto anyPlace = [&] { return random_.bits() % (text.size() + 1); };
         for (int swaps = random_.between(0, kMostPieces); swaps > 0; --swaps) {
             const std::size_t start =
                 text.find_last_of(text.find(':') == text.npos ? ',' : ':', anyPlace()) + 1;
-            text.replace(start, text.find_first_of(",}]", start) - start, random_.pick(kJsonValues));
+            text.replace(start, text.find_first_of(",}]", start) - start, jsonValue());
         }
         if (random_.oneIn(kSmall)) text.resize(anyPlace());
     }

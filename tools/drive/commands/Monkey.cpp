@@ -30,6 +30,11 @@ constexpr std::array kWayIn{"AlertPanel/button_confirm",
                             "button_kuaisu"};
 /// The steps that it may spend outside the game before it looks for those.
 constexpr int kStepsOutside = 10;
+/// It overlooks this button but for one time in so many, or it would see little of the tutorial.
+constexpr std::string_view kSkipButton = "skipbutton";
+constexpr int kSkipRarity = 100;
+/// So many steps in which no screen opens or closes count as a hang.
+constexpr int kStepsUntilStuck = 500;
 
 /// The node's path without its digits, so that the rows of a list and the slots of the city count as one.
 std::string sortOf(const Node& node) {
@@ -90,16 +95,26 @@ private:
 
     void noteOpenModules() {
         if (!l_command) return;
+        std::vector<std::string> open;
         for (const std::string_view name : l_command->registry().names()) {
-            if (l_command->getModuleByName(name)) ++visits_[std::string{name}];
+            if (l_command->getModuleByName(name)) ++visits_[open.emplace_back(name)];
         }
+        stepsUnchanged_ = open == std::exchange(open_, open) ? stepsUnchanged_ + 1 : 0;
+        if (stepsUnchanged_ == kStepsUntilStuck) fail("the monkey is stuck in {}", fmt::join(open, ", "));
     }
 
     static InputRouter& input() { return l_director->input(); }
     Vec2 anyPoint() { return l_director->screenSize().at({random_->fraction(), random_->fraction()}); }
 
+    std::vector<Node*> noticedWidgets() {
+        std::vector<Node*> widgets = tappableNodes();
+        if (random_->oneIn(kSkipRarity)) return widgets;
+        std::erase_if(widgets, [](const Node* widget) { return widget->name() == kSkipButton; });
+        return widgets;
+    }
+
     Vec2 anyWidget() {
-        const std::vector<Node*> widgets = tappableNodes();
+        const std::vector<Node*> widgets = noticedWidgets();
         return widgets.empty() ? anyPoint() : centerOf(*random_->pick(widgets));
     }
 
@@ -123,7 +138,7 @@ private:
     void tapRareWidget() {
         std::vector<Node*> rarest;
         int fewest = std::numeric_limits<int>::max();
-        for (Node* widget : tappableNodes()) {
+        for (Node* widget : noticedWidgets()) {
             const int taps = taps_[sortOf(*widget)];
             if (taps < fewest) rarest.clear();
             fewest = std::min(fewest, taps);
@@ -192,6 +207,8 @@ private:
     std::vector<Move> moves_;
     StringMap<int> taps_;
     std::map<std::string, int> visits_;
+    std::vector<std::string> open_;
+    int stepsUnchanged_ = 0;
     int stepsOutside_ = 0;
 };
 
