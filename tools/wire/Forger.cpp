@@ -11,8 +11,8 @@ constexpr std::size_t kMostRemembered = 200;
 constexpr int kMostPieces = 4;
 constexpr int kSmall = 12;
 
-constexpr std::array kTextPieces{"", "1", "0", "-1", "2.5", "1001", "Vega", "星舰", "{0}", "#",
-                                 "|", ",", ";", "=", "{}", "{\"a\":[", "[]", "[color=ff]", "_"};
+constexpr std::array kTextPieces{"",  "1", "0", "-1", "2.5", "1001",     "Vega", "星舰",       "{0}", "#",
+                                 "|", ",", ";", "=",  "{}",  "{\"a\":[", "[]",   "[color=ff]", "_"};
 constexpr std::array kJsonNumbers{"0", "-1", "1", "7", "0.5", "2147483647", "-2147483648", "1e308", "-1e308"};
 constexpr std::array kJsonOddities{"[]", "{}", "null", "true", "\"\"", "\"x\"", "\"\xE6\""};
 constexpr std::array kJsonLimits{"9223372036854775807", "-9223372036854775808"};

@@ -117,6 +117,9 @@ void GameServer::enter(const std::shared_ptr<Connection>& connection, Player& pl
 
 void GameServer::answer(Connection& connection, NMBaseMessage& frame) {
     const int id = frame.getMessageType();
+    // A double tap asks twice.
+    if (CG_ROLE_CREATE_REV == id) return reply(connection, GC_COMMON_RESULT_MSG, {id, "-1"});
+
     const std::size_t sentBefore = connection.outbox.size();
     const bool handled = realm_.features.handle(*connection.player, frame);
     if (!handled && unhandled_.insert(requestName(id)).second) {
