@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/core/CHandle.h"
 #include "platform/core/Log.h"
@@ -96,7 +98,28 @@ private:
     std::map<std::string, CHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
 };
 
+/// While it lives, what is written to standard error is lost.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 bool openSoundDevice() {
+    // The sound libraries print several lines for each device that they try in vain.
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -107,7 +130,7 @@ bool openSoundDevice() {
 
 std::unique_ptr<Audio> makeAudio() {
     if (openSoundDevice()) return std::make_unique<MixerAudio>();
-    log::info("no sound device; playing silently");
+    log::info("no sound device ({}); playing silently", SDL_GetError());
     return makeSilentAudio();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "script/network/Codec.h"
@@ -46,6 +47,13 @@ public:
         });
     }
 
+    /// For a question that the client repeats by the dozen: copies that arrive together share one answer. The
+    /// client takes only 20 messages a second, so every needless one holds up those behind it.
+    template <class Message>
+    void mergeRepeats(Request<Message> request) {
+        merged_.insert(request.id);
+    }
+
     /// Runs when a job of this type ends, with the details that it was started with.
     template <class Details>
     void onJobDone(QueueType type, void (*complete)(Player&, const Details&)) {
@@ -67,6 +75,7 @@ public:
 
     void seed(Player& player) const;
     void tick(Player& player) const;
+    [[nodiscard]] bool mergesRepeats(int id) const { return merged_.contains(id); }
     /// False when the request has no handler.
     bool handle(Player& player, NMBaseMessage& frame) const;
     void completeJob(Player& player, QueueType type, std::string_view details) const;
@@ -91,6 +100,7 @@ private:
     std::vector<std::function<void(Player&)>> seeders_;
     std::vector<std::function<void(Player&)>> ticks_;
     std::map<int, FrameHandler> handlers_;
+    std::set<int> merged_;
     std::map<QueueType, Completion> completions_;
     std::map<std::string, WebHandler> web_;
 };

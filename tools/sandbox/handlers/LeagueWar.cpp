@@ -71,6 +71,7 @@ void addLeagueWar(Features& features) {
     features.keep<LeagueForces>();
     features.on(CG_GETLEAGUEHERS, GC_LEAGUEHERODISCOUNT, heroList);
     features.on(CG_G_LEAGHUE_SOLDIERSES, GC_G_LEAGHUE_SOLDIERSES, stackList);
+    features.mergeRepeats(CG_G_LEAGHUE_SOLDIERSES);
     features.on(CG_LEAGUESOLDIER_LIST, GC_LEAGUESOLDIER_LIST, stock);
     features.on(CG_GET_LEAGUEARMY_LIST, GC_GET_LEAGUEARMY_LIST, armyList);
     features.on(CG_GET_LEAGUEBUFF_LIST, GC_GET_LEAGUEBUFF_LIST, buffList);

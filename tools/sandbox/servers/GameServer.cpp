@@ -34,7 +34,11 @@ std::shared_ptr<Connection> GameServer::accept() {
 void GameServer::receive(const std::shared_ptr<Connection>& connection, std::string_view bytes) {
     if (connection->closing) return;
     connection->cutter.append(bytes);
+    std::set<std::string> asked;
     while (auto frame = connection->cutter.next()) {
+        if (realm_.features.mergesRepeats(frame->getMessageType()) && !asked.emplace(frame->bytes()).second) {
+            continue;
+        }
         if (connection->player) {
             answer(*connection, *frame);
         } else if (CG_LOGIN_MESSAGE == frame->getMessageType()) {

@@ -13,6 +13,7 @@ namespace qf {
 void Command::open(std::string_view name, const std::any& moduleArgu) {
     const ModuleInfo* module = registry_.find(name);
     if (!module) return log::info("moduleInfo {}", name);
+    log::debug("opening {}", name);
     if (module->layerTag == LayerTag::uiTag) l_audioUtils->playEffect(sounds::kDoorOpen);
     engine_.createModule(*module, moduleArgu);
 }
