@@ -6,7 +6,7 @@ What keeps it free of dead ends:
 - A step with words waits for a tap, since anything else is lost while the adviser speaks. Nobody speaks while
   the job that is to be sped up runs.
 - A lesson is recorded just before its order is placed, so that a restart never asks for the same order twice.
-- A lesson ends by itself when its building is finished.
+- A lesson ends by itself when its building is finished, and the next needs the queue, so it waits for that.
 """
 
 from dataclasses import dataclass
@@ -91,6 +91,7 @@ LESSONS = (
             say("Everything here runs on crystal. Let's put a *Crystal Mine* on an empty pad."),
             point(Screen.HomeMain, f"building{MINE_PLOT}>Image_3", ARROW_ABOVE, opens(Screen.BuildlistPanel)),
             point(Screen.BuildlistPanel, f"viewItem{MINE}>infobtn_1", ARROW_BELOW, closes(Screen.BuildlistPanel)),
+            Step((BUILDING_COMPLETE, f"{MINE}_1")),
         ),
         recorded_after=2,
         ends_on=(BUILDING_COMPLETE, f"{MINE}_1"),

@@ -4,9 +4,12 @@
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/enum/Enum_Task.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/handlers/Building.h"
 
 namespace qf::sandbox {
 namespace {
+
+constexpr int kBuildingGoal = 1;
 
 struct MissionState {
     static constexpr auto kKey = "missions";
@@ -35,11 +38,26 @@ GetMissionListBackMessage missionList(Player& player, const GetMissionListMessag
     return reply;
 }
 
+/// A mission that asks for a building gives way to the next once that stands. There is no reward to claim.
+void followBuildings(Player& player) {
+    const auto& sheet = player.sheets.quest_main_quest;
+    for (WireMission& mission : player.state<MissionState>().main) {
+        const int id = mission.missionId;
+        const int next = sheet.getNextQuest<int>(id);
+        if (sheet.getGoal<int>(id) != kBuildingGoal || next == 0) continue;
+        const int kind = toWholeNumber(sheet.getGoalParam(id)).value_or(0);
+        if (!hasBuilding(player, LevelKey{kind, sheet.getGoalNum<int>(id)}.key())) continue;
+        mission = {.missionId = next, .param = "0"};
+        player.push(GC_GET_MISSION_LIST, missionList(player, {.misType = toInt(TaskType::Main)}));
+    }
+}
+
 }  // namespace
 
 void addMission(Features& features) {
     features.keep<MissionState>();
     features.on(CG_GET_MISSION_LIST, GC_GET_MISSION_LIST, missionList);
+    features.onTick(followBuildings);
 }
 
 }  // namespace qf::sandbox

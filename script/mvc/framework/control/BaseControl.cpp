@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/control/BaseLogic.h"
@@ -130,6 +131,7 @@ void BaseControl::destoryModule() {
 }
 
 void BaseControl::finishClosing() {
+    log::debug("closed {}", getoduleName());
     if (_sys_bg) _sys_bg->remove();
     l_guideModel->trigger(GuideCondition::PANEL_CLOSE, getoduleName());
     node().remove();
