@@ -89,7 +89,7 @@ LESSONS = (
         "A mine",
         (
             say("Everything here runs on crystal. Let's put a *Crystal Mine* on an empty pad."),
-            point(Screen.HomeMain, f"building{MINE_PLOT}>Image_3", ARROW_ABOVE, opens(Screen.BuildlistPanel)),
+            point(Screen.HomeMain, f"building{MINE_PLOT}>Panel_pad", ARROW_ABOVE, opens(Screen.BuildlistPanel)),
             point(Screen.BuildlistPanel, f"viewItem{MINE}>infobtn_1", ARROW_BELOW, closes(Screen.BuildlistPanel)),
             Step((BUILDING_COMPLETE, f"{MINE}_1")),
         ),
@@ -115,7 +115,7 @@ LESSONS = (
         "Farewell",
         (
             say("That's all there is to it: build, upgrade, and hurry things along when it counts."),
-            say("The *task bar* below shows what to do next. The stars are waiting, Commander!"),
+            say("The *mission bar* below shows what to do next. The stars are waiting, Commander!"),
         ),
         recorded_after=2,
         runs_on=False,

@@ -50,6 +50,11 @@ void startJobWithJson(Player& player, QueueSlot& slot, double seconds, std::stri
     player.push(GC_UPDATE_QUEUE, slot.toWire());
 }
 
+void backdateJob(Player& player, QueueSlot& slot, double share) {
+    slot.starttime -= floorToInt64(static_cast<double>(slot.endtime - slot.starttime) * share / (1 - share));
+    player.push(GC_UPDATE_QUEUE, slot.toWire());
+}
+
 void shortenJob(Player& player, QueueSlot& slot, double seconds) {
     // The start moves too, so that the progress bar jumps ahead and keeps its length.
     slot.starttime -= toMillis(seconds);

@@ -50,6 +50,9 @@ void startJob(Player& player, QueueSlot& slot, double seconds, const Details& de
     startJobWithJson(player, slot, seconds, wire::toJson(details));
 }
 
+/// For seeds: moves a fresh job's start back until `share` of it is done. Its end stays.
+void backdateJob(Player& player, QueueSlot& slot, double share);
+
 /// Finishes the job if that leaves it no time.
 void shortenJob(Player& player, QueueSlot& slot, double seconds);
 

@@ -220,6 +220,7 @@ void BuildingsState::seedVeteran(Player& player) {
     constexpr int kCentreLevel = 11;
     constexpr int kOtherLevel = 10;
     constexpr double kUpgradeSeconds = 45 * 60;
+    constexpr double kShareDone = 0.55;
 
     buildings.clear();
     const auto& kinds = player.sheets.building_Building;
@@ -230,7 +231,9 @@ void BuildingsState::seedVeteran(Player& player) {
         }
     }
     if (WireBuilding* mine = findBy(buildings, &WireBuilding::buildingId, toInt(BuildingType::Type2))) {
-        startRaising(player, *freeSlot(player, QueueType::Build), *mine, kUpgradeSeconds);
+        QueueSlot& slot = *freeSlot(player, QueueType::Build);
+        startRaising(player, slot, *mine, kUpgradeSeconds);
+        backdateJob(player, slot, kShareDone);
     }
 }
 

@@ -48,9 +48,12 @@ struct MarchesState {
     }
 
     void send(Player& player, ArmyStateType state, double seconds, const MarchDetails& march) {
+        constexpr double kShareDone = 0.35;
         ++sent;
         setFleetState(player, march.armyId, state);
-        startJob(player, *freeSlot(player, QueueType::March), seconds, march);
+        QueueSlot& slot = *freeSlot(player, QueueType::March);
+        startJob(player, slot, seconds, march);
+        backdateJob(player, slot, kShareDone);
     }
 };
 

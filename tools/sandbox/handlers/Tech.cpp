@@ -69,6 +69,7 @@ void TechState::seedNew(Player& player) {
 void TechState::seedVeteran(Player& player) {
     constexpr int kRounds = 4;
     constexpr double kResearchSeconds = 2 * 60 * 60;
+    constexpr double kShareDone = 0.25;
 
     const std::vector<int> techIds = player.sheets.technology_Tech.sortedIds();
     const auto isOpen = [&](int techId) { return meetsRequirements(player, {techId, levelOf(techId) + 1}); };
@@ -79,8 +80,9 @@ void TechState::seedVeteran(Player& player) {
             setLevel(techId, levelOf(techId) + 1);
     }
     if (const int* next = findBy(techIds, isOpen, true)) {
-        startJob(player, *freeSlot(player, QueueType::Science), kResearchSeconds,
-                 ResearchDetails{*next, levelOf(*next)});
+        QueueSlot& slot = *freeSlot(player, QueueType::Science);
+        startJob(player, slot, kResearchSeconds, ResearchDetails{*next, levelOf(*next)});
+        backdateJob(player, slot, kShareDone);
     }
 }
 

@@ -69,7 +69,7 @@ constexpr std::array kGivenNames{"Aldous", "Brisa", "Cato", "Dara",  "Emeric", "
                                  "Ivo",    "Jessa", "Kael", "Lumen", "Maro",   "Neve",  "Orin",    "Petra"};
 constexpr std::array kFamilyNames{"Ashby", "Brandt", "Crane", "Dusk",  "Ellery", "Frost",
                                   "Gale",  "Holt",   "Ives",  "Lorne", "Moss",   "Stroud"};
-constexpr std::array kCityWords{"Haven", "Reach", "Landing", "Bastion", "Harbour", "Watch"};
+constexpr std::array kCityWords{"Haven", "Reach", "Landing", "Bastion", "Harbor", "Watch"};
 
 enum class PositionResult { Valid = 1, NoSuchPlace };
 

@@ -27,10 +27,10 @@ constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"U
 
 /// A rich label would break its lines inside words, so they are broken here, with "#".
 constexpr std::string_view kNotice =
-    "[fontColor=38D0FF]Welcome, commander.##[/fontColor]"
+    "[fontColor=38D0FF]Welcome, Commander.##[/fontColor]"
     "[fontColor=E6F0FF]You are playing on the sandbox:#a small galaxy that runs on this#computer alone.##"
     "Your progress is kept between visits,#and construction carries on while#you are away.##[/fontColor]"
-    "[fontColor=FFC247]Your neighbours are scripted, and#nothing here costs real money.##[/fontColor]"
+    "[fontColor=FFC247]Your neighbors are scripted, and#nothing here costs real money.##[/fontColor]"
     "[fontColor=8FA6C6]Quick start needs no password.#It makes an account for you.[/fontColor]";
 
 /// The update adds one suggestion to each sheet of names.

@@ -1,5 +1,7 @@
 #include "script/quillfen/building/logic/BuildingPanelLogic.h"
 
+#include <algorithm>
+
 #include "script/mvc/framework/Framework.h"
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 #include "script/quillfen/building/logic/BuildingTitle.h"
@@ -7,6 +9,10 @@
 
 namespace qf {
 namespace {
+
+constexpr double kGap = 8;
+constexpr double kLeastBlueprintHeight = 128;
+constexpr double kFullBlueprintHeight = 384;
 
 std::optional<Module<BuildingData>> infoPanelOf(BuildingType kind) {
     using enum BuildingType;
@@ -32,6 +38,12 @@ std::optional<Module<BuildingData>> infoPanelOf(BuildingType kind) {
     return std::nullopt;
 }
 
+/// Whether the kind's info panel is a few figures, which have no use for more room.
+bool hasShortInfo(BuildingType kind) {
+    using enum BuildingType;
+    return (kind >= Type2 && kind <= Type5) || kind == Type10 || kind == Type17;
+}
+
 }  // namespace
 
 void BuildingPanelLogic::setView() {
@@ -43,10 +55,9 @@ void BuildingPanelLogic::setView() {
         buildingInfo_ = {*view->infoArea, *info};
     }
     if (BaseControl* info = buildingInfo_.control()) {
-        l_framework->fitToHeight(*info, view->infoArea->size().height);
-        hangInInfoArea(info->node());
+        showInfo(*info);
     } else {
-        showBlueprint();
+        showBlueprint(view->infoArea->size().height);
     }
     view->buildingItem->logic->updateView(*building_);
 }
@@ -61,6 +72,17 @@ void BuildingPanelLogic::openDetails() const {
     if (building_) view->buildingItem->logic->onInfobtn_3Click();
 }
 
+void BuildingPanelLogic::showInfo(BaseControl& info) const {
+    const double room = view->infoArea->size().height;
+    const double spare = room - info.node().size().height - kGap;
+    if (hasShortInfo(BuildingType{building_->buildingId}) && spare >= kLeastBlueprintHeight) {
+        showBlueprint(spare);
+    } else {
+        l_framework->fitToHeight(info, room);
+    }
+    hangInInfoArea(info.node());
+}
+
 void BuildingPanelLogic::hangInInfoArea(Node& content) const {
     ScrollView& area = *view->infoArea;
     const Size size = content.size();
@@ -69,12 +91,14 @@ void BuildingPanelLogic::hangInInfoArea(Node& content) const {
     content.setPosition({0, area.innerSize().height - size.height});
 }
 
-/// What fills the info area of a kind that has no info panel.
-void BuildingPanelLogic::showBlueprint() const {
-    const Size area = view->infoArea->size();
+/// Fills the foot of the info area, where no info panel needs it.
+void BuildingPanelLogic::showBlueprint(double height) const {
+    const Size area{view->infoArea->size().width, height};
+    view->infoArea->setInnerSize(view->infoArea->size());
     view->Panel_blueprint->setVisible(true);
     view->Panel_blueprint->setSize(area);
-    hangInInfoArea(*view->Panel_blueprint);
+    view->Panel_blueprint->setPosition({});
+    view->Node_drawing->setScale(std::min(1.0, height / kFullBlueprintHeight));
     view->Node_drawing->setPosition(area.center());
     view->Image_drawing->setImage(buildingPicture(*building_));
 }

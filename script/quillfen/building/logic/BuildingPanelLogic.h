@@ -33,7 +33,8 @@ public:
 
 private:
     void hangInInfoArea(Node& content) const;
-    void showBlueprint() const;
+    void showInfo(BaseControl& info) const;
+    void showBlueprint(double height) const;
 
     /// Nothing when the sheets lack the building.
     std::optional<BuildingData> building_;

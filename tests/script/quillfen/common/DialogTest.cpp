@@ -21,7 +21,7 @@ struct DialogTest : testing::Test, test::TestClient, Owner {
 };
 
 TEST_F(DialogTest, AnswersOnceHoweverOftenItIsTapped) {
-    ask("Spend 76 gold to finish the Crystal Mine at once?");
+    ask("Finish the Crystal Mine now?\nCost in diamonds: 76");
     shot(test::galleryFile("dialog-confirm.png"));
     tap(Vec2{10, 10});
     tap("button_confirm");

@@ -20,7 +20,7 @@ TEST_F(ReceiveTest, CountsUpLaysOutAndGoesAtTheFirstTap) {
     int dismissals = 0;
     l_QvTipsLabel->playRewardEffect({{.rtype = kCrystal, .num = 1000},
                                      {.rtype = kCrystal + 2, .num = 30},
-                                     {.rtype = kGold, .num = 50, .name = "Gold"},
+                                     {.rtype = kGold, .num = 50, .name = "Diamonds"},
                                      {.rtype = kShip, .id = kSampleShip, .num = 5},
                                      {.itemId = kSampleItem},
                                      {.itemId = kSampleItem + 1, .num = 2},

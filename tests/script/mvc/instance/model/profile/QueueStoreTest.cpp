@@ -93,7 +93,7 @@ TEST_F(QueueStore, NamesRunningJobsOnly) {
         {Build, R"({"isFinished":0,"type":2,"buildingId":2})", "Demolishing: Mine"},
         {Science, R"({"isFinished":0,"techId":5})", "Researching: Lasers"},
         {Fuel_production, R"({"isFinished":0,"num":40})", "Producing 40 Fuel"},
-        {Ship_Repair, R"({"isFinished":0,"repairNumStr":"3,,4"})", "Repairing 7 ships"},
+        {Ship_Repair, R"({"isFinished":0,"repairNumStr":"3,,4"})", "Repairing ships: 7"},
         {March, kRunning, "Marching"},
         {March, kFinished, ""},
     };
