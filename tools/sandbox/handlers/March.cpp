@@ -48,7 +48,7 @@ struct MarchesState {
     }
 
     void send(Player& player, ArmyStateType state, double seconds, const MarchDetails& march) {
-        constexpr double kShareDone = 0.2;
+        constexpr double kShareDone = 0.15;
         ++sent;
         setFleetState(player, march.armyId, state);
         QueueSlot& slot = *freeSlot(player, QueueType::March);

@@ -163,13 +163,13 @@ TEST_F(Stars, TheOwnShieldFallsWhenItsTimeIsUpAndOthersStay) {
 
 TEST_F(Stars, OnlyShownStarsTakeTapsAndSoDoesTheEndOfADrag) {
     zoomTo(0.4);
-    reveal({star(1, DefenseTower), mine(7, 1)});
-    tap(pointOf("star_1"));
+    reveal({star(7, DefenseTower), mine(2, 1)});
+    tap(pointOf("star_7"));
     tap(pointOf("star_3"));
     EXPECT_THAT(server.sent(CG_GETSTARINFO), IsEmpty());
 
-    drag(pointOf("star_7"), pointOf("star_7") + Vec2{0, 60});
-    EXPECT_THAT(server.sent(CG_GETSTARINFO), ElementsAre(FieldsAre(idOf(7))));
+    drag(pointOf("star_2"), pointOf("star_2") + Vec2{0, 60});
+    EXPECT_THAT(server.sent(CG_GETSTARINFO), ElementsAre(FieldsAre(idOf(2))));
 }
 
 TEST_F(Stars, TheOwnPlanetLeadsToTheCityEvenWhenOnlyItsTileHoldsTheRecord) {
