@@ -16,7 +16,8 @@ void addLoopingArmatures(Node& layer) {
     const std::string stem = effectStem("anniu-texiao");
     for (int index = 0; index < kArmatures; ++index) {
         auto& armature = layer.add<Armature>(stem);
-        armature.setPosition({kSpacing.x * (index % kColumns), kSpacing.y * (index / kColumns)});
+        const int row = index / kColumns;
+        armature.setPosition({kSpacing.x * (index % kColumns), kSpacing.y * row});
         armature.play("daiji-teshu");
     }
 }

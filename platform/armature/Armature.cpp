@@ -269,7 +269,7 @@ void Armature::draw(DrawList& list, const DrawState& state) {
     const Vec2 center = toScene.apply(size().center());
     const Vec2 reach =
         Vec2{std::abs(toScene.a) + std::abs(toScene.c), std::abs(toScene.b) + std::abs(toScene.d)} * reach_;
-    if (!list.clip().intersects(Rect::of({2 * reach.x, 2 * reach.y}, center - reach))) return;
+    if (!list.clip().intersects(Rect::around(center, {2 * reach.x, 2 * reach.y}))) return;
 
     drawBones(list, frame(), 0, data_->bones.size(), {toScene * shifted(size().center()), state.color});
     if (playing() && playback_.speed > 0) invalidate();

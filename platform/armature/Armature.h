@@ -57,7 +57,6 @@ public:
 
     // Bones. One that the armature lacks is reported, and otherwise ignored.
 
-    [[nodiscard]] bool hasBone(std::string_view bone) const { return data_->boneIndex(bone).has_value(); }
     /// Shows another picture on the bone, at its natural size.
     void setBoneImage(std::string_view bone, std::string_view path);
     /// Shows a node in place of the bone's picture, with the bone's origin as that of its parent space.

@@ -67,7 +67,7 @@ void applyCurves(std::span<const Curve> curves, double time, double length, Pose
 Pose blended(const Pose& from, const Pose& to, double share) {
     return {.offset = from.offset + (to.offset - from.offset) * share,
             .scale = from.scale + (to.scale - from.scale) * share,
-            .rotation = from.rotation + std::remainder(to.rotation - from.rotation, 360.0) * share,
+            .rotation = from.rotation + std::remainder(to.rotation - from.rotation, kFullTurn) * share,
             .opacity = std::lerp(from.opacity, to.opacity, share)};
 }
 

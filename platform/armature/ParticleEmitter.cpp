@@ -1,7 +1,6 @@
 #include "platform/armature/ParticleEmitter.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/armature/EffectLibrary.h"
 #include "platform/render/DrawList.h"
@@ -10,7 +9,6 @@
 namespace qf {
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 /// The shares of its life over which a particle fades in and out.
 constexpr double kFadeIn = 0.05;
 constexpr double kFadeOut = 0.4;

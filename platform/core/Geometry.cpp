@@ -1,13 +1,12 @@
 #include "platform/core/Geometry.h"
 
-#include <numbers>
 
 namespace qf {
 
 Affine Affine::place(Vec2 position, Vec2 scale, double degrees, Vec2 pivot) {
     Affine map{.a = scale.x, .d = scale.y};
     if (degrees != 0) {
-        const double radians = degrees * std::numbers::pi / 180;
+        const double radians = degrees * kRadiansPerDegree;
         const double cosine = std::cos(radians);
         const double sine = std::sin(radians);
         map = {cosine * scale.x, -sine * scale.x, sine * scale.y, cosine * scale.y};
@@ -21,7 +20,7 @@ Affine Affine::place(Vec2 position, Vec2 scale, double degrees, Vec2 pivot) {
 Rect Affine::apply(const Rect& rect) const {
     const Size extent{std::abs(a) * rect.width + std::abs(c) * rect.height,
                       std::abs(b) * rect.width + std::abs(d) * rect.height};
-    return Rect::of(extent, apply(rect.center()) - extent.center());
+    return Rect::around(apply(rect.center()), extent);
 }
 
 Affine Affine::inverted() const {

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 // Design units, with the origin at the bottom left and y pointing up. Doubles throughout, so that
 // positions stay exact at the far end of the world map.
 namespace qf {
+
+inline constexpr double kFullTurn = 360;
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 struct Vec2 {
     double x = 0;
@@ -45,6 +49,7 @@ struct Size {
     [[nodiscard]] constexpr Vec2 at(Vec2 anchor) const { return {width * anchor.x, height * anchor.y}; }
     [[nodiscard]] constexpr Vec2 center() const { return at(anchors::kCenter); }
 
+    friend constexpr Size operator*(Size size, double factor) { return {size.width * factor, size.height * factor}; }
     friend constexpr bool operator==(Size, Size) = default;
 };
 
@@ -57,6 +62,7 @@ struct Rect {
     [[nodiscard]] static constexpr Rect of(Size size, Vec2 origin = {}) {
         return {origin.x, origin.y, size.width, size.height};
     }
+    [[nodiscard]] static constexpr Rect around(Vec2 center, Size size) { return of(size, center - size.center()); }
     [[nodiscard]] static constexpr Rect fromEdges(double left, double bottom, double right, double top) {
         return {left, bottom, std::max(right - left, 0.0), std::max(top - bottom, 0.0)};
     }
@@ -135,8 +141,8 @@ struct Color {
     }
     [[nodiscard]] constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
     /// With its alpha multiplied by a share from 0 to 1.
-    [[nodiscard]] constexpr Color faded(double share) const {
-        return withAlpha(share > 0 ? static_cast<std::uint8_t>(a * std::min(share, 1.0) + 0.5) : 0);
+    [[nodiscard]] Color faded(double share) const {
+        return withAlpha(share > 0 ? static_cast<std::uint8_t>(std::lround(a * std::min(share, 1.0))) : 0);
     }
 
     /// One colour seen through another.

@@ -102,7 +102,7 @@ public:
     template <std::derived_from<Owner> Target, class Function>
     Callback(Target* owner, Function function) : lifeline_(owner->lifeline()) {
         function_ = std::make_shared<std::function<void(Args...)>>(
-            [owner, function = std::move(function)](Args... args) mutable {
+            [owner, function = std::move(function)](Args&&... args) mutable {
                 callAsDeclared(owner, function, std::forward<Args>(args)...);
             });
     }

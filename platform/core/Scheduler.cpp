@@ -74,6 +74,7 @@ void Scheduler::update() {
     now_ = clock_.seconds();
     std::exception_ptr error;
     // Indexed, because a job may start others, which wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = jobs_.size(); i < count; ++i) {
         Job& job = *jobs_[i];
         const double seconds = now_ - std::exchange(job.lastAdvanced_, now_);

@@ -10,6 +10,9 @@
 
 namespace qf {
 
+template <class Value>
+concept WireNumber = std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>;
+
 /// Big-endian bytes with one position, which reads and writes both advance.
 /// A write replaces what stands at the position and grows the buffer as needed.
 /// A read that does not fit gives nothing and consumes nothing.
@@ -36,8 +39,8 @@ public:
     /// Drops everything before the position.
     void discardRead();
 
-    template <class Number>
-    requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, bool>)std::optional<Number> read() {
+    template <WireNumber Number>
+    std::optional<Number> read() {
         const auto wire = readBytes(sizeof(Number));
         if (!wire) return std::nullopt;
         std::array<char, sizeof(Number)> raw{};
@@ -46,8 +49,8 @@ public:
         return std::bit_cast<Number>(raw);
     }
 
-    template <class Number>
-    requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, bool>)void write(Number value) {
+    template <WireNumber Number>
+    void write(Number value) {
         auto raw = std::bit_cast<std::array<char, sizeof(Number)>>(value);
         swapOrder(raw);
         writeBytes({raw.data(), raw.size()});

@@ -50,6 +50,7 @@ void HttpClient::poll() {
     if (requests_.empty()) return;
     pump();
     // By index: listeners add requests.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = requests_.size(); index < count; ++index) {
         if (requests_[index]->active()) advance(*requests_[index]);
     }

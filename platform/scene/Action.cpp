@@ -304,7 +304,7 @@ Action scaleBy(double seconds, double factor, Ease ease) {
 
 Action rotateTo(double seconds, double degrees, Ease ease) {
     return changeRotation(seconds, ease,
-                          [degrees](double from) { return from + std::remainder(degrees - from, 360.0); });
+                          [degrees](double from) { return from + std::remainder(degrees - from, kFullTurn); });
 }
 
 Action rotateBy(double seconds, double degrees, Ease ease) {

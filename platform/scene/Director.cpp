@@ -67,6 +67,7 @@ void Director::changeScene() {
 
 void Director::layOutNow() {
     // Indexed, because laying out one node can ask for another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < awaitingLayout_.size(); ++i) {
         if (Node* node = awaitingLayout_[i].get()) {
             node->layoutRequested_ = false;

@@ -17,7 +17,7 @@ public:
 
     /// The screen in design units.
     [[nodiscard]] Size screenSize() const { return screenSize_; }
-    /// For the start-up to call before the first scene is made.
+    /// Scenes that exist already keep their size.
     void setScreenSize(Size size) { screenSize_ = size; }
 
     /// Puts the scene in place of the top one, or runs it as the first.

@@ -87,18 +87,17 @@ void InputRouter::begin(int id, Vec2 point) {
 void InputRouter::deliver(Finger& finger) {
     for (const Weak<Node>& catcher : finger.dragCatchers) {
         if (!hearsInput(catcher.get())) continue;
-        if (catcher->onDrag(finger.last) && !finger.dragging) return handOver(finger, catcher);
+        if (catcher->onDrag(finger.last) && !finger.dragging) return handOver(finger, catcher.get());
     }
     for (const Weak<Node>& claimer : finger.claimers) {
         if (hearsInput(claimer.get())) claimer->onTouch(finger.last);
     }
 }
 
-void InputRouter::handOver(Finger& finger, const Weak<Node>& catcher) {
-    const Weak<Node> winner = catcher;
+void InputRouter::handOver(Finger& finger, Node* catcher) {
     finger.dragging = true;
-    for (const Weak<Node>& other : std::exchange(finger.dragCatchers, {winner})) {
-        if (other && other.get() != winner.get()) other->onDrag(cancelled(finger.last));
+    for (const Weak<Node>& other : std::exchange(finger.dragCatchers, {catcher})) {
+        if (other && other.get() != catcher) other->onDrag(cancelled(finger.last));
     }
     for (const Weak<Node>& claimer : std::exchange(finger.claimers, {})) {
         if (claimer) claimer->onTouch(cancelled(finger.last));

@@ -62,7 +62,7 @@ private:
     static bool collectClaimers(Node& node, const Affine& parentToScene, Vec2 point,
                                 std::vector<Node*>& found);
     static void deliver(Finger& finger);
-    static void handOver(Finger& finger, const Weak<Node>& catcher);
+    static void handOver(Finger& finger, Node* catcher);
     void begin(int id, Vec2 point);
 
     Director& director_;

@@ -37,8 +37,7 @@ void CheckBox::react(const Touch& touch) {
 
 void CheckBox::draw(DrawList& list, const DrawState& state) {
     const double scale = pressed() ? kPressedScale : 1;
-    const Size drawn{size().width * scale, size().height * scale};
-    const Rect area = Rect::of(drawn, size().center() - drawn.center());
+    const Rect area = Rect::around(size().center(), size() * scale);
     list.picture(*box_, area, state.toScene, {state.color});
     if (checked_) list.picture(*mark_, area, state.toScene, {state.color});
 }

@@ -41,8 +41,7 @@ Rect Image::pictureArea() const {
     const double across = size().width / natural.width;
     const double up = size().height / natural.height;
     const double factor = scaling_ == Scaling::Fit ? std::min(across, up) : std::max(across, up);
-    const Size scaled{natural.width * factor, natural.height * factor};
-    return Rect::of(scaled, size().center() - scaled.center());
+    return Rect::around(size().center(), natural * factor);
 }
 
 void Image::draw(DrawList& list, const DrawState& state) {

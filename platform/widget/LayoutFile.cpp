@@ -17,6 +17,7 @@
 #include "platform/widget/Slider.h"
 #include "platform/widget/Text.h"
 #include "platform/widget/TextField.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
@@ -83,14 +84,12 @@ public:
         const std::string_view hex = element_.attribute(name).value();
         if (hex.empty()) return std::nullopt;
         const bool hasAlpha = hex.size() == std::size("rrggbbaa");
-        std::uint32_t value = 0;
-        if ((!hasAlpha && hex.size() != std::size("rrggbb")) ||
-            std::from_chars(hex.begin() + 1, hex.end(), value, 16).ptr != hex.end()) {
+        const auto value = parseExactly<std::uint32_t>(hex.substr(1), kHexadecimal);
+        if (!value || (!hasAlpha && hex.size() != std::size("rrggbb"))) {
             sound_ = false;
             return std::nullopt;
         }
-        return hasAlpha ? Color::rgb(value >> 8).withAlpha(static_cast<std::uint8_t>(value))
-                        : Color::rgb(value);
+        return hasAlpha ? Color::rgb(*value >> 8).withAlpha(static_cast<std::uint8_t>(*value)) : Color::rgb(*value);
     }
 
 private:

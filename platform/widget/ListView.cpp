@@ -25,15 +25,6 @@ Node* ListView::item(std::size_t index) const {
     return index < itemCount() ? items()[index].get() : nullptr;
 }
 
-std::optional<std::size_t> ListView::indexOf(const Node& node) const {
-    const Node* row = &node;
-    while (row && row->parent() != &content()) {
-        row = row->parent();
-    }
-    if (!row) return std::nullopt;
-    return std::ranges::find(items(), row, &std::unique_ptr<Node>::get) - items().begin();
-}
-
 void ListView::removeItem(std::size_t index) {
     if (Node* row = item(index)) row->remove();
 }

@@ -23,8 +23,6 @@ public:
     [[nodiscard]] std::size_t itemCount() const { return items().size(); }
     /// Counted from 0; null past the end.
     [[nodiscard]] Node* item(std::size_t index) const;
-    /// The row that is or holds the node.
-    [[nodiscard]] std::optional<std::size_t> indexOf(const Node& node) const;
 
     /// An index past the end appends.
     template <class Row>

@@ -15,7 +15,6 @@ public:
 
     [[nodiscard]] std::string_view kind() const override { return "panel"; }
 
-    [[nodiscard]] std::optional<Color> backgroundColor() const { return color_; }
     void setBackgroundColor(std::optional<Color> color) { change(color_, color); }
     /// Stretched over the panel, as a nine-slice if it has insets. The empty path shows none.
     void setBackgroundImage(std::string_view path);

@@ -34,7 +34,7 @@ void Slider::setEnabled(bool enabled) {
 
 bool Slider::claimsTouch(Vec2 point) const {
     const Size reach{size().width + 2 * kReachPastEnds, std::max(size().height, thumb_->size().height)};
-    return touchable() && Rect::of(reach, size().center() - reach.center()).contains(point);
+    return touchable() && Rect::around(size().center(), reach).contains(point);
 }
 
 bool Slider::onDrag(const Touch& touch) {
@@ -54,9 +54,8 @@ void Slider::draw(DrawList& list, const DrawState& state) {
     LoadingBar::draw(list, {state.toScene, color});
 
     const double scale = pressed() ? kHeldThumbScale : 1;
-    const Size thumb{thumb_->size().width * scale, thumb_->size().height * scale};
     const Vec2 middle{tip(), size().height / 2};
-    list.picture(*thumb_, Rect::of(thumb, middle - thumb.center()), state.toScene, {color});
+    list.picture(*thumb_, Rect::around(middle, thumb_->size() * scale), state.toScene, {color});
 }
 
 }  // namespace qf

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
+#include <fmt/format.h>
 
 namespace qf {
 namespace {

@@ -8,7 +8,7 @@ inline constexpr double kFillInterval = 1.0 / 30;
 
 /// Calls `addRow` with 0 at once, and with each further index below `count` after another `interval`, so that
 /// a long list never builds in one frame. Emptying the list, or filling it anew, drops the rest.
-void fillStaggered(ScrollView& list, std::size_t count, Callback<void(std::size_t)> addRow,
+void fillStaggered(ScrollView& list, std::size_t count, const Callback<void(std::size_t)>& addRow,
                    double interval = kFillInterval);
 
 /// The same over records, which the fill keeps until it ends:

@@ -2,7 +2,7 @@
 
 namespace qf {
 
-void TabStrip::bind(std::vector<Button*> tabs, Callback<void(int)> listener) {
+void TabStrip::bind(std::vector<Button*> tabs, const Callback<void(int)>& listener) {
     tabs_ = std::move(tabs);
     if (!listener) return;
     for (int index = 0; Button * tab : tabs_) {

@@ -10,7 +10,7 @@ class TabStrip : public Owner {
 public:
     /// With a listener, a tap selects its tab and then tells the listener; the buttons' touch listeners are
     /// replaced. Without one, the screen's own tap handlers call select().
-    void bind(std::vector<Button*> tabs, Callback<void(int)> listener = {});
+    void bind(std::vector<Button*> tabs, const Callback<void(int)>& listener = {});
 
     /// Tells no listener. An index that is no tab's selects none.
     void select(int index);

@@ -25,6 +25,7 @@ ${includes}
 namespace qf {
 
 /// Calls `visit` with each constant, its name and the name of its family.
+// NOLINTNEXTLINE(readability-function-size)
 void forEach${kind}(auto&& visit) {
 ${visits}}
 

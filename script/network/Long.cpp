@@ -1,22 +1,13 @@
 #include "script/network/Long.h"
 
-#include <charconv>
 
 #include <fmt/core.h>
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
 
 constexpr std::size_t kHexDigits = 16;
-
-template <class Integer>
-std::optional<Long> parseWhole(std::string_view text, int base) {
-    Integer value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return static_cast<Long>(value);
-}
 
 }  // namespace
 
@@ -26,10 +17,10 @@ std::string longText(Long value) {
 }
 
 std::optional<Long> toLong(std::string_view text) {
-    const auto decimal = parseWhole<Long>(text, 10);
+    const auto decimal = parseExactly<Long>(text);
     if (text.size() != kHexDigits) return decimal;
     if (decimal && *decimal < kFirstOpaqueLong && text.front() != '0') return decimal;
-    return parseWhole<std::uint64_t>(text, 16);
+    return parseExactly<std::uint64_t>(text, kHexadecimal);
 }
 
 }  // namespace qf

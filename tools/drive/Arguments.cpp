@@ -1,22 +1,19 @@
 #include "tools/drive/Arguments.h"
 
-#include <charconv>
 
 #include "platform/core/Ascii.h"
 #include "src/CommandLine.h"
 #include "tools/drive/Failure.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf::drive {
 namespace {
 
 template <class Number>
 Number parse(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
-        fail("'{}' is not the number expected", text);
-    return value;
+    const auto value = parseExactly<Number>(text);
+    if (!value || !std::isfinite(*value)) fail("'{}' is not the number expected", text);
+    return *value;
 }
 
 }  // namespace

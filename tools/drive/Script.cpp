@@ -48,7 +48,7 @@ Results describeScreen() {
 }
 
 void print(std::ostream& output, const Results& results) {
-    output << results.dump(-1, ' ', false, Results::error_handler_t::replace) << std::endl;
+    output << results.dump(-1, ' ', false, Results::error_handler_t::replace) << '\n' << std::flush;
 }
 
 /// What became of a line, with `ok` false if it failed.

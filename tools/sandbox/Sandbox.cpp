@@ -50,7 +50,11 @@ Sandbox::Sandbox(const Clock& clock, Options options, Features features)
 }
 
 Sandbox::~Sandbox() {
-    save();
+    try {
+        save();
+    } catch (const std::exception& error) {
+        log::write(log::Level::Error, error.what());
+    }
 }
 
 WebAnswer Sandbox::get(std::string_view target) {

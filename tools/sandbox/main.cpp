@@ -79,10 +79,12 @@ int run(const Arguments& arguments) {
 }  // namespace
 }  // namespace qf::sandbox
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qf::sandbox::Arguments arguments;
     CLI::App app;
     qf::sandbox::describe(app, arguments);
     CLI11_PARSE(app, argc, argv);
     return qf::sandbox::run(arguments);
+} catch (const std::exception& error) {
+    return qf::sandbox::fail(error.what());
 }

@@ -1,7 +1,6 @@
 #include "tools/wire/MessageCatalogue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "script/network/Replies.h"
 #include "script/network/Requests.h"
 #include "tools/wire/Json.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf::wire {
 namespace {
@@ -107,10 +107,10 @@ std::optional<std::string> fromHex(std::string_view digits) {
     std::erase(packed, ' ');
     if (packed.size() % 2 != 0) return std::nullopt;
     std::string bytes;
-    for (const char* pair = packed.data(); pair != packed.data() + packed.size(); pair += 2) {
-        unsigned char byte = 0;
-        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
+    for (std::string_view rest = packed; !rest.empty(); rest.remove_prefix(2)) {
+        const auto byte = parseExactly<unsigned char>(rest.substr(0, 2), kHexadecimal);
+        if (!byte) return std::nullopt;
+        bytes += static_cast<char>(*byte);
     }
     return bytes;
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Ascii.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
@@ -34,12 +35,10 @@ std::optional<double> toNumber(std::string_view text) {
     if (hexadecimal) text.remove_prefix(2);
     if (text.empty() || text.starts_with('-')) return std::nullopt;
 
-    double value = 0;
-    const char* const end = text.data() + text.size();
     const auto format = hexadecimal ? std::chars_format::hex : std::chars_format::general;
-    const auto [stop, error] = std::from_chars(text.data(), end, value, format);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    const auto value = parseExactly<double>(text, format);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 std::optional<int> toWholeNumber(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "script/component/richLabel/RichMarkup.h"
 
-#include <charconv>
 #include <optional>
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
@@ -45,21 +45,15 @@ bool looksNumeric(std::string_view value) {
 }
 
 std::optional<double> numberIn(std::string_view value) {
-    if (!looksNumeric(value)) return std::nullopt;
-    double number = 0;
-    const auto [end, error] = std::from_chars(value.begin(), value.end(), number);
-    return error == std::errc{} && end == value.end() ? std::optional{number} : std::nullopt;
+    return looksNumeric(value) ? parseExactly<double>(value) : std::nullopt;
 }
 
 /// Reads pairs of hexadecimal digits from the end; a component without a good pair stays as it is.
 Color convertColor(std::string_view value, Color color) {
-    constexpr int kHexadecimal = 16;
     for (std::uint8_t* component : {&color.b, &color.g, &color.r}) {
         const std::string_view pair = value.substr(value.size() - std::min<std::size_t>(value.size(), 2));
         value.remove_suffix(pair.size());
-        std::uint8_t read = 0;
-        const auto [end, error] = std::from_chars(pair.begin(), pair.end(), read, kHexadecimal);
-        if (error == std::errc{} && end == pair.end()) *component = read;
+        *component = parseExactly<std::uint8_t>(pair, kHexadecimal).value_or(*component);
     }
     return color;
 }

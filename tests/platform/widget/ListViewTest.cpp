@@ -55,7 +55,6 @@ TEST_F(Lists, RowsLineUpFromTheTopAndFollowEveryChange) {
     frames();
     EXPECT_EQ(list.item(0)->sceneBounds(), (Rect{0, 300, 400, 100}));
     EXPECT_EQ(late.sceneBounds(), (Rect{150, 250, 100, 40}));
-    EXPECT_EQ(list.indexOf(late.add()), 1u);
 
     late.remove();
     list.item(0)->setHeight(500);

@@ -10,10 +10,8 @@ enum class BgType {
     BG_NONE = 1,
     BG_TREE,
     BG_STONE,
-    BG_TRANSPARENT,  ///< Dims and shields the whole screen with the panel named kDimmingPanel.
+    BG_TRANSPARENT,  ///< Dims and shields the whole screen with the panel "Panel_black".
 };
-
-inline constexpr std::string_view kDimmingPanel = "Panel_black";
 
 /// The background's layout, if it has one.
 [[nodiscard]] constexpr std::optional<std::string_view> getBgByType(BgType type) {

@@ -19,7 +19,7 @@ void addSpinner(Node& overlay) {
     spinner.setVisible(false);
     spinner.run(act::sequence(act::delay(kSpinnerDelay), act::show()));
     spinner.run(act::forever(
-        act::sequence(act::rotateBy(0, 360.0 / kStepsPerTurn), act::delay(1.0 / kStepsPerTurn))));
+        act::sequence(act::rotateBy(0, kFullTurn / kStepsPerTurn), act::delay(1.0 / kStepsPerTurn))));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "script/mvc/instance/model/cfg2profile/RowKey.h"
 
-#include <charconv>
 
 #include "script/base/util/Number.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
@@ -10,11 +10,7 @@ namespace {
 /// The number that prints as exactly this text.
 std::optional<std::int64_t> plainDecimal(std::string_view text) {
     if (text != "0" && (text.starts_with('0') || text.starts_with("-0"))) return std::nullopt;
-    std::int64_t number = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
+    return parseExactly<std::int64_t>(text);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "script/mvc/instance/model/profile/ArmyRecord.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -9,17 +8,14 @@
 #include "script/mvc/instance/model/profile/Json.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
 
 /// Always decimal here, even at the length at which other identifiers are hexadecimal.
 Long readDesignId(const Json& value) {
-    const std::string text = value.text().value_or("");
-    const char* const end = text.data() + text.size();
-    Long id = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, id);
-    return error == std::errc{} && stop == end ? id : value.longValue().value_or(0);
+    return parseExactly<Long>(value.text().value_or("")).value_or(value.longValue().value_or(0));
 }
 
 /// What one ship brings to a fleet.

@@ -1,6 +1,5 @@
 #include "script/mvc/instance/model/profile/QueueRecord.h"
 
-#include <charconv>
 
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -8,16 +7,13 @@
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/language/Lang.h"
+#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
 
 std::optional<Long> readHex(const Json& value) {
-    const std::string text = value.text().value_or("");
-    const char* const end = text.data() + text.size();
-    std::uint64_t number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number, 16);
-    return error == std::errc{} && stop == end ? std::optional{static_cast<Long>(number)} : std::nullopt;
+    return parseExactly<std::uint64_t>(value.text().value_or(""), kHexadecimal);
 }
 
 std::optional<ArmyStatus> readArmyStatus(const Json& value) {
