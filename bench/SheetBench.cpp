@@ -69,7 +69,8 @@ void scanGalaxies(benchmark::State& state) {
 void loadGalaxies(benchmark::State& state) {
     const std::optional<std::string> file = galaxyFile();
     for ([[maybe_unused]] auto iteration : state) {
-        const Cfg2Profile sheets([&](const std::string&) -> const auto& { return file; }, nullptr);
+        const Cfg2Profile sheets(
+            [&](const std::string&) -> const auto& { return file; }, nullptr);
         benchmark::DoNotOptimize(sheets.world_galaxy.hasRow(1));
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/core/Geometry.h"
 
-
 namespace qf {
 
 Affine Affine::place(Vec2 position, Vec2 scale, double degrees, Vec2 pivot) {

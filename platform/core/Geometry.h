@@ -49,7 +49,9 @@ struct Size {
     [[nodiscard]] constexpr Vec2 at(Vec2 anchor) const { return {width * anchor.x, height * anchor.y}; }
     [[nodiscard]] constexpr Vec2 center() const { return at(anchors::kCenter); }
 
-    friend constexpr Size operator*(Size size, double factor) { return {size.width * factor, size.height * factor}; }
+    friend constexpr Size operator*(Size size, double factor) {
+        return {size.width * factor, size.height * factor};
+    }
     friend constexpr bool operator==(Size, Size) = default;
 };
 
@@ -62,7 +64,9 @@ struct Rect {
     [[nodiscard]] static constexpr Rect of(Size size, Vec2 origin = {}) {
         return {origin.x, origin.y, size.width, size.height};
     }
-    [[nodiscard]] static constexpr Rect around(Vec2 center, Size size) { return of(size, center - size.center()); }
+    [[nodiscard]] static constexpr Rect around(Vec2 center, Size size) {
+        return of(size, center - size.center());
+    }
     [[nodiscard]] static constexpr Rect fromEdges(double left, double bottom, double right, double top) {
         return {left, bottom, std::max(right - left, 0.0), std::max(top - bottom, 0.0)};
     }

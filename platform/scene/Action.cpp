@@ -303,8 +303,8 @@ Action scaleBy(double seconds, double factor, Ease ease) {
 }
 
 Action rotateTo(double seconds, double degrees, Ease ease) {
-    return changeRotation(seconds, ease,
-                          [degrees](double from) { return from + std::remainder(degrees - from, kFullTurn); });
+    return changeRotation(
+        seconds, ease, [degrees](double from) { return from + std::remainder(degrees - from, kFullTurn); });
 }
 
 Action rotateBy(double seconds, double degrees, Ease ease) {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "platform/armature/Armature.h"
+#include "platform/core/ParseExactly.h"
 #include "platform/core/StringMap.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
@@ -17,7 +18,6 @@
 #include "platform/widget/Slider.h"
 #include "platform/widget/Text.h"
 #include "platform/widget/TextField.h"
-#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
@@ -89,7 +89,8 @@ public:
             sound_ = false;
             return std::nullopt;
         }
-        return hasAlpha ? Color::rgb(*value >> 8).withAlpha(static_cast<std::uint8_t>(*value)) : Color::rgb(*value);
+        return hasAlpha ? Color::rgb(*value >> 8).withAlpha(static_cast<std::uint8_t>(*value))
+                        : Color::rgb(*value);
     }
 
 private:

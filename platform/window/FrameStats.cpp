@@ -1,9 +1,10 @@
 #include "platform/window/FrameStats.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Clock.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
-#include <fmt/format.h>
 
 namespace qf {
 namespace {

@@ -7,7 +7,8 @@ constexpr int kFillTag = 3001;
 
 }  // namespace
 
-void fillStaggered(ScrollView& list, std::size_t count, const Callback<void(std::size_t)>& addRow, double interval) {
+void fillStaggered(ScrollView& list, std::size_t count, const Callback<void(std::size_t)>& addRow,
+                   double interval) {
     stopFilling(list);
     if (count == 0) return;
     if (count > 1) {

@@ -1,7 +1,7 @@
 #include "script/network/Long.h"
 
-
 #include <fmt/core.h>
+
 #include "platform/core/ParseExactly.h"
 
 namespace qf {

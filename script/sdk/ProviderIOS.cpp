@@ -1,5 +1,7 @@
 #include "script/sdk/ProviderIOS.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/device/NativeBridge.h"
 #include "script/quillfen/language/Lang.h"

@@ -5,22 +5,10 @@
 #include "platform/widget/TextHolder.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/quillfen/scene/BaseScene.h"
+#include "tools/drive/Screen.h"
 
 namespace qf::test {
 namespace {
-
-Node* findShown(Node& node, std::string_view path) {
-    if (!node.visible()) return nullptr;
-    const std::string_view first = path.substr(0, path.find('/'));
-    if (node.name() == first) {
-        if (first == path) return &node;
-        path.remove_prefix(first.size() + 1);
-    }
-    for (const auto& child : node.children() | std::views::reverse) {
-        if (Node* found = findShown(*child, path)) return found;
-    }
-    return nullptr;
-}
 
 PackageDefine install(FakeDevice& device, Platform platform, std::string_view channel) {
     device.platformName = platform;
@@ -51,12 +39,13 @@ TestClient::~TestClient() {
 }
 
 Node* TestClient::shown(std::string_view path) const {
-    return findShown(scene(), path);
+    const std::vector<Node*> found = drive::findShown(path);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::string TestClient::textOf(std::string_view path) const {
-    const auto* holder = dynamic_cast<const TextHolder*>(shown(path));
-    return holder ? holder->text() : "(no text is shown there)";
+    const Node* node = shown(path);
+    return node ? drive::textOf(*node) : drive::whyNotShown(path);
 }
 
 bool TestClient::sees(std::string_view words) const {

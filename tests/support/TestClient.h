@@ -23,7 +23,7 @@ public:
     /// Long enough for a panel to pop in and fill itself, or to shrink away.
     void settle() { wait(0.5); }
 
-    /// The shown node at the end of a path of names joined by "/", or null.
+    /// The shown node that a path names, as in a journey, or null.
     [[nodiscard]] Node* shown(std::string_view path) const;
     /// The words of the shown widget at `path`.
     [[nodiscard]] std::string textOf(std::string_view path) const;

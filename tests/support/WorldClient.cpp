@@ -10,19 +10,9 @@
 #include "script/network/server2client/City.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
+#include "tools/drive/Screen.h"
 
 namespace qf::test {
-namespace {
-
-int nodesIn(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.children()) {
-        count += nodesIn(*child);
-    }
-    return count;
-}
-
-}  // namespace
 
 WorldClient::WorldClient(Size screenSize) : TestClient(screenSize) {
     server.push(GC_ROLEINFO_SEND, {.roleId = kRoleId, .curTimestamp = kNow});
@@ -99,7 +89,7 @@ void WorldClient::march(std::string_view armyStatus, StarPlace target, double se
 }
 
 int WorldClient::countNodes() const {
-    return nodesIn(scene());
+    return drive::countNodes(scene());
 }
 
 }  // namespace qf::test

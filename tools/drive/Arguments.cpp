@@ -1,10 +1,9 @@
 #include "tools/drive/Arguments.h"
 
-
 #include "platform/core/Ascii.h"
+#include "platform/core/ParseExactly.h"
 #include "src/CommandLine.h"
 #include "tools/drive/Failure.h"
-#include "platform/core/ParseExactly.h"
 
 namespace qf::drive {
 namespace {

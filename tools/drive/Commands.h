@@ -9,6 +9,9 @@
 
 namespace qf::drive {
 
+/// The start-up runs for a while before it hands over to the game.
+inline constexpr double kStartUpSeconds = 30;
+
 /// The members that a command adds to its line of output.
 using Results = nlohmann::ordered_json;
 

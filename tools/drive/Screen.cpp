@@ -127,6 +127,14 @@ std::vector<Node*> shownNodes() {
     return nodes;
 }
 
+int countNodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.children()) {
+        count += countNodes(*child);
+    }
+    return count;
+}
+
 std::vector<Node*> tappableNodes() {
     std::vector<Node*> nodes = shownNodes();
     std::erase_if(nodes, [](const Node* node) {

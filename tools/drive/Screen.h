@@ -15,7 +15,10 @@ using Problem = std::optional<std::string>;
 
 /// Every shown node of the running scene, parents before their children.
 [[nodiscard]] std::vector<Node*> shownNodes();
-/// Those of them that take touches and that nothing obstructs.
+/// The node and all below it, hidden or not.
+[[nodiscard]] int countNodes(const Node& node);
+
+/// The shown nodes that take touches and that nothing obstructs.
 [[nodiscard]] std::vector<Node*> tappableNodes();
 
 /// The shown nodes that a path names, those that nothing obstructs first. docs/journeys.md has the syntax.

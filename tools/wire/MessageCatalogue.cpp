@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/ParseExactly.h"
 #include "script/network/Codec.h"
 #include "script/network/Replies.h"
 #include "script/network/Requests.h"
 #include "tools/wire/Json.h"
-#include "platform/core/ParseExactly.h"
 
 namespace qf::wire {
 namespace {

@@ -1,6 +1,7 @@
 #include "script/component/richLabel/RichMarkup.h"
 
 #include <optional>
+
 #include "platform/core/ParseExactly.h"
 
 namespace qf {

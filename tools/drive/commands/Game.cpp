@@ -8,9 +8,6 @@
 namespace qf::drive {
 namespace {
 
-/// The start-up runs for a while before it hands over to the game.
-constexpr double kStartUpSeconds = 30;
-
 Command& commandOf(Player& player) {
     player.await([]() -> Problem { return l_command ? Problem{} : "the game has not started"; },
                  kStartUpSeconds);

@@ -9,7 +9,6 @@
 namespace qf::drive {
 namespace {
 
-constexpr double kStartUpSeconds = 30;
 /// Long enough for the requests that an answer causes to go out.
 constexpr double kQuietSeconds = 2 * MessageService::kBatchDelay;
 

@@ -22,14 +22,6 @@ Results describe(const Node& node) {
     return entry;
 }
 
-std::size_t countNodes(const Node& node) {
-    std::size_t count = 1;
-    for (const auto& child : node.children()) {
-        count += countNodes(*child);
-    }
-    return count;
-}
-
 const Node& sceneOf(Player& player) {
     player.await([]() -> Problem { return l_director->runningScene() ? Problem{} : "no scene runs"; });
     l_director->layOutNow();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/device/Random.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"

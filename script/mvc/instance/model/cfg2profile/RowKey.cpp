@@ -1,8 +1,7 @@
 #include "script/mvc/instance/model/cfg2profile/RowKey.h"
 
-
-#include "script/base/util/Number.h"
 #include "platform/core/ParseExactly.h"
+#include "script/base/util/Number.h"
 
 namespace qf {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/ParseExactly.h"
 #include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/mvc/instance/model/profile/Json.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "platform/core/ParseExactly.h"
 
 namespace qf {
 namespace {
