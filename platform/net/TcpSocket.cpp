@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -44,7 +45,7 @@ public:
 
     void shutdown() override {
         asio::error_code ignored;
-        socket_->shutdown(tcp::socket::shutdown_both, ignored);
+        std::ignore = socket_->shutdown(tcp::socket::shutdown_both, ignored);
         state_ = State::Closed;
         dropPendingWork();
     }
@@ -52,7 +53,7 @@ public:
     void close() override {
         shutdown();
         asio::error_code ignored;
-        socket_->close(ignored);
+        std::ignore = socket_->close(ignored);
     }
 
 private:
@@ -79,8 +80,8 @@ private:
 
     void onConnected(asio::error_code error) {
         if (!error) {
-            socket_->set_option(tcp::no_delay(true), error);
-            socket_->non_blocking(true, error);
+            std::ignore = socket_->set_option(tcp::no_delay(true), error);
+            std::ignore = socket_->non_blocking(true, error);
         }
         state_ = error ? State::Idle : State::Connected;
     }

@@ -1,5 +1,7 @@
 #include "platform/render/Font.h"
 
+#include <algorithm>
+
 #include <SDL_ttf.h>
 
 #include "platform/core/Ascii.h"

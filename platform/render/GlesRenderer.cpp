@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include <GLES2/gl2.h>
 
 #include "platform/core/Log.h"
@@ -140,7 +142,7 @@ private:
         const auto index = static_cast<GLuint>(glGetAttribLocation(program_, attribute));
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     }
 
     void bind(GLint unit, Texture& texture) {

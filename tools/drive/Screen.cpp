@@ -1,5 +1,8 @@
 #include "tools/drive/Screen.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "platform/scene/Director.h"
 #include "platform/widget/TextHolder.h"
 #include "tools/drive/Arguments.h"

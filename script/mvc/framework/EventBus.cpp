@@ -55,6 +55,8 @@ bool EventBus::dispatch(int signal, const void* data) {
         --list.runningEmits;
         list.dropInactive();
     }};
+    // Indexed, because a slot may add others, which wait for the next emit.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = list.slots.size(); i < count; ++i) {
         Registration& slot = list.slots[i];
         if (!slot.active()) continue;

@@ -1,5 +1,7 @@
 #include "tools/sandbox/handlers/Hero.h"
 
+#include <ranges>
+
 #include "script/network/client2server/Hero.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Rules.h"
