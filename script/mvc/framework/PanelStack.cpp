@@ -19,6 +19,12 @@ Action popIn() {
     return act::sequence(act::scaleTo(0.15, 1.1), act::scaleTo(0.05, 1));
 }
 
+/// The background goes with its panel: on a higher layer, it would take every touch from the next one.
+void setShown(IControl& panel, bool shown) {
+    panel.node().setVisible(shown);
+    if (panel._sys_bg) panel._sys_bg->setVisible(shown);
+}
+
 /// Keeps the node's bottom edge where it is.
 void shorten(Node& node, double newHeight, double amount) {
     node.setHeight(newHeight);
@@ -104,14 +110,14 @@ void PanelStack::finishPopIn(IControl& view) {
 void PanelStack::pushPnale(IControl* panel) {
     if (!panel || panel->closed() || !l_command->getModuleByName(panel->getoduleName())) return;
     panels_.emplace_back(*panel);
-    panel->node().setVisible(false);
+    setShown(*panel, false);
 }
 
 IControl* PanelStack::popPanel() {
     panel_.reset();
     while (!panels_.empty() && !panel_) {
         if (IControl* revealed = panels_.back().open()) {
-            revealed->node().setVisible(true);
+            setShown(*revealed, true);
             setPanel(*revealed);
         }
         panels_.pop_back();

@@ -62,6 +62,7 @@ BaseLogic* BaseControl::keepLogic(std::unique_ptr<BaseLogic> logic) {
 
 void BaseControl::show(const std::any& argument) {
     node().setVisible(true);
+    if (_sys_bg) _sys_bg->setVisible(true);
     logic_->showWith(argument);
 }
 

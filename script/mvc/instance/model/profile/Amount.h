@@ -6,7 +6,8 @@
 
 namespace qf {
 
-/// A quantity from the server, kept small enough that screens can add and subtract a thousand of them.
+/// A quantity or time from the server, kept small enough that screens can add and subtract a thousand of
+/// them.
 [[nodiscard]] constexpr Long toAmount(Long sent) {
     return std::clamp(sent, -kFirstOpaqueLong, kFirstOpaqueLong);
 }

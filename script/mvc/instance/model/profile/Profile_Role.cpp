@@ -8,6 +8,7 @@
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Amount.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
@@ -58,7 +59,7 @@ void Profile_Role::updataRoleVipLevel(int level) {
 
 Long Profile_Role::getCurTimestamp() const {
     // Rounded, so that frame times which add up to a whole second count as one.
-    return floorToInt64(curTimestamp_ + 0.5);
+    return toAmount(floorToInt64(curTimestamp_ + 0.5));
 }
 
 void Profile_Role::scheduleGlobal() {

@@ -85,6 +85,11 @@ TEST_F(RoleStore, OneClockRunsByElapsedTimeAndSurvivesALogout) {
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GET_SERVER_TIME.id));
 }
 
+TEST_F(RoleStore, AnAbsurdServerTimeLeavesRoomToAddTo) {
+    server.push(GC_RES_SERVER_TIME, {.curTimestamp = std::numeric_limits<Long>::max()});
+    EXPECT_EQ(role.getCurTimestamp(), kFirstOpaqueLong);
+}
+
 TEST_F(RoleStore, TheFirstSwitchOfAnActivityDecides) {
     EXPECT_FALSE(role.isOpenAct(ActType::LOTTERY));
     server.push(GC_GET_ACT_SWITCH, {.switchList = {{1, 1}, {1, 0}, {2, 0}}});
