@@ -13,6 +13,7 @@ namespace {
 constexpr double kGap = 8;
 constexpr double kLeastBlueprintHeight = 128;
 constexpr double kFullBlueprintHeight = 384;
+constexpr double kLargestBlueprintScale = 1.4;
 
 std::optional<Module<BuildingData>> infoPanelOf(BuildingType kind) {
     using enum BuildingType;
@@ -98,7 +99,7 @@ void BuildingPanelLogic::showBlueprint(double height) const {
     view->Panel_blueprint->setVisible(true);
     view->Panel_blueprint->setSize(area);
     view->Panel_blueprint->setPosition({});
-    view->Node_drawing->setScale(std::min(1.0, height / kFullBlueprintHeight));
+    view->Node_drawing->setScale(std::min(height / kFullBlueprintHeight, kLargestBlueprintScale));
     view->Node_drawing->setPosition(area.center());
     view->Image_drawing->setImage(buildingPicture(*building_));
 }
