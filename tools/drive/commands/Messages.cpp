@@ -59,11 +59,6 @@ void link(Player& player, Arguments& arguments, Results&) {
     }
 }
 
-void answered(Player& player, Arguments&, Results&) {
-    const auto& unhandled = sandboxStage(player).sandbox()->game().unhandledRequests();
-    if (!unhandled.empty()) fail("the sandbox has no handler for {}", fmt::join(unhandled, ", "));
-}
-
 }  // namespace
 
 Stage& sandboxStage(Player& player) {
@@ -72,7 +67,7 @@ Stage& sandboxStage(Player& player) {
 }
 
 Commands messageCommands() {
-    return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}, {"answered", answered}};
+    return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}};
 }
 
 }  // namespace qf::drive
