@@ -7,6 +7,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
@@ -122,6 +123,18 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(play(script, false), HasSubstr(reason));
+}
+
+TEST(DriveScript, AJourneyFailsOnARequestWithoutAHandlerEvenAfterItsLastLine) {
+    Player player{{.strict = true}};
+    std::istringstream start{"start taught"};
+    std::ostringstream output;
+    ASSERT_TRUE(runScript(player, start, output)) << output.str();
+
+    l_msgSender->sendMessage(Request<>{30000});
+    std::istringstream nothingMore;
+    EXPECT_FALSE(runScript(player, nothingMore, output));
+    EXPECT_THAT(output.str(), HasSubstr("the sandbox has no handler for 30000"));
 }
 
 }  // namespace
