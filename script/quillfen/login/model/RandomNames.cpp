@@ -17,14 +17,9 @@ constexpr int kLongestName = 14;
 constexpr int kLongestPassword = 20;
 constexpr int kTimeDigits = 6;
 
-template <class Range>
-auto pickFrom(const Range& range, Random& random) {
-    return range[static_cast<std::size_t>(random.between(0, static_cast<int>(range.size()) - 1))];
-}
-
 std::string randomCell(const SheetAccessor& sheet, std::string_view column) {
     const std::vector<std::string> keys = sheet.getKeyList();
-    return keys.empty() ? "" : std::string{sheet.textAt(pickFrom(keys, *l_random), column)};
+    return keys.empty() ? "" : std::string{sheet.textAt(l_random->pick(keys), column)};
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ std::string randomCell(const SheetAccessor& sheet, std::string_view column) {
 std::string randomString(int length, Random& random) {
     std::string text;
     for (int i = 0; i < length; ++i) {
-        const char character = pickFrom(kAlphabet, random);
+        const char character = random.pick(kAlphabet);
         text += random.between(0, 1) == 1 ? static_cast<char>(std::toupper(character)) : character;
     }
     return text;
