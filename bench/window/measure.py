@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Measures the real game in a real window, beside an empty one. It needs an X display to itself:
+
+    xvfb-run -s '-screen 0 640x960x24' bench/window/measure.py build/release/bin
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import tempfile
+import time
+from collections.abc import Iterator
+from contextlib import contextmanager
+from pathlib import Path
+
+WIDTH, HEIGHT = 640, 960
+STARTS = 9
+PATIENCE_SECONDS = 30
+POLL_SECONDS = 0.02
+SETTLE_SECONDS = 4
+WATCH_SECONDS = 5
+# The screens that are watched, each with the taps that lead to it from the one before.
+ROAD = {
+    "notice (still)": [],
+    "home": ["Notice/Button_2", "button_kuaisu", "Login/loginButton"],
+    "world map": ["HomeBottom/mainbtn"],
+}
+
+Point = tuple[int, int]
+
+
+class Program:
+    """A running program whose frames are logged."""
+
+    def __init__(self, process: subprocess.Popen[bytes], output: Path, started: float) -> None:
+        self.process = process
+        self.output = output
+        self.started = started
+
+    def frames(self) -> list[float]:
+        return [float(moment) for moment in re.findall(r"^frame (\S+)\n", self.output.read_text(), re.MULTILINE)]
+
+    def await_first_frame(self) -> float:
+        """Its seconds since the launch."""
+        while not (frames := self.frames()):
+            if self.process.poll() is not None or time.monotonic() > self.started + PATIENCE_SECONDS:
+                raise SystemExit(f"No frame was shown:\n{self.output.read_text()}")
+            time.sleep(POLL_SECONDS)
+        return frames[0] - self.started
+
+    def resident_megabytes(self) -> float:
+        pages = int(Path(f"/proc/{self.process.pid}/statm").read_text().split()[1])
+        return pages * os.sysconf("SC_PAGE_SIZE") / 2**20
+
+    def cpu_seconds(self) -> float:
+        """Of all threads, so the software renderer's are included."""
+        threads = Path(f"/proc/{self.process.pid}/task").glob("*/schedstat")
+        return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
+
+
+@contextmanager
+def running(command: list[str | Path], **options) -> Iterator[subprocess.Popen[bytes]]:
+    with subprocess.Popen(command, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+@contextmanager
+def launched(programs: Path, name: str, *arguments: str | Path) -> Iterator[Program]:
+    # With no session bus, the player's own keyring is left alone.
+    environment = os.environ | {"LD_PRELOAD": str(programs / "libquillfen-frame-log.so"),
+                                "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
+    with tempfile.NamedTemporaryFile() as output:
+        started = time.monotonic()
+        with running([programs / name, *arguments], env=environment, stdout=output, stderr=output) as process:
+            yield Program(process, Path(output.name), started)
+
+
+@contextmanager
+def game(programs: Path, settings: Path) -> Iterator[Program]:
+    with (tempfile.TemporaryDirectory() as data,
+          launched(programs, "quillfen", "--settings", settings, "--data-dir", data,
+                   "--size", f"{WIDTH}x{HEIGHT}") as program):
+        yield program
+
+
+@contextmanager
+def sandbox(programs: Path) -> Iterator[Path]:
+    """Gives the game's settings file."""
+    with tempfile.TemporaryDirectory() as folder:
+        settings = Path(folder) / "settings.json"
+        with running([programs / "quillfen-sandbox", "--veteran", "--settings", settings],
+                     stdout=subprocess.DEVNULL) as process:
+            while not settings.exists() and process.poll() is None:
+                time.sleep(POLL_SECONDS)
+            yield settings
+
+
+def locate_taps(programs: Path, settings: Path) -> dict[str, Point]:
+    """Has the scripted player go the road first, to learn where in the window each tap falls."""
+    paths = [path for taps in ROAD.values() for path in taps]
+    script = "".join(f"until {path}\nwait 1\ntree {path}\ntap {path}\n" for path in paths)
+    played = subprocess.run([programs / "quillfen-drive", "--settings", settings], input=script, text=True,
+                            capture_output=True, check=True)
+    boxes = [line["tree"]["box"] for line in map(json.loads, played.stdout.splitlines()) if "tree" in line]
+    return {path: (round(x + width / 2), round(HEIGHT - y - height / 2))
+            for path, (x, y, width, height) in zip(paths, boxes, strict=True)}
+
+
+def report_first_frames(programs: Path, settings: Path) -> None:
+    empty_times, game_times = [], []
+    for _ in range(STARTS):
+        with launched(programs, "quillfen-empty-window") as program:
+            empty_times.append(program.await_first_frame())
+        with game(programs, settings) as program:
+            game_times.append(program.await_first_frame())
+    empty, ours = statistics.median(empty_times), statistics.median(game_times)
+    print(f"first frame, median of {STARTS}: empty window {empty * 1000:.0f} ms, "
+          f"game {ours * 1000:.0f} ms ({ours / empty:.2f} x)")
+
+
+def report_screen(name: str, program: Program, empty_megabytes: float) -> None:
+    frames, cpu = len(program.frames()), program.cpu_seconds()
+    time.sleep(WATCH_SECONDS)
+    frames, cpu = len(program.frames()) - frames, program.cpu_seconds() - cpu
+    megabytes = program.resident_megabytes()
+    print(f"{name:16}{megabytes:5.0f} MB ({megabytes / empty_megabytes:.2f} x){frames / WATCH_SECONDS:5.0f} frames/s"
+          f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f"{cpu / frames * 1000:6.1f} ms of CPU a frame" if frames else ""))
+
+
+def report_screens(programs: Path, settings: Path) -> None:
+    with launched(programs, "quillfen-empty-window") as program:
+        program.await_first_frame()
+        time.sleep(SETTLE_SECONDS)
+        empty_megabytes = program.resident_megabytes()
+        report_screen("empty window", program, empty_megabytes)
+
+    points = locate_taps(programs, settings)
+    with game(programs, settings) as program:
+        program.await_first_frame()
+        time.sleep(2 * SETTLE_SECONDS)
+        for screen, taps in ROAD.items():
+            for path in taps:
+                subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
+                time.sleep(SETTLE_SECONDS)
+            report_screen(screen, program, empty_megabytes)
+        if "connecting to" not in program.output.read_text():
+            raise SystemExit("The taps did not lead into the game, so these figures are of other screens.")
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("programs", type=Path, help="the bin folder of a release build")
+    programs = parser.parse_args().programs.resolve()
+    with sandbox(programs) as settings:
+        report_first_frames(programs, settings)
+        report_screens(programs, settings)
+
+
+if __name__ == "__main__":
+    main()
