@@ -44,6 +44,7 @@ DrawList& Engine::render(double pixelScale) {
         assets_->glyphs().clear();
         director_->render(drawList_);
     });
+    assets_->dropIdleTextures(drawList_, l_clock->seconds());
     return drawList_;
 }
 

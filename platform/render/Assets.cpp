@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/MissingContent.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/Files.h"
 
@@ -17,8 +18,7 @@ constexpr std::string_view kFallbackFont = "fonts/fallback.ttc";
 Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
     if (path.empty()) return {};
     const auto bytes = l_files->read(path);
-    auto file = bytes ? decodePicture(*bytes) : std::nullopt;
-    if (file) return {atlas, std::move(file->bitmap), file->density, file->insets};
+    if (const auto header = bytes ? readPictureHeader(*bytes) : std::nullopt) return {atlas, path, *header};
     l_missing->report("image", path);
     return {};
 }
@@ -27,14 +27,19 @@ Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
 
 const Picture& Assets::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
-    return pictures_.emplace(path, loadPicture(path, atlasFor(path))).first->second;
+    return pictures_.emplace(path, loadPicture(path, atlas_)).first->second;
 }
 
-PictureAtlas& Assets::atlasFor(std::string_view path) {
-    for (auto& [folder, atlas] : folderAtlases_) {
-        if (path.starts_with(folder)) return atlas;
+void Assets::dropIdleTextures(const DrawList& frame, double now) {
+    for (const DrawList::Batch& batch : frame.batches()) {
+        if (batch.pictures) batch.pictures->lastDrawn = now;
     }
-    return atlas_;
+    atlas_.dropDrawnBefore(now - kIdleSeconds);
+}
+
+void Assets::dropTextures() {
+    atlas_ = {};
+    glyphs_.clear();
 }
 
 std::string Assets::describePictures() const {

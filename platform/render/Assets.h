@@ -9,16 +9,17 @@
 
 namespace qf {
 
-/// Loads each picture and font once, through `l_files`, and keeps it for as long as it lives itself. What is
-/// absent or broken is reported to `l_missing`. Nothing here needs a graphics card.
+class DrawList;
+
+/// Finds each picture and font once, through `l_files`, and keeps it for as long as it lives itself; only
+/// pixels come and go. What is absent or broken is reported to `l_missing`. Nothing here needs a graphics card.
 class Assets {
 public:
+    /// How long a texture is kept that no frame shows.
+    static constexpr double kIdleSeconds = 20;
+
     /// An empty picture when the file is missing; also, without a report, for the empty path.
     [[nodiscard]] const Picture& picture(std::string_view path);
-
-    /// From now on, the pictures below `folder` share texture pages with no others. They are then drawn
-    /// together however late they are loaded, at the price of at least one more page.
-    void keepTogether(std::string_view folder) { folderAtlases_.try_emplace(std::string{folder}); }
 
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
     [[nodiscard]] const Font& font(std::string_view name);
@@ -28,12 +29,15 @@ public:
 
     [[nodiscard]] GlyphAtlas& glyphs() { return glyphs_; }
 
+    /// To be called with every finished frame.
+    void dropIdleTextures(const DrawList& frame, double now);
+    /// To be called before another renderer takes over, since the pixels went to the last one.
+    void dropTextures();
+
 private:
     const Font& fontFile(std::string_view path);
-    PictureAtlas& atlasFor(std::string_view path);
 
     PictureAtlas atlas_;
-    StringMap<PictureAtlas> folderAtlases_;
     StringMap<Picture> pictures_;
     StringMap<std::unique_ptr<Font>> fonts_;
     GlyphAtlas glyphs_;

@@ -33,8 +33,10 @@ struct Bitmap {
         return (std::ptrdiff_t{y} * width + x) * channels;
     }
 
-    /// `area` at half its width and height, rounded up.
-    [[nodiscard]] Bitmap halved(const PixelRect& area) const;
+    /// At half the width and height, rounded up.
+    [[nodiscard]] Bitmap halved() const;
+    /// With its edge repeated in one more pixel all around.
+    [[nodiscard]] Bitmap bordered() const;
 
     int width = 0;
     int height = 0;

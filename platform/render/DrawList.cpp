@@ -68,8 +68,8 @@ DrawList::Mix pictureMix(const Paint& paint) {
 }
 
 Rect texelsOf(const TextureRegion& region) {
-    const double width = region.texture->bitmap().width;
-    const double height = region.texture->bitmap().height;
+    const double width = region.texture->size().width;
+    const double height = region.texture->size().height;
     return {region.area.x / width, region.area.y / height, region.area.width / width,
             region.area.height / height};
 }
@@ -146,13 +146,14 @@ void DrawList::picture(const Picture& picture, const Rect& area, const Affine& t
     const Vec2 scale = scaleOf(map);
     const TextureRegion region = picture.region(
         std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height));
-    quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
+    if (region.texture) quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
 }
 
 void DrawList::nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels,
                          const Paint& paint) {
     const Vec2 scale = scaleOf(toPixels);
     const TextureRegion region = picture.region(std::max(scale.x, scale.y));
+    if (!region.texture) return;
     const Material material{region.texture, premultiplied(paint), pictureMix(paint)};
     const Insets& insets = picture.insets();
     auto xs = cuts(area.x, area.width, insets.left, insets.right);

@@ -74,11 +74,12 @@ GLuint linkProgram() {
     return 0;
 }
 
-GLenum formatOf(const Bitmap& bitmap) {
-    return bitmap.channels == Bitmap::kRgba ? GL_RGBA : GL_ALPHA;
+GLenum formatOf(const Texture& texture) {
+    return texture.channels() == Bitmap::kRgba ? GL_RGBA : GL_ALPHA;
 }
 
-GLuint upload(const Bitmap& bitmap) {
+/// Leaves it bound, and its pixels undefined.
+GLuint allocate(const Texture& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -86,8 +87,8 @@ GLuint upload(const Bitmap& bitmap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(bitmap)), bitmap.width, bitmap.height, 0,
-                 formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), texture.size().width, texture.size().height, 0,
+                 formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
@@ -115,6 +116,7 @@ public:
     }
 
     void draw(const DrawList& list, const PixelRect& viewport) override {
+        freeGoneTextures();
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         glUniform2f(viewport_, static_cast<float>(viewport.width), static_cast<float>(viewport.height));
@@ -138,6 +140,11 @@ public:
     }
 
 private:
+    struct Held {
+        Weak<Texture> texture;
+        GLuint name = 0;
+    };
+
     void describe(const char* attribute, GLint count, GLenum type, std::size_t offset) const {
         const auto index = static_cast<GLuint>(glGetAttribLocation(program_, attribute));
         glEnableVertexAttribArray(index);
@@ -147,22 +154,29 @@ private:
 
     void bind(GLint unit, Texture& texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        const Bitmap& bitmap = texture.bitmap();
-        const auto changed = texture.takeChangedRows();
-        GLuint& name = textures_[&texture];
-        if (name == 0) {
-            name = upload(bitmap);
-            return;
+        const auto held =
+            std::ranges::find(textures_, &texture, [](const Held& each) { return each.texture.get(); });
+        if (held == textures_.end()) {
+            textures_.push_back({&texture, allocate(texture)});
+        } else {
+            glBindTexture(GL_TEXTURE_2D, held->name);
         }
-        glBindTexture(GL_TEXTURE_2D, name);
-        if (!changed) return;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed->first, bitmap.width, changed->end - changed->first,
-                        formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.at(0, changed->first));
+        for (const auto& [x, y, bitmap] : texture.takePatches()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
+                            GL_UNSIGNED_BYTE, bitmap.bytes.data());
+        }
+    }
+
+    void freeGoneTextures() {
+        std::erase_if(textures_, [](const Held& held) {
+            if (!held.texture) glDeleteTextures(1, &held.name);
+            return !held.texture;
+        });
     }
 
     GLuint program_;
     GLint viewport_;
-    std::unordered_map<const Texture*, GLuint> textures_;
+    std::vector<Held> textures_;
 };
 
 }  // namespace

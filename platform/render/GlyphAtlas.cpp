@@ -29,7 +29,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphRequest&
 }
 
 void GlyphAtlas::clear() {
-    if (page_) page_->clear();
+    page_.reset();
     glyphs_.clear();
     overflowed_ = false;
 }

@@ -1,5 +1,9 @@
 #include "platform/render/Picture.h"
 
+#include "platform/core/MissingContent.h"
+#include "platform/render/PictureFile.h"
+#include "platform/storage/Files.h"
+
 namespace qf {
 namespace {
 
@@ -7,7 +11,6 @@ constexpr int kMostSharedPixels = 400 * 400;
 constexpr int kLongestSharedSide = 1400;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
-constexpr std::size_t kSmallestLevel = 4;
 
 }  // namespace
 
@@ -15,32 +18,52 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide) {
-        return {singles_.emplace_back(std::make_unique<Texture>(std::move(bitmap))).get(), whole};
+        auto& single = singles_.emplace_back(std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
+        single->paste({.bitmap = std::move(bitmap)});
+        return {single.get(), whole};
     }
-    // Only the newest page is filled: what is loaded together is drawn together.
+    // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
     return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba))->add(bitmap);
 }
 
-Picture::Picture(PictureAtlas& atlas, Bitmap bitmap, double density, Insets insets)
-    : atlas_(&atlas),
-      size_{bitmap.width / density, bitmap.height / density},
-      insets_(insets),
-      density_(density) {
-    levels_.push_back(atlas.add(std::move(bitmap)));
+void PictureAtlas::dropDrawnBefore(double moment) {
+    const auto stale = [moment](const auto& texture) { return texture->lastDrawn < moment; };
+    std::erase_if(pages_, stale);
+    std::erase_if(singles_, stale);
 }
+
+Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header)
+    : atlas_(&atlas),
+      path_(path),
+      size_{header.pixels.width / header.density, header.pixels.height / header.density},
+      insets_(header.insets),
+      density_(header.density) {}
 
 TextureRegion Picture::region(double pixelsPerUnit) const {
     std::size_t level = 0;
-    for (double texels = density_; texels > kMostTexelsPerPixel * pixelsPerUnit && level < kSmallestLevel;
+    for (double texels = density_; texels > kMostTexelsPerPixel * pixelsPerUnit && level + 1 < kLevels;
          texels /= 2) {
-        if (++level < levels_.size()) continue;
-        const TextureRegion larger = levels_.back();
-        levels_.push_back(atlas_->add(larger.texture->bitmap().halved(larger.area)));
+        ++level;
     }
-    return levels_[level];
+    if (!levels_[level].texture && !broken_) load(level);
+    return {levels_[level].texture.get(), levels_[level].area};
+}
+
+void Picture::load(std::size_t level) const {
+    const auto bytes = l_files->read(path_);
+    auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (!bitmap) {
+        broken_ = true;
+        return l_missing->report("image", path_);
+    }
+    for (std::size_t halvings = 0; halvings < level; ++halvings) {
+        bitmap = bitmap->halved();
+    }
+    const auto [texture, area] = atlas_->add(std::move(*bitmap));
+    levels_[level] = {texture, area};
 }
 
 }  // namespace qf

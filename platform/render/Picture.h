@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -18,38 +21,60 @@ struct Insets {
     friend constexpr bool operator==(const Insets&, const Insets&) = default;
 };
 
-/// Keeps the pixels of every picture. Small ones share pages, so that they are drawn together.
+/// What a picture file says about its pixels.
+struct PictureHeader {
+    PixelSize pixels;
+    /// Pixels to a design unit: a PNG's resolution over 96 dpi.
+    double density = 1;
+    /// From a PNG's text chunk "slice": "left bottom right top".
+    Insets insets;
+};
+
+/// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
+    void dropDrawnBefore(double moment);
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
     std::vector<std::unique_ptr<Texture>> singles_;
 };
 
-/// A loaded picture file. A default one stands for a missing file: it has no size and draws nothing.
+/// A picture file, whose pixels are read when it is drawn and the atlas does not hold them. A default one
+/// stands for a missing file: it has no size and draws nothing.
 class Picture {
 public:
     Picture() = default;
-    Picture(PictureAtlas& atlas, Bitmap bitmap, double density, Insets insets);
+    Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header);
 
-    [[nodiscard]] bool empty() const { return levels_.empty(); }
+    [[nodiscard]] bool empty() const { return atlas_ == nullptr; }
     /// In design units.
     [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] const Insets& insets() const { return insets_; }
     [[nodiscard]] bool sliced() const { return insets_ != Insets{}; }
 
-    /// The pixels to draw from when a unit of the picture covers `pixelsPerUnit` of the screen. Reduced
-    /// copies are made on demand, so that a picture drawn small does not sparkle.
+    /// The pixels to draw from when a unit of the picture covers `pixelsPerUnit` of the screen: a reduced
+    /// copy where it would sparkle otherwise. Without a texture when the file turns out to be broken.
     [[nodiscard]] TextureRegion region(double pixelsPerUnit) const;
 
 private:
+    /// The pixels, halved as often as its index says.
+    struct Level {
+        Weak<Texture> texture;
+        PixelRect area;
+    };
+    static constexpr std::size_t kLevels = 5;
+
+    void load(std::size_t level) const;
+
     PictureAtlas* atlas_ = nullptr;
+    std::string path_;
     Size size_;
     Insets insets_;
     double density_ = 1;
-    mutable std::vector<TextureRegion> levels_;
+    mutable std::array<Level, kLevels> levels_;
+    mutable bool broken_ = false;
 };
 
 }  // namespace qf

@@ -43,33 +43,55 @@ Insets insetsFrom(std::string_view text) {
     return sound ? insets : Insets{};
 }
 
-void readChunks(std::string_view chunks, PictureFile& file) {
+/// No pixels for a size that no graphics card takes.
+PixelSize sizeFrom(std::string_view description) {
+    constexpr std::uint32_t kLongestSide = 16384;
+    if (description.size() < 2 * kWord) return {};
+    const std::uint32_t width = wordAt(description);
+    const std::uint32_t height = wordAt(description.substr(kWord));
+    if (std::max(width, height) > kLongestSide) return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+PictureHeader readChunks(std::string_view chunks) {
+    PictureHeader header;
     while (chunks.size() >= kChunkOverhead && wordAt(chunks) <= chunks.size() - kChunkOverhead) {
         const std::string_view kind = chunks.substr(kWord, kWord);
         const std::string_view data = chunks.substr(2 * kWord, wordAt(chunks));
-        if (kind == "pHYs") file.density = densityFrom(data);
+        if (kind == "IHDR") header.pixels = sizeFrom(data);
+        if (kind == "pHYs") header.density = densityFrom(data);
         if (kind == "tEXt" && data.starts_with(kSliceKey))
-            file.insets = insetsFrom(data.substr(kSliceKey.size()));
+            header.insets = insetsFrom(data.substr(kSliceKey.size()));
         chunks.remove_prefix(kChunkOverhead + data.size());
     }
+    return header;
 }
 
 }  // namespace
 
-std::optional<PictureFile> decodePicture(std::string_view bytes) {
-    const bool png = bytes.starts_with(kPngSignature);
-    if (!png && !bytes.starts_with(kJpegSignature)) return std::nullopt;
+std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
+    PictureHeader header;
+    if (bytes.starts_with(kPngSignature)) {
+        header = readChunks(bytes.substr(kPngSignature.size()));
+    } else if (const auto bitmap = decodePicture(bytes)) {
+        header.pixels = {bitmap->width, bitmap->height};
+    }
+    if (header.pixels.width == 0 || header.pixels.height == 0) return std::nullopt;
+    return header;
+}
+
+std::optional<Bitmap> decodePicture(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature) && !bytes.starts_with(kJpegSignature)) return std::nullopt;
     const Surface loaded{
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)};
     const Surface rgba{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
     if (!rgba) return std::nullopt;
 
-    PictureFile file{.bitmap = Bitmap::blank({rgba->w, rgba->h}, Bitmap::kRgba)};
+    Bitmap bitmap = Bitmap::blank({rgba->w, rgba->h}, Bitmap::kRgba);
     // SDL premultiplies ARGB words only; ours differ just in the order of the colours, which it treats alike.
     SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, file.bitmap.bytes.data(), rgba->w * Bitmap::kRgba);
-    if (png) readChunks(bytes.substr(kPngSignature.size()), file);
-    return file;
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.bytes.data(), rgba->w * Bitmap::kRgba);
+    return bitmap;
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -8,7 +8,7 @@ namespace qf {
 
 class DrawList;
 
-/// Puts draw lists on a surface. It knows textures by their addresses, so it serves one Assets only.
+/// Puts draw lists on a surface. It takes the pixels out of their textures, so no other can draw those.
 class Renderer {
 public:
     virtual ~Renderer() = default;

@@ -1,33 +1,40 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Owner.h"
 #include "platform/render/Bitmap.h"
 
 namespace qf {
 
-/// A bitmap that a renderer copies to the graphics card when it is first drawn, and again where it changed.
-class Texture {
+/// Pixels on the graphics card. They wait here only until a renderer takes them there, and it frees them
+/// there once the texture has gone.
+class Texture : public Owner {
 public:
-    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
-
-    [[nodiscard]] const Bitmap& bitmap() const { return bitmap_; }
-
-    /// Copies `source` into `area`, and repeats its edge in the pixel around, so that filtering at the edge
-    /// never picks up a neighbour.
-    void paste(const Bitmap& source, const PixelRect& area);
-
-    struct Rows {
-        int first = 0;
-        int end = 0;
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Bitmap bitmap;
     };
-    /// The rows pasted into since the last call.
-    [[nodiscard]] std::optional<Rows> takeChangedRows();
+
+    Texture(PixelSize size, int channels) : size_(size), channels_(channels) {}
+
+    [[nodiscard]] PixelSize size() const { return size_; }
+    [[nodiscard]] int channels() const { return channels_; }
+
+    void paste(Patch patch) { patches_.push_back(std::move(patch)); }
+    /// What was pasted since the last call.
+    [[nodiscard]] std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
+
+    /// The clock's seconds when a frame last showed any of it.
+    double lastDrawn = 0;
 
 private:
-    Bitmap bitmap_;
-    std::optional<Rows> changed_;
+    PixelSize size_;
+    int channels_;
+    std::vector<Patch> patches_;
 };
 
 struct TextureRegion {
@@ -36,16 +43,14 @@ struct TextureRegion {
 };
 
 /// A square texture that is filled with small bitmaps, shelf by shelf.
-class AtlasPage {
+class AtlasPage : public Texture {
 public:
     static constexpr int kSide = 2048;
 
-    explicit AtlasPage(int channels) : texture_(Bitmap::blank({kSide, kSide}, channels)) {}
+    explicit AtlasPage(int channels) : Texture({kSide, kSide}, channels) {}
 
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
-    /// Gives up every region.
-    void clear() { shelves_.clear(); }
 
 private:
     struct Shelf {
@@ -56,7 +61,6 @@ private:
 
     Shelf* shelfFor(PixelSize size);
 
-    Texture texture_;
     std::vector<Shelf> shelves_;
 };
 

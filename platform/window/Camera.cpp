@@ -15,7 +15,10 @@ std::optional<Bitmap> Camera::capture(double pixelScale) {
     const PixelSize size{static_cast<int>(std::lround(screen.width * pixelScale)),
                          static_cast<int>(std::lround(screen.height * pixelScale))};
     if (surface_ && surface_->pixelSize() != size) surface_.reset();
-    if (!surface_) surface_ = Surface::open(Surface::Kind::OffScreen, {}, size);
+    if (!surface_) {
+        l_assets->dropTextures();
+        surface_ = Surface::open(Surface::Kind::OffScreen, {}, size);
+    }
     if (!surface_) return std::nullopt;
 
     surface_->renderer().draw(engine_.render(pixelScale), {0, 0, size.width, size.height});

@@ -1,0 +1,181 @@
+// The whole client, logged in to the sandbox as the mid-game player.
+
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Heap.h"
+#include "platform/core/Log.h"
+#include "platform/window/Camera.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/Queue.h"
+#include "script/quillfen/enum/Enum_Build.h"
+#include "script/quillfen/enum/Enum_Queue.h"
+#include "script/quillfen/home/logic/MainCityLayer.h"
+#include "tests/support/Allocations.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Script.h"
+
+namespace qf {
+namespace {
+
+constexpr Size kTallScreen{640, 1400};
+constexpr double kZoomedOut = -1;
+
+/// A building on every slot, of every kind in turn, each being upgraded.
+GetBuildingBackMessage fullCity() {
+    GetBuildingBackMessage city;
+    for (const int slot : l_cfg2profile->building_Location_Building_Location.sortedIds()) {
+        const int kind = static_cast<int>(city.buildingList.size()) % toInt(BuildingType::Type17) + 1;
+        city.buildingList.push_back({slot, kind, 1, toInt(BuildingState::type2)});
+    }
+    return city;
+}
+
+ReQueueListMessage busyQueues() {
+    using enum QueueType;
+    ReQueueListMessage queues;
+    for (const QueueType type :
+         {Science, Light_Ship, Heavy_ship, Fuel_production, Ship_Repair, Defense_platform}) {
+        queues.itemList.push_back(
+            {.id = toInt(type), .queueType = toInt(type), .param = R"({"isFinished":0})"});
+    }
+    return queues;
+}
+
+class Veteran : public drive::Player {
+public:
+    explicit Veteran(Size screen = Engine::kDefaultScreen) : Player({.size = screen}) {
+        log::setLevel(log::Level::Error);
+        play("start veteran");
+    }
+
+    void play(const std::string& script) {
+        std::istringstream lines{script};
+        std::ostringstream output;
+        if (!drive::runScript(*this, lines, output)) throw std::runtime_error(output.str());
+    }
+
+    /// Sets every animation of the city going, under the bars and the warning of an attack.
+    void bustle(double zoom) {
+        l_framework->emit(GC_RE_QUEUE_LIST, busyQueues());
+        l_framework->emit(GC_GETBUILDING, fullCity());
+        play(R"(push GC_GETBATTLEINFO {"infoList": [{"ackRoleId": 905, "defGalaxyId": 1450, "defPosZ": 7}]})");
+        city().setContainerScale(city().innerContainer().pointFromScene(Rect::of(options().size).center()), zoom);
+        wait(1);
+    }
+
+    [[nodiscard]] static MainCityLayer& city() {
+        return dynamic_cast<MainCityLayer&>(*drive::findShown("HomeMain/MainGround").at(0)->children().front());
+    }
+
+    std::size_t render() { return stage().engine().render().batches().size(); }
+};
+
+/// A frame up to the finished draw list. `quietFrames` is the share of frames that allocate nothing; the
+/// others change a countdown's text or launch ships.
+void homeFrame(benchmark::State& state, Size screen, double zoom) {
+    Veteran player{screen};
+    player.bustle(zoom);
+    player.render();
+    std::size_t drawCalls = 0;
+    double quietFrames = 0;
+    for (auto _ : state) {
+        const test::AllocationCounter allocations;
+        player.frame();
+        drawCalls = std::max(drawCalls, player.render());
+        if (allocations.count() == 0) ++quietFrames;
+    }
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+    state.counters["quietFrames"] = {quietFrames, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK_CAPTURE(homeFrame, start, Engine::kDefaultScreen, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(homeFrame, zoomedOut, Engine::kDefaultScreen, kZoomedOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(homeFrame, tallScreen, kTallScreen, kZoomedOut)->Unit(benchmark::kMicrosecond);
+
+/// The most draw calls anywhere in the city and at any zoom, while the pictures spread over more pages.
+void homeTour(benchmark::State& state) {
+    constexpr double kZoomStep = 0.15;
+    constexpr int kZooms = 6;
+    constexpr int kDrags = 4;
+    constexpr double kDragLength = 280;
+    for (auto _ : state) {
+        Veteran player{kTallScreen};
+        const Vec2 center = Rect::of(kTallScreen).center();
+        std::size_t drawCalls = 0;
+        for (int zoom = 0; zoom < kZooms; ++zoom) {
+            player.bustle(zoom == 0 ? kZoomedOut : kZoomStep);
+            for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+                for (int drag = 0; drag < kDrags; ++drag) {
+                    player.drag(center, center + way * kDragLength);
+                    player.wait(1);
+                    drawCalls = std::max(drawCalls, player.render());
+                }
+            }
+        }
+        state.counters["drawCalls"] = static_cast<double>(drawCalls);
+    }
+}
+BENCHMARK(homeTour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A frame all the way to its pixels. The CPU time is that of every thread, a software renderer's too.
+void drawnFrame(benchmark::State& state, const char* script) {
+    Veteran player;
+    player.play(script);
+    Camera camera{player.stage().engine()};
+    if (!camera.capture()) return state.SkipWithError("there is no OpenGL ES");
+    for (auto _ : state) {
+        player.frame();
+        benchmark::DoNotOptimize(camera.capture());
+    }
+}
+void timeEveryThread(benchmark::internal::Benchmark* timed) {
+    timed->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(drawnFrame, home, "wait 2")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(drawnFrame, panel, "open More\nwait 2")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(drawnFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
+
+void openAndCloseEveryScreen(Veteran& player) {
+    // Time for a panel to pop in, and for its requests to be answered.
+    constexpr double kOpenSeconds = 0.6;
+    constexpr double kClosingSeconds = 0.3;
+    for (const std::string_view module : l_command->registry().names()) {
+        l_command->createModuleByName(module);
+        player.wait(kOpenSeconds);
+        player.render();
+        l_command->destoryModule(module);
+        player.wait(kClosingSeconds);
+    }
+}
+
+/// Textures are left out, since how many there are depends on the moment.
+double kilobytesAtRest(Veteran& player) {
+    player.wait(Assets::kIdleSeconds);
+    l_assets->dropTextures();
+    return kilobytesInUse();
+}
+
+/// What the heap gains in as many rounds as the argument says, once a few have filled the caches.
+void screenCycles(benchmark::State& state) {
+    constexpr int kWarmUpRounds = 5;
+    for (auto _ : state) {
+        Veteran player;
+        for (int round = 0; round < kWarmUpRounds; ++round)
+            openAndCloseEveryScreen(player);
+        const double before = kilobytesAtRest(player);
+        for (int round = 0; round < state.range(); ++round)
+            openAndCloseEveryScreen(player);
+        state.counters["screens"] = static_cast<double>(l_command->registry().names().size());
+        state.counters["kBBefore"] = before;
+        state.counters["kBGained"] = kilobytesAtRest(player) - before;
+    }
+}
+BENCHMARK(screenCycles)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qf
