@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/Heap.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Director.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -100,11 +100,6 @@ BENCHMARK(worldCrowdedFrame)
     ->Arg(100)
     ->Arg(150)
     ->Unit(benchmark::kMicrosecond);
-
-double kilobytesInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-}
 
 /// Flies across as many galaxies as the argument says and back, and then counts what the map holds.
 void worldTour(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include <unordered_map>
+#include <algorithm>
 
 #include <GLES2/gl2.h>
 
@@ -41,7 +41,10 @@ varying lowp vec4 vColor;
 varying lowp vec4 vSources;
 
 void main() {
-    vec4 pixel = texture2D(pictures, vTexel) * vSources.x + texture2D(glyphs, vTexel).a * vSources.y + vSources.z;
+    vec4 pixel = texture2D(pictures, vTexel) * vSources.x + vSources.z;
+#ifdef GLYPHS
+    pixel += texture2D(glyphs, vTexel).a * vSources.y;
+#endif
     float gray = min(0.4 * (pixel.r + pixel.g + pixel.b), pixel.a);
     gl_FragColor = vec4(mix(pixel.rgb, vec3(gray), vSources.w), pixel.a) * vColor;
 })";
@@ -49,19 +52,36 @@ void main() {
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+struct Attribute {
+    const char* name;
+    GLint count;
+    GLenum type;
+    std::size_t offset;
+};
+constexpr std::array<Attribute, 4> kAttributes{{
+    {"position", 2, GL_FLOAT, offsetof(DrawList::Vertex, x)},
+    {"texel", 2, GL_FLOAT, offsetof(DrawList::Vertex, u)},
+    {"color", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color)},
+    {"sources", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, mix)},
+}};
+
+void attachShader(GLuint program, GLenum kind, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array parts{defines, source};
+    glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
 /// 0 when it fails.
-GLuint linkProgram() {
+GLuint linkProgram(const char* defines) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_VERTEX_SHADER, defines, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, defines, kFragmentShader);
+    for (GLuint index = 0; index < kAttributes.size(); ++index) {
+        glBindAttribLocation(program, index, kAttributes[index].name);
+    }
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -92,22 +112,26 @@ GLuint allocate(const Texture& texture) {
     return name;
 }
 
-/// One program and one vertex buffer, bound for good. What it creates goes with its context.
+/// One vertex buffer, bound for good, and a program each for batches with and without text: a software renderer
+/// pays dearly for every texture that a pixel might need. What it creates goes with its context.
 class GlesRenderer final : public Renderer {
 public:
-    explicit GlesRenderer(GLuint program)
-        : program_(program), viewport_(glGetUniformLocation(program, "viewport")) {
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "pictures"), kPictureUnit);
-        glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
+    GlesRenderer(GLuint plain, GLuint lettered) : plain_(plain), lettered_(lettered) {
+        for (const GLuint program : {plain, lettered}) {
+            glUseProgram(program);
+            glUniform1i(glGetUniformLocation(program, "pictures"), kPictureUnit);
+            glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
+        }
 
         GLuint buffer = 0;
         glGenBuffers(1, &buffer);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        describe("position", 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
-        describe("texel", 2, GL_FLOAT, offsetof(DrawList::Vertex, u));
-        describe("color", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
-        describe("sources", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, mix));
+        for (GLuint index = 0; index < kAttributes.size(); ++index) {
+            const auto& [name, count, type, offset] = kAttributes[index];
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                                  reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+        }
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -119,10 +143,14 @@ public:
         freeGoneTextures();
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-        glUniform2f(viewport_, static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+        for (const GLuint program : {plain_, lettered_}) {
+            glUseProgram(program);
+            glUniform2f(glGetUniformLocation(program, "viewport"), static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+        }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
                      list.vertices().data(), GL_STREAM_DRAW);
         for (const DrawList::Batch& batch : list.batches()) {
+            glUseProgram(batch.glyphs ? lettered_ : plain_);
             if (batch.pictures) bind(kPictureUnit, *batch.pictures);
             if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
@@ -144,13 +172,6 @@ private:
         Weak<Texture> texture;
         GLuint name = 0;
     };
-
-    void describe(const char* attribute, GLint count, GLenum type, std::size_t offset) const {
-        const auto index = static_cast<GLuint>(glGetAttribLocation(program_, attribute));
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
-                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-    }
 
     void bind(GLint unit, Texture& texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -174,16 +195,17 @@ private:
         });
     }
 
-    GLuint program_;
-    GLint viewport_;
+    GLuint plain_;
+    GLuint lettered_;
     std::vector<Held> textures_;
 };
 
 }  // namespace
 
 std::unique_ptr<Renderer> makeGlesRenderer() {
-    const GLuint program = linkProgram();
-    return program == 0 ? nullptr : std::make_unique<GlesRenderer>(program);
+    const GLuint plain = linkProgram("");
+    const GLuint lettered = linkProgram("#define GLYPHS");
+    return plain == 0 || lettered == 0 ? nullptr : std::make_unique<GlesRenderer>(plain, lettered);
 }
 
 }  // namespace qf

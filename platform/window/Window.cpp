@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
@@ -10,6 +11,10 @@
 namespace qf {
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::optional<PixelSize> size) {
+    // Left to adapt, the allocator would keep the memory of decoded pictures long after they are freed.
+    constexpr int kLargeBlockBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     auto surface = Surface::open(Surface::Kind::OnScreen, title, size);
     return surface ? std::make_unique<Window>(std::move(surface)) : nullptr;
 }

@@ -115,6 +115,30 @@ TEST_F(DrawingTest, AMissingOrBrokenPictureIsReportedAndDrawsNothing) {
                 testing::ElementsAre("image ../res/fonts/body.otf", "image cut.png", "image none.png"));
 }
 
+TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {
+    constexpr int kTooLargeToShare = 500;
+    addPng("kept.png", 4, [](int, int) { return kRed; });
+    addPng("dropped.png", kTooLargeToShare, [](int, int) { return kRed; });
+    addPng("lost.png", kTooLargeToShare, [](int, int) { return kRed; });
+    show("kept.png", {0, 0, 10, 10});
+    Image& dropped = show("dropped.png", {20, 0, 500, 500});
+    Image& lost = show("lost.png", {-500, 20, 510, 510});
+    EXPECT_EQ(pixel(50, 50), kRed);
+
+    for (const char* path : {"kept.png", "dropped.png"})
+        addPng(path, kTooLargeToShare, [](int, int) { return kGreen; });
+    addFile("lost.png", "no picture any more");
+    for (const bool visible : {false, true}) {
+        clock.advance(Assets::kIdleSeconds + 1);
+        dropped.setVisible(visible);
+        lost.setVisible(visible);
+        EXPECT_EQ(pixel(5, 5), kRed);
+    }
+    EXPECT_EQ(pixel(50, 50), kGreen);
+    EXPECT_EQ(pixel(5, 50), kBlack);
+    EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image lost.png"));
+}
+
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {
     addPng("small.png", 4, [](int, int) { return kRed; });
     addPng("large.png", 8, [](int, int) { return kRed; });
