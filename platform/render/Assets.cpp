@@ -1,5 +1,7 @@
 #include "platform/render/Assets.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/core/MissingContent.h"
@@ -27,18 +29,32 @@ Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
 
 const Picture& Assets::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
-    return pictures_.emplace(path, loadPicture(path, atlas_)).first->second;
+    return pictures_.emplace(path, loadPicture(path, atlasFor(path))).first->second;
+}
+
+PictureAtlas& Assets::atlasFor(std::string_view path) {
+    for (auto& [folder, atlas] : folderAtlases_) {
+        if (path.starts_with(folder)) return atlas;
+    }
+    return atlas_;
+}
+
+void Assets::dropPicturesDrawnBefore(double moment) {
+    atlas_.dropDrawnBefore(moment);
+    for (auto& [folder, atlas] : folderAtlases_) {
+        atlas.dropDrawnBefore(moment);
+    }
 }
 
 void Assets::dropIdleTextures(const DrawList& frame, double now) {
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
-    atlas_.dropDrawnBefore(now - kIdleSeconds);
+    dropPicturesDrawnBefore(now - kIdleSeconds);
 }
 
 void Assets::dropTextures() {
-    atlas_ = {};
+    dropPicturesDrawnBefore(std::numeric_limits<double>::infinity());
     glyphs_.clear();
 }
 

@@ -21,6 +21,10 @@ public:
     /// An empty picture when the file is missing; also, without a report, for the empty path.
     [[nodiscard]] const Picture& picture(std::string_view path);
 
+    /// From now on, the pictures below `folder` share texture pages with no others. They are then drawn
+    /// together however late they first appear, at the price of at least one more page.
+    void keepTogether(std::string_view folder) { folderAtlases_.try_emplace(std::string{folder}); }
+
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
     [[nodiscard]] const Font& font(std::string_view name);
 
@@ -31,13 +35,16 @@ public:
 
     /// To be called with every finished frame.
     void dropIdleTextures(const DrawList& frame, double now);
-    /// To be called before another renderer takes over, since the pixels went to the last one.
+    /// Needed before another renderer takes over, since the pixels went to the last one.
     void dropTextures();
 
 private:
     const Font& fontFile(std::string_view path);
+    PictureAtlas& atlasFor(std::string_view path);
+    void dropPicturesDrawnBefore(double moment);
 
     PictureAtlas atlas_;
+    StringMap<PictureAtlas> folderAtlases_;
     StringMap<Picture> pictures_;
     StringMap<std::unique_ptr<Font>> fonts_;
     GlyphAtlas glyphs_;

@@ -1,5 +1,6 @@
 #include "platform/scene/Director.h"
 
+#include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
 
 namespace qf {
@@ -54,6 +55,8 @@ void Director::changeScene() {
         input_.cancelAll();
         running_->exit();
     }
+    // The next scene shows other pictures, and takes fewer draw calls on pages of its own.
+    if (!endedScenes_.empty()) l_assets->dropTextures();
     for (auto& scene : std::exchange(endedScenes_, {})) {
         scene->cleanUp();
         freeLater(std::move(scene));

@@ -2,6 +2,7 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/device/Random.h"
+#include "platform/render/Assets.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/quillfen/home/logic/MainCityLogic.h"
@@ -38,6 +39,13 @@ constexpr int kFewestShips = 2;
 constexpr int kMostShips = 4;
 constexpr int kFormationSpread = 200;
 
+MainCityControl& addCity(Node& parent) {
+    // The grounds are drawn in one go, and then the buildings.
+    l_assets->keepTogether("image/city/");
+    l_assets->keepTogether("image/building/");
+    return addView<MainCityControl>(parent);
+}
+
 std::unique_ptr<Node> makeFormation(std::string_view movement) {
     const auto offset = [] { return static_cast<double>(l_random->between(0, kFormationSpread)); };
     auto group = std::make_unique<Node>();
@@ -53,7 +61,7 @@ std::unique_ptr<Node> makeFormation(std::string_view movement) {
 }  // namespace
 
 MainCityLayer::MainCityLayer(const Rect& viewRect)
-    : BaseWorldLayer(viewRect), city_(addView<MainCityControl>(innerContainer())) {
+    : BaseWorldLayer(viewRect), city_(addCity(innerContainer())) {
     onScroll({this, &MainCityLayer::onScrollEvent});
     frameStart();
     after(kFirstFlightDelay, [this] {
