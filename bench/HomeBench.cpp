@@ -64,13 +64,16 @@ public:
     void bustle(double zoom) {
         l_framework->emit(GC_RE_QUEUE_LIST, busyQueues());
         l_framework->emit(GC_GETBUILDING, fullCity());
-        play(R"(push GC_GETBATTLEINFO {"infoList": [{"ackRoleId": 905, "defGalaxyId": 1450, "defPosZ": 7}]})");
-        city().setContainerScale(city().innerContainer().pointFromScene(Rect::of(options().size).center()), zoom);
+        play(
+            R"(push GC_GETBATTLEINFO {"infoList": [{"ackRoleId": 905, "defGalaxyId": 1450, "defPosZ": 7}]})");
+        city().setContainerScale(city().innerContainer().pointFromScene(Rect::of(options().size).center()),
+                                 zoom);
         wait(1);
     }
 
     [[nodiscard]] static MainCityLayer& city() {
-        return dynamic_cast<MainCityLayer&>(*drive::findShown("HomeMain/MainGround").at(0)->children().front());
+        return dynamic_cast<MainCityLayer&>(
+            *drive::findShown("HomeMain/MainGround").at(0)->children().front());
     }
 
     std::size_t render() { return stage().engine().render().batches().size(); }

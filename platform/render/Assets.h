@@ -12,7 +12,8 @@ namespace qf {
 class DrawList;
 
 /// Finds each picture and font once, through `l_files`, and keeps it for as long as it lives itself; only
-/// pixels come and go. What is absent or broken is reported to `l_missing`. Nothing here needs a graphics card.
+/// pixels come and go. What is absent or broken is reported to `l_missing`. Nothing here needs a graphics
+/// card.
 class Assets {
 public:
     /// How long a texture is kept that no frame shows.

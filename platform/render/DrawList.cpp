@@ -146,7 +146,8 @@ void DrawList::picture(const Picture& picture, const Rect& area, const Affine& t
     const Vec2 scale = scaleOf(map);
     const TextureRegion region = picture.region(
         std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height));
-    if (region.texture) quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
+    if (region.texture)
+        quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
 }
 
 void DrawList::nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels,

@@ -107,13 +107,13 @@ GLuint allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), texture.size().width, texture.size().height, 0,
-                 formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), texture.size().width,
+                 texture.size().height, 0, formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
-/// One vertex buffer, bound for good, and a program each for batches with and without text: a software renderer
-/// pays dearly for every texture that a pixel might need. What it creates goes with its context.
+/// One vertex buffer, bound for good, and a program each for batches with and without text: a software
+/// renderer pays dearly for every texture that a pixel might need. What it creates goes with its context.
 class GlesRenderer final : public Renderer {
 public:
     GlesRenderer(GLuint plain, GLuint lettered) : plain_(plain), lettered_(lettered) {
@@ -129,8 +129,9 @@ public:
         for (GLuint index = 0; index < kAttributes.size(); ++index) {
             const auto& [name, count, type, offset] = kAttributes[index];
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
-                                  reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+            glVertexAttribPointer(
+                index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         }
 
         glEnable(GL_BLEND);
@@ -145,7 +146,8 @@ public:
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         for (const GLuint program : {plain_, lettered_}) {
             glUseProgram(program);
-            glUniform2f(glGetUniformLocation(program, "viewport"), static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+            glUniform2f(glGetUniformLocation(program, "viewport"), static_cast<float>(viewport.width),
+                        static_cast<float>(viewport.height));
         }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
                      list.vertices().data(), GL_STREAM_DRAW);

@@ -18,7 +18,8 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide) {
-        auto& single = singles_.emplace_back(std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
+        auto& single = singles_.emplace_back(
+            std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
         single->paste({.bitmap = std::move(bitmap)});
         return {single.get(), whole};
     }

@@ -1,36 +1,31 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <span>
+
 namespace qf {
-namespace {
-
-/// Repeats the edge of a bitmap, so that filtering there never picks up a neighbour.
-constexpr int kBorder = 1;
-/// Shelf heights are multiples of this, so that bitmaps of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
-
-}  // namespace
 
 std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
-    const PixelSize padded{bitmap.width + 2 * kBorder, bitmap.height + 2 * kBorder};
-    Shelf* shelf = shelfFor(padded);
-    if (!shelf) return std::nullopt;
-    const PixelRect area{shelf->used + kBorder, shelf->y + kBorder, bitmap.width, bitmap.height};
-    paste({shelf->used, shelf->y, bitmap.bordered()});
-    shelf->used += padded.width;
-    return TextureRegion{this, area};
-}
+    // The border repeats the edge, so that filtering there never picks up a neighbour.
+    constexpr int kBorder = 1;
+    const int columns = (bitmap.width + 2 * kBorder + kColumnWidth - 1) / kColumnWidth;
+    const auto from = [&](int column) { return std::span{filled_}.subspan(column, columns); };
 
-AtlasPage::Shelf* AtlasPage::shelfFor(PixelSize size) {
-    const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.used + size.width <= kSide;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    int first = 0;
+    int top = kSide;
+    for (int column = 0; column + columns <= std::ssize(filled_); ++column) {
+        if (const int depth = std::ranges::max(from(column)); depth < top) {
+            first = column;
+            top = depth;
+        }
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    const bool snug = best && best->height < 2 * height;
-    if (snug || top + height > kSide || size.width > kSide) return best;
-    return &shelves_.emplace_back(Shelf{top, height});
+    const int bottom = top + bitmap.height + 2 * kBorder;
+    if (bottom > kSide) return std::nullopt;
+
+    std::ranges::fill(from(first), bottom);
+    const int left = first * kColumnWidth;
+    paste({left, top, bitmap.bordered()});
+    return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};
 }
 
 }  // namespace qf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,7 +43,7 @@ struct TextureRegion {
     PixelRect area;
 };
 
-/// A square texture that is filled with small bitmaps, shelf by shelf.
+/// A square texture that is filled with small bitmaps, each as near to the top as it fits.
 class AtlasPage : public Texture {
 public:
     static constexpr int kSide = 2048;
@@ -53,15 +54,10 @@ public:
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
 
 private:
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        int used = 0;
-    };
+    static constexpr int kColumnWidth = 8;
 
-    Shelf* shelfFor(PixelSize size);
-
-    std::vector<Shelf> shelves_;
+    /// How far down each column is taken.
+    std::array<int, kSide / kColumnWidth> filled_{};
 };
 
 }  // namespace qf
