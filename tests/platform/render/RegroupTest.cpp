@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Picture.h"
+#include "tests/support/TestEngine.h"
 
 namespace qf {
 namespace {
@@ -23,10 +24,11 @@ protected:
         return numbers;
     }
 
+    test::TestEngine engine;
     PictureAtlas oneAtlas;
     PictureAtlas otherAtlas;
-    Picture lower{oneAtlas, Bitmap::blank({8, 8}, Bitmap::kRgba), 1, {}};
-    Picture upper{otherAtlas, Bitmap::blank({8, 8}, Bitmap::kRgba), 1, {}};
+    Picture lower{oneAtlas, "image/effect/shared/glow.png", {.pixels = {8, 8}}};
+    Picture upper{otherAtlas, "image/effect/shared/glow.png", {.pixels = {8, 8}}};
     DrawList list;
     std::uint8_t drawn = 0;
 };
