@@ -19,6 +19,7 @@
 #include "tests/support/Allocations.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
+#include "tools/sandbox/transport/InProcess.h"
 
 namespace qf {
 namespace {
@@ -156,10 +157,11 @@ void openAndCloseEveryScreen(Veteran& player) {
     }
 }
 
-/// Textures are left out, since how many there are depends on the moment.
+/// Textures are left out, since how many there are depends on the moment, and so is the sandbox's log.
 double kilobytesAtRest(Veteran& player) {
     player.wait(Assets::kIdleSeconds);
     l_assets->dropTextures();
+    benchmark::DoNotOptimize(player.stage().network()->takeTraffic());
     return kilobytesInUse();
 }
 

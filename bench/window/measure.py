@@ -24,7 +24,7 @@ SETTLE_SECONDS = 4
 WATCH_SECONDS = 5
 # The screens that are watched, each with the taps that lead to it from the one before.
 ROAD = {
-    "notice (still)": [],
+    "title": [],
     "home": ["Notice/Button_2", "button_kuaisu", "Login/loginButton"],
     "world map": ["HomeBottom/mainbtn"],
 }
@@ -149,6 +149,9 @@ def report_screens(programs: Path, settings: Path) -> None:
                 subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
                 time.sleep(SETTLE_SECONDS)
             report_screen(screen, program, empty_megabytes)
+        subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowunmap"], check=True)
+        time.sleep(SETTLE_SECONDS)
+        report_screen("hidden", program, empty_megabytes)
         if "connecting to" not in program.output.read_text():
             raise SystemExit("The taps did not lead into the game, so these figures are of other screens.")
 

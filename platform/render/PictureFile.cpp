@@ -82,9 +82,10 @@ std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
 
 std::optional<Bitmap> decodePicture(std::string_view bytes) {
     if (!bytes.starts_with(kPngSignature) && !bytes.starts_with(kJpegSignature)) return std::nullopt;
-    const Surface loaded{
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)};
-    const Surface rgba{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+    Surface rgba{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)};
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
 
     Bitmap bitmap = Bitmap::blank({rgba->w, rgba->h}, Bitmap::kRgba);
