@@ -1,7 +1,5 @@
 #include "platform/storage/Preferences.h"
 
-#include <charconv>
-
 #include "platform/core/Log.h"
 #include "platform/storage/DiskFile.h"
 
@@ -24,12 +22,6 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-std::int64_t Preferences::getInteger(std::string_view key, std::int64_t fallback) const {
-    const auto text = getString(key);
-    std::from_chars(text.data(), text.data() + text.size(), fallback);
-    return fallback;
-}
-
 bool Preferences::getBool(std::string_view key, bool fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? fallback : found->second == "true";
@@ -38,10 +30,6 @@ bool Preferences::getBool(std::string_view key, bool fallback) const {
 void Preferences::setString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = value;
     changed_ = true;
-}
-
-void Preferences::setInteger(std::string_view key, std::int64_t value) {
-    setString(key, std::to_string(value));
 }
 
 void Preferences::setBool(std::string_view key, bool value) {

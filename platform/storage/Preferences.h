@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,11 +19,9 @@ public:
     ~Preferences();
 
     [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
-    [[nodiscard]] std::int64_t getInteger(std::string_view key, std::int64_t fallback = 0) const;
     [[nodiscard]] bool getBool(std::string_view key, bool fallback = false) const;
 
     void setString(std::string_view key, std::string_view value);
-    void setInteger(std::string_view key, std::int64_t value);
     void setBool(std::string_view key, bool value);
 
     /// Writes the changes to disk. A failure is logged, and the next flush tries again.

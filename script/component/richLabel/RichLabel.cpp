@@ -45,6 +45,18 @@ double roomNeeded(std::span<const std::unique_ptr<Node>> pieces, std::size_t ind
     return word > limit ? own : std::max(word, own);
 }
 
+/// Hangs the rows one under the other from the origin, and returns their whole height.
+double stackRows(const std::vector<Row>& rows) {
+    double height = 0;
+    for (const Row& row : rows) {
+        for (Node* piece : row.pieces) {
+            piece->setY(-height - row.height / 2);
+        }
+        height += row.height;
+    }
+    return height;
+}
+
 }  // namespace
 
 RichLabel::RichLabel(Params params) : params_(std::move(params)), container_(&add()) {
@@ -122,13 +134,7 @@ void RichLabel::placePieces() {
         }
         if (!hangs) labelSize_.width = std::max(labelSize_.width, x);
     }
-
-    for (const Row& row : rows) {
-        for (Node* piece : row.pieces) {
-            piece->setY(-labelSize_.height - row.height / 2);
-        }
-        labelSize_.height += row.height;
-    }
+    labelSize_.height = stackRows(rows);
 }
 
 void RichLabel::playFadeInAnim(double wordPerSec) {

@@ -27,7 +27,6 @@ public:
 
     /// Ends any typing.
     void setLabelString(std::string text);
-    [[nodiscard]] const std::string& getLabelString() const { return params_.text; }
     [[nodiscard]] Size getLabelSize() const { return labelSize_; }
     /// The characters, line breaks and images, in the order of the text.
     [[nodiscard]] std::span<const std::unique_ptr<Node>> pieces() const { return container_->children(); }

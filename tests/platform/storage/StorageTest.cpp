@@ -41,15 +41,12 @@ TEST(Preferences, SurviveARestartOnceFlushed) {
     const TempDir dir;
     Preferences first(dir.path());
     first.setString("name", "Ada\xFF");
-    first.setInteger("id", 9'007'199'254'740'993);
     first.setBool("sound", false);
     first.flush();
 
     const Preferences second(dir.path());
     EXPECT_EQ(second.getString("name"), "Ada\uFFFD");
-    EXPECT_EQ(second.getInteger("id"), 9'007'199'254'740'993);
     EXPECT_FALSE(second.getBool("sound", true));
-    EXPECT_EQ(second.getInteger("absent", 7), 7);
 }
 
 TEST(Preferences, EveryDamagedFileIsKept) {
