@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "tools/drive/Arguments.h"
 #include "tools/drive/Player.h"

@@ -1,5 +1,6 @@
 // A player with no plan, to shake out crashes.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "script/mvc/instance/command/Command.h"

@@ -1,5 +1,7 @@
 #include "tools/sandbox/transport/InProcess.h"
 
+#include <fmt/format.h>
+
 #include "tools/sandbox/Sandbox.h"
 
 namespace qf::sandbox {

@@ -146,7 +146,7 @@ void GuideDisplay::speak() {
 }
 
 /// An effect that appears, loops until it is told to vanish, and then removes itself.
-Armature& GuideDisplay::addEffect(Node& parent, std::string_view name, Callback<void()> onAppeared,
+Armature& GuideDisplay::addEffect(Node& parent, std::string_view name, const Callback<void()>& onAppeared,
                                   double clearDelay) {
     auto& effect = parent.add<Armature>(effectStem(name));
     effect.onCompleted({this, [this, &effect, onAppeared, clearDelay](std::string_view movement) {

@@ -30,7 +30,8 @@ private:
     void addPointer();
     void openDialogue();
     void speak();
-    Armature& addEffect(Node& parent, std::string_view name, Callback<void()> onAppeared, double clearDelay);
+    Armature& addEffect(Node& parent, std::string_view name, const Callback<void()>& onAppeared,
+                        double clearDelay);
 
     GuideMask& mask_;
     Node& uiLayer_;
