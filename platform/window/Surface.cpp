@@ -10,6 +10,12 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+/// GCC 12's sanitizer guesses the extent of the driver's thread-local storage from its address. Now and then
+/// it guesses wrong, and the leak checker crashes on reading there.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace qf {
