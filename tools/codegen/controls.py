@@ -106,9 +106,7 @@ class Generator:
         self._files = {file.stem: file for file in sorted(repository.glob(f"{FEATURES}/*/control/*.xml"))}
         self._sources = {name: source for name, file in self._files.items() if (source := _read_source(file))}
         self._by_module = _index_by_module(self._sources)
-        self._constants = {name: header.relative_to(repository)
-                           for header in sorted(repository.glob(f"{FEATURES}/*/Modules.h"))
-                           for name in re.findall(r"Module<.*>\s+(\w+)\s*\{", header.read_text())}
+        self._constants = _read_constants(repository)
 
     def files(self) -> dict[Path, str]:
         """Every generated file, by its path below the output folder."""
@@ -160,9 +158,11 @@ class Generator:
 
         fields = self._fields(source)
         control = f"{source.name}Control"
-        logic = f"{source.name}Logic" if source.logic_header else f"Logic<{control}>"
+        logic = f"{source.name}Logic" if source.logic_header else self._plain_logic(source)
         includes = {WIDGET_HEADERS.get(field.type, f"platform/widget/{field.type}.h")
                     for field in fields if not field.embedded}
+        if not source.logic_header and source.modules[0] in self._constants:
+            includes.add(self._constants[source.modules[0]])
         declared = {field.type for field in fields if field.embedded} | ({logic} if source.logic_header else set())
         return _lines(
             f"{BANNER}#pragma once\n\n#include <array>\n",
@@ -191,13 +191,38 @@ class Generator:
                 includes.update(field.embedded.control_header for field in fields if field.embedded)
                 definitions.append(_definitions(control, fields))
             for module in source.modules:
-                rows.append(f'    rows.push_back({{"{module}", "image/{source.view}.csb", makeControlOf<{control}>}});')
+                view = f'"image/{source.view}.csb"'
                 if module in self._constants:
+                    rows.append(f"    rows.push_back(moduleRow<{control}>(modules::{module}, {view}));")
                     includes.add(self._constants[module])
                     definitions.append(_argument_check(module, control))
+                else:
+                    rows.append(f'    rows.push_back(partRow<{control}>("{module}", {view}));')
+                    definitions.append(_part_check(module, control))
         return _lines(BANNER, *_includes(includes), "\nnamespace qf {\n", *definitions,
                       f"void {_registrar(feature)}([[maybe_unused]] std::vector<ModuleInfo>& rows) {{", *rows,
                       "}\n\n}  // namespace qf")
+
+
+    def _plain_logic(self, source: Source) -> str:
+        """The logic of a layout without one: a screen's or a part's, as its constant says."""
+        control, module = f"{source.name}Control", source.modules[0]
+        if module in self._constants:
+            return f"PlainLogic<{control}, decltype(modules::{module})>"
+        return f"PartLogic<{control}>"
+
+
+def _read_constants(repository: Path) -> dict[str, Path]:
+    """The header of each Module and Part constant. A constant must be named as its module is."""
+    constants = {}
+    for header in sorted(repository.glob(f"{FEATURES}/*/Modules.h")):
+        text = header.read_text()
+        for constant, name in re.findall(r"\b(?:Module|Part)<[^;{]*>\s+(\w+)\s*\{\s*\"(\w*)\"", text):
+            if constant != name:
+                line = text[:text.index(f"{constant}{{")].count("\n") + 1
+                raise SourceError(f"{header}:{line}", f'the constant {constant} names the module "{name}"')
+            constants[constant] = header.relative_to(repository)
+    return constants
 
 
 def _read_source(file: Path) -> Source | None:
@@ -262,8 +287,16 @@ def _definitions(control: str, fields: list[Field]) -> str:
 
 
 def _argument_check(module: str, control: str) -> str:
-    return (f"static_assert(std::is_same_v<decltype(modules::{module})::Argument, {control}::LogicClass::Argument>,\n"
-            f'              "modules::{module} and its logic name different arguments");\n')
+    constant, logic = f"decltype(modules::{module})", f"{control}::LogicClass"
+    return (f"static_assert(std::is_same_v<{constant}::Argument, {logic}::Argument>,\n"
+            f'              "modules::{module} and its logic name different arguments");\n'
+            f"static_assert({constant}::kScreen == {logic}::kScreen,\n"
+            f'              "modules::{module} is a screen or a part, and its logic the other");\n')
+
+
+def _part_check(module: str, control: str) -> str:
+    return (f"static_assert(!{control}::LogicClass::kScreen,\n"
+            f'              "{module} is a screen: declare it in its feature\'s Modules.h");\n')
 
 
 def _registrar(feature: Path) -> str:

@@ -23,7 +23,8 @@ void convert(FieldReader& in, FieldWriter& out) {
 
 std::vector<MessageKind> collectMessages() {
     std::vector<MessageKind> kinds;
-    forEachRequest([&]<class Message>(Request<Message> request, const char* constant, const char* family) {
+    forEachRequest([&]<class Message, auto Answer>(Request<Message, Answer> request, const char* constant,
+                                                   const char* family) {
         kinds.push_back({request.id, constant, family, true, &convert<Message>});
     });
     forEachReply([&]<class Message>(Reply<Message> reply, const char* constant, const char* family) {

@@ -59,7 +59,7 @@ bool EventBus::dispatch(int signal, const void* data) {
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = list.slots.size(); i < count; ++i) {
         Registration& slot = list.slots[i];
-        if (!slot.active()) continue;
+        if (!slot.active() || (slot.accepts && !slot.accepts(data))) continue;
         slot.removed = slot.repeat == Repeat::Once;
         slot.call(data);
     }

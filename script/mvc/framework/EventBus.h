@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
 
@@ -32,6 +33,19 @@ public:
     template <class Target, class Data, class Slot>
     SlotId addOneTimeSlot(Target* target, Signal<Data> signal, Slot slot) {
         return add(signal.id, registration<Data>(target, std::move(slot), Repeat::Once));
+    }
+
+    /// A one-time slot that waits for the first emit whose data `accepts` takes, such as the answer to one
+    /// request among the results of many. Unlike the others, registering the same member function again adds
+    /// a second slot, so that each of two requests gets its answer.
+    template <class Target, class Data, class Accepts, class Slot>
+    SlotId addAnswerSlot(Target* target, Signal<Data> signal, Accepts accepts, Slot slot) {
+        Registration added = registration<Data>(target, std::move(slot), Repeat::Once);
+        added.method = {};
+        added.accepts = [accepts = std::move(accepts)](const void* data) {
+            return static_cast<bool>(accepts(*static_cast<const Data*>(data)));
+        };
+        return add(signal.id, std::move(added));
     }
 
     template <class Data, class Method>
@@ -70,6 +84,8 @@ private:
         MethodKey method{};
         Repeat repeat = Repeat::Always;
         Callback<void(const void*)> call;
+        /// Empty for a slot that takes every emit.
+        std::function<bool(const void*)> accepts;
         SlotId id = SlotId::None;
         bool removed = false;
 
@@ -99,7 +115,7 @@ private:
         auto call = [target, slot = std::move(slot)](const void* data) mutable {
             callAsDeclared(target, slot, *static_cast<const Data*>(data));
         };
-        return {target, method, repeat, {target, std::move(call)}};
+        return {target, method, repeat, {target, std::move(call)}, {}};
     }
 
     SlotId add(int signal, Registration added);

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Army.h"
+#include "script/network/server2client/Common.h"
 
 // Fleets (armies).
 namespace qf {
 
-/// Answered by GC_RE_ARMY_LIST.
-inline constexpr Request<> CG_GET_ARMY_LIST{11851};
+inline constexpr Request<NoData, GC_RE_ARMY_LIST> CG_GET_ARMY_LIST{11851};
 
-/// Answered by GC_DISBAND_ARMY_RESULT.
 struct DisbandArmyMessage {
     Long id{};
     WIRE_FIELDS(id)
 };
-inline constexpr Request<DisbandArmyMessage> CG_DISBAND_ARMY{11854};
+inline constexpr Request<DisbandArmyMessage, GC_DISBAND_ARMY_RESULT> CG_DISBAND_ARMY{11854};
 
-/// Answered by the generic result.
 /// An `id` of 0 forms a new fleet. `soldiers` is as in WireArmy.
 struct CreateArmyMessage {
     Long id{};
@@ -23,7 +22,7 @@ struct CreateArmyMessage {
     std::string soldiers;
     WIRE_FIELDS(id, heroId, soldiers)
 };
-inline constexpr Request<CreateArmyMessage> CG_CREATE_ARMY{11855};
+inline constexpr Request<CreateArmyMessage, GC_COMMON_RESULT_MSG> CG_CREATE_ARMY{11855};
 
 struct RenameArmyMessage {
     Long id{};

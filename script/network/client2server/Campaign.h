@@ -1,30 +1,28 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Campaign.h"
+#include "script/network/server2client/Common.h"
 
 // Chapters, stages, star boxes and sweeps.
 namespace qf {
 
-/// Answered by GC_ATTACKPOINT.
 struct AttackPointMessage {
     int pointId{};
     int difficultyType{};
     Long armyId{};
     WIRE_FIELDS(pointId, difficultyType, armyId)
 };
-inline constexpr Request<AttackPointMessage> CG_ATTACKPOINT{12601};
+inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT> CG_ATTACKPOINT{12601};
 
-/// Answered by GC_GETPOINTSTATUS.
 struct GetPointStatusMessage {
     int chapterId{};
     WIRE_FIELDS(chapterId)
 };
-inline constexpr Request<GetPointStatusMessage> CG_GETPOINTSTATUS{12603};
+inline constexpr Request<GetPointStatusMessage, GC_GETPOINTSTATUS> CG_GETPOINTSTATUS{12603};
 
-/// Answered by GC_GETCHAPTERTSTATUS.
-inline constexpr Request<> CG_GETCHAPTERTSTATUS{12605};
+inline constexpr Request<NoData, GC_GETCHAPTERTSTATUS> CG_GETCHAPTERTSTATUS{12605};
 
-/// Answered by GC_MOPBOARDPOINT.
 struct MopboardPointMessage {
     int pointId{};
     int difficultyType{};
@@ -32,13 +30,12 @@ struct MopboardPointMessage {
     int mopboardCount{};
     WIRE_FIELDS(pointId, difficultyType, armyId, mopboardCount)
 };
-inline constexpr Request<MopboardPointMessage> CG_MOPBOARDPOINT{12607};
+inline constexpr Request<MopboardPointMessage, GC_MOPBOARDPOINT> CG_MOPBOARDPOINT{12607};
 
-/// Answered by the generic result.
 struct GetStarBoxMessage {
     int starBoxId{};
     WIRE_FIELDS(starBoxId)
 };
-inline constexpr Request<GetStarBoxMessage> CG_GETSTARBOX{12609};
+inline constexpr Request<GetStarBoxMessage, GC_COMMON_RESULT_MSG> CG_GETSTARBOX{12609};
 
 }  // namespace qf

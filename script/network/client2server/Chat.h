@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Chat.h"
 
 // World, alliance and private chat.
 namespace qf {
@@ -12,13 +13,12 @@ struct SendChatMessage {
     std::string content;
     WIRE_FIELDS(chatType, tarRoleId, content)
 };
-inline constexpr Request<SendChatMessage> CG_SENDCHAT{11501};
+inline constexpr Request<SendChatMessage, GC_UPDATECHAT> CG_SENDCHAT{11501};
 
-/// Answered by GC_GETCHATLIST.
 struct GetChatListMessage {
     int chatType{};
     WIRE_FIELDS(chatType)
 };
-inline constexpr Request<GetChatListMessage> CG_GETCHATLIST{11503};
+inline constexpr Request<GetChatListMessage, GC_GETCHATLIST> CG_GETCHATLIST{11503};
 
 }  // namespace qf

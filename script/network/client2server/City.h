@@ -1,14 +1,14 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/Common.h"
 
 // The bag, the shops, buildings, research, buffs, and the city with its resources.
 namespace qf {
 
-/// Answered by GC_RE_ITEM_LIST.
-inline constexpr Request<> CG_GET_ITEM_LIST{10501};
+inline constexpr Request<NoData, GC_RE_ITEM_LIST> CG_GET_ITEM_LIST{10501};
 
-/// Answered by GC_USE_ITEM.
 /// `targetId` is what the item works on, or 0. With `needBuy` 1 the item is bought and used at once.
 struct UseItemMessage {
     int itemId{};
@@ -17,52 +17,44 @@ struct UseItemMessage {
     int needBuy{};
     WIRE_FIELDS(itemId, num, targetId, needBuy)
 };
-inline constexpr Request<UseItemMessage> CG_USE_ITEM{10504};
+inline constexpr Request<UseItemMessage, GC_USE_ITEM> CG_USE_ITEM{10504};
 
-/// Answered by the generic result.
 struct BuyShopItemMessage {
     int shopItemId{};
     int num{};
     WIRE_FIELDS(shopItemId, num)
 };
-inline constexpr Request<BuyShopItemMessage> CG_BUYSHOPITEM{10507};
+inline constexpr Request<BuyShopItemMessage, GC_COMMON_RESULT_MSG> CG_BUYSHOPITEM{10507};
 
-/// Answered by GC_GETBUILDING.
-inline constexpr Request<> CG_GETBUILDING{10601};
+inline constexpr Request<NoData, GC_GETBUILDING> CG_GETBUILDING{10601};
 
-/// Answered by GC_LEVELUPBUILDING.
 struct LevelUpBuildingMessage {
     int indexId{};
     int buildingId{};
     int levelUpType{};
     WIRE_FIELDS(indexId, buildingId, levelUpType)
 };
-inline constexpr Request<LevelUpBuildingMessage> CG_LEVELUPBUILDING{10603};
+inline constexpr Request<LevelUpBuildingMessage, GC_LEVELUPBUILDING> CG_LEVELUPBUILDING{10603};
 
-/// Answered by GC_DESTRUCTBUILDING.
 struct DestructBuildingMessage {
     int indexId{};
     int destructType{};
     WIRE_FIELDS(indexId, destructType)
 };
-inline constexpr Request<DestructBuildingMessage> CG_DESTRUCTBUILDING{10605};
+inline constexpr Request<DestructBuildingMessage, GC_DESTRUCTBUILDING> CG_DESTRUCTBUILDING{10605};
 
-/// Answered by GC_GETTECHINFO.
-inline constexpr Request<> CG_GETTECHINFO{10701};
+inline constexpr Request<NoData, GC_GETTECHINFO> CG_GETTECHINFO{10701};
 
-/// Answered by GC_LEVELUPTECH.
 struct LevelUpTechMessage {
     int techId{};
     int levelUpType{};
     WIRE_FIELDS(techId, levelUpType)
 };
-inline constexpr Request<LevelUpTechMessage> CG_LEVELUPTECH{10703};
+inline constexpr Request<LevelUpTechMessage, GC_LEVELUPTECH> CG_LEVELUPTECH{10703};
 
-/// Answered by GC_OPENTECH.
-inline constexpr Request<> CG_OPENTECH{10706};
+inline constexpr Request<NoData, GC_OPENTECH> CG_OPENTECH{10706};
 
-/// Answered by GC_GETBUFFLIST.
-inline constexpr Request<> CG_GETBUFFLIST{10801};
+inline constexpr Request<NoData, GC_GETBUFFLIST> CG_GETBUFFLIST{10801};
 
 struct FinishBuffMessage {
     Long id{};
@@ -70,24 +62,21 @@ struct FinishBuffMessage {
 };
 inline constexpr Request<FinishBuffMessage> CG_FINISHBUFF{10803};
 
-/// Answered by GC_GETCITYINFO.
-inline constexpr Request<> CG_GETCITYINFO{11401};
+inline constexpr Request<NoData, GC_GETCITYINFO> CG_GETCITYINFO{11401};
 
-/// Answered by GC_CHANGECITYNAME.
 struct ChangeCityNameMessage {
     std::string newName;
     WIRE_FIELDS(newName)
 };
-inline constexpr Request<ChangeCityNameMessage> CG_CHANGECITYNAME{11403};
+inline constexpr Request<ChangeCityNameMessage, GC_CHANGECITYNAME> CG_CHANGECITYNAME{11403};
 
 inline constexpr Request<> CG_CANPROFUELNUM{11406};
 
-/// Answered by the generic result.
 struct ProduceFuelMessage {
     int num{};
     int proType{};
     WIRE_FIELDS(num, proType)
 };
-inline constexpr Request<ProduceFuelMessage> CG_PRODUCEFUEL{11408};
+inline constexpr Request<ProduceFuelMessage, GC_COMMON_RESULT_MSG> CG_PRODUCEFUEL{11408};
 
 }  // namespace qf

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Hero.h"
 
 // Flagships (heroes), their equipment and their skills.
 namespace qf {
 
-/// Answered by GC_RE_HERO_LIST.
-inline constexpr Request<> CG_GET_HERO_LIST{11801};
+inline constexpr Request<NoData, GC_RE_HERO_LIST> CG_GET_HERO_LIST{11801};
 
 struct BuyHeroHPMessage {
     Long heroId{};
@@ -21,7 +22,6 @@ struct BuyHeroEnergyMessage {
 };
 inline constexpr Request<BuyHeroEnergyMessage> CG_BUY_HERO_ENERGY{11805};
 
-/// Answered by the generic result.
 struct HeroUpgradeMessage {
     Long heroId{};
     Long useHeroId1{};
@@ -32,9 +32,8 @@ struct HeroUpgradeMessage {
     Long useHeroId6{};
     WIRE_FIELDS(heroId, useHeroId1, useHeroId2, useHeroId3, useHeroId4, useHeroId5, useHeroId6)
 };
-inline constexpr Request<HeroUpgradeMessage> CG_HERO_UPGRADE{11806};
+inline constexpr Request<HeroUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_UPGRADE{11806};
 
-/// Answered by the generic result.
 struct HeroStarupMessage {
     Long heroId{};
     Long useHeroId1{};
@@ -44,55 +43,48 @@ struct HeroStarupMessage {
     Long useHeroId5{};
     WIRE_FIELDS(heroId, useHeroId1, useHeroId2, useHeroId3, useHeroId4, useHeroId5)
 };
-inline constexpr Request<HeroStarupMessage> CG_HERO_STARUP{11807};
+inline constexpr Request<HeroStarupMessage, GC_COMMON_RESULT_MSG> CG_HERO_STARUP{11807};
 
-/// Answered by GC_RE_HERO_EQUIP_LIST.
 struct GetHeroEquipListMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
 };
-inline constexpr Request<GetHeroEquipListMessage> CG_GET_HERO_EQUIP_LIST{11809};
+inline constexpr Request<GetHeroEquipListMessage, GC_RE_HERO_EQUIP_LIST> CG_GET_HERO_EQUIP_LIST{11809};
 
-/// Answered by the generic result.
 /// `equipId` is the `id` of the piece, not its sheet row.
 struct HeroEquipLevelUpMessage {
     Long equipId{};
     int toLevel{};
     WIRE_FIELDS(equipId, toLevel)
 };
-inline constexpr Request<HeroEquipLevelUpMessage> CG_HERO_EQUIP_LEVELUP{11812};
+inline constexpr Request<HeroEquipLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_LEVELUP{11812};
 
-/// Answered by the generic result.
 struct HeroEquipUpgradeMessage {
     Long equipId{};
     WIRE_FIELDS(equipId)
 };
-inline constexpr Request<HeroEquipUpgradeMessage> CG_HERO_EQUIP_UPGRADE{11813};
+inline constexpr Request<HeroEquipUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_UPGRADE{11813};
 
-/// Answered by the generic result.
 struct HeroEquipItemLevelUpMessage {
     int itemId{};
     WIRE_FIELDS(itemId)
 };
-inline constexpr Request<HeroEquipItemLevelUpMessage> CG_HERO_EQUIPITEM_LEVELUP{11814};
+inline constexpr Request<HeroEquipItemLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIPITEM_LEVELUP{11814};
 
-/// Answered by GC_GETALLHEROSKILLS.
 struct GetAllHeroSkillsMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
 };
-inline constexpr Request<GetAllHeroSkillsMessage> CG_GETALLHEROSKILLS{12701};
+inline constexpr Request<GetAllHeroSkillsMessage, GC_GETALLHEROSKILLS> CG_GETALLHEROSKILLS{12701};
 
-/// Answered by the generic result.
 struct StudyHeroSkillsMessage {
     Long heroId{};
     int index{};
     Long skillId{};
     WIRE_FIELDS(heroId, index, skillId)
 };
-inline constexpr Request<StudyHeroSkillsMessage> CG_STUDYHEROSKILLS{12703};
+inline constexpr Request<StudyHeroSkillsMessage, GC_COMMON_RESULT_MSG> CG_STUDYHEROSKILLS{12703};
 
-/// Answered by GC_GETALLROLESKILLS.
-inline constexpr Request<> CG_GETALLROLESKILLS{12704};
+inline constexpr Request<NoData, GC_GETALLROLESKILLS> CG_GETALLROLESKILLS{12704};
 
 }  // namespace qf

@@ -1,66 +1,58 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/League.h"
 
 // Alliance (league) membership and economy.
 namespace qf {
 
-/// Answered by GC_GETLEAGUELIST.
 struct GetLeagueListMessage {
     int pageNo{};
     WIRE_FIELDS(pageNo)
 };
-inline constexpr Request<GetLeagueListMessage> CG_GETLEAGUELIST{11904};
+inline constexpr Request<GetLeagueListMessage, GC_GETLEAGUELIST> CG_GETLEAGUELIST{11904};
 
-/// Answered by GC_GETLEAGUEINFO.
-inline constexpr Request<> CG_GETLEAGUEINFO{11906};
+inline constexpr Request<NoData, GC_GETLEAGUEINFO> CG_GETLEAGUEINFO{11906};
 
-/// Answered by GC_GETROLELEAGUEINFO.
-inline constexpr Request<> CG_GETROLELEAGUEINFO{11908};
+inline constexpr Request<NoData, GC_GETROLELEAGUEINFO> CG_GETROLELEAGUEINFO{11908};
 
-/// Answered by GC_GETLEAGUEMEMBER.
-inline constexpr Request<> CG_GETLEAGUEMEMBER{11910};
+inline constexpr Request<NoData, GC_GETLEAGUEMEMBER> CG_GETLEAGUEMEMBER{11910};
 
-/// Answered by GC_GETLEAGUELIST.
 struct GetLeagueByNameMessage {
     std::string name;
     WIRE_FIELDS(name)
 };
-inline constexpr Request<GetLeagueByNameMessage> CG_GETLEAGUEBYNAME{11912};
+inline constexpr Request<GetLeagueByNameMessage, GC_GETLEAGUELIST> CG_GETLEAGUEBYNAME{11912};
 
-/// Answered by the generic result.
 struct JoinLeagueMessage {
     int joinType{};
     Long leagueId{};
     WIRE_FIELDS(joinType, leagueId)
 };
-inline constexpr Request<JoinLeagueMessage> CG_JOINLEAGUE{11913};
+inline constexpr Request<JoinLeagueMessage, GC_COMMON_RESULT_MSG> CG_JOINLEAGUE{11913};
 
-/// Answered by the generic result.
 struct CancelJoinLeagueMessage {
     Long leagueId{};
     WIRE_FIELDS(leagueId)
 };
-inline constexpr Request<CancelJoinLeagueMessage> CG_CANCELJOINLEAGUE{11914};
+inline constexpr Request<CancelJoinLeagueMessage, GC_COMMON_RESULT_MSG> CG_CANCELJOINLEAGUE{11914};
 
-/// Answered by GC_GETJOINROLES.
-inline constexpr Request<> CG_GETJOINROLES{11915};
+inline constexpr Request<NoData, GC_GETJOINROLES> CG_GETJOINROLES{11915};
 
-/// Answered by the generic result.
 struct CreateLeagueMessage {
     std::string leagueName;
     std::string leagueShort;
     std::string leagueImg;
     WIRE_FIELDS(leagueName, leagueShort, leagueImg)
 };
-inline constexpr Request<CreateLeagueMessage> CG_CREATELEAGUE{11917};
+inline constexpr Request<CreateLeagueMessage, GC_COMMON_RESULT_MSG> CG_CREATELEAGUE{11917};
 
-/// Answered by the generic result.
 struct ApproveJoinMessage {
     Long targetRoleId{};
     WIRE_FIELDS(targetRoleId)
 };
-inline constexpr Request<ApproveJoinMessage> CG_APPROVEJOIN{11918};
+inline constexpr Request<ApproveJoinMessage, GC_COMMON_RESULT_MSG> CG_APPROVEJOIN{11918};
 
 struct RefuseJoinMessage {
     Long targetRoleId{};
@@ -68,51 +60,43 @@ struct RefuseJoinMessage {
 };
 inline constexpr Request<RefuseJoinMessage> CG_REFUSEJOIN{11919};
 
-/// Answered by the generic result.
 struct ModifyJoinTypeMessage {
     int joinType{};
     WIRE_FIELDS(joinType)
 };
-inline constexpr Request<ModifyJoinTypeMessage> CG_MODIFYJOINTYPE{11920};
+inline constexpr Request<ModifyJoinTypeMessage, GC_COMMON_RESULT_MSG> CG_MODIFYJOINTYPE{11920};
 
-/// Answered by the generic result.
 struct ModifyLeagueJobMessage {
     Long targetRoleId{};
     int targetJob{};
     WIRE_FIELDS(targetRoleId, targetJob)
 };
-inline constexpr Request<ModifyLeagueJobMessage> CG_MODIFYLEAGUEJOB{11921};
+inline constexpr Request<ModifyLeagueJobMessage, GC_COMMON_RESULT_MSG> CG_MODIFYLEAGUEJOB{11921};
 
-/// Answered by the generic result.
 struct TransferLeagueMessage {
     Long targetRoleId{};
     WIRE_FIELDS(targetRoleId)
 };
-inline constexpr Request<TransferLeagueMessage> CG_TRANSFERLEAGUE{11922};
+inline constexpr Request<TransferLeagueMessage, GC_COMMON_RESULT_MSG> CG_TRANSFERLEAGUE{11922};
 
-/// Answered by the generic result.
 struct KickMemberMessage {
     Long targetRoleId{};
     WIRE_FIELDS(targetRoleId)
 };
-inline constexpr Request<KickMemberMessage> CG_KICKMEMBER{11923};
+inline constexpr Request<KickMemberMessage, GC_COMMON_RESULT_MSG> CG_KICKMEMBER{11923};
 
-/// Answered by the generic result.
-inline constexpr Request<> CG_QUITLEAGUE{11924};
+inline constexpr Request<NoData, GC_COMMON_RESULT_MSG> CG_QUITLEAGUE{11924};
 
-/// Answered by GC_GET_LEAGUE_SHOP.
-inline constexpr Request<> CG_GET_LEAGUE_SHOP{11940};
+inline constexpr Request<NoData, GC_GET_LEAGUE_SHOP> CG_GET_LEAGUE_SHOP{11940};
 
-/// Answered by the generic result.
 struct BuyLeagueItemMessage {
     int shopItemId{};
     int num{};
     WIRE_FIELDS(shopItemId, num)
 };
-inline constexpr Request<BuyLeagueItemMessage> CG_BUYLEAGUEITEM{11942};
+inline constexpr Request<BuyLeagueItemMessage, GC_COMMON_RESULT_MSG> CG_BUYLEAGUEITEM{11942};
 
-/// Answered by the generic result.
-inline constexpr Request<> CG_DISBANDLEAGUE{11949};
+inline constexpr Request<NoData, GC_COMMON_RESULT_MSG> CG_DISBANDLEAGUE{11949};
 
 struct ModifyLeagueNameMessage {
     std::string leagueName;
@@ -121,21 +105,18 @@ struct ModifyLeagueNameMessage {
 };
 inline constexpr Request<ModifyLeagueNameMessage> CG_MODIFYLEAGUENAME{11950};
 
-/// Answered by the generic result.
 struct ModifyLeagueNoticeMessage {
     std::string leagueNotice;
     WIRE_FIELDS(leagueNotice)
 };
-inline constexpr Request<ModifyLeagueNoticeMessage> CG_MODIFYLEAGUENOTICE{11951};
+inline constexpr Request<ModifyLeagueNoticeMessage, GC_COMMON_RESULT_MSG> CG_MODIFYLEAGUENOTICE{11951};
 
-/// Answered by the generic result.
 struct LeagueLevelUpMessage {
     Long leagueId{};
     WIRE_FIELDS(leagueId)
 };
-inline constexpr Request<LeagueLevelUpMessage> CG_LEAGUELEVELUP{11956};
+inline constexpr Request<LeagueLevelUpMessage, GC_COMMON_RESULT_MSG> CG_LEAGUELEVELUP{11956};
 
-/// Answered by the generic result.
 struct LeagueContributeMessage {
     Long resourceA{};
     Long resourceB{};
@@ -143,7 +124,7 @@ struct LeagueContributeMessage {
     Long resourceD{};
     WIRE_FIELDS(resourceA, resourceB, resourceC, resourceD)
 };
-inline constexpr Request<LeagueContributeMessage> CG_LEAGUECONTRIBUTE{11958};
+inline constexpr Request<LeagueContributeMessage, GC_COMMON_RESULT_MSG> CG_LEAGUECONTRIBUTE{11958};
 
 struct LeagueShipContributeMessage {
     Long templateId{};
@@ -152,7 +133,6 @@ struct LeagueShipContributeMessage {
 };
 inline constexpr Request<LeagueShipContributeMessage> CG_LEAGUESHIPCONTRIBUTE{11961};
 
-/// Answered by the generic result.
-inline constexpr Request<> CG_LEAGUESIGN{11966};
+inline constexpr Request<NoData, GC_COMMON_RESULT_MSG> CG_LEAGUESIGN{11966};
 
 }  // namespace qf

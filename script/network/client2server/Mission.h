@@ -1,49 +1,43 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Mission.h"
 
 // Missions, and personal and world targets.
 namespace qf {
 
-/// Answered by GC_GET_MISSION_LIST.
 struct GetMissionListMessage {
     int misType{};
     WIRE_FIELDS(misType)
 };
-inline constexpr Request<GetMissionListMessage> CG_GET_MISSION_LIST{12201};
+inline constexpr Request<GetMissionListMessage, GC_GET_MISSION_LIST> CG_GET_MISSION_LIST{12201};
 
-/// Answered by the generic result.
 struct CompleteMissionMessage {
     int misType{};
     int missionId{};
     WIRE_FIELDS(misType, missionId)
 };
-inline constexpr Request<CompleteMissionMessage> CG_COMPLETE_MISSION{12203};
+inline constexpr Request<CompleteMissionMessage, GC_COMMON_RESULT_MSG> CG_COMPLETE_MISSION{12203};
 
-/// Answered by the generic result.
 struct StartTimeMissionMessage {
     int missionId{};
     WIRE_FIELDS(missionId)
 };
-inline constexpr Request<StartTimeMissionMessage> CG_START_TIME_MISSION{12204};
+inline constexpr Request<StartTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_START_TIME_MISSION{12204};
 
-/// Answered by the generic result.
 struct RefreshTimeMissionMessage {
     int refreshType{};
     WIRE_FIELDS(refreshType)
 };
-inline constexpr Request<RefreshTimeMissionMessage> CG_REFRESH_TIME_MISSION{12205};
+inline constexpr Request<RefreshTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_REFRESH_TIME_MISSION{12205};
 
-/// Answered by GC_GET_PERSONAL_TARGET.
-inline constexpr Request<> CG_GET_PERSONAL_TARGET{12251};
+inline constexpr Request<NoData, GC_GET_PERSONAL_TARGET> CG_GET_PERSONAL_TARGET{12251};
 
-/// Answered by GC_GET_WORLD_TARGET.
-inline constexpr Request<> CG_GET_WORLD_TARGET{12253};
+inline constexpr Request<NoData, GC_GET_WORLD_TARGET> CG_GET_WORLD_TARGET{12253};
 
-/// Answered by GC_GET_WORLD_HISRANK.
-inline constexpr Request<> CG_GET_WORLD_HISRANK{12255};
+inline constexpr Request<NoData, GC_GET_WORLD_HISRANK> CG_GET_WORLD_HISRANK{12255};
 
-/// Answered by GC_GET_WORLD_TARGET_SHOP.
-inline constexpr Request<> CG_GET_WORLD_TARGET_SHOP{12259};
+inline constexpr Request<NoData, GC_GET_WORLD_TARGET_SHOP> CG_GET_WORLD_TARGET_SHOP{12259};
 
 }  // namespace qf

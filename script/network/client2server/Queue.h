@@ -1,12 +1,13 @@
 #pragma once
 
 #include "script/network/MessageType.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Queue.h"
 
 // Timed jobs, and alliance help with them.
 namespace qf {
 
-/// Answered by GC_RE_QUEUE_LIST.
-inline constexpr Request<> CG_GET_QUEUE_LIST{11601};
+inline constexpr Request<NoData, GC_RE_QUEUE_LIST> CG_GET_QUEUE_LIST{11601};
 
 struct FinishQueueMessage {
     Long queueId{};
@@ -20,24 +21,21 @@ struct RequestHelpQueueMessage {
 };
 inline constexpr Request<RequestHelpQueueMessage> CG_REQUEST_HELP_QUEUE{11605};
 
-/// Answered by the generic result.
 struct HelpQueueMessage {
     Long queueId{};
     WIRE_FIELDS(queueId)
 };
-inline constexpr Request<HelpQueueMessage> CG_HELP_QUEUE{11606};
+inline constexpr Request<HelpQueueMessage, GC_COMMON_RESULT_MSG> CG_HELP_QUEUE{11606};
 
-/// Answered by GC_RE_HELP_QUEUE_LIST.
-inline constexpr Request<> CG_GET_HELP_QUEUE{11607};
+inline constexpr Request<NoData, GC_RE_HELP_QUEUE_LIST> CG_GET_HELP_QUEUE{11607};
 
-/// Answered by the generic result.
 struct CancelQueueMessage {
     Long queueId{};
     int optType{};
     std::string param;
     WIRE_FIELDS(queueId, optType, param)
 };
-inline constexpr Request<CancelQueueMessage> CG_CANCEL_QUEUE{11609};
+inline constexpr Request<CancelQueueMessage, GC_COMMON_RESULT_MSG> CG_CANCEL_QUEUE{11609};
 
 struct CreateQueueMessage {
     Long roleId{};
@@ -49,8 +47,7 @@ struct CreateQueueMessage {
 };
 inline constexpr Request<CreateQueueMessage> CG_CREATE_QUEUE{11610};
 
-/// Answered by GC_LIST_COUNT_TO_CLIENT.
-inline constexpr Request<> CG_QUEUELISTCOUNT_TO_CLIENT{11611};
+inline constexpr Request<NoData, GC_LIST_COUNT_TO_CLIENT> CG_QUEUELISTCOUNT_TO_CLIENT{11611};
 
 struct FinishQueueInnerMessage {
     Long queueId{};

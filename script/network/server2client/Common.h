@@ -11,8 +11,8 @@ struct CommonResultMsgMessage {
     std::string result;
     WIRE_FIELDS(msgId, result)
 
-    template <class Message>
-    [[nodiscard]] bool answers(Request<Message> request) const {
+    template <class Message, auto Answer>
+    [[nodiscard]] constexpr bool answers(Request<Message, Answer> request) const {
         return msgId == request.id;
     }
 

@@ -4,7 +4,7 @@
 
 namespace qf::modules {
 
-inline constexpr Module<> Activity_Menu{"Activity_Menu"};
+inline constexpr Module<> Activity_Menu{"Activity_Menu", placement::kDimmed};
 inline constexpr Module<> PacksPlunder_ios1{"PacksPlunder_ios1"};
 inline constexpr Module<> PacksFIt_Menu{"PacksFIt_Menu"};
 

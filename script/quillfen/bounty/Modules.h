@@ -15,7 +15,7 @@ struct PointMenuArgs {
 
 namespace qf::modules {
 
-inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu"};
-inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu"};
+inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu", placement::kBetweenBars};
+inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu", placement::kBetweenBars};
 
 }  // namespace qf::modules

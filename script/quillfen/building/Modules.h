@@ -12,19 +12,19 @@ inline constexpr Module<int> BuildlistPanel{"BuildlistPanel"};
 /// What a building's next level needs, and the buttons that start it.
 inline constexpr Module<BuildingData> BuildInfoPanel{"BuildInfoPanel"};
 /// The demolish dialog.
-inline constexpr Module<BuildingData> Remove{"Remove"};
+inline constexpr Module<BuildingData> Remove{"Remove", placement::kTopDialog};
 
 // The info panels: the part of the building panel that depends on the kind. See BuildingPanelLogic.h.
-inline constexpr Module<BuildingData> FlagshipInfo{"FlagshipInfo"};
-inline constexpr Module<BuildingData> ResourcesInfo{"ResourcesInfo"};
-inline constexpr Module<BuildingData> Defense_Info{"Defense_Info"};
-inline constexpr Module<BuildingData> ShipyardInfo{"ShipyardInfo"};
-inline constexpr Module<BuildingData> RepairPlantInfo{"RepairPlantInfo"};
-inline constexpr Module<BuildingData> CovertInfo{"CovertInfo"};
-inline constexpr Module<BuildingData> Ship_Drawing{"Ship_Drawing"};
-inline constexpr Module<BuildingData> Building_Alliance{"Building_Alliance"};
-inline constexpr Module<BuildingData> Security{"Security"};
-inline constexpr Module<BuildingData> BuildingTechInfo{"BuildingTechInfo"};
-inline constexpr Module<BuildingData> Fuel_Info{"Fuel_Info"};
+inline constexpr Part<BuildingData> FlagshipInfo{"FlagshipInfo"};
+inline constexpr Part<BuildingData> ResourcesInfo{"ResourcesInfo"};
+inline constexpr Part<BuildingData> Defense_Info{"Defense_Info"};
+inline constexpr Part<BuildingData> ShipyardInfo{"ShipyardInfo"};
+inline constexpr Part<BuildingData> RepairPlantInfo{"RepairPlantInfo"};
+inline constexpr Part<BuildingData> CovertInfo{"CovertInfo"};
+inline constexpr Part<BuildingData> Ship_Drawing{"Ship_Drawing"};
+inline constexpr Part<BuildingData> Building_Alliance{"Building_Alliance"};
+inline constexpr Part<BuildingData> Security{"Security"};
+inline constexpr Part<BuildingData> BuildingTechInfo{"BuildingTechInfo"};
+inline constexpr Part<BuildingData> Fuel_Info{"Fuel_Info"};
 
 }  // namespace qf::modules

@@ -34,7 +34,7 @@ struct ResourcesArgs {
 
 namespace modules {
 
-inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel"};
+inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
 

@@ -4,6 +4,6 @@
 
 namespace qf::modules {
 
-inline constexpr Module<> Friends_List{"Friends_List"};
+inline constexpr Module<> Friends_List{"Friends_List", placement::kAboveMenu};
 
 }  // namespace qf::modules

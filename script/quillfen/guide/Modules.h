@@ -4,6 +4,6 @@
 
 namespace qf::modules {
 
-inline constexpr Module<> Guide{"Guide"};
+inline constexpr Module<> Guide{"Guide", Placement{LayerTag::guideTag, BgType::BG_NONE}};
 
 }  // namespace qf::modules

@@ -25,12 +25,12 @@ namespace modules {
 
 inline constexpr Module<> HomeBottom{"HomeBottom"};
 inline constexpr Module<std::optional<HomeTopArgs>> HomeTop{"HomeTop"};
-inline constexpr Module<> HomeMain{"HomeMain"};
+inline constexpr Module<> HomeMain{"HomeMain", placement::kScene};
 /// The settings menu, and its switches for push notifications.
-inline constexpr Module<> More{"More"};
-inline constexpr Module<> Message_Inform{"Message_Inform"};
+inline constexpr Module<> More{"More", placement::kTopFullScreen};
+inline constexpr Module<> Message_Inform{"Message_Inform", placement::kDimmedAboveMenu};
 /// That player's profile, or else one's own.
-inline constexpr Module<std::optional<PlayerArgs>> Players_Info{"Players_Info"};
+inline constexpr Module<std::optional<PlayerArgs>> Players_Info{"Players_Info", placement::kAboveMenu};
 
 }  // namespace modules
 }  // namespace qf

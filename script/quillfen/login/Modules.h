@@ -35,14 +35,17 @@ struct RoleFormArgs {
 namespace modules {
 
 inline constexpr Module<> Loginplayer{"Loginplayer"};
-inline constexpr Module<> LoginInput{"LoginInput"};
-inline constexpr Module<> LoginRegister{"LoginRegister"};
+inline constexpr Module<> LoginInput{"LoginInput", placement::kUndimmedDialog};
+inline constexpr Module<> LoginRegister{"LoginRegister", placement::kUndimmedDialog};
 inline constexpr Module<> Loginother{"Loginother"};
+/// Changing the account; nothing leads here yet.
+inline constexpr Module<> Login_change{"Login_change"};
 /// Without an argument, it takes the last one again.
 inline constexpr Module<std::optional<LoginArgs>> Login{"Login"};
-inline constexpr Module<> Server_select{"Server_select"};
+inline constexpr Module<> Server_select{"Server_select",
+                                        Placement{LayerTag::windowTag, BgType::BG_TRANSPARENT}};
 inline constexpr Module<NoticeArgs> Notice{"Notice"};
-inline constexpr Module<RoleFormArgs> ChuangJianJueSe{"ChuangJianJueSe"};
+inline constexpr Module<RoleFormArgs> ChuangJianJueSe{"ChuangJianJueSe", placement::kDialog};
 
 }  // namespace modules
 }  // namespace qf

@@ -24,10 +24,11 @@ struct RewardEntry {
 namespace modules {
 
 /// Opened through QvTipsLabel::playRewardEffect.
-inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive"};
+inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive",
+                                                          Placement{LayerTag::windowTopTag, BgType::BG_NONE}};
 
-inline constexpr Module<> Packs_Seven{"Packs_Seven"};
-inline constexpr Module<> Packs_Activation{"Packs_Activation"};
+inline constexpr Module<> Packs_Seven{"Packs_Seven", placement::kTopFullScreen};
+inline constexpr Module<> Packs_Activation{"Packs_Activation", placement::kTopDialog};
 
 }  // namespace modules
 }  // namespace qf

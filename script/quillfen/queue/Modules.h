@@ -32,7 +32,7 @@ namespace modules {
 inline constexpr Module<AccelerateArgs> Accelerate{"Accelerate"};
 inline constexpr Module<> Queue_help{"Queue_help"};
 /// The queue widget: a sub-view, 608 x 96.
-inline constexpr Module<QueueWidgetArgs> BuildQueue_Item{"BuildQueue_Item"};
+inline constexpr Part<QueueWidgetArgs> BuildQueue_Item{"BuildQueue_Item"};
 
 }  // namespace modules
 }  // namespace qf

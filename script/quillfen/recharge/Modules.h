@@ -4,6 +4,6 @@
 
 namespace qf::modules {
 
-inline constexpr Module<> Recharge{"Recharge"};
+inline constexpr Module<> Recharge{"Recharge", placement::kAboveMenu};
 
 }  // namespace qf::modules

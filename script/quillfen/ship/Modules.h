@@ -6,6 +6,6 @@
 namespace qf::modules {
 
 /// The ship designer. A new design has the id 0.
-inline constexpr Module<WireSoldierTemplate> Drawing{"Drawing"};
+inline constexpr Module<WireSoldierTemplate> Drawing{"Drawing", placement::kAboveMenu};
 
 }  // namespace qf::modules

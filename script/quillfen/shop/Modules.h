@@ -7,6 +7,6 @@
 namespace qf::modules {
 
 /// Opens on that tab, counted from 1.
-inline constexpr Module<std::optional<int>> Shop{"Shop"};
+inline constexpr Module<std::optional<int>> Shop{"Shop", placement::kAboveMenu};
 
 }  // namespace qf::modules

@@ -4,6 +4,6 @@
 
 namespace qf::modules {
 
-inline constexpr Module<> Target_Menu{"Target_Menu"};
+inline constexpr Module<> Target_Menu{"Target_Menu", placement::kBetweenBars};
 
 }  // namespace qf::modules

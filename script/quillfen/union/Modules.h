@@ -19,9 +19,9 @@ struct TerritoryArgs : WireBattleMarkStar {
 
 namespace qf::modules {
 
-inline constexpr Module<> Alliance_Donate{"Alliance_Donate"};
+inline constexpr Module<> Alliance_Donate{"Alliance_Donate", placement::kAboveMenu};
 inline constexpr Module<TerritoryArgs> Alliance_GalaxyInfo_Pop{"Alliance_GalaxyInfo_Pop"};
-inline constexpr Module<> Alliance_Menu{"Alliance_Menu"};
-inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing"};
+inline constexpr Module<> Alliance_Menu{"Alliance_Menu", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing", placement::kAboveMenu};
 
 }  // namespace qf::modules

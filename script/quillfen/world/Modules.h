@@ -24,28 +24,28 @@ struct ExpeditionArgs {
 namespace qf::modules {
 
 /// Opens on the galaxy of that id, or else on the home star. WorldMap.h moves a map that is open.
-inline constexpr Module<std::optional<int>> World{"World"};
+inline constexpr Module<std::optional<int>> World{"World", placement::kScene};
 
-inline constexpr Module<> Favorites{"Favorites"};
+inline constexpr Module<> Favorites{"Favorites", placement::kAboveMenu};
 /// The dialog that bookmarks a star.
-inline constexpr Module<Shared<StarRecord>> Favorites_pop{"Favorites_pop"};
+inline constexpr Module<Shared<StarRecord>> Favorites_pop{"Favorites_pop", placement::kDialog};
 /// Takes the star whose coordinates it starts with, or null.
-inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate"};
-inline constexpr Module<> GalaxyArea{"GalaxyArea"};
+inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate", placement::kTopDialog};
+inline constexpr Module<> GalaxyArea{"GalaxyArea", placement::kAboveMenu};
 /// Takes the region's number.
-inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2"};
+inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu};
 
 // The star panels. A later star list may have replaced the record in the store, so on GC_GETSTARINFO a panel
 // reads its star again with getStarInfo. The marks are on the record that it was given.
-inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo"};
-inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo"};
-inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo"};
+inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo", placement::kBetweenBars};
+inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo", placement::kBetweenBars};
+inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
-inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine"};
-inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine"};
+inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};
+inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", placement::kBetweenBars};
 
-inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition"};
-inline constexpr Module<> Ship_March{"Ship_March"};
+inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
+inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};
 
 }  // namespace qf::modules

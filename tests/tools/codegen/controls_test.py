@@ -8,8 +8,9 @@ from tools.source import ROOT, SourceError
 
 
 class ControlsTest(unittest.TestCase):
-    def generate(self, **layouts: str) -> dict[str, str]:
-        """The generated files by name, for a feature with these layouts and a logic for `Host` alone."""
+    def generate(self, constants: str = "", **layouts: str) -> dict[str, str]:
+        """The generated files by name, for a feature with these layouts, these lines of its Modules.h and a
+        logic for `Host` alone."""
         with tempfile.TemporaryDirectory() as folder:
             repository = Path(folder)
             shutil.copytree(ROOT / "content/layout", repository / "content/layout")
@@ -17,6 +18,7 @@ class ControlsTest(unittest.TestCase):
             (feature / "control").mkdir(parents=True)
             (feature / "logic").mkdir()
             (feature / "logic/HostLogic.h").touch()
+            (feature / "Modules.h").write_text(constants)
             for name, source in layouts.items():
                 (feature / f"control/{name}.xml").write_text(source)
             return {path.name: text for path, text in Generator(repository).files().items()}
@@ -36,15 +38,31 @@ class ControlsTest(unittest.TestCase):
             self.assertIn(line, files["Controls.cpp"])
         self.assertIn("all_tab() const { return std::array{tab1, tab2}; }", files["HostControl.h"])
         self.assertNotIn("inner", files["HostControl.h"])
-        self.assertIn("using LogicClass = Logic<RowControl>;", files["RowControl.h"])
+        self.assertIn("using LogicClass = PartLogic<RowControl>;", files["RowControl.h"])
 
     def test_modules_can_share_a_layout_a_control_or_both(self) -> None:
         files = self.generate(Host='<layout module="Host Twin" size="9 9"><text name="label"/></layout>',
                               Wide='<layout module="Wide" control="Host" size="99 9"/>',
                               Other='<layout module="Other" view="Host"/>')
         for module, layout, control in (("Twin", "Host", "Host"), ("Wide", "Wide", "Host"), ("Other", "Host", "Other")):
-            self.assertIn(f'{{"{module}", "image/{layout}.csb", makeControlOf<{control}Control>}}', files["Controls.cpp"])
+            self.assertIn(f'partRow<{control}Control>("{module}", "image/{layout}.csb")', files["Controls.cpp"])
         self.assertIn("qf::Text* label", files["OtherControl.h"])
+
+    def test_a_declared_module_is_registered_from_its_constant(self) -> None:
+        files = self.generate('inline constexpr Module<int> Host{"Host", placement::kTopDialog};\n'
+                              'inline constexpr Part<> Row{"Row"};\n',
+                              Host='<layout module="Host" size="9 9"/>', Row='<layout module="Row" size="9 9"/>')
+        source = files["Controls.cpp"]
+        self.assertIn('moduleRow<HostControl>(modules::Host, "image/Host.csb")', source)
+        self.assertIn('moduleRow<RowControl>(modules::Row, "image/Row.csb")', source)
+        self.assertIn("decltype(modules::Host)::kScreen == HostControl::LogicClass::kScreen", source)
+        self.assertIn('#include "script/quillfen/demo/Modules.h"', source)
+        self.assertIn("using LogicClass = PlainLogic<RowControl, decltype(modules::Row)>;", files["RowControl.h"])
+
+    def test_a_constant_must_name_its_own_module(self) -> None:
+        with self.assertRaisesRegex(SourceError, 'Modules.h:2: error: the constant Remove names the module "Remov"'):
+            self.generate('\ninline constexpr Module<> Remove{"Remov", placement::kTopDialog};\n',
+                          Remove='<layout module="Remove" size="9 9"/>')
 
     def test_mistakes_name_their_file_and_line(self) -> None:
         for source, message in (

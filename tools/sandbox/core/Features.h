@@ -26,16 +26,16 @@ public:
     }
 
     /// The handler returns the reply.
-    template <class Message, class Answer, class Handler>
-    void on(Request<Message> request, Reply<Answer> reply, Handler handler) {
+    template <class Message, auto Declared, class Answer, class Handler>
+    void on(Request<Message, Declared> request, Reply<Answer> reply, Handler handler) {
         on(request, [=](Player& player, const Message& message) {
             player.push(reply, call(handler, player, message));
         });
     }
 
     /// The handler returns the code of the generic result (an enumerator or a number), or nothing.
-    template <class Message, class Handler>
-    void on(Request<Message> request, Handler handler) {
+    template <class Message, auto Declared, class Handler>
+    void on(Request<Message, Declared> request, Handler handler) {
         addHandler(request.id, [=](Player& player, NMBaseMessage& frame) {
             const auto message = decodeMessage<Message>(frame);
             if constexpr (std::is_void_v<decltype(call(handler, player, message))>) {
@@ -49,8 +49,8 @@ public:
 
     /// For a question that the client repeats by the dozen: copies that arrive together share one answer. The
     /// client takes only 20 messages a second, so every needless one holds up those behind it.
-    template <class Message>
-    void mergeRepeats(Request<Message> request) {
+    template <class Message, auto Answer>
+    void mergeRepeats(Request<Message, Answer> request) {
         merged_.insert(request.id);
     }
 

@@ -1,5 +1,7 @@
 #include "script/mvc/framework/control/BaseLogic.h"
 
+#include <utility>
+
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 
@@ -17,6 +19,14 @@ void BaseLogic::goBack() {
 void BaseLogic::closeAll() {
     close();
     l_framework->closeAllPanel();
+}
+
+void BaseLogic::scheduleRedraw() {
+    if (std::exchange(redrawPending_, true)) return;
+    after(0, [this] {
+        redrawPending_ = false;
+        redraw_();
+    });
 }
 
 }  // namespace qf

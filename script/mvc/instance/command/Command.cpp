@@ -13,6 +13,7 @@ namespace qf {
 void Command::open(std::string_view name, const std::any& moduleArgu) {
     const ModuleInfo* module = registry_.find(name);
     if (!module) return log::info("moduleInfo {}", name);
+    if (!module->isScreen) return log::error("{} is a part of another screen, and cannot be opened", name);
     log::debug("opening {}", name);
     if (module->layerTag == LayerTag::uiTag) l_audioUtils->playEffect(sounds::kDoorOpen);
     engine_.createModule(*module, moduleArgu);

@@ -67,15 +67,15 @@ Control& adoptView(Node& node, ArgumentOf<Control> argument = {}, std::string_vi
 /// Adds the named module's view without an argument. Null when the module is not registered.
 BaseControl* addRegisteredView(Node& parent, std::string_view name);
 
-/// A sub-view that is known only by its Module, because it belongs to another feature. While that module is
-/// not registered, or after the view is gone, it is empty and its operations do nothing.
+/// A sub-view that is known only by its Part constant, because it belongs to another feature. While that
+/// module is not registered, or after the view is gone, it is empty and its operations do nothing.
 template <class Argument>
 class SubView {
 public:
     SubView() = default;
 
     /// The view gets no argument until updateView hands it one.
-    SubView(Node& parent, Module<Argument> module) : control_(addRegisteredView(parent, module.name)) {}
+    SubView(Node& parent, Part<Argument> part) : control_(addRegisteredView(parent, part.name)) {}
 
     void updateView(const Argument& argument) const {
         if (control_) control_->updateView(argument);

@@ -18,12 +18,21 @@ public:
     MsgSendAndRevFunc(MessageService& service, EventBus& bus);
 
     /// The request leaves with the next batch. It is dropped while there is no link, or if it fits no frame.
-    template <class Message>
-    void sendMessage(Request<Message> request, const std::type_identity_t<Message>& message) {
+    template <class Message, auto Answer>
+    void sendMessage(Request<Message, Answer> request, const std::type_identity_t<Message>& message) {
         send(request.id, RecordView{message});
     }
 
-    void sendMessage(Request<> request) { sendMessage(request, {}); }
+    template <auto Answer>
+    void sendMessage(Request<NoData, Answer> request) {
+        sendMessage(request, {});
+    }
+
+    /// Sends requests without fields, in this order.
+    template <class... Requests>
+    void sendMessages(Requests... requests) {
+        (sendMessage(requests), ...);
+    }
 
     /// Emits the message under its number. One that nobody has ever listened for is logged, and gives false.
     template <class Message>
@@ -42,5 +51,11 @@ private:
 };
 
 inline MsgSendAndRevFunc* l_msgSender = nullptr;
+
+/// How a screen's ask() sends: the framework below knows no messages, and finds this beside the request.
+template <class Message, auto Answer>
+void sendRequest(Request<Message, Answer> request, const Message& message) {
+    l_msgSender->sendMessage(request, message);
+}
 
 }  // namespace qf

@@ -9,6 +9,7 @@
 
 #include "script/base/PanelEnum.h"
 #include "script/base/TagEnum.h"
+#include "script/mvc/framework/Module.h"
 #include "script/mvc/instance/Sound/SoundEnum.h"
 #include "script/mvc/instance/view/BgEnum.h"
 
@@ -30,6 +31,8 @@ struct ModuleInfo {
     LayerTag layerTag = LayerTag::uiTag;
     BgType bgType = BgType::BG_NONE;
     std::optional<PanelType> panelType;
+    /// False for a part, which only lives inside another screen and is never opened as one.
+    bool isScreen = true;
 
     // Recorded for every module, though nothing acts on them.
     bool isHide = false;
@@ -42,10 +45,29 @@ std::unique_ptr<BaseControl> makeControlOf(Node& node, std::string_view name) {
     return std::make_unique<Control>(node, name);
 }
 
+/// The row of a Module or Part constant, placed where the constant says.
+template <class Control, class Constant>
+ModuleInfo moduleRow(Constant constant, std::string_view viewPath) {
+    const Placement& place = constant.placement;
+    return {.name = constant.name,
+            .viewPath = viewPath,
+            .makeControl = makeControlOf<Control>,
+            .layerTag = place.layer,
+            .bgType = place.background,
+            .panelType = place.panel,
+            .isScreen = Constant::kScreen};
+}
+
+/// The row of a part that has no constant, because only its host, which knows its control, builds it.
+template <class Control>
+ModuleInfo partRow(std::string_view name, std::string_view viewPath) {
+    return {.name = name, .viewPath = viewPath, .makeControl = makeControlOf<Control>, .isScreen = false};
+}
+
 /// One row for each layout that names a module. The build generates it.
 [[nodiscard]] std::vector<ModuleInfo> ModuleConfigAuto();
 
-/// The registry of modules: the given rows, with the layer, background and panel type of those that need one.
+/// The registry of modules: one row for each name.
 class ModuleConfig {
 public:
     explicit ModuleConfig(std::span<const ModuleInfo> rows);

@@ -11,17 +11,20 @@ namespace qf {
 
 void BuildInfoItemLogic::addSlot() {
     l_framework->addOneTimeSlot(this, GC_DESTRUCTBUILDING, &BuildInfoItemLogic::onDemolishAnswer);
-    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildInfoItemLogic::draw);
-    l_framework->addSlot2Signal(this, GC_UPDATERES, &BuildInfoItemLogic::draw);
-    l_framework->addSlot2Signal(this, GC_UPDATE_QUEUE, &BuildInfoItemLogic::draw);
+    redrawOn(&BuildInfoItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
+}
+
+void BuildInfoItemLogic::updateView(const BuildingData& building) {
+    building_ = building;
+    draw();
 }
 
 void BuildInfoItemLogic::onInfobtn_4Click() const {
-    l_command->createModule(modules::BuildInfoPanel, *argu);
+    l_command->createModule(modules::BuildInfoPanel, building_);
 }
 
 void BuildInfoItemLogic::draw() {
-    const BuildingData& building = *argu;
+    const BuildingData& building = building_;
     price_ = goldToSkip(stepSeconds(building));
     fillBuildingCard(*view, building, price_);
     view->buildname->setText(building.Building_Name);

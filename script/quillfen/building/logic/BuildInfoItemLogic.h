@@ -6,21 +6,22 @@
 namespace qf {
 
 /// One card of the build list: a kind that could stand on the slot, and either its build button or why not.
-class BuildInfoItemLogic final : public Logic<BuildInfoItemControl, BuildingData> {
+class BuildInfoItemLogic final : public PartLogic<BuildInfoItemControl, BuildingData> {
 public:
     void addSlot() override;
     void removeSlot() override { order_.abandon(); }
-    void updateView(const BuildingData& /*building*/) override { draw(); }
+    void updateView(const BuildingData& building) override;
 
-    void onInfobtn_1Click() { order_.placeOnQueue(*argu); }
-    void onBuildbtn_1Click() { order_.placeForGold(*argu, price_); }
-    void onBuildbtn_4Click() { order_.placeForGold(*argu, price_); }
+    void onInfobtn_1Click() { order_.placeOnQueue(building_); }
+    void onBuildbtn_1Click() { order_.placeForGold(building_, price_); }
+    void onBuildbtn_4Click() { order_.placeForGold(building_, price_); }
     void onInfobtn_4Click() const;
 
 private:
     void draw();
     void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
 
+    BuildingData building_;
     Long price_ = 0;
     BuildOrder order_{*this};
 };

@@ -9,7 +9,7 @@ namespace qf {
 
 /// The list of the details panel: the build queues, the buildings required and the resources, one section a
 /// frame. It is listed once, on opening.
-class BuildInfoLogic final : public Logic<BuildInfoControl, BuildingData> {
+class BuildInfoLogic final : public PartLogic<BuildInfoControl, BuildingData> {
 public:
     void updateView(const BuildingData& building) override;
 

@@ -8,7 +8,7 @@
 namespace qf {
 
 void BuildInfoPanelLogic::setView() {
-    view->buildingItem->logic->updateView(*argu);
+    view->buildingItem->logic->updateView(argu());
     l_framework->setPanelSize(*view);
 }
 

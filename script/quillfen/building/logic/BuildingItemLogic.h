@@ -9,7 +9,7 @@ namespace qf {
 
 /// The card at the top of a building's screens. In the building panel it leads to the details and to
 /// demolition; in the details panel it builds and upgrades. While the building is busy it counts down.
-class BuildingItemLogic final : public Logic<BuildingItemControl, BuildingData> {
+class BuildingItemLogic final : public PartLogic<BuildingItemControl, BuildingData> {
 public:
     void addSlot() override;
     void removeSlot() override { order_.abandon(); }

@@ -12,7 +12,7 @@ namespace qf {
 
 /// One slot of the city: the building that stands on it with its name plate and animations, or an empty pad.
 /// The origin of its node is the centre of the building's picture. All six slot layouts share this logic.
-class BuildingLogic final : public Logic<BuildingControl> {
+class BuildingLogic final : public PartLogic<BuildingControl> {
 public:
     void setView() override;
     void addCallBack() override;

@@ -15,7 +15,7 @@ constexpr double kLeastBlueprintHeight = 128;
 constexpr double kFullBlueprintHeight = 384;
 constexpr double kLargestBlueprintScale = 1.4;
 
-std::optional<Module<BuildingData>> infoPanelOf(BuildingType kind) {
+std::optional<Part<BuildingData>> infoPanelOf(BuildingType kind) {
     using enum BuildingType;
     switch (kind) {
         case Type1: return modules::FlagshipInfo;
@@ -49,7 +49,7 @@ bool hasShortInfo(BuildingType kind) {
 
 void BuildingPanelLogic::setView() {
     l_framework->setPanelSize(*view);
-    building_ = buildingDataOf(*argu);
+    building_ = buildingDataOf(argu());
     if (!building_) return;
 
     if (const auto info = infoPanelOf(BuildingType{building_->buildingId})) {

@@ -9,7 +9,7 @@ struct BuildingRecord;
 
 /// A list row for a required building, given by its level-keyed id: the level needed against the player's
 /// highest, with a shortcut to upgrading that one. It shows the moment at which it was filled.
-class Condition_ItemLogic final : public Logic<Condition_ItemControl, int> {
+class Condition_ItemLogic final : public PartLogic<Condition_ItemControl, int> {
 public:
     void updateView(const int& requirement) override;
 

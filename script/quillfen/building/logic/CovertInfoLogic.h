@@ -6,7 +6,7 @@
 namespace qf {
 
 /// The info panel of the vault: how much of each resource it keeps from raiders.
-class CovertInfoLogic final : public Logic<CovertInfoControl, BuildingData> {
+class CovertInfoLogic final : public PartLogic<CovertInfoControl, BuildingData> {
 public:
     void updateView(const BuildingData& vault) override;
 };

@@ -16,7 +16,7 @@ struct ResourceNeed {
 
 /// A list row for a resource of the city or of the alliance: what is held against what is needed, with a
 /// shortcut to getting more. It follows the stock.
-class Energy_ItemLogic final : public Logic<Energy_ItemControl, ResourceNeed> {
+class Energy_ItemLogic final : public PartLogic<Energy_ItemControl, ResourceNeed> {
 public:
     void addSlot() override;
     void updateView(const ResourceNeed& need) override;

@@ -23,16 +23,16 @@ void RemoveLogic::onButton_RemoveClick() {
 
 void RemoveLogic::onButton_NowRemoveClick() {
     if (!l_profile->role->checkGold(static_cast<double>(price_))) return;
-    confirm(this, sheetText("QUICK_DESTRUCTBUILDING_ALERT", {price_, argu->Building_Name}),
+    confirm(this, sheetText("QUICK_DESTRUCTBUILDING_ALERT", {price_, argu().Building_Name}),
             [this] { demolish(WorkMode::ForGold); });
 }
 
 std::string RemoveLogic::warning() const {
-    return sheetText("DESTRUCTBUILDING_ALERT", {argu->Building_Name});
+    return sheetText("DESTRUCTBUILDING_ALERT", {argu().Building_Name});
 }
 
 void RemoveLogic::demolish(WorkMode mode) {
-    l_msgSender->sendMessage(CG_DESTRUCTBUILDING, {.indexId = argu->indexId, .destructType = toInt(mode)});
+    l_msgSender->sendMessage(CG_DESTRUCTBUILDING, {.indexId = argu().indexId, .destructType = toInt(mode)});
     close();
 }
 

@@ -7,7 +7,7 @@
 namespace qf {
 
 /// The info panel of a resource building: what it yields, as of the moment that it opened.
-class ResourcesInfoLogic final : public Logic<ResourcesInfoControl, BuildingData> {
+class ResourcesInfoLogic final : public PartLogic<ResourcesInfoControl, BuildingData> {
 public:
     void updateView(const BuildingData& building) override;
 

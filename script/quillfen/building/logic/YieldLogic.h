@@ -6,7 +6,7 @@
 namespace qf {
 
 /// The figures of a resource building: its output and bonus, the output of its kind, and its storage.
-class YieldLogic final : public Logic<YieldControl, ResourceYield> {
+class YieldLogic final : public PartLogic<YieldControl, ResourceYield> {
 public:
     void updateView(const ResourceYield& yield) override;
 };

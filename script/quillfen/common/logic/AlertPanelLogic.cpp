@@ -4,7 +4,7 @@ namespace qf {
 
 void AlertPanelLogic::setView() {
     // The buttons work while the dialog pops in, and an answer given then must not be lost.
-    if (argu) callback_ = argu->callback;
+    callback_ = argu().callback;
 }
 
 void AlertPanelLogic::updateView(const AlertArgs& args) {

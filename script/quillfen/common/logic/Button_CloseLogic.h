@@ -7,7 +7,7 @@ namespace qf {
 class Armature;
 
 /// The glow on a button while it is held. Despite its name, it closes nothing.
-class Button_CloseLogic final : public Logic<Button_CloseControl> {
+class Button_CloseLogic final : public PartLogic<Button_CloseControl> {
 public:
     void addCallBack() override;
     void updateView() override;

@@ -7,7 +7,7 @@
 namespace qf {
 
 /// A section heading in a list: `addView<TitleControl>(*view->list, heading);`
-class TitleLogic final : public Logic<TitleControl, std::string> {
+class TitleLogic final : public PartLogic<TitleControl, std::string> {
 public:
     void updateView(const std::string& heading) override { view->text_info->setText(heading); }
 };

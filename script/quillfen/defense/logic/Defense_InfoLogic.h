@@ -6,7 +6,7 @@
 namespace qf {
 
 /// The info panel of the defense building: its queue, and a grid of every defense template.
-class Defense_InfoLogic final : public Logic<Defense_InfoControl, BuildingData> {
+class Defense_InfoLogic final : public PartLogic<Defense_InfoControl, BuildingData> {
 public:
     void addSlot() override;
     void updateView(const BuildingData& /*building*/) override { fill(); }

@@ -14,6 +14,7 @@ void Defense_ItemLogic::setView() {
 }
 
 void Defense_ItemLogic::updateView(const DefenseTemplate& defense) {
+    defense_ = defense;
     view->Text_name->setText(defense.Template_Name);
     view->Image_picture->setImage(defense.picture());
     view->Text_count->setText(std::to_string(defense.num));
@@ -24,7 +25,7 @@ void Defense_ItemLogic::updateView(const DefenseTemplate& defense) {
 }
 
 void Defense_ItemLogic::onImage_itembgClick() {
-    l_command->createModule(modules::Defense_Building, *argu);
+    l_command->createModule(modules::Defense_Building, defense_);
 }
 
 }  // namespace qf

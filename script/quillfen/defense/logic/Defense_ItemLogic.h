@@ -6,7 +6,7 @@
 namespace qf {
 
 /// A cell of the defense grid: a template with the number owned, or with a lock.
-class Defense_ItemLogic final : public Logic<Defense_ItemControl, DefenseTemplate> {
+class Defense_ItemLogic final : public PartLogic<Defense_ItemControl, DefenseTemplate> {
 public:
     void setView() override;
     void updateView(const DefenseTemplate& defense) override;
@@ -14,6 +14,7 @@ public:
     void onImage_itembgClick();
 
 private:
+    DefenseTemplate defense_;
     Weak<Image> lock_;
 };
 

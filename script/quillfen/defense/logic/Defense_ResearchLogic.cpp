@@ -10,6 +10,7 @@
 namespace qf {
 
 void Defense_ResearchLogic::updateView(const LevelKey& needed) {
+    needed_ = needed;
     view->Text_tech->setText(std::string{l_cfg2profile->technology_Tech_Level.getTecName(needed.key())});
     view->Text_level->setText("Lv." + std::to_string(needed.level));
 
@@ -22,7 +23,7 @@ void Defense_ResearchLogic::updateView(const LevelKey& needed) {
 }
 
 void Defense_ResearchLogic::onButton_9Click() {
-    if (auto tech = l_profile->tech->getTechData(argu->id)) {
+    if (auto tech = l_profile->tech->getTechData(needed_.id)) {
         l_command->createModule(modules::TechInfotPanel, std::move(*tech));
     }
 }

@@ -7,7 +7,7 @@ namespace qf {
 
 /// The info panel of the fuel plant: the stock, and the way to an order or the countdown of a running one.
 /// It also shows the answer to an order.
-class Fuel_InfoLogic final : public Logic<Fuel_InfoControl, BuildingData> {
+class Fuel_InfoLogic final : public PartLogic<Fuel_InfoControl, BuildingData> {
 public:
     void addSlot() override;
     void updateView(const BuildingData& plant) override;

@@ -7,7 +7,7 @@
 namespace qf {
 
 /// What is on the city's map. It keeps each slot bound to the building that the store has for it.
-class MainCityLogic final : public Logic<MainCityControl> {
+class MainCityLogic final : public PartLogic<MainCityControl> {
 public:
     void addSlot() override;
     void updateView() override;

@@ -13,6 +13,7 @@ constexpr int kOn = 1;
 }  // namespace
 
 void Message_ItemLogic::updateView(const WirePushSwitch& record) {
+    messagePushType_ = record.messagePushType;
     const auto& kinds = l_cfg2profile->message_push_Message_push;
     view->Text_name->setText(std::string{kinds.getMessageName(record.messagePushType)});
     view->Text_desc->setText(std::string{kinds.getMessageDes(record.messagePushType)});
@@ -30,7 +31,7 @@ void Message_ItemLogic::onButton_onClick() {
 
 void Message_ItemLogic::requestStatus(int status) const {
     l_msgSender->sendMessage(CG_OPENORCOLSE_MESSAGEPUSHSWITCH,
-                             {.messagePushType = argu->messagePushType, .operateType = status});
+                             {.messagePushType = messagePushType_, .operateType = status});
 }
 
 }  // namespace qf

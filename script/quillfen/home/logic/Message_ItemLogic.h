@@ -7,7 +7,7 @@
 namespace qf {
 
 /// One kind of push notification. A tap only asks the server; the switch moves when the new list comes.
-class Message_ItemLogic final : public Logic<Message_ItemControl, WirePushSwitch> {
+class Message_ItemLogic final : public PartLogic<Message_ItemControl, WirePushSwitch> {
 public:
     void updateView(const WirePushSwitch& record) override;
 
@@ -15,6 +15,7 @@ public:
     void onButton_onClick();
 
 private:
+    int messagePushType_ = 0;
     void requestStatus(int status) const;
 };
 

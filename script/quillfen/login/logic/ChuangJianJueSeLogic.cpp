@@ -34,7 +34,7 @@ std::string presentCityName() {
 }  // namespace
 
 void ChuangJianJueSeLogic::setView() {
-    if (argu && !argu->isCreate) info_ = argu->info.value_or(presentRole());
+    if (!argu().isCreate) info_ = argu().info.value_or(presentRole());
     view->Node_3->setVisible(isCreate());
     view->Node_4->setVisible(!isCreate());
     choosePortrait(info_ ? info_->img : kPortraits.front());

@@ -53,7 +53,7 @@ void AccelerateLogic::showJob(const Shared<QueueRecord>& job) {
     lastTurn_.reset();
     offerFreeFinish(freeFinish_.offerOnDraw(job->queueType, countdown_.secondsLeft()));
     fillStaggered(*view->listView_Accelerate,
-                  argu->marchSpeedUp ? std::vector{kMarchSpeedItem} : speedItems(job->queueType),
+                  argu().marchSpeedUp ? std::vector{kMarchSpeedItem} : speedItems(job->queueType),
                   {this, &AccelerateLogic::showItem});
 }
 
@@ -89,7 +89,7 @@ void AccelerateLogic::onTick() {
 }
 
 void AccelerateLogic::onQueueUpdated(const Shared<QueueRecord>& job) {
-    if (argu->queue && job->id == argu->queue->id) showJob(job);
+    if (argu().queue && job->id == argu().queue->id) showJob(job);
 }
 
 }  // namespace qf

@@ -21,13 +21,13 @@ void BuildQueue_ItemLogic::addSlot() {
 }
 
 void BuildQueue_ItemLogic::updateView(const QueueWidgetArgs& args) {
-    argu = args;
+    place_ = args;
     redraw();
 }
 
 void BuildQueue_ItemLogic::redraw() {
-    if (!argu) return;
-    const auto job = l_profile->queue->findRunningJob(argu->type, argu->indexId, argu->buildingId);
+    if (!place_) return;
+    const auto job = l_profile->queue->findRunningJob(place_->type, place_->indexId, place_->buildingId);
     showRunning(job != nullptr);
     if (!job) return countdown_.stop();
 
@@ -47,12 +47,13 @@ void BuildQueue_ItemLogic::setAction(JobAction action) {
 }
 
 void BuildQueue_ItemLogic::onTick() {
-    if (freeFinish_.offerOnTick(argu->type, countdown_.secondsLeft())) setAction(JobAction::FinishFree);
+    if (place_ && freeFinish_.offerOnTick(place_->type, countdown_.secondsLeft()))
+        setAction(JobAction::FinishFree);
 }
 
 void BuildQueue_ItemLogic::onEnd() {
     showRunning(false);
-    argu->callback();
+    if (place_) place_->callback();
 }
 
 }  // namespace qf

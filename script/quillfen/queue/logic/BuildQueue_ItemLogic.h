@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/queue/logic/JobCountdown.h"
@@ -9,7 +11,7 @@
 namespace qf {
 
 /// The queue widget: the strip in a building's panel that shows the job running there, or that none is.
-class BuildQueue_ItemLogic final : public Logic<BuildQueue_ItemControl, QueueWidgetArgs> {
+class BuildQueue_ItemLogic final : public PartLogic<BuildQueue_ItemControl, QueueWidgetArgs> {
 public:
     void setView() override;
     void addSlot() override;
@@ -24,6 +26,8 @@ private:
     void onTick();
     void onEnd();
 
+    /// Where to look for the job, once the host has said.
+    std::optional<QueueWidgetArgs> place_;
     JobCountdown countdown_;
     FreeFinish freeFinish_{FreeFinish::Platforms::ByCountdown};
     JobAction action_ = JobAction::None;

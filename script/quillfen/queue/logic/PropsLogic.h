@@ -14,7 +14,7 @@ struct PropsArgs {
 
 /// One line of an item list, 608 wide: uses the item, or buys one and uses that. The outcome is for its host
 /// to show, from g_signal_USE_ITEM_BACK.
-class PropsLogic final : public Logic<PropsControl, PropsArgs> {
+class PropsLogic final : public PartLogic<PropsControl, PropsArgs> {
 public:
     void addSlot() override;
     void updateView(const PropsArgs& args) override;

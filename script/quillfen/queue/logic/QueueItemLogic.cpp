@@ -23,10 +23,11 @@ void QueueItemLogic::setView() {
                              .bar = view->loadingBar_time,
                              .interval = kTickInterval,
                              .onTick = {this, &QueueItemLogic::onTick},
-                             .onEnd = {this, [this] { argu->callback(); }}});
+                             .onEnd = {this, [this] { onEnd_(); }}});
 }
 
 void QueueItemLogic::updateView(const QueueItemArgs& args) {
+    onEnd_ = args.callback;
     if (!args.job || !args.job->param.running()) return;
     const QueueType type = args.job->queueType;
     view->Image_icon->setImage(args.job->icon);

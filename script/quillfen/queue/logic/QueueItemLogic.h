@@ -14,7 +14,7 @@ struct QueueItemArgs {
 };
 
 /// One running job in the home screen's queue list.
-class QueueItemLogic final : public Logic<QueueItemControl, QueueItemArgs> {
+class QueueItemLogic final : public PartLogic<QueueItemControl, QueueItemArgs> {
 public:
     void setView() override;
     void updateView(const QueueItemArgs& args) override;
@@ -27,6 +27,7 @@ private:
     void flashAtEachTenth();
     void onTick();
 
+    Callback<void()> onEnd_;
     JobCountdown countdown_;
     FreeFinish freeFinish_{FreeFinish::Platforms::Never};
     JobAction action_ = JobAction::None;

@@ -6,7 +6,7 @@ namespace qf {
 
 /// The strip of running jobs under the home screen's top bar: the first of them, or all when expanded.
 /// Its layout is one row high, and it grows downward from there.
-class QueueLogic final : public Logic<QueueControl> {
+class QueueLogic final : public PartLogic<QueueControl> {
 public:
     void setView() override;
     void requestMsg() override;

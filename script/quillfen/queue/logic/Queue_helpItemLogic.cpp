@@ -12,6 +12,7 @@
 namespace qf {
 
 void Queue_helpItemLogic::updateView(const Shared<HelpQueueRecord>& request) {
+    request_ = request;
     if (!request) return;
     showPortrait(*view->image_icon, request->roleImg);
     view->player_name->setText(request->roleName);
@@ -24,7 +25,7 @@ void Queue_helpItemLogic::updateView(const Shared<HelpQueueRecord>& request) {
 }
 
 void Queue_helpItemLogic::onButton_helpClick() {
-    if (const auto& request = *argu) l_msgSender->sendMessage(CG_HELP_QUEUE, {.queueId = request->id});
+    if (request_) l_msgSender->sendMessage(CG_HELP_QUEUE, {.queueId = request_->id});
 }
 
 }  // namespace qf

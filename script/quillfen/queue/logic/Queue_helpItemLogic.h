@@ -7,11 +7,14 @@
 namespace qf {
 
 /// One ally's request in the help list.
-class Queue_helpItemLogic final : public Logic<Queue_helpItemControl, Shared<HelpQueueRecord>> {
+class Queue_helpItemLogic final : public PartLogic<Queue_helpItemControl, Shared<HelpQueueRecord>> {
 public:
     void updateView(const Shared<HelpQueueRecord>& request) override;
 
     void onButton_helpClick();
+
+private:
+    Shared<HelpQueueRecord> request_;
 };
 
 }  // namespace qf

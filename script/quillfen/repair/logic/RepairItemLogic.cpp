@@ -8,6 +8,7 @@
 namespace qf {
 
 void RepairItemLogic::updateView(const RepairItemArgs& args) {
+    row_ = args;
     if (!args.ships) return;
     view->label_Name->setText(args.ships->name);
     view->label_count->setText(std::to_string(args.ships->num));
@@ -17,7 +18,7 @@ void RepairItemLogic::updateView(const RepairItemArgs& args) {
 }
 
 void RepairItemLogic::onButton_4Click() {
-    if (argu->ships) argu->onTap(argu->ships->id);
+    if (row_.ships) row_.onTap(row_.ships->id);
 }
 
 }  // namespace qf

@@ -12,12 +12,15 @@ struct RepairItemArgs {
 };
 
 /// The damaged ships of one design, as a cell that can be picked. Its panel keeps what is picked.
-class RepairItemLogic final : public Logic<RepairItemControl, RepairItemArgs> {
+class RepairItemLogic final : public PartLogic<RepairItemControl, RepairItemArgs> {
 public:
     void updateView(const RepairItemArgs& args) override;
     void showPicked(bool picked) { view->Button_4->setBright(!picked); }
 
     void onButton_4Click();
+
+private:
+    RepairItemArgs row_;
 };
 
 }  // namespace qf

@@ -13,7 +13,7 @@ class RepairItemLogic;
 
 /// The repair plant's part of the building panel: the damaged ships to pick from, over the buttons or, while
 /// a repair runs, its countdown.
-class RepairPlantInfoLogic final : public Logic<RepairPlantInfoControl, BuildingData> {
+class RepairPlantInfoLogic final : public PartLogic<RepairPlantInfoControl, BuildingData> {
 public:
     void requestMsg() override;
     void addSlot() override;

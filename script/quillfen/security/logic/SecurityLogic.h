@@ -8,7 +8,7 @@ namespace qf {
 
 /// The info panel of the radar. One tab shows the latest scouting alerts and the attacks on their way, the
 /// other the items that help against them. Both use the one list.
-class SecurityLogic final : public Logic<SecurityControl, BuildingData> {
+class SecurityLogic final : public PartLogic<SecurityControl, BuildingData> {
 public:
     void setView() override;
     void addSlot() override;

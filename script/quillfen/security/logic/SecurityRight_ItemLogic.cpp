@@ -10,6 +10,7 @@
 namespace qf {
 
 void SecurityRight_ItemLogic::updateView(const BattleInfoRecord& attack) {
+    attackerGalaxy_ = attack.ackGalaxyId;
     showPortrait(*view->Image_face, attack.ackImg);
     view->Text_name->setText(attack.ackName);
     view->Text_fleet->setText(attack.armyName);

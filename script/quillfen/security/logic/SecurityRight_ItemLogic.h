@@ -6,11 +6,14 @@
 namespace qf {
 
 /// An attack on its way: who sends it, from where, and when it strikes.
-class SecurityRight_ItemLogic final : public Logic<SecurityRight_ItemControl, BattleInfoRecord> {
+class SecurityRight_ItemLogic final : public PartLogic<SecurityRight_ItemControl, BattleInfoRecord> {
 public:
     void updateView(const BattleInfoRecord& attack) override;
 
-    void onImage_portraitClick() { Profile_World::gotoWorld(argu->ackGalaxyId); }
+    void onImage_portraitClick() { Profile_World::gotoWorld(attackerGalaxy_); }
+
+private:
+    int attackerGalaxy_ = 0;
 };
 
 }  // namespace qf

@@ -5,7 +5,7 @@
 namespace qf {
 
 /// The bobbing pin that marks the player's own place on a chart.
-class Alliance_NumberLogic final : public Logic<Alliance_NumberControl> {
+class Alliance_NumberLogic final : public PartLogic<Alliance_NumberControl> {
 public:
     void updateView() override;
 };

@@ -5,6 +5,7 @@
 namespace qf {
 
 void Favorites_ItemLogic::updateView(const BookmarkRowArgs& row) {
+    row_ = row;
     view->Text_Name->setText(row.name);
     view->Text_ZB_Number->setText(placeText(row.place));
 }

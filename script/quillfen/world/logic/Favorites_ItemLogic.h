@@ -15,12 +15,15 @@ struct BookmarkRowArgs {
 };
 
 /// One bookmark in the list.
-class Favorites_ItemLogic final : public Logic<Favorites_ItemControl, BookmarkRowArgs> {
+class Favorites_ItemLogic final : public PartLogic<Favorites_ItemControl, BookmarkRowArgs> {
 public:
     void updateView(const BookmarkRowArgs& row) override;
 
-    void onButton_1Click() { argu->onGo(); }
-    void onButton_DelClick() { argu->onDelete(); }
+    void onButton_1Click() { row_.onGo(); }
+    void onButton_DelClick() { row_.onDelete(); }
+
+private:
+    BookmarkRowArgs row_;
 };
 
 }  // namespace qf

@@ -45,7 +45,7 @@ void Favorites_popLogic::choose(BookmarkType type) {
 }
 
 void Favorites_popLogic::onButton_TJClick() {
-    const auto& star = *argu;
+    const auto& star = argu();
     if (!star) return;
     l_msgSender->sendMessage(
         CG_ADDFAVOURITEDOC,

@@ -6,7 +6,7 @@
 namespace qf {
 
 /// The chart of the regions, with the player's own marked and a badge for each territory.
-class GalaxyArea_ItemLogic final : public Logic<GalaxyArea_ItemControl> {
+class GalaxyArea_ItemLogic final : public PartLogic<GalaxyArea_ItemControl> {
 public:
     void requestMsg() override;
     void addSlot() override;

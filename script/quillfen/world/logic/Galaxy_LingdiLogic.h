@@ -8,7 +8,7 @@
 namespace qf {
 
 /// Shows who holds a region's territory. It is empty until its host gives it one.
-class Galaxy_LingdiLogic final : public Logic<Galaxy_LingdiControl, TerritoryArgs> {
+class Galaxy_LingdiLogic final : public PartLogic<Galaxy_LingdiControl, TerritoryArgs> {
 public:
     void updateView(const TerritoryArgs& territory) override;
 

@@ -20,7 +20,7 @@ struct StarPlateArgs {
 };
 
 /// The label of a star, drawn around the node's origin. It is filled once; only its countdowns go on.
-class Galaxy_NameItemLogic final : public Logic<Galaxy_NameItemControl, StarPlateArgs> {
+class Galaxy_NameItemLogic final : public PartLogic<Galaxy_NameItemControl, StarPlateArgs> {
 public:
     void updateView(const StarPlateArgs& args) override;
 

@@ -36,7 +36,7 @@ public:
     using BaseLogic::after;
 
     void addSlot() override {
-        l_framework->addSlot2Signal(this, kPing, [this] { play(argu->onPing); });
+        l_framework->addSlot2Signal(this, kPing, [this] { play(argu().onPing); });
     }
     void updateView(const Script& script) override { play(script.onUpdateView); }
     void show(const Script& script) override { play(script.onShow); }
@@ -79,18 +79,17 @@ private:
     }
 };
 
-// Names from the registry's table, for the placement that it gives them.
 constexpr Module<Script> kPlain{"Plain"};
-constexpr Module<Script> kOtherPlain{"HomeMain"};
-constexpr Module<Script> kPanel{"Shop"};
-constexpr Module<Script> kOtherPanel{"Favorites"};
-constexpr Module<Script> kMapPanel{"MineInfo"};
-constexpr Module<Script> kDialog{"Remove"};
+constexpr Module<Script> kOtherPlain{"HomeMain", placement::kScene};
+constexpr Module<Script> kPanel{"Shop", placement::kAboveMenu};
+constexpr Module<Script> kOtherPanel{"Favorites", placement::kAboveMenu};
+constexpr Module<Script> kMapPanel{"MineInfo", placement::kBetweenBars};
+constexpr Module<Script> kDialog{"Remove", placement::kTopDialog};
 
 std::vector<ModuleInfo> probeModules() {
     std::vector<ModuleInfo> rows;
     for (const auto module : {kPlain, kOtherPlain, kPanel, kOtherPanel, kMapPanel, kDialog}) {
-        rows.push_back({module.name, "image/Title.csb", makeControlOf<ProbeControl>});
+        rows.push_back(moduleRow<ProbeControl>(module, "image/Title.csb"));
     }
     return rows;
 }

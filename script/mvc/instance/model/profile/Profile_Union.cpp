@@ -23,9 +23,7 @@ void requestBelongings(Long leagueId) {
     for (const ShipType shipType : kLeagueShipTypes) {
         l_msgSender->sendMessage(CG_LEAGUESOLDIER_LIST, {.tableType = toInt(shipType)});
     }
-    for (const auto request : {CG_GET_LEAGUEARMY_LIST, CG_GET_LEAGUEBUFF_LIST, CG_GET_ALLY_INFO_FORSTAR}) {
-        l_msgSender->sendMessage(request);
-    }
+    l_msgSender->sendMessages(CG_GET_LEAGUEARMY_LIST, CG_GET_LEAGUEBUFF_LIST, CG_GET_ALLY_INFO_FORSTAR);
 }
 
 bool isPeaceful(const WireBattleMarkStar& mark) {

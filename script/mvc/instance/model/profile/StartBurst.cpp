@@ -23,19 +23,15 @@ constexpr int kMailTabs = 4;
 
 void sendStartBurst() {
     if (l_guideModel->guideOpen) l_msgSender->sendMessage(CG_GET_GUIDES);
-    for (const auto request : {CG_ROLEINFO_REV, CG_GET_VIP_INFO, CG_GETCITYINFO, CG_GETBUILDING,
-                               CG_GETTECHINFO, CG_GET_QUEUE_LIST, CG_GET_ITEM_LIST}) {
-        l_msgSender->sendMessage(request);
-    }
+    l_msgSender->sendMessages(CG_ROLEINFO_REV, CG_GET_VIP_INFO, CG_GETCITYINFO, CG_GETBUILDING,
+                              CG_GETTECHINFO, CG_GET_QUEUE_LIST, CG_GET_ITEM_LIST);
     for (int tab = 1; tab <= kMailTabs; ++tab) {
         l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = tab, .pageNo = 1});
     }
     requestFleetTemplates();
     requestOwnTemplates(kDefensePlatform);
-    for (const auto request : {CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
-                               CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH}) {
-        l_msgSender->sendMessage(request);
-    }
+    l_msgSender->sendMessages(CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
+                              CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH);
     l_profile->packs->getAllPacks();
 }
 
