@@ -176,6 +176,7 @@ class Generator:
             *(f"    qf::{field.type}* {field.name} = nullptr;" for field in fields),
             "    LogicClass* logic = nullptr;\n",
             *_series_accessors(fields),
+            *_case_declarations(_cases(fields)),
             "private:\n    void createView() override;\n    void addCallBack() override;\n};\n",
             "}  // namespace qf")
 
@@ -190,6 +191,7 @@ class Generator:
                 fields = self._fields(source)
                 includes.update(field.embedded.control_header for field in fields if field.embedded)
                 definitions.append(_definitions(control, fields))
+                definitions.extend(_case_definitions(control, _cases(fields)))
             for module in source.modules:
                 view = f'"image/{source.view}.csb"'
                 if module in self._constants:
@@ -273,6 +275,34 @@ def _series_accessors(fields: list[Field]) -> Iterator[str]:
         if len(members) > 1 and len({field.type for _, field in members}) == 1:
             names = ", ".join(field.name for _, field in sorted(members, key=lambda member: member[0]))
             yield f"    [[nodiscard]] auto all_{stem}() const {{ return std::array{{{names}}}; }}\n"
+
+
+def _cases(fields: list[Field]) -> dict[str, list[tuple[str, Field]]]:
+    """The sets of groups of which one shows at a time, by the set's name, each with its cases in order."""
+    sets: dict[str, list[tuple[str, Field]]] = defaultdict(list)
+    for field in fields:
+        if given := field.widget.attributes.get("case"):
+            name, case = given.split(".")
+            if case == "None" or any(case == other for other, _ in sets[name]):
+                raise field.widget.error(f'case="{given}" is given twice')
+            sets[name].append((case, field))
+    return sets
+
+
+def _case_declarations(sets: dict[str, list[tuple[str, Field]]]) -> Iterator[str]:
+    if sets:
+        yield "    using BaseControl::show;"
+    for name, cases in sets.items():
+        yield f"    enum class {name} {{ None, {', '.join(case for case, _ in cases)} }};"
+        yield f"    /// Shows the group of that case, and hides the other {name} groups; None hides them all."
+        yield f"    void show({name} shown);\n"
+
+
+def _case_definitions(control: str, sets: dict[str, list[tuple[str, Field]]]) -> Iterator[str]:
+    for name, cases in sets.items():
+        yield _lines(f"void {control}::show({name} shown) {{",
+                     *(f"    {field.name}->setVisible(shown == {name}::{case});" for case, field in cases),
+                     "}")
 
 
 def _definitions(control: str, fields: list[Field]) -> str:

@@ -64,6 +64,8 @@ COLOR = matching(r"#[0-9a-f]{6}([0-9a-f]{2})?", "a colour of the theme, or #rrgg
 FLAG = one_of("true", "false")
 ALIGN = one_of("left", "center", "right")
 NAME = matching(r"[^\s/]+", "a name without spaces or slashes")
+# One of several groups of which one shows at a time: the set's name and the group's, as in "Action.Build".
+CASE = matching(r"[A-Z]\w*\.[A-Za-z]\w*", "a set and a case, as Action.Build")
 INTEGER = matching(r"-?\d+", "a whole number")
 COUNT = matching(r"[1-9]\d*", "a whole number above 0")
 NUMBER = number_list(1)
@@ -79,7 +81,7 @@ PLACEMENT = {
 }
 NODE = {
     **PLACEMENT, "name": NAME, "field": NAME, "visible": FLAG, "opacity": INTEGER, "tint": COLOR, "scale": PAIR,
-    "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME,
+    "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME, "case": CASE,
 }
 WIDGET = {**NODE, "tap": NAME, "touch": FLAG, "swallow": FLAG}
 PICTURED = {"src": picture}

@@ -48,6 +48,16 @@ public:
         return add(signal.id, std::move(added));
     }
 
+    /// Waits for the answer to one request that is about to be sent: its own reply, or the generic result
+    /// that names it. The request's type says which (see script/network/MessageType.h).
+    template <class Target, class Request, class Slot>
+    SlotId awaitAnswer(Target* target, Request request, Slot slot) {
+        static_assert(Request::kAnswered, "the request's declaration names no answer");
+        return addAnswerSlot(
+            target, Request::answer, [request](const auto& reply) { return request.isAnswer(reply); },
+            std::move(slot));
+    }
+
     template <class Data, class Method>
     void removeSlotFromSignal(const Owner* target, Signal<Data> signal, Method slot) {
         static_assert(std::is_member_function_pointer_v<Method>, "remove a lambda by its SlotId");

@@ -2,6 +2,7 @@
 
 #include "script/network/MessageType.h"
 #include "script/network/server2client/Chat.h"
+#include "script/network/server2client/Common.h"
 
 // World, alliance and private chat.
 namespace qf {
@@ -13,7 +14,7 @@ struct SendChatMessage {
     std::string content;
     WIRE_FIELDS(chatType, tarRoleId, content)
 };
-inline constexpr Request<SendChatMessage, GC_UPDATECHAT> CG_SENDCHAT{11501};
+inline constexpr Request<SendChatMessage, GC_COMMON_RESULT_MSG> CG_SENDCHAT{11501};
 
 struct GetChatListMessage {
     int chatType{};

@@ -51,7 +51,7 @@ struct AddFavouriteDocMessage {
     int docType{};
     WIRE_FIELDS(starId, docName, docType)
 };
-inline constexpr Request<AddFavouriteDocMessage, GC_UPFAVOURITEDOC> CG_ADDFAVOURITEDOC{10914};
+inline constexpr Request<AddFavouriteDocMessage, GC_COMMON_RESULT_MSG> CG_ADDFAVOURITEDOC{10914};
 
 struct DelFavouriteDocMessage {
     Long starId{};

@@ -59,6 +59,15 @@ class ControlsTest(unittest.TestCase):
         self.assertIn('#include "script/quillfen/demo/Modules.h"', source)
         self.assertIn("using LogicClass = PlainLogic<RowControl, decltype(modules::Row)>;", files["RowControl.h"])
 
+    def test_groups_of_which_one_shows_are_named_cases(self) -> None:
+        files = self.generate(Host='''<layout module="Host" size="9 9">
+                                      <node name="Node_1" case="Action.Build"/><node name="Node_2" case="Action.Wait"/>
+                                    </layout>''')
+        self.assertIn("enum class Action { None, Build, Wait };", files["HostControl.h"])
+        self.assertIn("    Node_2->setVisible(shown == Action::Wait);", files["Controls.cpp"])
+        with self.assertRaisesRegex(SourceError, "given twice"):
+            self.generate(Host='<layout module="Host" size="9 9"><node name="a" case="A.B"/><node name="b" case="A.B"/></layout>')
+
     def test_a_constant_must_name_its_own_module(self) -> None:
         with self.assertRaisesRegex(SourceError, 'Modules.h:2: error: the constant Remove names the module "Remov"'):
             self.generate('\ninline constexpr Module<> Remove{"Remov", placement::kTopDialog};\n',

@@ -78,8 +78,7 @@ protected:
     ///     ask(CG_DESTRUCTBUILDING, {.indexId = id, .destructType = 1}, &BuildInfoItemLogic::onDemolished);
     template <class Request, class Handler>
     void ask(Request request, const typename Request::Message& message, Handler handler) {
-        static_assert(Request::kAnswered, "the request's declaration names no answer");
-        awaitAnswer(request, std::move(handler));
+        l_framework->awaitAnswer(handlerTarget<Handler>(), request, std::move(handler));
         // Found beside the request's type, in the layer that sends: the framework does not.
         sendRequest(request, message);
     }
@@ -102,19 +101,15 @@ protected:
 private:
     friend class BaseControl;
 
-    template <class Request, class Handler>
-    void awaitAnswer(Request request, Handler handler) {
+    /// This logic, as the class whose member `Handler` is, if it is one.
+    template <class Handler>
+    auto* handlerTarget() {
         using Self = typename detail::MethodClass<Handler>::type;
-        auto* target = [this] {
-            if constexpr (std::is_void_v<Self>) {
-                return this;
-            } else {
-                return static_cast<Self*>(this);
-            }
-        }();
-        l_framework->addAnswerSlot(
-            target, Request::answer, [request](const auto& reply) { return request.isAnswer(reply); },
-            std::move(handler));
+        if constexpr (std::is_void_v<Self>) {
+            return this;
+        } else {
+            return static_cast<Self*>(this);
+        }
     }
 
     void scheduleRedraw();

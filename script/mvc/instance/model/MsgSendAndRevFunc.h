@@ -28,6 +28,15 @@ public:
         sendMessage(request, {});
     }
 
+    /// Sends the request and calls `handler`, a member of `owner` or a lambda, with its answer, once. For
+    /// what is not a screen; a screen's logic has ask() of its own.
+    template <class Target, class Message, auto Answer, class Handler>
+    void ask(Target* owner, Request<Message, Answer> request, const std::type_identity_t<Message>& message,
+             Handler handler) {
+        bus_.awaitAnswer(owner, request, std::move(handler));
+        sendMessage(request, message);
+    }
+
     /// Sends requests without fields, in this order.
     template <class... Requests>
     void sendMessages(Requests... requests) {

@@ -16,13 +16,12 @@
 namespace qf {
 namespace {
 
+using Shown = BuildingItemControl::Action;
+
 constexpr BuildingState kIdle = BuildingState::type1;
 constexpr BuildingState kRising = BuildingState::type2;
 constexpr BuildingState kFalling = BuildingState::type3;
 constexpr BuildingState kRemoved = BuildingState::type4;
-
-/// Lets the messages that arrive together all reach the stores first.
-constexpr double kRedrawDelay = 1.0 / 30;
 
 /// Where a details button's title stands when it has a reason under it.
 constexpr double kRaisedDetailsY = 50.83;
@@ -46,9 +45,7 @@ Shared<QueueRecord> jobOn(const BuildingData& building) {
 void BuildingItemLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_DESTRUCTBUILDING, &BuildingItemLogic::onDemolishAnswer);
     l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::follow);
-    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::redrawSoon);
-    l_framework->addSlot2Signal(this, GC_UPDATERES, &BuildingItemLogic::redrawSoon);
-    l_framework->addSlot2Signal(this, GC_UPDATE_QUEUE, &BuildingItemLogic::redrawSoon);
+    redrawOn(&BuildingItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
 }
 
 void BuildingItemLogic::updateView(const BuildingData& building) {
@@ -77,14 +74,8 @@ void BuildingItemLogic::draw() {
     view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
 
     if (building_.state == kIdle) return showActions();
-    showOnly(job_ ? view->Node_5 : nullptr);
+    view->show(job_ ? Shown::Busy : Shown::None);
     if (job_) startCountdown();
-}
-
-void BuildingItemLogic::showOnly(const Node* group) const {
-    for (Node* each : view->all_Node()) {
-        each->setVisible(each == group);
-    }
 }
 
 void BuildingItemLogic::showActions() const {
@@ -92,19 +83,19 @@ void BuildingItemLogic::showActions() const {
     const BuildObstacle obstacle = obstacleTo(building_);
 
     if (building_.level == 0) {
-        showOnly(inDetails || obstacle == BuildObstacle::None ? view->Node_1 : view->Node_4);
+        view->show(inDetails || obstacle == BuildObstacle::None ? Shown::Build : Shown::Blocked);
         showReason(*view->reason_4, obstacleText(obstacle), *view->infotext_4, kRaisedBlockedY);
     } else if (atLevelLimit(building_)) {
-        showOnly(view->Node_6);
+        view->show(Shown::Top);
     } else if (inDetails) {
-        showOnly(view->Node_2);
+        view->show(Shown::Upgrade);
     } else {
         showDetailsGroup(obstacleText(obstacle));
     }
 }
 
 void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
-    showOnly(view->Node_3);
+    view->show(Shown::Details);
     showReason(*view->reason_3, reason, *view->infotext_3, kRaisedDetailsY);
     view->buildbtn_3->setVisible(building_.Building_Remove);
 }
@@ -141,10 +132,6 @@ void BuildingItemLogic::follow(const BuildingUpdateMessage& update) {
     if (auto fresh = buildingDataOf({update.indexId, update.buildingId, update.level, building_.state})) {
         building_ = std::move(*fresh);
     }
-}
-
-void BuildingItemLogic::redrawSoon() {
-    after(kRedrawDelay, [this] { draw(); });
 }
 
 }  // namespace qf

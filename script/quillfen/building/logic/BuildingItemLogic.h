@@ -27,7 +27,6 @@ public:
 
 private:
     void draw();
-    void showOnly(const Node* group) const;
     void showActions() const;
     void showDetailsGroup(const std::string& reason) const;
 
@@ -36,7 +35,6 @@ private:
     [[nodiscard]] double secondsLeft();
 
     void follow(const BuildingUpdateMessage& update);
-    void redrawSoon();
     void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
 
     /// The card's own copy, which follows the building.

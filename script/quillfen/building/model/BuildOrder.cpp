@@ -78,10 +78,10 @@ void BuildOrder::warnOfShieldAndSend(const BuildingData& building, WorkMode mode
 
 void BuildOrder::send(const BuildingData& building, WorkMode mode) {
     l_audioUtils->playEffect(sounds::kButton);
-    l_framework->addOneTimeSlot(this, GC_LEVELUPBUILDING, &BuildOrder::onAnswer);
-    l_msgSender->sendMessage(
-        CG_LEVELUPBUILDING,
-        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)});
+    l_msgSender->ask(
+        this, CG_LEVELUPBUILDING,
+        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)},
+        &BuildOrder::onAnswer);
 }
 
 }  // namespace qf

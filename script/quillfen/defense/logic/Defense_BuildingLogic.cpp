@@ -26,8 +26,7 @@ namespace {
 /// The server has a second code for success.
 constexpr int kAlsoBuilt = 5;
 
-void onBuildShip(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_CREATE_SOLDIER)) return;
+void onBuilt(const CommonResultMsgMessage& answer) {
     const bool built = answer.succeeded() || toWholeNumber(answer.result) == kAlsoBuilt;
     if (built) l_framework->closeAllPanel();
     l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
@@ -45,10 +44,6 @@ void Defense_BuildingLogic::setView() {
                  .plus = view->Button_jia,
                  .number = view->Text_count},
                 {this, &Defense_BuildingLogic::setNum});
-}
-
-void Defense_BuildingLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, onBuildShip);
 }
 
 void Defense_BuildingLogic::updateView(const DefenseTemplate& defense) {
@@ -128,10 +123,12 @@ void Defense_BuildingLogic::onInstantAnswer(bool confirmed) {
 
 void Defense_BuildingLogic::order(WorkMode mode) {
     l_audioUtils->playEffect(sounds::kProduction);
-    l_msgSender->sendMessage(CG_CREATE_SOLDIER, {.id = defense_.id,
-                                                 .num = count_.count(),
-                                                 .createType = toInt(mode),
-                                                 .shipType = toInt(kDefensePlatform)});
+    ask(CG_CREATE_SOLDIER,
+        {.id = defense_.id,
+         .num = count_.count(),
+         .createType = toInt(mode),
+         .shipType = toInt(kDefensePlatform)},
+        onBuilt);
 }
 
 }  // namespace qf

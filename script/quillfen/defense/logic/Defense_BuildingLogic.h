@@ -12,7 +12,6 @@ namespace qf {
 class Defense_BuildingLogic final : public Logic<Defense_BuildingControl, DefenseTemplate> {
 public:
     void setView() override;
-    void addSlot() override;
     void updateView(const DefenseTemplate& defense) override;
 
     void onButton_ShipClick();

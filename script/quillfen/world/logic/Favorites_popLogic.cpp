@@ -25,10 +25,6 @@ std::string suggestedName(const StarRecord& star) {
 
 }  // namespace
 
-void Favorites_popLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Favorites_popLogic::onCommonResult);
-}
-
 void Favorites_popLogic::updateView(const Shared<StarRecord>& star) {
     if (!star) return;
     choose(BookmarkType::Favourite);
@@ -47,13 +43,12 @@ void Favorites_popLogic::choose(BookmarkType type) {
 void Favorites_popLogic::onButton_TJClick() {
     const auto& star = argu();
     if (!star) return;
-    l_msgSender->sendMessage(
-        CG_ADDFAVOURITEDOC,
-        {.starId = star->starId, .docName = view->TextField_1->text(), .docType = toInt(type_)});
+    ask(CG_ADDFAVOURITEDOC,
+        {.starId = star->starId, .docName = view->TextField_1->text(), .docType = toInt(type_)},
+        &Favorites_popLogic::onAdded);
 }
 
-void Favorites_popLogic::onCommonResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_ADDFAVOURITEDOC)) return;
+void Favorites_popLogic::onAdded(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alert(sheetText("ADDFAVOURITEDOC_RESULT_" + answer.result),
                          answer.result == kAddedResult ? SHOWTYPE::UP : SHOWTYPE::DOWN);
     close();

@@ -12,7 +12,6 @@ enum class BookmarkType { Favourite = 1, Friend, Enemy };
 /// The dialog that bookmarks a star. The server judges the name, and any answer closes the dialog.
 class Favorites_popLogic final : public Logic<Favorites_popControl, Shared<StarRecord>> {
 public:
-    void addSlot() override;
     void updateView(const Shared<StarRecord>& star) override;
 
     void onButton_XIAIClick() { choose(BookmarkType::Favourite); }
@@ -22,7 +21,7 @@ public:
 
 private:
     void choose(BookmarkType type);
-    void onCommonResult(const CommonResultMsgMessage& answer);
+    void onAdded(const CommonResultMsgMessage& answer);
 
     BookmarkType type_ = BookmarkType::Favourite;
 };

@@ -19,6 +19,8 @@
 #include "script/network/server2client/World.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/model/ResourceYield.h"
+#include "script/quillfen/defense/Modules.h"
+#include "script/quillfen/defense/logic/Defense_BuildingLogic.h"
 #include "script/quillfen/defense/model/DefenseTemplate.h"
 #include "script/quillfen/enum/Enum_Queue.h"
 #include "tests/support/TestClient.h"
@@ -105,11 +107,20 @@ TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
     settle();
 
     tap(Vec2{120, 320});
+    server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "5"});
+    settle();
+    EXPECT_TRUE(shown("Defense_Building")) << "nothing was ordered yet";
+
+    // What is picked needs research, so its order button is hidden; press it anyway.
+    auto* order = l_command->getLogic<Defense_BuildingLogic>(modules::Defense_Building);
+    ASSERT_NE(order, nullptr);
+    order->onButton_ShipClick();
     server.push(GC_COMMON_RESULT_MSG, {CG_PRODUCEFUEL.id, "1"});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "4"});
     settle();
     EXPECT_TRUE(shown("Defense_Building"));
 
+    order->onButton_ShipClick();
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "5"});
     settle();
     EXPECT_FALSE(shown("Defense_Building") || shown("BuildingPanel"));
