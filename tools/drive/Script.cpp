@@ -1,5 +1,6 @@
 #include "tools/drive/Script.h"
 
+#include <fstream>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -64,20 +65,56 @@ Results attempt(const Commands& commands, Player& player, std::string_view line,
     return results;
 }
 
-}  // namespace
+/// Deep enough for steps that include steps, and a stop to a file that includes itself.
+constexpr int kDeepestInclude = 8;
 
-bool runScript(Player& player, std::istream& script, std::ostream& output) {
-    const Commands commands = allCommands();
+struct Source {
+    std::istream& lines;
+    std::filesystem::path folder;
+    std::string name;  ///< Empty for the script itself.
+    int depth = 0;
+};
+
+/// Runs the source's lines; false at the first that fails. `last` is the number of the last line.
+bool runLines(const Commands& commands, Player& player, const Source& source, std::ostream& output,
+              int& last) {
     int number = 0;
-    for (std::string written; std::getline(script, written);) {
-        ++number;
+    for (std::string written; std::getline(source.lines, written);) {
+        last = ++number;
         const std::string_view line = Arguments(written).rest();
         if (line.empty() || line.starts_with('#')) continue;
 
-        const Results results = attempt(commands, player, line, number);
+        if (Arguments arguments(line); arguments.word() == "include") {
+            const std::filesystem::path file = source.folder / arguments.text();
+            std::ifstream steps{file};
+            std::string error;
+            if (!steps) error = fmt::format("cannot read {}", file.string());
+            if (source.depth >= kDeepestInclude) error = "includes nest too deep";
+            if (!error.empty()) {
+                print(output, {{"ok", false}, {"line", number}, {"command", line}, {"error", error}});
+                return false;
+            }
+            int included = 0;
+            const Source inner{steps, file.parent_path(), file.filename().string(), source.depth + 1};
+            if (!runLines(commands, player, inner, output, included)) return false;
+            continue;
+        }
+
+        Results results = attempt(commands, player, line, number);
+        if (!source.name.empty()) results["in"] = source.name;
         print(output, results);
         if (results["ok"] == false) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool runScript(Player& player, std::istream& script, std::ostream& output,
+               const std::filesystem::path& folder) {
+    const Commands commands = allCommands();
+    int number = 0;
+    if (!runLines(commands, player, {script, folder}, output, number)) return false;
     if (!player.options().strict || !player.started()) return true;
 
     // What the last command has set going must lack nothing either.

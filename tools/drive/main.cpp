@@ -34,7 +34,8 @@ int main(int argc, char** argv) try {
 
     qf::drive::Player player{options};
     std::ifstream file{script};
-    const bool succeeded = qf::drive::runScript(player, script.empty() ? std::cin : file, std::cout);
+    const bool succeeded = qf::drive::runScript(player, script.empty() ? std::cin : file, std::cout,
+                                                std::filesystem::path{script}.parent_path());
     if (!unseenFile.empty()) {
         std::ofstream{unseenFile} << fmt::format("{}\n", fmt::join(player.sightings().unseen(), "\n"));
     }

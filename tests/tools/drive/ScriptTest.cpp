@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -67,12 +69,12 @@ private:
     test::TestEngine test_;
 };
 
-/// The last line of output.
-std::string play(const std::string& script, bool expectSuccess) {
+/// The last line of output. Included files are sought in `folder`.
+std::string play(const std::string& script, bool expectSuccess, const std::filesystem::path& folder = {}) {
     Player player({.strict = true}, [](const Options&) { return std::make_unique<ListStage>(); });
     std::istringstream input(script);
     std::ostringstream output;
-    EXPECT_EQ(runScript(player, input, output), expectSuccess) << output.str();
+    EXPECT_EQ(runScript(player, input, output, folder), expectSuccess) << output.str();
     const std::string lines = output.str();
     return lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
 }
@@ -123,6 +125,22 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(play(script, false), HasSubstr(reason));
+}
+
+TEST(DriveScript, IncludesRunTheirLinesInPlaceAndSayWhereTheyFailed) {
+    const std::filesystem::path folder = testing::TempDir() + "drive-includes";
+    std::filesystem::create_directories(folder / "steps");
+    std::ofstream{folder / "steps/use.steps"} << "tap Row[2]/use\ninclude check.steps\n";
+    std::ofstream{folder / "steps/check.steps"}
+        << "# nested, and found beside its includer\nexpect status Used 2\n";
+    std::ofstream{folder / "steps/broken.steps"} << "tap nothing\n";
+    std::ofstream{folder / "steps/loop.steps"} << "include loop.steps\n";
+
+    EXPECT_THAT(play("include steps/use.steps\nexpect status Used 2", true, folder),
+                HasSubstr(R"("line":2)"));
+    EXPECT_THAT(play("include steps/broken.steps", false, folder), HasSubstr(R"("in":"broken.steps")"));
+    EXPECT_THAT(play("include steps/absent.steps", false, folder), HasSubstr("cannot read"));
+    EXPECT_THAT(play("include steps/loop.steps", false, folder), HasSubstr("nest too deep"));
 }
 
 TEST(DriveScript, AJourneyFailsOnARequestWithoutAHandlerEvenAfterItsLastLine) {
