@@ -18,6 +18,12 @@ struct CommonResultMsgMessage {
 
     /// True for the code with which nearly every request succeeds.
     [[nodiscard]] bool succeeded() const { return result == "1"; }
+
+    /// Whether the code is that of `code`, an enumerator of the request's results.
+    template <class Code>
+    [[nodiscard]] bool is(Code code) const {
+        return result == std::to_string(static_cast<long long>(code));
+    }
 };
 inline constexpr Reply<CommonResultMsgMessage> GC_COMMON_RESULT_MSG{10303};
 

@@ -24,6 +24,25 @@ enum class BuildingType {
     Type15,
     Type16,
     Type17,  ///< Fuel production.
+
+    // The same by what they are, which is how the code names them.
+    CommandCenter = Type1,
+    Mine1 = Type2,  ///< Mines 1 to 4 yield resources 1 to 4.
+    Mine2 = Type3,
+    Mine3 = Type4,
+    Mine4 = Type5,
+    DefensePlatforms = Type6,
+    LightShipyard = Type7,
+    HeavyShipyard = Type8,
+    RepairDock = Type9,
+    CovertStore = Type10,
+    ShipDesign = Type11,
+    Embassy = Type12,
+    Radar = Type13,
+    Lab1 = Type14,  ///< Labs 1 to 3 research the three trees.
+    Lab2 = Type15,
+    Lab3 = Type16,
+    FuelPlant = Type17,
 };
 
 /// How a building is raised or demolished: a request's `levelUpType` or `destructType`.
@@ -41,7 +60,11 @@ enum class LevelUpBuildingBack {
     type8,
     type9,
     type10,
-    type11
+    type11,
+
+    Accepted = type1,
+    ResourcesShort = type4,
+    RequirementsUnmet = type5,
 };
 
 enum class BuildingState {
@@ -50,6 +73,11 @@ enum class BuildingState {
     type2,  ///< Being built or upgraded.
     type3,  ///< Being demolished.
     type4,  ///< Removed: the slot is empty again.
+
+    Idle = type1,
+    Rising = type2,
+    Falling = type3,
+    Removed = type4,
 };
 
 /// The effect ids of the sheets. Each name is its number.

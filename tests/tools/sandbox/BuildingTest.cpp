@@ -49,9 +49,9 @@ TEST_F(SandboxBuilding, TheQueueTakesResourcesAndTheShortcutOnlyGold) {
 }
 
 TEST_F(SandboxBuilding, EachRefusalHasItsCodeAndChangesNothing) {
-    city.buildings.push_back({23, 3, 20, toInt(BuildingState::type1)});
-    city.buildings.push_back({5, 7, 1, toInt(BuildingState::type1)});
-    city.buildings.push_back({6, 7, 1, toInt(BuildingState::type1)});
+    city.buildings.push_back({23, 3, 20, toInt(BuildingState::Idle)});
+    city.buildings.push_back({5, 7, 1, toInt(BuildingState::Idle)});
+    city.buildings.push_back({6, 7, 1, toInt(BuildingState::Idle)});
     wallet.resourceA = 0;
     EXPECT_EQ(levelUp({21, 2, kOnQueue}), 4);
     wallet.resourceA = 1000;

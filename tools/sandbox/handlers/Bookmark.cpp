@@ -1,4 +1,5 @@
 #include "script/network/client2server/World.h"
+#include "script/quillfen/world/model/Bookmarks.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/World.h"
@@ -9,11 +10,10 @@ namespace {
 constexpr std::size_t kMostBookmarks = 50;
 constexpr std::size_t kLongestName = 60;  // In bytes.
 
-enum Kind { All, Favourite, Friend, Enemy };
+using enum BookmarkType;
 enum Change { Added = 1, Removed };
 
-/// The client's texts are "ADDFAVOURITEDOC_RESULT_" and the number.
-enum class AddResult { NoSuchStar = 1, AlreadyKept, ListFull, NoName, NameTooLong, NoSuchKind, Ok };
+using AddResult = AddBookmarkResult;
 
 WireFavouriteDoc bookmark(std::string_view name, int galaxyId, int posZ, int kind) {
     return {.docName = std::string{name},
@@ -23,8 +23,8 @@ WireFavouriteDoc bookmark(std::string_view name, int galaxyId, int posZ, int kin
             .docType = kind};
 }
 
-WireFavouriteDoc bookmark(const Neighbour& neighbour, Kind kind) {
-    return bookmark(neighbour.name, neighbour.galaxyId, neighbour.posZ, kind);
+WireFavouriteDoc bookmark(const Neighbour& neighbour, BookmarkType kind) {
+    return bookmark(neighbour.name, neighbour.galaxyId, neighbour.posZ, toInt(kind));
 }
 
 struct BookmarksState {
@@ -35,10 +35,10 @@ struct BookmarksState {
     void seedVeteran(Player&) {
         constexpr int kRaiderSlot = 2;
         constexpr int kMineSlot = 3;
-        docs = {bookmark("Rich seam", kHomeGalaxy - 1, kMineSlot, Favourite),
+        docs = {bookmark("Rich seam", kHomeGalaxy - 1, kMineSlot, toInt(Favourite)),
                 bookmark(kNeighbours[0], Friend),
                 bookmark(kNeighbours[4], Enemy),
-                bookmark("Raider nest", kHomeGalaxy + 1, kRaiderSlot, Favourite),
+                bookmark("Raider nest", kHomeGalaxy + 1, kRaiderSlot, toInt(Favourite)),
                 bookmark(kNeighbours[2], Friend),
                 bookmark(kNeighbours[5], Enemy)};
     }
@@ -50,7 +50,7 @@ void announce(Player& player, const WireFavouriteDoc& doc, Change change) {
 
 GetFavouriteDocsBackMessage list(Player& player, const GetFavouriteDocsMessage& request) {
     const auto& docs = player.state<BookmarksState>().docs;
-    return {request.docType == All ? docs : selectBy(docs, &WireFavouriteDoc::docType, request.docType)};
+    return {request.docType == toInt(All) ? docs : selectBy(docs, &WireFavouriteDoc::docType, request.docType)};
 }
 
 AddResult add(Player& player, const AddFavouriteDocMessage& request) {
@@ -61,11 +61,11 @@ AddResult add(Player& player, const AddFavouriteDocMessage& request) {
     if (docs.size() >= kMostBookmarks) return AddResult::ListFull;
     if (request.docName.empty()) return AddResult::NoName;
     if (request.docName.size() > kLongestName) return AddResult::NameTooLong;
-    if (request.docType < Favourite || request.docType > Enemy) return AddResult::NoSuchKind;
+    if (request.docType < toInt(Favourite) || request.docType > toInt(Enemy)) return AddResult::NoSuchKind;
     announce(player,
              docs.emplace_back(bookmark(request.docName, star->galaxyId, star->posZ, request.docType)),
              Added);
-    return AddResult::Ok;
+    return AddResult::Added;
 }
 
 void remove(Player& player, const DelFavouriteDocMessage& request) {

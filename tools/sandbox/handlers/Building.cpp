@@ -17,11 +17,8 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kStanding = toInt(BuildingState::type1);
-constexpr int kRising = toInt(BuildingState::type2);
-constexpr int kFalling = toInt(BuildingState::type3);
-constexpr int kRemoved = toInt(BuildingState::type4);
-constexpr int kCommandCentre = toInt(BuildingType::Type1);
+constexpr int kStanding = toInt(BuildingState::Idle);
+constexpr int kCommandCentre = toInt(BuildingType::CommandCenter);
 
 constexpr double kRatedSeconds = 100;
 /// Gold for so many seconds skipped. The build list shows a higher price, but sends the same request.
@@ -52,7 +49,7 @@ struct BuildDetails {
 };
 
 void startRaising(Player& player, QueueSlot& slot, WireBuilding& building, double seconds) {
-    building.state = kRising;
+    building.state = toInt(BuildingState::Rising);
     player.push(GC_BUILDINGUPDATE, building);
     startJob(player, slot, seconds,
              BuildDetails{BuildJob::Raise, building.indexId, building.buildingId, building.level,
@@ -101,7 +98,7 @@ void reachLevel(Player& player, WireBuilding& building, int level) {
 void clearPlot(Player& player, WireBuilding building) {
     std::erase_if(player.state<BuildingsState>().buildings,
                   [&](const WireBuilding& each) { return each.indexId == building.indexId; });
-    player.push(GC_BUILDINGUPDATE, {building.indexId, building.buildingId, 0, kRemoved});
+    player.push(GC_BUILDINGUPDATE, {building.indexId, building.buildingId, 0, toInt(BuildingState::Removed)});
 }
 
 void completeBuild(Player& player, const BuildDetails& job) {
@@ -175,7 +172,7 @@ BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
 
     QueueSlot* slot = freeSlot(player, QueueType::Build);
     if (!slot) return BuildResult::QueueBusy;
-    building->state = kFalling;
+    building->state = toInt(BuildingState::Falling);
     player.push(GC_BUILDINGUPDATE, *building);
     startJob(player, *slot, seconds,
              BuildDetails{BuildJob::Demolish, building->indexId, building->buildingId, building->level, 0});
@@ -230,7 +227,7 @@ void BuildingsState::seedVeteran(Player& player) {
             place(player.sheets, buildings, kind, kind == kCommandCentre ? kCentreLevel : kOtherLevel - copy);
         }
     }
-    if (WireBuilding* mine = findBy(buildings, &WireBuilding::buildingId, toInt(BuildingType::Type2))) {
+    if (WireBuilding* mine = findBy(buildings, &WireBuilding::buildingId, toInt(BuildingType::Mine1))) {
         QueueSlot& slot = *freeSlot(player, QueueType::Build);
         startRaising(player, slot, *mine, kUpgradeSeconds);
         backdateJob(player, slot, kShareDone);

@@ -137,7 +137,7 @@ Param settler(Long starId, Random& dice) {
 
 Param thePlayer(Player& player) {
     const WireBuilding* seat = findBy(player.state<BuildingsState>().buildings, &WireBuilding::buildingId,
-                                      toInt(BuildingType::Type1));
+                                      toInt(BuildingType::CommandCenter));
     Param owner{{"roleId", player.identity.roleId},
                 {"roleName", player.identity.roleName},
                 {"roleImg", player.identity.img},

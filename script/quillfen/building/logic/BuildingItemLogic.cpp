@@ -18,10 +18,6 @@ namespace {
 
 using Shown = BuildingItemControl::Action;
 
-constexpr BuildingState kIdle = BuildingState::type1;
-constexpr BuildingState kRising = BuildingState::type2;
-constexpr BuildingState kFalling = BuildingState::type3;
-constexpr BuildingState kRemoved = BuildingState::type4;
 
 /// Where a details button's title stands when it has a reason under it.
 constexpr double kRaisedDetailsY = 50.83;
@@ -67,13 +63,13 @@ void BuildingItemLogic::onInfobtn_5Click() const {
 
 void BuildingItemLogic::draw() {
     stopCountDown(*view->countdown);
-    job_ = building_.state == kIdle ? nullptr : jobOn(building_);
+    job_ = building_.state == BuildingState::Idle ? nullptr : jobOn(building_);
 
     price_ = goldToSkip(stepSeconds(building_), kCardGoldPerSecond);
     fillBuildingCard(*view, building_, price_);
     view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
 
-    if (building_.state == kIdle) return showActions();
+    if (building_.state == BuildingState::Idle) return showActions();
     view->show(job_ ? Shown::Busy : Shown::None);
     if (job_) startCountdown();
 }
@@ -102,7 +98,7 @@ void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
 
 void BuildingItemLogic::startCountdown() {
     view->statetext->setText(
-        l_lang->getClientText(building_.state == kFalling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
+        l_lang->getClientText(building_.state == BuildingState::Falling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
     // It ends a frame later: with an overdue job the host may still be opening, and could not be closed yet.
     const auto onEnd = [this] { after(0, [this] { endCountdown(); }); };
     countDown(
@@ -110,9 +106,9 @@ void BuildingItemLogic::startCountdown() {
 }
 
 void BuildingItemLogic::endCountdown() {
-    if (building_.state == kFalling || building_.state == kRemoved) return closeAll();
-    if (building_.state == kRising) {
-        follow({building_.indexId, building_.buildingId, building_.level + 1, toInt(kIdle)});
+    if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed) return closeAll();
+    if (building_.state == BuildingState::Rising) {
+        follow({building_.indexId, building_.buildingId, building_.level + 1, toInt(BuildingState::Idle)});
     }
     draw();
 }
@@ -127,7 +123,7 @@ void BuildingItemLogic::follow(const BuildingUpdateMessage& update) {
     if (update.indexId != building_.indexId) return;
     const BuildingState before = std::exchange(building_.state, BuildingState{update.state});
     // The server can end a demolition before the countdown does.
-    if (before == kFalling && building_.state == kRemoved) return closeAll();
+    if (before == BuildingState::Falling && building_.state == BuildingState::Removed) return closeAll();
 
     if (auto fresh = buildingDataOf({update.indexId, update.buildingId, update.level, building_.state})) {
         building_ = std::move(*fresh);

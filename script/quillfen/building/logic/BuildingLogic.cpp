@@ -36,21 +36,21 @@ constexpr std::string_view kDisappear = "xiaoshi";
 constexpr std::size_t kLongestBlankEffectName = 5;
 
 bool isCommandCentre(const BuildingData& building) {
-    return BuildingType{building.buildingId} == BuildingType::Type1;
+    return BuildingType{building.buildingId} == BuildingType::CommandCenter;
 }
 
 std::optional<QueueType> productionQueueOf(BuildingType kind) {
     using enum BuildingType;
     switch (kind) {
-        case Type6: return QueueType::Defense_platform;
-        case Type7:
-        case Type11: return QueueType::Light_Ship;
-        case Type8: return QueueType::Heavy_ship;
-        case Type9: return QueueType::Ship_Repair;
-        case Type14:
-        case Type15:
-        case Type16: return QueueType::Science;
-        case Type17: return QueueType::Fuel_production;
+        case DefensePlatforms: return QueueType::Defense_platform;
+        case LightShipyard:
+        case ShipDesign: return QueueType::Light_Ship;
+        case HeavyShipyard: return QueueType::Heavy_ship;
+        case RepairDock: return QueueType::Ship_Repair;
+        case Lab1:
+        case Lab2:
+        case Lab3: return QueueType::Science;
+        case FuelPlant: return QueueType::Fuel_production;
         default: return std::nullopt;
     }
 }
@@ -93,7 +93,7 @@ void BuildingLogic::setBuildingData(const BuildingRecord& record) {
     auto data = buildingDataOf(record);
     if (!data) return;
     showBuilding(std::move(*data));
-    if (record.state == BuildingState::type1) {
+    if (record.state == BuildingState::Idle) {
         l_guideModel->trigger(GuideCondition::BUILDING_COMPLETE,
                               GuideBuilding{record.buildingId, record.level});
     }
@@ -147,7 +147,7 @@ void BuildingLogic::updateQueue() {
 }
 
 void BuildingLogic::checkArmature() {
-    if (data_->state == BuildingState::type2) {
+    if (data_->state == BuildingState::Rising) {
         if (!upgradeLight_ && !isCommandCentre(*data_)) addUpLvArmature();
     } else if (upgradeLight_) {
         upgradeLight_->play(kDisappear, Repeat::Once);

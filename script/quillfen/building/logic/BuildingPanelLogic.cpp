@@ -18,23 +18,23 @@ constexpr double kLargestBlueprintScale = 1.4;
 std::optional<Part<BuildingData>> infoPanelOf(BuildingType kind) {
     using enum BuildingType;
     switch (kind) {
-        case Type1: return modules::FlagshipInfo;
-        case Type2:
-        case Type3:
-        case Type4:
-        case Type5: return modules::ResourcesInfo;
-        case Type6: return modules::Defense_Info;
-        case Type7:
-        case Type8: return modules::ShipyardInfo;
-        case Type9: return modules::RepairPlantInfo;
-        case Type10: return modules::CovertInfo;
-        case Type11: return modules::Ship_Drawing;
-        case Type12: return modules::Building_Alliance;
-        case Type13: return modules::Security;
-        case Type14:
-        case Type15:
-        case Type16: return modules::BuildingTechInfo;
-        case Type17: return modules::Fuel_Info;
+        case CommandCenter: return modules::FlagshipInfo;
+        case Mine1:
+        case Mine2:
+        case Mine3:
+        case Mine4: return modules::ResourcesInfo;
+        case DefensePlatforms: return modules::Defense_Info;
+        case LightShipyard:
+        case HeavyShipyard: return modules::ShipyardInfo;
+        case RepairDock: return modules::RepairPlantInfo;
+        case CovertStore: return modules::CovertInfo;
+        case ShipDesign: return modules::Ship_Drawing;
+        case Embassy: return modules::Building_Alliance;
+        case Radar: return modules::Security;
+        case Lab1:
+        case Lab2:
+        case Lab3: return modules::BuildingTechInfo;
+        case FuelPlant: return modules::Fuel_Info;
     }
     return std::nullopt;
 }
@@ -42,7 +42,7 @@ std::optional<Part<BuildingData>> infoPanelOf(BuildingType kind) {
 /// Whether the kind's info panel is a few figures, which have no use for more room.
 bool hasShortInfo(BuildingType kind) {
     using enum BuildingType;
-    return (kind >= Type2 && kind <= Type5) || kind == Type10 || kind == Type17;
+    return (kind >= Mine1 && kind <= Mine4) || kind == CovertStore || kind == FuelPlant;
 }
 
 }  // namespace

@@ -22,28 +22,24 @@
 namespace qf {
 namespace {
 
-constexpr auto kAccepted = LevelUpBuildingBack::type1;
-constexpr auto kResourcesShort = LevelUpBuildingBack::type4;
-constexpr auto kRequirementsUnmet = LevelUpBuildingBack::type5;
-
 /// Raising the command centre above this level ends the city's shield.
 constexpr int kLastShieldedLevel = 5;
 
 void toast(LevelUpBuildingBack result) {
     l_QvTipsLabel->alert(sheetText(fmt::format("LevelUpBuildingBack_RESULT{}", toInt(result))),
-                         result == kAccepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+                         result == LevelUpBuildingBack::Accepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 /// Tells the player when they are not met.
 bool checkRequirements(const BuildingData& building) {
     const bool met = l_profile->building->canBuild(building);
-    if (!met) toast(kRequirementsUnmet);
+    if (!met) toast(LevelUpBuildingBack::RequirementsUnmet);
     return met;
 }
 
 bool endsShield(const BuildingData& building) {
     if (building.Building_Lv != kLastShieldedLevel) return false;
-    if (building.Building_Name != l_lang->getClientText("BuildingItemLogic_BUILDING_NAME")) return false;
+    if (BuildingType{building.Building_ID} != BuildingType::CommandCenter) return false;
     const CityRecord& city = l_profile->city->getCityData();
     const auto home = l_profile->world->getStarInfo(city.galaxyId, city.starId);
     return home && home->param.protectBuff;
@@ -53,7 +49,7 @@ bool endsShield(const BuildingData& building) {
 
 void BuildOrder::placeOnQueue(const BuildingData& building) {
     if (!checkRequirements(building) || !l_profile->queue->checkIsFreeAndAlert(QueueType::Build)) return;
-    if (!cityCanPay(building.update.Need_resource)) return toast(kResourcesShort);
+    if (!cityCanPay(building.update.Need_resource)) return toast(LevelUpBuildingBack::ResourcesShort);
     warnOfShieldAndSend(building, WorkMode::OnQueue);
 }
 
@@ -66,7 +62,7 @@ void BuildOrder::placeForGold(const BuildingData& building, Long price) {
 }
 
 void BuildOrder::showResult(int result) {
-    if (LevelUpBuildingBack{result} == kAccepted) card_.closeAll();
+    if (LevelUpBuildingBack{result} == LevelUpBuildingBack::Accepted) card_.closeAll();
     toast(LevelUpBuildingBack{result});
 }
 

@@ -20,7 +20,7 @@ std::vector<BuildingData> buildingsForSlot(int indexId) {
     const int foundation = l_cfg2profile->building_Location_Building_Location.getFoundationType<int>(indexId);
     std::vector<BuildingData> suitable;
     for (const int kind : l_cfg2profile->building_Building.sortedIds()) {
-        auto data = buildingDataOf({.indexId = indexId, .buildingId = kind, .state = BuildingState::type1});
+        auto data = buildingDataOf({.indexId = indexId, .buildingId = kind, .state = BuildingState::Idle});
         if (!data || data->Building_Type != foundation) continue;
         if (l_profile->building->getBuildingCount(kind) < data->Building_Limit)
             suitable.push_back(std::move(*data));

@@ -29,10 +29,10 @@ struct YieldKind {
 };
 
 constexpr std::array kYieldKinds{
-    YieldKind{BuildingType::Type2, ResourceType::resourceA, Effect::type1, Effect::type5, Effect::type21},
-    YieldKind{BuildingType::Type3, ResourceType::resourceB, Effect::type2, Effect::type6, Effect::type22},
-    YieldKind{BuildingType::Type4, ResourceType::resourceC, Effect::type3, Effect::type7, Effect::type23},
-    YieldKind{BuildingType::Type5, ResourceType::resourceD, Effect::type4, Effect::type8, Effect::type24},
+    YieldKind{BuildingType::Mine1, ResourceType::resourceA, Effect::type1, Effect::type5, Effect::type21},
+    YieldKind{BuildingType::Mine2, ResourceType::resourceB, Effect::type2, Effect::type6, Effect::type22},
+    YieldKind{BuildingType::Mine3, ResourceType::resourceC, Effect::type3, Effect::type7, Effect::type23},
+    YieldKind{BuildingType::Mine4, ResourceType::resourceD, Effect::type4, Effect::type8, Effect::type24},
 };
 
 double sumOf(const BuildingLevel& level, Effect id) {

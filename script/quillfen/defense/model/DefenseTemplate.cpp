@@ -100,7 +100,7 @@ std::vector<DefenseTemplate> defenseTemplates() {
 
 Long defenseCapacity() {
     return floorToInt64(
-        l_profile->building->getBuildingEffectValue(toInt(BuildingType::Type6), Effect::type18));
+        l_profile->building->getBuildingEffectValue(toInt(BuildingType::DefensePlatforms), Effect::type18));
 }
 
 }  // namespace qf

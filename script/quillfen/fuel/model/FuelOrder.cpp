@@ -31,7 +31,7 @@ FuelPrice fuelPrice(Long amount) {
 }
 
 Long fuelOrderLimit() {
-    for (const auto& plant : l_profile->building->getBuildingByID(toInt(BuildingType::Type17))) {
+    for (const auto& plant : l_profile->building->getBuildingByID(toInt(BuildingType::FuelPlant))) {
         const LevelKey level{plant->buildingId, plant->level};
         const Long limit = l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<Long>(level.key());
         if (limit > 0) return limit;

@@ -207,11 +207,10 @@ void HomeMainLogic::onButton_helpClick() {
 }
 
 void HomeMainLogic::onButton_13Click() {
-    constexpr int kRadar = toInt(BuildingType::Type13);
-    if (!l_profile->building->hasBuilding(kRadar, 1)) {
+    if (!l_profile->building->hasBuilding(toInt(BuildingType::Radar), 1)) {
         return l_QvTipsLabel->alert(l_lang->getClientText("CG_RECONNOITRE_NO_QINGBAOZHAN"), SHOWTYPE::DOWN);
     }
-    for (const auto& radar : l_profile->building->getBuildingByID(kRadar)) {
+    for (const auto& radar : l_profile->building->getBuildingByID(toInt(BuildingType::Radar))) {
         if (!radar->removed()) l_command->createModule(modules::BuildingPanel, *radar);
     }
 }

@@ -47,15 +47,15 @@ void openJobOwner(const QueueRecord& job) {
     switch (job.queueType) {
         case QueueType::Build: return openBuildingSite(job.param);
         case QueueType::Science: return openTechnology(job.param);
-        case QueueType::Light_Ship: return openBuilding(BuildingType::Type7, standing);
-        case QueueType::Heavy_ship: return openBuilding(BuildingType::Type8, standing);
-        case QueueType::Fuel_production: return openBuilding(BuildingType::Type17, standing);
-        case QueueType::Ship_Repair: return openBuilding(BuildingType::Type9, standing);
+        case QueueType::Light_Ship: return openBuilding(BuildingType::LightShipyard, standing);
+        case QueueType::Heavy_ship: return openBuilding(BuildingType::HeavyShipyard, standing);
+        case QueueType::Fuel_production: return openBuilding(BuildingType::FuelPlant, standing);
+        case QueueType::Ship_Repair: return openBuilding(BuildingType::RepairDock, standing);
         case QueueType::March:
         case QueueType::Recall: return l_command->createModule(modules::Ship_March);
         case QueueType::Daily_tasks: return l_command->createModule(modules::Task, TaskType::Time);
-        case QueueType::Defense_platform: return openBuilding(BuildingType::Type6, inAnyState);
-        case QueueType::Investigation: return openBuilding(BuildingType::Type13, inAnyState);
+        case QueueType::Defense_platform: return openBuilding(BuildingType::DefensePlatforms, inAnyState);
+        case QueueType::Investigation: return openBuilding(BuildingType::Radar, inAnyState);
     }
 }
 

@@ -15,8 +15,6 @@ namespace qf {
 
 namespace {
 
-constexpr std::string_view kAddedResult = "7";
-
 std::string suggestedName(const StarRecord& star) {
     if (star.param.roleName) return *star.param.roleName;
     if (!yieldsResource(star)) return {};
@@ -50,7 +48,7 @@ void Favorites_popLogic::onButton_TJClick() {
 
 void Favorites_popLogic::onAdded(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alert(sheetText("ADDFAVOURITEDOC_RESULT_" + answer.result),
-                         answer.result == kAddedResult ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+                         answer.is(AddBookmarkResult::Added) ? SHOWTYPE::UP : SHOWTYPE::DOWN);
     close();
 }
 

@@ -4,10 +4,9 @@
 #include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/control/Favorites_popControl.h"
+#include "script/quillfen/world/model/Bookmarks.h"
 
 namespace qf {
-
-enum class BookmarkType { Favourite = 1, Friend, Enemy };
 
 /// The dialog that bookmarks a star. The server judges the name, and any answer closes the dialog.
 class Favorites_popLogic final : public Logic<Favorites_popControl, Shared<StarRecord>> {

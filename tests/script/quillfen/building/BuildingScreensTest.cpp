@@ -131,7 +131,7 @@ TEST_F(BuildingScreens, TheCountdownsEndMovesTheCardOnButNotTheStore) {
     wait(3);
     EXPECT_EQ(textOf("BuildingPanel/buildtime2"), timeFrom(4));
     EXPECT_EQ(stored(kMine).level, 3);
-    EXPECT_EQ(stored(kMine).state, BuildingState::type2);
+    EXPECT_EQ(stored(kMine).state, BuildingState::Rising);
 }
 
 TEST_F(BuildingScreens, AnUpgradeThatTheServerEndsFirstRaisesTheLevelOnce) {

@@ -46,7 +46,7 @@ struct InfoPanelsTest : testing::Test, test::TestClient {
         own(kind, level);
         l_command->createModule(
             modules::BuildingPanel,
-            {.indexId = 1, .buildingId = toInt(kind), .level = level, .state = BuildingState::type1});
+            {.indexId = 1, .buildingId = toInt(kind), .level = level, .state = BuildingState::Idle});
         settle();
     }
 
@@ -64,9 +64,9 @@ struct InfoPanelsTest : testing::Test, test::TestClient {
 };
 
 TEST_F(InfoPanelsTest, ARunningVipRaisesTheTotalYieldButNotTheBuildingsOwn) {
-    own(Type4, 1);
-    const double output = l_profile->building->getBuildingEffectValue(toInt(Type4), Effect::type3);
-    BuildingData plant{.buildingId = toInt(Type4)};
+    own(Mine3, 1);
+    const double output = l_profile->building->getBuildingEffectValue(toInt(Mine3), Effect::type3);
+    BuildingData plant{.buildingId = toInt(Mine3)};
     plant.Building_Effect = {
         {{Effect::type7, 30000, ""}, {Effect::type3, 600, ""}, {Effect::type3, 400, ""}}};
     server.push(GC_UPDATEBUFF, {.buffId = 23, .buffValue = 1250, .buffEndTime = inSeconds(60)});
@@ -101,7 +101,7 @@ TEST_F(InfoPanelsTest, ADefenseOrderIsBoundByRoomAndByTheResourcesThatItCosts) {
 }
 
 TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
-    open(Type6);
+    open(DefensePlatforms);
     server.push(GC_RE_SOLDIER_LIST, {{{.id = 1, .templateId = 30001, .shipType = 5, .num = 7, .flag = 1}}});
     EXPECT_EQ(textOf("Defense_Info/Text_total"), "7/20");
     settle();
@@ -127,7 +127,7 @@ TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
 }
 
 TEST_F(InfoPanelsTest, AnUnbuiltFuelPlantOffersOneUnitAndThenNone) {
-    open(Type17, 0);
+    open(FuelPlant, 0);
     tap("Button_Right");
     EXPECT_EQ(textOf("Text_count"), "1");
     EXPECT_EQ(widget<Slider>("Slider_1").percent(), 0);
@@ -143,7 +143,7 @@ TEST_F(InfoPanelsTest, AnUnbuiltFuelPlantOffersOneUnitAndThenNone) {
 
 TEST_F(InfoPanelsTest, FuelThatTheCityCannotPayForIsStillOfferedForGold) {
     stock({2, 2, 1, 2});
-    open(Type17);
+    open(FuelPlant);
     tap("Button_Right");
     EXPECT_EQ(widget<Text>("Text_cost2").color(), SystemConfig::WHITE_COLOR3B);
     EXPECT_EQ(widget<Text>("Text_cost3").color(), SystemConfig::RED_COLOR3B);
@@ -160,7 +160,7 @@ TEST_F(InfoPanelsTest, FuelThatTheCityCannotPayForIsStillOfferedForGold) {
 }
 
 TEST_F(InfoPanelsTest, AFuelOrderLeavesThePanelCurrentAndDoesNotOutliveIt) {
-    open(Type17);
+    open(FuelPlant);
     tap("Button_Right");
     tap("Image_45");
     tap("Button_Right");
@@ -179,7 +179,7 @@ TEST_F(InfoPanelsTest, TheFuelCountdownFollowsANewQueueListAndWaitsForTheServer)
                     {{{7, toInt(QueueType::Fuel_production), inSeconds(seconds), std::move(param)}}});
     };
     listJob(600, R"({"isFinished":0})");
-    open(Type17);
+    open(FuelPlant);
     listJob(30, R"({"isFinished":0})");
     wait(1);
     EXPECT_THAT(textOf("Fuel_Info/Text_time"), testing::StartsWith("00:00:2"));
@@ -194,7 +194,7 @@ TEST_F(InfoPanelsTest, TheFuelCountdownFollowsANewQueueListAndWaitsForTheServer)
 }
 
 TEST_F(InfoPanelsTest, TheRadarShowsTheLastThreeAlertsOnlyOnTheirTab) {
-    open(Type13);
+    open(Radar);
     server.push(GC_GETDETECTMSG, {{{.msg = "first"}}});
     EXPECT_EQ(textOf("Text_alert1"), "first");
     EXPECT_EQ(textOf("Text_alert2"), "No scouts detected");
@@ -212,7 +212,7 @@ TEST_F(InfoPanelsTest, TheRadarShowsTheLastThreeAlertsOnlyOnTheirTab) {
 }
 
 TEST_F(InfoPanelsTest, TheRadarSkipsArrivedAttacksAndLoadsNoPortraitFromAPath) {
-    open(Type13);
+    open(Radar);
     server.push(GC_GETBATTLEINFO,
                 {{{.ackImg = "1", .ackName = "Arrived", .queueEndTime = inSeconds(0)},
                   {.ackImg = "../../secret", .ackName = "Coming", .queueEndTime = inSeconds(3)}}});
@@ -224,7 +224,7 @@ TEST_F(InfoPanelsTest, TheRadarSkipsArrivedAttacksAndLoadsNoPortraitFromAPath) {
 
 TEST_F(InfoPanelsTest, ASecurityItemIsOfferedAgainWhenItsEffectEnds) {
     server.push(GC_UPDATEBUFF, {.buffId = 51, .buffValue = 1, .buffEndTime = inSeconds(4)});
-    open(Type13);
+    open(Radar);
     tap("Button_right");
     settle();
     EXPECT_TRUE(shown("viewItem300002/label_effectTime"));

@@ -167,15 +167,15 @@ TEST_F(HomeScreen, AScoutSoundsTheAlarmWithoutTheAttackWarning) {
 }
 
 TEST_F(HomeScreen, TheRadarButtonOpensOnlyARadarThatStands) {
-    constexpr int kRadar = toInt(BuildingType::Type13);
-    constexpr int kRemoved = toInt(BuildingState::type4);
+    constexpr int kRadar = toInt(BuildingType::Radar);
+    constexpr int kRemoved = toInt(BuildingState::Removed);
     server.push(GC_GETBUILDING, {});
     server.push(GC_BUILDINGUPDATE, {20, kRadar, 0, kRemoved});
     server.push(GC_GETBATTLEINFO, {.infoList = {{.ackRoleId = 905}}});
     tap("Button_13");
     EXPECT_TRUE(toastSays("CG_RECONNOITRE_NO_QINGBAOZHAN"));
 
-    server.push(GC_BUILDINGUPDATE, {19, kRadar, 3, toInt(BuildingState::type1)});
+    server.push(GC_BUILDINGUPDATE, {19, kRadar, 3, toInt(BuildingState::Idle)});
     tap("Button_13");
     settle();
     EXPECT_EQ(textOf("BuildingPanel/level"), "Lv.3");

@@ -38,7 +38,7 @@ struct BuildingData : BuildingLevel {
     int level = 0;
     /// For a screen to fill in from the building that it shows.
     int indexId = 0;
-    BuildingState state = BuildingState::type1;
+    BuildingState state = BuildingState::Idle;
 
     std::string Building_Name;
     std::string Building_Desc;

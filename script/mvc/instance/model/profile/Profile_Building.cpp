@@ -125,7 +125,7 @@ void Profile_Building::setBuildingList(const GetBuildingBackMessage& message) {
 
 void Profile_Building::updateBuilding(const WireBuilding& entry) {
     if (!loaded_) return;
-    if (entry.buildingId == toInt(BuildingType::Type1)) {
+    if (entry.buildingId == toInt(BuildingType::CommandCenter)) {
         const int before = getBuildingMaxLeve(entry.buildingId);
         if (before != 0 && entry.level > before) l_profile->reporter->reportLevelUp(entry.level);
     }

@@ -21,7 +21,7 @@ struct BuildingRecord {
     std::vector<BuildingEffect> effects;
 
     /// A removed building keeps its record, at level 0, and counts for nothing.
-    [[nodiscard]] bool removed() const { return state == BuildingState::type4; }
+    [[nodiscard]] bool removed() const { return state == BuildingState::Removed; }
 };
 
 /// The city's buildings, and the rules for placing and raising them.

@@ -33,10 +33,10 @@ struct Shipyard {
 
 std::optional<Shipyard> shipyardOf(ShipType shipType) {
     switch (shipType) {
-        case ShipType::Type1: return Shipyard{BuildingType::Type7, Effect::type16, Effect::type30};
-        case ShipType::Type2: return Shipyard{BuildingType::Type7, Effect::type16, Effect::type31};
-        case ShipType::Type3: return Shipyard{BuildingType::Type8, Effect::type17, Effect::type32};
-        case ShipType::Type4: return Shipyard{BuildingType::Type8, Effect::type17, Effect::type29};
+        case ShipType::Type1: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type30};
+        case ShipType::Type2: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type31};
+        case ShipType::Type3: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type32};
+        case ShipType::Type4: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type29};
         default: return std::nullopt;
     }
 }

@@ -19,7 +19,6 @@
 namespace qf {
 namespace {
 
-constexpr BuildingType kRadar = BuildingType::Type13;
 
 /// `fallback` is the state of a warning that names none.
 Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<DetectEvent> fallback) {
@@ -103,7 +102,7 @@ double Profile_World::getMoveTime(int x, int y, int z, double speed) {
 }
 
 double Profile_World::getscoutsTime(int x, int y) {
-    return scoutingMillis(homeStar().galaxy, {x, y}, l_profile->building->getBuildingMaxLeve(toInt(kRadar)));
+    return scoutingMillis(homeStar().galaxy, {x, y}, l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
 }
 
 Records<DetectRecord> Profile_World::getDetectMsg() {

@@ -32,7 +32,7 @@ std::string mainBuildingLevel() {
     const Profile_Building& buildings = *l_profile->building;
     buildings.getBuildingList();
     if (!buildings.hasBuildingList()) return {};
-    return StringUtil::format(buildings.getBuildingMaxLeve(toInt(BuildingType::Type1)));
+    return StringUtil::format(buildings.getBuildingMaxLeve(toInt(BuildingType::CommandCenter)));
 }
 
 SdkValues ucFields(const std::string& level) {
