@@ -50,7 +50,8 @@ void announce(Player& player, const WireFavouriteDoc& doc, Change change) {
 
 GetFavouriteDocsBackMessage list(Player& player, const GetFavouriteDocsMessage& request) {
     const auto& docs = player.state<BookmarksState>().docs;
-    return {request.docType == toInt(All) ? docs : selectBy(docs, &WireFavouriteDoc::docType, request.docType)};
+    return {request.docType == toInt(All) ? docs
+                                          : selectBy(docs, &WireFavouriteDoc::docType, request.docType)};
 }
 
 AddResult add(Player& player, const AddFavouriteDocMessage& request) {

@@ -18,7 +18,6 @@ namespace {
 
 using Shown = BuildingItemControl::Action;
 
-
 /// Where a details button's title stands when it has a reason under it.
 constexpr double kRaisedDetailsY = 50.83;
 constexpr double kRaisedBlockedY = 50.54;
@@ -97,8 +96,8 @@ void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
 }
 
 void BuildingItemLogic::startCountdown() {
-    view->statetext->setText(
-        l_lang->getClientText(building_.state == BuildingState::Falling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
+    view->statetext->setText(l_lang->getClientText(
+        building_.state == BuildingState::Falling ? "COMMON_STRING_CCZ" : "COMMON_STRING_SJZ"));
     // It ends a frame later: with an overdue job the host may still be opening, and could not be closed yet.
     const auto onEnd = [this] { after(0, [this] { endCountdown(); }); };
     countDown(
@@ -106,7 +105,8 @@ void BuildingItemLogic::startCountdown() {
 }
 
 void BuildingItemLogic::endCountdown() {
-    if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed) return closeAll();
+    if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed)
+        return closeAll();
     if (building_.state == BuildingState::Rising) {
         follow({building_.indexId, building_.buildingId, building_.level + 1, toInt(BuildingState::Idle)});
     }

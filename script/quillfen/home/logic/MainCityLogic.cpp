@@ -16,7 +16,8 @@ struct FixedSlot {
 };
 
 /// The command centre and the defense grid, which every city has from its first day.
-constexpr std::array kFixedSlots{FixedSlot{1, BuildingType::CommandCenter}, FixedSlot{4, BuildingType::DefensePlatforms}};
+constexpr std::array kFixedSlots{FixedSlot{1, BuildingType::CommandCenter},
+                                 FixedSlot{4, BuildingType::DefensePlatforms}};
 
 bool isOccupied(int slotId) {
     if (!l_profile->building->hasBuildingList()) return false;

@@ -6,6 +6,14 @@ namespace qf {
 enum class BookmarkType { All, Favourite, Friend, Enemy };
 
 /// The server's answers to adding a bookmark. Each has its text, "ADDFAVOURITEDOC_RESULT_" and the number.
-enum class AddBookmarkResult { NoSuchStar = 1, AlreadyKept, ListFull, NoName, NameTooLong, NoSuchKind, Added };
+enum class AddBookmarkResult {
+    NoSuchStar = 1,
+    AlreadyKept,
+    ListFull,
+    NoName,
+    NameTooLong,
+    NoSuchKind,
+    Added
+};
 
 }  // namespace qf

@@ -19,7 +19,6 @@
 namespace qf {
 namespace {
 
-
 /// `fallback` is the state of a warning that names none.
 Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<DetectEvent> fallback) {
     const auto pieces = StringUtil::split(entry.msg, '|');
@@ -102,7 +101,8 @@ double Profile_World::getMoveTime(int x, int y, int z, double speed) {
 }
 
 double Profile_World::getscoutsTime(int x, int y) {
-    return scoutingMillis(homeStar().galaxy, {x, y}, l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
+    return scoutingMillis(homeStar().galaxy, {x, y},
+                          l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
 }
 
 Records<DetectRecord> Profile_World::getDetectMsg() {
