@@ -25,7 +25,9 @@ std::vector<MessageKind> collectMessages() {
     std::vector<MessageKind> kinds;
     forEachRequest([&]<class Message, auto Answer>(Request<Message, Answer> request, const char* constant,
                                                    const char* family) {
-        kinds.push_back({request.id, constant, family, true, &convert<Message>});
+        int answer = 0;
+        if constexpr (decltype(request)::kAnswered) answer = decltype(request)::answer.id;
+        kinds.push_back({request.id, constant, family, true, &convert<Message>, answer});
     });
     forEachReply([&]<class Message>(Reply<Message> reply, const char* constant, const char* family) {
         kinds.push_back({reply.id, constant, family, false, &convert<Message>});

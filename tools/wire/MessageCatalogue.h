@@ -17,6 +17,8 @@ struct MessageKind {
     bool isRequest;
     /// Fills a message of this kind from `in`, and writes its fields to `out`.
     void (*convert)(FieldReader& in, FieldWriter& out);
+    /// The number of the message that answers a request; 0 for one that nothing answers, and for a reply.
+    int answer = 0;
 };
 
 /// Ascending by number.

@@ -35,7 +35,7 @@ All numbers are big-endian.
   *hero*, a fleet an *army*, a ship design a *soldier template* and an alliance a *league*.
 - After every connect the client sends `CG_LOGIN_MESSAGE`. It sends no heartbeat.
 - A request without a reply of its own is answered by `GC_COMMON_RESULT_MSG`: `msgId` is the request's number, and
-  `result` is "1" for success, with few exceptions. The headers in `script/network/client2server` name each answer.
+  `result` is "1" for success, with few exceptions. The tables name each request's answer.
 - Requests are written in batches of 0.2 s. The client then shows a busy overlay until any byte arrives, 5 s at most.
 - The client acts on 20 messages a second, in order. It drops one whose number it does not know.
 - A field that does not fit in the rest of its frame reads as 0 or "". A list ends where the frame does, and a count
@@ -80,7 +80,9 @@ std::string tableRow(const MessageKind& kind) {
     TypeWriter types;
     kind.convert(sample, types);
     const std::string fields = types.text.empty() ? "none" : '`' + types.text + '`';
-    return fmt::format("| {} | `{}` | {} |\n", kind.id, kind.constant, fields);
+    const MessageKind* answer = kind.answer ? findMessage(kind.answer) : nullptr;
+    const std::string answeredBy = answer ? fmt::format("`{}`", answer->constant) : "";
+    return fmt::format("| {} | `{}` | {} | {} |\n", kind.id, kind.constant, fields, answeredBy);
 }
 
 }  // namespace
@@ -92,7 +94,8 @@ std::string protocolGuide() {
 
     std::string guide{kIntroduction};
     for (const auto& [family, rows] : rowsByFamily) {
-        guide += fmt::format("\n## {}\n\n| number | constant | fields |\n|---|---|---|\n{}", family, rows);
+        guide += fmt::format("\n## {}\n\n| number | constant | fields | answered by |\n|---|---|---|---|\n{}",
+                             family, rows);
     }
     return guide;
 }
