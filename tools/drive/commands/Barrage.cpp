@@ -87,7 +87,9 @@ void barrage(Player& player, Arguments& arguments, Results& results) {
     if (!player.started() || !inGame()) fail("start the game first");
     player.allowMissingContent();
 
-    const std::vector<std::string_view> modules = l_command->registry().names();
+    // Parts are shelled inside the screens that hold them.
+    std::vector<std::string_view> modules = l_command->registry().names();
+    std::erase_if(modules, [](std::string_view name) { return !l_command->registry().find(name)->isScreen; });
     std::size_t messages = 0;
     for (int index = part - 1; index < std::ssize(modules); index += parts) {
         messages += barrage.shell(modules[static_cast<std::size_t>(index)]);

@@ -28,7 +28,9 @@ void modules(Player& player, Arguments&, Results& results) {
 void open(Player& player, Arguments& arguments, Results&) {
     const std::string_view name = arguments.word();
     Command& command = commandOf(player);
-    if (!command.registry().find(name)) fail("no module is registered as {}", name);
+    const ModuleInfo* module = command.registry().find(name);
+    if (!module) fail("no module is registered as {}", name);
+    if (!module->isScreen) fail("{} is a part of another screen", name);
     command.createModuleByName(name);
     player.frame();
 }
