@@ -35,7 +35,7 @@ void messageExecute(NMBaseMessage& frame, MsgSendAndRevFunc& receiver) {
     static const auto kDecoders = collectDecoders();
     if (const auto found = kDecoders.find(frame.getMessageType()); found != kDecoders.end()) {
         found->second(frame, receiver);
-    } else {
+    } else if (receiver.isFirstUnknown(frame.getMessageType())) {
         log::warning("read function is nil: read{}", frame.getMessageType());
     }
 }
