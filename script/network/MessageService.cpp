@@ -138,8 +138,8 @@ bool MessageService::cutFrames() {
         full = received_.size() > kMostUnreadMessages || receivedBytes_ > kMostUnreadBytes;
     }
     if (full || unreadBytes() > kMostUnreadBytes) {
-        log::error("the server sent more than {} messages or {} bytes that wait to be read",
-                   kMostUnreadMessages, kMostUnreadBytes);
+        log::warning("the server sent more than {} messages or {} bytes that wait to be read",
+                     kMostUnreadMessages, kMostUnreadBytes);
         // What a server that floods the link has said is not worth hearing.
         forgetUnread();
         cutter_ = {};
