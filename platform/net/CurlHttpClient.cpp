@@ -9,9 +9,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
-/// Bodies are held in memory, so an endless one must end somewhere.
-constexpr std::size_t kMaxBodySize = std::size_t{256} << 20;
-
 /// Shared by the client and its transfers, since it must outlive them all.
 using Multi = std::shared_ptr<CURLM>;
 
@@ -25,8 +22,9 @@ Multi makeMulti() {
 
 class CurlTransfer final : public HttpClient::Transfer {
 public:
-    CurlTransfer(Multi multi, const std::string& url, const std::filesystem::path& trustedCertificates)
-        : multi_(std::move(multi)), easy_(curl_easy_init()) {
+    CurlTransfer(Multi multi, const std::string& url, std::size_t mostBodyBytes,
+                 const std::filesystem::path& trustedCertificates)
+        : multi_(std::move(multi)), easy_(curl_easy_init()), mostBodyBytes_(mostBodyBytes) {
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -36,7 +34,9 @@ public:
         // Cancelling must not wait for a name look-up that hangs.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        // Refuses a body whose announced length is too long before any of it is read.
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBodyBytes));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &appendToBody);
         if (isLoopbackUrl(url)) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
         if (!trustedCertificates.empty())
@@ -54,6 +54,10 @@ public:
     std::optional<HttpEvent> takeResult() override { return std::exchange(result_, std::nullopt); }
 
     void finish(CURLcode code) {
+        if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && overflowed_)) {
+            result_ = tooLarge();
+            return;
+        }
         if (code != CURLE_OK) {
             result_ = {.kind = HttpEvent::Kind::Failed, .error = curl_easy_strerror(code)};
             return;
@@ -66,14 +70,19 @@ public:
 
 private:
     static std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > kMaxBodySize) return CURL_WRITEFUNC_ERROR;
-        body.append(bytes, count);
+        auto& transfer = *static_cast<CurlTransfer*>(target);
+        if (transfer.body_.size() + count > transfer.mostBodyBytes_) {
+            transfer.overflowed_ = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer.body_.append(bytes, count);
         return count;
     }
 
     Multi multi_;
     CURL* easy_;
+    std::size_t mostBodyBytes_;
+    bool overflowed_ = false;
     std::string body_;
     std::optional<HttpEvent> result_;
 };
@@ -84,8 +93,8 @@ public:
         : HttpClient(clock), trustedCertificates_(std::move(trustedCertificates)) {}
 
 private:
-    std::unique_ptr<Transfer> start(const std::string& url) override {
-        return std::make_unique<CurlTransfer>(multi_, url, trustedCertificates_);
+    std::unique_ptr<Transfer> start(const std::string& url, std::size_t mostBodyBytes) override {
+        return std::make_unique<CurlTransfer>(multi_, url, mostBodyBytes, trustedCertificates_);
     }
 
     void pump() override {

@@ -17,12 +17,17 @@ bool isUnreserved(char c) {
 
 }  // namespace
 
+HttpEvent tooLarge() {
+    return {.kind = HttpEvent::Kind::Failed, .error = "the body is too long", .tooLarge = true};
+}
+
 struct HttpRequest::State {
     HttpListener listener;
     /// Null once the request has ended.
     std::unique_ptr<HttpClient::Transfer> transfer;
     double deadline = 0;
     double lastPolled = 0;
+    std::size_t mostBodyBytes = 0;
     Metronome progress{kProgressInterval};
 
     [[nodiscard]] bool active() const { return transfer && listener.alive(); }
@@ -37,10 +42,12 @@ bool HttpRequest::active() const {
     return state && state->active();
 }
 
-HttpRequest HttpClient::get(const std::string& url, HttpListener listener, double timeoutSeconds) {
+HttpRequest HttpClient::get(const std::string& url, HttpListener listener, double timeoutSeconds,
+                            std::size_t mostBodyBytes) {
     auto request = std::make_shared<HttpRequest::State>();
     request->listener = std::move(listener);
-    request->transfer = start(url);
+    request->mostBodyBytes = mostBodyBytes;
+    request->transfer = start(url, mostBodyBytes);
     request->lastPolled = clock_.seconds();
     request->deadline = request->lastPolled + timeoutSeconds;
     return HttpRequest{requests_.emplace_back(std::move(request))};
@@ -63,6 +70,7 @@ void HttpClient::advance(HttpRequest::State& request) const {
     if (!result && now + kTimeSlack >= request.deadline) {
         result = HttpEvent{.kind = HttpEvent::Kind::Failed, .error = "timed out"};
     }
+    if (result && result->body.size() > request.mostBodyBytes) result = tooLarge();
     if (result) {
         request.transfer.reset();
         request.listener(*result);

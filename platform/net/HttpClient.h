@@ -25,6 +25,8 @@ struct HttpEvent {
     std::string body;
     /// Failed: the reason. It never holds the address, so it is safe to log.
     std::string error;
+    /// Failed because the body grew past what the request allows. Asking again would bring the same.
+    bool tooLarge = false;
 
     [[nodiscard]] bool progress() const { return kind == Kind::Progress; }
     [[nodiscard]] bool completed() const { return kind == Kind::Completed; }
@@ -32,6 +34,9 @@ struct HttpEvent {
     /// Completed with status 200.
     [[nodiscard]] bool ok() const { return completed() && status == kHttpOk; }
 };
+
+/// What a transfer reports when the body grows past its limit.
+[[nodiscard]] HttpEvent tooLarge();
 
 using HttpListener = Callback<void(const HttpEvent&)>;
 
@@ -56,10 +61,14 @@ private:
 class HttpClient {
 public:
     static constexpr double kDefaultTimeout = 30;
+    /// Bodies are held in memory, so an endless one must end somewhere.
+    static constexpr std::size_t kMostBodyBytes = std::size_t{256} << 20;
 
     virtual ~HttpClient() = default;
 
-    HttpRequest get(const std::string& url, HttpListener listener, double timeoutSeconds = kDefaultTimeout);
+    /// A body longer than `mostBodyBytes` is read no further, and the request fails.
+    HttpRequest get(const std::string& url, HttpListener listener, double timeoutSeconds = kDefaultTimeout,
+                    std::size_t mostBodyBytes = kMostBodyBytes);
 
     /// Sends the events that are due; call it once a frame. A request started meanwhile waits for the next.
     void poll();
@@ -81,7 +90,8 @@ protected:
     explicit HttpClient(const Clock& clock) : clock_(clock) {}
 
 private:
-    virtual std::unique_ptr<Transfer> start(const std::string& url) = 0;
+    /// The transfer may stop reading past `mostBodyBytes`; a longer body fails here in any case.
+    virtual std::unique_ptr<Transfer> start(const std::string& url, std::size_t mostBodyBytes) = 0;
     /// Lets every transfer get on, without blocking.
     virtual void pump() {}
 

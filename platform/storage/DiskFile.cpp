@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written = ::write(file, bytes.data(), bytes.size());
@@ -22,12 +26,14 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool writeNew(const fs::path& path, std::string_view bytes, Access access) {
+std::error_code writeNew(const fs::path& path, std::string_view bytes, Access access) {
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (file < 0) return false;
-    const bool onDisk = writeAll(file, bytes) && ::fdatasync(file) == 0;
-    return ::close(file) == 0 && onDisk;
+    if (file < 0) return lastError();
+    std::error_code error;
+    if (!writeAll(file, bytes) || ::fdatasync(file) != 0) error = lastError();
+    if (::close(file) != 0 && !error) error = lastError();
+    return error;
 }
 
 }  // namespace
@@ -42,15 +48,22 @@ std::optional<std::string> read(const fs::path& path) {
     return bytes;
 }
 
-bool writeAtomically(const fs::path& path, std::string_view bytes, Access access) {
+std::error_code replace(const fs::path& path, std::string_view bytes, Access access) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
+    if (error) return error;
     // One name for each target: what a killed run left behind is cleared by the next attempt.
     const auto temporary = path.parent_path() / fmt::format(".{:x}.partial", fs::hash_value(path.filename()));
     fs::remove(temporary, error);
-    if (writeNew(temporary, bytes, access) && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    fs::remove(temporary, error);
-    return false;
+    error = writeNew(temporary, bytes, access);
+    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    std::error_code ignored;
+    if (error) fs::remove(temporary, ignored);
+    return error;
+}
+
+bool writeAtomically(const fs::path& path, std::string_view bytes, Access access) {
+    return !replace(path, bytes, access);
 }
 
 void setAside(const fs::path& path) {

@@ -71,8 +71,19 @@ std::optional<std::string> Files::readWritable(std::string_view path) const {
 }
 
 bool Files::write(std::string_view path, std::string_view bytes) {
+    return !save(path, bytes);
+}
+
+std::error_code Files::save(std::string_view path, std::string_view bytes) {
     const auto relative = confined(path);
-    return relative && disk::writeAtomically(writablePath_ / *relative, bytes);
+    if (!relative) return std::make_error_code(std::errc::operation_not_permitted);
+    return disk::replace(writablePath_ / *relative, bytes);
+}
+
+bool Files::holdsFile(std::string_view path) const {
+    const auto relative = confined(path);
+    std::error_code error;
+    return relative && fs::is_regular_file(fs::symlink_status(writablePath_ / *relative, error));
 }
 
 bool Files::createDirectories(std::string_view path) {

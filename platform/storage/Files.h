@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace qf {
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] std::optional<std::string> readWritable(std::string_view path) const;
     /// Creates missing folders and replaces the file in one step.
     bool write(std::string_view path, std::string_view bytes);
+    /// The same, with the reason when it fails.
+    [[nodiscard]] std::error_code save(std::string_view path, std::string_view bytes);
+    /// Whether a plain file, not a folder or a link, stands at the path.
+    [[nodiscard]] bool holdsFile(std::string_view path) const;
     bool createDirectories(std::string_view path);
     bool remove(std::string_view path);
 

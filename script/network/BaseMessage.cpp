@@ -13,9 +13,4 @@ void BaseMessage::writeString(std::string_view text) {
     byteBuffer_.writeBytes(text);
 }
 
-void BaseMessage::writeLong(Long value) {
-    const bool negativeQuantity = value < 0 && value > -kFirstOpaqueLong;
-    writeLongBits(negativeQuantity ? 0 : value);
-}
-
 }  // namespace qf

@@ -38,9 +38,9 @@ public:
     void writeDouble(double value) { byteBuffer_.write(value); }
     void writeString(std::string_view text);
 
-    /// A negative quantity is written as 0. An opaque identifier keeps its bits, whatever its sign.
-    void writeLong(Long value);
-    void writeLongBits(Long value) { byteBuffer_.write(value); }
+    /// Every bit as it stands: a negative value is an identifier that came as 16 hex digits, and goes back
+    /// so.
+    void writeLong(Long value) { byteBuffer_.write(value); }
 
 protected:
     ByteBuffer byteBuffer_;

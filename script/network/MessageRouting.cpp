@@ -16,7 +16,9 @@ template <class Message>
 void deliver(NMBaseMessage& frame, MsgSendAndRevFunc& receiver) {
     const auto message = decodeMessage<Message>(frame);
     if constexpr (std::is_same_v<Message, PromptMessage>) {
-        log::info("system prompt {}", dumpMessage(RecordView{message}));
+        // Not shown by default: a server may send one twenty times a second, and the log must not fill the
+        // disk.
+        log::debug("system prompt {}", dumpMessage(RecordView{message}));
     }
     receiver.receiveMessage(Reply<Message>{frame.getMessageType()}, message);
 }
@@ -35,7 +37,7 @@ void messageExecute(NMBaseMessage& frame, MsgSendAndRevFunc& receiver) {
     static const auto kDecoders = collectDecoders();
     if (const auto found = kDecoders.find(frame.getMessageType()); found != kDecoders.end()) {
         found->second(frame, receiver);
-    } else {
+    } else if (receiver.isFirstUnknown(frame.getMessageType())) {
         log::warning("read function is nil: read{}", frame.getMessageType());
     }
 }

@@ -33,7 +33,13 @@ void MessageService::reconnect() {
 void MessageService::disconnect() {
     endLink();
     // They would refill the stores for an account that has left.
+    forgetUnread();
+}
+
+void MessageService::forgetUnread() {
     received_.clear();
+    receivedBytes_ = 0;
+    receiveTick_.cancel();
 }
 
 void MessageService::endLink() {
@@ -96,6 +102,8 @@ void MessageService::onStatus(QvSocketTCP::Event event) {
 }
 
 void MessageService::onConnected() {
+    // The new link's answers must not wait behind the old one's.
+    forgetUnread();
     cutter_ = {};
     closeBatch();
     connected_ = true;
@@ -111,23 +119,42 @@ void MessageService::onLost() {
 void MessageService::onData(std::string_view bytes) {
     removeWaiting();
     cutter_.append(bytes);
-    while (auto message = cutter_.next()) {
-        log::debug("received message {} of {} bytes", message->getMessageType(), message->getLength());
-        received_.push_back(std::move(*message));
-    }
+    const bool sound = cutFrames();
     if (!received_.empty() && !receiveTick_.active()) {
         receiveTick_ = scheduler_.every(SOCKET_TICK_TIME, {this, &MessageService::messageExecute});
     }
-    if (cutter_.broken()) {
-        log::error("the server sent a length that no frame can have");
-        socket_.loseLink();
+    if (!sound) socket_.loseLink();
+}
+
+bool MessageService::cutFrames() {
+    // Nothing here is logged for each frame, or a server could fill the disk. Cutting stops at the bound, so
+    // a flood costs no more than a full queue.
+    bool full = false;
+    while (!full) {
+        auto message = cutter_.next();
+        if (!message) break;
+        receivedBytes_ += message->getLength();
+        received_.push_back(std::move(*message));
+        full = received_.size() > kMostUnreadMessages || receivedBytes_ > kMostUnreadBytes;
     }
+    if (full || unreadBytes() > kMostUnreadBytes) {
+        log::warning("the server sent more than {} messages or {} bytes that wait to be read",
+                     kMostUnreadMessages, kMostUnreadBytes);
+        // What a server that floods the link has said is not worth hearing.
+        forgetUnread();
+        cutter_ = {};
+        return false;
+    }
+    if (!cutter_.broken()) return true;
+    log::error("the server sent a length that no frame can have");
+    return false;
 }
 
 void MessageService::messageExecute() {
     if (received_.empty()) return receiveTick_.cancel();
     auto message = std::move(received_.front());
     received_.pop_front();
+    receivedBytes_ -= message.getLength();
     receiver_(message);
 }
 

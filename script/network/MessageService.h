@@ -20,6 +20,11 @@ public:
     static constexpr double kBatchDelay = 0.2;
     static constexpr double kWaitingTimeout = 5;
 
+    /// What a link may leave unread before it counts as lost: at the pace above, the first bound is 50 s of
+    /// messages. A login brings a tenth of either.
+    static constexpr std::size_t kMostUnreadMessages = 1000;
+    static constexpr std::size_t kMostUnreadBytes = std::size_t{2} << 20;
+
     MessageService(SocketFactory& sockets, const Device& device, Scheduler& scheduler, EventBus& bus,
                    BusyOverlay& overlay);
 
@@ -36,6 +41,10 @@ public:
 
     /// Whether received messages still wait for their turn.
     [[nodiscard]] bool hasUnreadMessages() const { return !received_.empty(); }
+
+    /// The messages that wait, and their bytes with those of a frame not yet whole.
+    [[nodiscard]] std::size_t unreadMessages() const { return received_.size(); }
+    [[nodiscard]] std::size_t unreadBytes() const { return receivedBytes_ + cutter_.heldBytes(); }
 
     /// Adds a finished message to the batch. Without a link it is dropped silently.
     void sendMessage(const NMBaseMessage& message);
@@ -60,6 +69,9 @@ private:
     void onConnected();
     void onLost();
     void onData(std::string_view bytes);
+    /// False when the link must be given up: its stream is broken, or it has sent more than can be kept.
+    bool cutFrames();
+    void forgetUnread();
     void messageExecute();
     void waiting();
     std::optional<Batch> closeBatch();
@@ -74,8 +86,9 @@ private:
     bool connected_ = false;
     std::optional<Batch> batch_;
     FrameCutter cutter_;
-    /// Outlives a lost link, so that the server's last words are heard.
+    /// Outlives a lost link, so that the server's last words are heard, but not the start of the next.
     std::deque<NMBaseMessage> received_;
+    std::size_t receivedBytes_ = 0;
 
     Timer batchTimer_;
     Timer waitingTimer_;

@@ -44,7 +44,7 @@ void FakeHttp::hang(std::string urlPart) {
     respond(std::move(urlPart), [](const std::string&) { return std::nullopt; });
 }
 
-std::unique_ptr<HttpClient::Transfer> FakeHttp::start(const std::string& url) {
+std::unique_ptr<HttpClient::Transfer> FakeHttp::start(const std::string& url, std::size_t) {
     requested.push_back(url);
     return std::make_unique<ScriptedTransfer>(*this, url);
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     class ScriptedTransfer;
-    std::unique_ptr<Transfer> start(const std::string& url) override;
+    std::unique_ptr<Transfer> start(const std::string& url, std::size_t mostBodyBytes) override;
 
     std::vector<std::pair<std::string, Responder>> rules_;
 };

@@ -43,15 +43,6 @@ const MessageKind* findBy(Key MessageKind::*member, Key key) {
     return found == kinds.end() ? nullptr : &*found;
 }
 
-/// JSON tells a negative number from a great one by itself, so here every bit pattern is meant.
-class ExactFrameWriter final : public FrameWriter {
-public:
-    using FrameWriter::FrameWriter;
-    using FrameWriter::write;
-
-    void write(std::string_view, Long value) override { message_.writeLongBits(value); }
-};
-
 }  // namespace
 
 std::span<const MessageKind> allMessages() {
@@ -69,7 +60,7 @@ const MessageKind* findMessage(int id) {
 
 Encoded encode(const MessageKind& kind, FieldReader& in) {
     auto message = NMBaseMessage::writeStart(kind.id);
-    ExactFrameWriter writer{message};
+    FrameWriter writer{message};
     kind.convert(in, writer);
     if (!message.writeOver()) return {.problem = fmt::format("{} bytes fit no frame", message.getLength())};
     return {.frame = message.bytes()};

@@ -16,6 +16,7 @@ constexpr double kDelay = 1.0 / 30;
 constexpr double kSpinInterval = 1.0 / 24;
 constexpr double kSpinDegrees = 15;
 constexpr double kPercent = 100;
+constexpr std::string_view kWaiting = "Waiting to try again...";
 
 constexpr double kLabelSize = 24;
 /// From the middle of the screen's bottom edge.
@@ -68,6 +69,10 @@ void UpdateScene::onUpdateEvent(const UpdateEvent& event) {
             if (!progress_)
                 performWithDelay([this] { setProgress(*std::exchange(progress_, std::nullopt)); });
             progress_ = std::min(divideOrZero(event.done, event.total), 1.0);
+            break;
+        // Until the next file is saved.
+        case UpdateEvent::Kind::Waiting:
+            performWithDelay([this] { label_->setText(std::string{kWaiting}); });
             break;
         case UpdateEvent::Kind::Success: performWithDelay(std::exchange(onSuccess_, {})); break;
     }

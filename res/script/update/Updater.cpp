@@ -1,7 +1,9 @@
 #include "res/script/update/Updater.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -29,6 +31,8 @@ constexpr double kStartDelay = 1.0 / 30;
 constexpr double kFirstChainDelay = 1;
 constexpr double kStepDelay = 1.0 / 60;
 constexpr double kSuccessDelay = 0.5;
+constexpr double kFirstPause = 1;
+constexpr double kLongestPause = 64;
 
 constexpr int kChains = 5;
 constexpr std::size_t kCopyBlock = 100;
@@ -46,6 +50,19 @@ std::string encodeSegments(std::string_view path) {
 
 bool hasDigest(std::string_view bytes, std::string_view digest) {
     return std::ranges::equal(md5Hex(bytes), digest, {}, {}, [](unsigned char c) { return std::tolower(c); });
+}
+
+/// Doubles with each failure.
+double pauseAfter(int failures) {
+    return std::min(std::ldexp(kFirstPause, std::min(failures, 8) - 1), kLongestPause);
+}
+
+/// Failures that the same attempt would meet again.
+bool isLasting(std::error_code error) {
+    using enum std::errc;
+    return std::ranges::any_of(std::array{is_a_directory, not_a_directory, filename_too_long,
+                                          read_only_file_system, permission_denied, operation_not_permitted},
+                               [&](std::errc lasting) { return error == lasting; });
 }
 
 template <class Item>
@@ -78,10 +95,19 @@ void Updater::fetchList() {
 
 void Updater::onListEvent(const HttpEvent& event) {
     if (event.progress()) return;
-    if (!event.ok()) return fetchList();
+    if (!event.ok() && !event.tooLarge) {
+        if (listFailures_++ == 0) {
+            log::warning("cannot fetch the update list yet: {}",
+                         event.failed() ? event.error : fmt::format("status {}", event.status));
+        }
+        send(UpdateEvent::Kind::Waiting);
+        l_scheduler->after(pauseAfter(listFailures_), {this, &Updater::fetchList});
+        return;
+    }
 
     const bool hadLocalList = readLocalList();
-    compare(UpdateList::parse(event.body));
+    // A list too long to be read counts as one that names no file.
+    compare(event.tooLarge ? UpdateList{} : UpdateList::parse(event.body));
     if (!hadLocalList && l_device->platform() == Platform::Android) {
         queuePackagedFiles();
         send(UpdateEvent::Kind::DownloadStart);
@@ -132,8 +158,9 @@ void Updater::queuePackagedFiles() {
 
 void Updater::copyBlock() {
     while (!copyQueue_.empty()) {
-        if (!copy(takeFirst(copyQueue_)) || copyQueue_.size() % kCopyBlock == 0) {
-            l_scheduler->after(kStepDelay, {this, &Updater::copyBlock});
+        const double pause = copy(takeFirst(copyQueue_));
+        if (pause > 0 || copyQueue_.size() % kCopyBlock == 0) {
+            l_scheduler->after(std::max(pause, kStepDelay), {this, &Updater::copyBlock});
             return;
         }
     }
@@ -141,22 +168,29 @@ void Updater::copyBlock() {
     startDownloads();
 }
 
-bool Updater::copy(const Record& record) {
+double Updater::copy(Record record) {
     const auto bytes = disk::read(packagedRoot_ / record.path);
+    // Either is left out of the local list, so the next start downloads it.
     if (!bytes) {
-        // Left out of the local list, so the next start downloads it.
         giveUp(record, "not in the package");
-    } else if (!save(record, *bytes)) {
-        log::error("saveError{}", record.path);
-        copyQueue_.push_back(record);
-        return false;
+        return 0;
     }
-    return true;
+    const auto error = save(record, *bytes);
+    if (!error) return 0;
+    if (isLasting(error)) {
+        giveUp(record, error.message());
+        return 0;
+    }
+    if (record.failures++ == 0) log::error("saveError{}: {}", record.path, error.message());
+    send(UpdateEvent::Kind::Waiting);
+    copyQueue_.push_back(record);
+    return pauseAfter(record.failures);
 }
 
 void Updater::startDownloads() {
     if (total_ <= 0) return finish();
-    for (int chain = 1; chain <= std::min(kChains, total_); ++chain) {
+    chains_ = std::min(kChains, total_);
+    for (int chain = 1; chain <= chains_; ++chain) {
         l_scheduler->after(kFirstChainDelay + chain * kStepDelay, {this, &Updater::takeNext});
     }
 }
@@ -165,39 +199,78 @@ void Updater::takeNext() {
     if (!downloadQueue_.empty()) {
         l_scheduler->after(kStepDelay,
                            {this, [this, record = takeFirst(downloadQueue_)] { download(record); }});
-    } else if (done_ >= total_ && !std::exchange(ended_, true)) {
+        return;
+    }
+    --chains_;
+    if (done_ >= total_ && !std::exchange(ended_, true)) {
         l_scheduler->after(kSuccessDelay, {this, &Updater::finish});
     }
 }
 
 void Updater::download(const Record& record) {
     l_http->get(downloadBase_ + encodeSegments(record.path),
-                {this, [this, record](const HttpEvent& event) { onFileEvent(record, event); }}, kFileTimeout);
+                {this, [this, record](const HttpEvent& event) { onFileEvent(record, event); }}, kFileTimeout,
+                mostFileBytes_);
 }
 
-void Updater::onFileEvent(const Record& record, const HttpEvent& event) {
+void Updater::onFileEvent(Record record, const HttpEvent& event) {
     if (event.progress()) return;
-    if (event.completed() && event.status >= kHttpFirstError) {
+    if (event.tooLarge) {
+        giveUp(record, "it is too long");
+    } else if (event.completed() && event.status >= kHttpFirstError) {
         giveUp(record, fmt::format("status {}", event.status));
-    } else if (event.ok() && !hasDigest(event.body, record.digest)) {
+    } else if (!event.ok()) {
+        return putOff(std::move(record),
+                      event.failed() ? event.error : fmt::format("status {}", event.status));
+    } else if (!hasDigest(event.body, record.digest)) {
         giveUp(record, "wrong digest");
-    } else if (event.ok() && save(record, event.body)) {
+    } else if (const auto error = save(record, event.body); !error) {
         writeListIfOver(kUnlistedDownloads);
+    } else if (isLasting(error)) {
+        giveUp(record, error.message());
     } else {
-        downloadQueue_.push_back(record);
-        l_scheduler->after(kStepDelay, {this, &Updater::takeNext});
-        return;
+        return putOff(std::move(record), error.message());
     }
     takeNext();
 }
 
-bool Updater::save(const Record& record, std::string_view bytes) {
-    if (!l_files->write(inDownloadFolder(record.path), bytes)) return false;
+void Updater::putOff(Record record, std::string_view reason) {
+    if (record.failures++ == 0) log::warning("cannot update {} yet: {}", record.path, reason);
+    send(UpdateEvent::Kind::Waiting);
+    const double pause = pauseAfter(record.failures);
+    l_scheduler->after(pause, {this, [this, record = std::move(record)] { requeue(record); }});
+    l_scheduler->after(kStepDelay, {this, &Updater::takeNext});
+}
+
+void Updater::requeue(Record record) {
+    downloadQueue_.push_back(std::move(record));
+    if (chains_ >= kChains) return;
+    ++chains_;
+    takeNext();
+}
+
+std::error_code Updater::save(const Record& record, std::string_view bytes) {
+    const std::string target = inDownloadFolder(record.path);
+    auto error = l_files->save(target, bytes);
+    if (error == std::errc::not_a_directory && clearTheWay(record.path)) error = l_files->save(target, bytes);
+    if (error) return error;
     local_.digests[record.path] = record.digest;
     ++savedSinceWrite_;
     ++done_;
     send(UpdateEvent::Kind::Progress);
-    return true;
+    return {};
+}
+
+bool Updater::clearTheWay(std::string_view path) {
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string folder{path.substr(0, slash)};
+        if (!l_files->holdsFile(inDownloadFolder(folder))) continue;
+        log::warning("the update removes {}, since a folder takes its place", folder);
+        local_.digests.erase(folder);
+        return l_files->remove(inDownloadFolder(folder));
+    }
+    return false;
 }
 
 void Updater::giveUp(const Record& record, std::string_view reason) {

@@ -18,10 +18,11 @@ protected:
         return {this, [this](const HttpEvent& event) { events.push_back(event); }};
     }
 
-    HttpEvent fetch(const std::string& url, const std::filesystem::path& trusted = {}) {
+    HttpEvent fetch(const std::string& url, const std::filesystem::path& trusted = {},
+                    std::size_t mostBodyBytes = HttpClient::kMostBodyBytes) {
         events.clear();
         const auto http = makeHttpClient(clock, trusted);
-        http->get(url, recorder());
+        http->get(url, recorder(), HttpClient::kDefaultTimeout, mostBodyBytes);
         EXPECT_TRUE(events.empty()) << "an event came from inside get()";
         EXPECT_TRUE(eventually([&] { return http->poll(), !http->busy(); }));
         return events.at(0);
@@ -45,6 +46,12 @@ void serveSite(const httplib::Request& request, httplib::Response& response) {
         response.set_redirect(request.get_param_value("to"));
     } else if (request.path == "/loop") {
         response.set_redirect("/loop");
+    } else if (request.path == "/endless") {
+        // Chunked, so that no length is announced.
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(1 << 16, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
     } else if (request.path == "/cut") {
         response.set_content_provider(100, "text/plain",
                                       [](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -82,6 +89,25 @@ TEST_F(HttpClientTest, FailsOnOtherSchemesAndBrokenAnswersWithoutNamingTheQuery)
         EXPECT_THAT(event.error + event.body, Not(HasSubstr("hunter2")));
     }
     EXPECT_EQ(fetch(server.url("/go?to=ftp://127.0.0.1:1/")).error, "Unsupported protocol");
+}
+
+TEST_F(HttpClientTest, ABodyPastItsLimitIsReadNoFurtherAndToldFromOtherFailures) {
+    const LoopbackServer server(serveSite);
+    constexpr std::size_t kBody = 3 + (1 << 20);
+    EXPECT_TRUE(fetch(server.url("/bytes"), {}, kBody).ok());
+    for (const auto* path : {"/bytes", "/endless"}) {
+        const auto event = fetch(server.url(path), {}, kBody - 1);
+        EXPECT_TRUE(event.failed() && event.tooLarge) << path;
+        EXPECT_THAT(event.body, testing::IsEmpty());
+    }
+    EXPECT_FALSE(fetch(server.url("/cut")).tooLarge);
+
+    events.clear();
+    FakeHttp http(clock);
+    http.answer("long", std::string(100, 'x'));
+    http.get("http://long", recorder(), 1, 99);
+    runFrames(http, 1);
+    EXPECT_TRUE(events.at(0).tooLarge);
 }
 
 /// A server whose self-signed certificate for "localhost" is written to `pemFile`.

@@ -33,14 +33,23 @@ TEST(BaseMessage, AReadThatDoesNotFitGivesTheDefaultAndConsumesNothing) {
     EXPECT_EQ(negativeCount.readString(), "a");
 }
 
-TEST(BaseMessage, WritesBigEndianAndNoNegativeQuantity) {
+TEST(BaseMessage, WritesBigEndian) {
     BaseMessage message;
     message.writeBool(true);
     message.writeFloat(1.5F);
     message.writeDouble(-2);
-    message.writeLong(-5);
-    message.writeLong(std::numeric_limits<Long>::min() + 1);
-    EXPECT_EQ(message.bytes(), bytes("0001 3fc00000 c000000000000000 0000000000000000 8000000000000001"));
+    EXPECT_EQ(message.bytes(), bytes("0001 3fc00000 c000000000000000"));
+}
+
+TEST(BaseMessage, AnIdentifierGoesBackAsTheBytesItCameAs) {
+    for (const char* hex : {"0000000000000000", "001E FFFFFFFFFFFF", "001F 000000000000", "FFFF 000000000001",
+                            "FFFF FFFFFFFFFFFB", "FFE1 000000000000", "8000 000000000001"}) {
+        BaseMessage read{bytes(hex)};
+        const Long value = read.readLong();
+        BaseMessage written;
+        written.writeLong(value);
+        EXPECT_EQ(written.bytes(), bytes(hex)) << hex;
+    }
 }
 
 TEST(Long, IsDecimalUntilItTurnsOpaque) {
@@ -90,7 +99,9 @@ TEST(Codec, AnyBytesUnderAnyNumberAreSurvived) {
             const log::Capture logged;
             auto frame = NMBaseMessage::readStart(damaged);
             MessageRouting::messageExecute(frame, *server.sender);
-            ASSERT_THAT(logged.text(), testing::HasSubstr(kind.isRequest ? "is nil" : "went unhandled"));
+            if (round == 0 || !kind.isRequest) {
+                ASSERT_THAT(logged.text(), testing::HasSubstr(kind.isRequest ? "is nil" : "went unhandled"));
+            }
             ASSERT_LT(logged.text().size(), 1000 + 100 * damaged.size()) << kind.constant;
         }
     }

@@ -98,14 +98,17 @@ TEST_F(MessageServiceTest, OneMessageIsDispatchedPerTick) {
     EXPECT_THAT(results, ElementsAre(1, 2, 3));
 }
 
-TEST_F(MessageServiceTest, LastWordsAreHeardAndHalfAFrameDoesNotReachTheNextLink) {
-    server.pushBytes(resultFrame(1) + resultFrame(2).substr(0, 5));
+TEST_F(MessageServiceTest, LastWordsAreHeardUntilTheNextLinkWhichStartsAfresh) {
+    server.pushBytes(resultFrame(1) + resultFrame(2) + resultFrame(4).substr(0, 5));
     link().closed = true;
     l_msgSender->sendMessage(CG_GETBUILDING);
     run(0.1);
     EXPECT_EQ(losses, 1);
+    run(0.05);
+    EXPECT_TRUE(l_messageService->hasUnreadMessages());
 
     l_messageService->reconnect();
+    EXPECT_FALSE(l_messageService->hasUnreadMessages());
     server.pushBytes(resultFrame(3));
     run(10);
     EXPECT_THAT(results, ElementsAre(1, 3));
@@ -125,6 +128,44 @@ TEST_F(MessageServiceTest, AnImpossibleLengthLosesTheLinkOnce) {
         l_messageService->reconnect();
     }
     EXPECT_THAT(results, ElementsAre(1, 1));
+}
+
+TEST_F(MessageServiceTest, ALinkThatSendsMoreThanCanWaitIsLostOnceAndQuietly) {
+    const std::string tiny{"\0\4\0\7", 4};
+    std::string largest = resultFrame(1) + std::string(NMBaseMessage::kMaxBytes - 8, '\0');
+    largest[0] = '\x7f';
+    largest[1] = '\xff';
+    // Too many messages, and too many bytes in a few large ones.
+    const std::pair<std::string, std::size_t> floods[] = {
+        {tiny, MessageService::kMostUnreadMessages},
+        {largest, MessageService::kMostUnreadBytes / NMBaseMessage::kMaxBytes}};
+    int expected = 0;
+    for (const auto& [frame, most] : floods) {
+        std::string frames;
+        for (std::size_t count = 0; count < most; ++count)
+            frames += frame;
+        server.pushBytes(frames);
+        run(0.1);
+        EXPECT_EQ(losses, expected) << "a link may leave this much unread";
+        EXPECT_LE(l_messageService->unreadBytes(), MessageService::kMostUnreadBytes);
+
+        server.pushBytes(frame + frame + frame + frame);
+        run(0.1);
+        EXPECT_EQ(losses, ++expected);
+        EXPECT_TRUE(link().closed);
+        EXPECT_FALSE(l_messageService->hasUnreadMessages());
+        EXPECT_EQ(l_messageService->unreadBytes(), 0U);
+        l_messageService->reconnect();
+    }
+    const auto times = [&](std::string_view words) {
+        int count = 0;
+        for (auto at = logged.text().find(words); at != std::string::npos;
+             at = logged.text().find(words, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(times("read function is nil"), 1);
+    EXPECT_EQ(times("that wait to be read"), 2);
 }
 
 TEST_F(MessageServiceTest, FourFailedAttemptsAreAnnouncedAfter27Seconds) {

@@ -61,9 +61,10 @@ public:
 };
 
 class TransportTest : public testing::Test {
-protected:
+public:
     static void breathe() { std::this_thread::sleep_for(std::chrono::milliseconds{1}); }
 
+protected:
     static void expectToRegisterAndLogIn(Client& client, const Ports& ports) {
         EXPECT_EQ(client.get(ports.webBase() + "/nothing").status, 404);
         EXPECT_TRUE(
@@ -139,6 +140,85 @@ TEST_F(TransportTest, FramesSplitAtEveryByteOfARealSocketArriveWhole) {
     link.reset();
     EXPECT_TRUE(client.runUntil([&] { return client.losses == 1 && client.acts.size() == 3; }));
     EXPECT_THAT(client.acts, testing::ElementsAre(3, 4, 5));
+}
+
+/// A game server on a real loopback port that says whatever the test has it say.
+struct HostileGameServer {
+    /// Waits for the client's connect, which the client must be running frames for.
+    bool accept(Client& client) {
+        client.everyFrame = [this] {
+            if (!link) link = listener.accept();
+            if (link) link->write(unsent);
+            TransportTest::breathe();
+        };
+        return client.runUntil([&] { return link && client.service.connected(); });
+    }
+
+    TcpListener listener = TcpListener::open(0).value();
+    std::optional<TcpLink> link;
+    std::string unsent;
+};
+
+std::string minimalFrames(std::size_t bytes) {
+    std::string frames;
+    while (frames.size() < bytes)
+        frames.append("\0\4\0\7", 4);
+    return frames;
+}
+
+TEST_F(TransportTest, AFloodOfTheSmallestFramesIsCutOffAndTheNextServerLogsIn) {
+    Client client{clock, *realSockets, *realHttp};
+    HostileGameServer hostile;
+    client.service.init(kLoopback, hostile.listener.port());
+    ASSERT_TRUE(hostile.accept(client));
+
+    std::size_t mostUnread = 0;
+    const auto flood = client.everyFrame;
+    client.everyFrame = [&] {
+        if (hostile.unsent.size() < (1 << 20)) hostile.unsent += minimalFrames(1 << 20);
+        flood();
+        mostUnread = std::max(mostUnread, client.service.unreadBytes());
+    };
+    EXPECT_TRUE(client.runUntil([&] { return client.losses == 1; }));
+    const double lost = clock.seconds();
+    client.runUntil([&] { return clock.seconds() > lost + 2; });
+    EXPECT_EQ(client.losses, 1);
+    EXPECT_FALSE(client.service.hasUnreadMessages());
+    EXPECT_LE(mostUnread, MessageService::kMostUnreadBytes);
+
+    LoopbackServer sound{sandbox};
+    ASSERT_FALSE(sound.listen({}));
+    client.everyFrame = [&] {
+        sound.poll();
+        breathe();
+    };
+    expectToRegisterAndLogIn(client, sandbox.ports);
+}
+
+TEST_F(TransportTest, ABurstThatEndsTheLinkDelaysNoAnswerOfTheNext) {
+    LoopbackServer sound{sandbox};
+    ASSERT_FALSE(sound.listen({}));
+    Client client{clock, *realSockets, *realHttp};
+    for (const std::size_t burst : {std::size_t{2} << 10, std::size_t{10} << 20}) {
+        HostileGameServer hostile;
+        client.service.init(kLoopback, hostile.listener.port());
+        ASSERT_TRUE(hostile.accept(client));
+        hostile.unsent = minimalFrames(burst);
+        client.runUntil([&] { return hostile.unsent.empty() || client.losses > 0; });
+        hostile.link.reset();
+        EXPECT_TRUE(client.runUntil([&] { return client.losses == 1; }));
+        client.losses = 0;
+
+        client.acts.clear();
+        client.everyFrame = [&] {
+            sound.poll();
+            breathe();
+        };
+        const double start = clock.seconds();
+        client.service.init(kLoopback, sandbox.ports.game);
+        EXPECT_TRUE(client.runUntil([&] { return !client.acts.empty(); })) << burst;
+        EXPECT_LT(clock.seconds() - start, 1) << burst;
+    }
 }
 
 }  // namespace

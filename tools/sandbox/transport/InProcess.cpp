@@ -105,7 +105,7 @@ public:
     explicit Http(InProcessNetwork& network) : HttpClient(network.clock_), network_(network) {}
 
 private:
-    std::unique_ptr<Transfer> start(const std::string& url) override {
+    std::unique_ptr<Transfer> start(const std::string& url, std::size_t) override {
         return std::make_unique<DelayedTransfer>(fetch(url), network_.clock_, network_.conditions.delay);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <unordered_set>
 
 #include "script/mvc/framework/EventBus.h"
 #include "script/network/Fields.h"
@@ -51,12 +52,16 @@ public:
         return heard;
     }
 
+    /// True only the first time, so that a server cannot fill the log with numbers that mean nothing here.
+    [[nodiscard]] bool isFirstUnknown(int type) { return unknownTypes_.insert(type).second; }
+
 private:
     void send(int type, RecordView fields);
     static void logUnhandled(int type, RecordView fields);
 
     MessageService& service_;
     EventBus& bus_;
+    std::unordered_set<int> unknownTypes_;
 };
 
 inline MsgSendAndRevFunc* l_msgSender = nullptr;

@@ -1,6 +1,9 @@
 #include "script/quillfen/login/model/LoginModel.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/net/HttpClient.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
@@ -15,6 +18,18 @@ namespace qf {
 namespace {
 
 constexpr std::size_t k360Parts = 3;
+
+/// Refused quick starts: the first few names are tried at once, then the pause doubles up to its longest.
+constexpr int kRefusalsWithoutPause = 3;
+constexpr double kFirstPause = 0.5;
+constexpr double kLongestPause = 8;
+constexpr double kQuickStartSeconds = 60;
+
+double pauseAfter(int refusals) {
+    if (refusals <= kRefusalsWithoutPause) return 0;
+    return std::min(std::ldexp(kFirstPause, std::min(refusals - kRefusalsWithoutPause, 8) - 1),
+                    kLongestPause);
+}
 
 std::string addressOf(std::string_view urlTemplate, UrlValues values) {
     values["channelid"] = l_packageDefine->g_channelid;
@@ -101,10 +116,22 @@ void LoginModel::register_(const std::string& userName, const std::string& passw
 }
 
 void LoginModel::createUser(const std::string& userName, const Listener& listener) {
-    const auto onRefused = [this, listener](const AccountAnswer& answer) {
-        if (!answer.unreadable) return createUser(createUserName(), listener);
+    tryName(userName, listener, {.since = l_scheduler->now()});
+}
+
+void LoginModel::tryName(const std::string& userName, const Listener& listener, QuickStart attempt) {
+    const auto onRefused = [this, listener, attempt](const AccountAnswer& answer) {
+        const bool late = l_scheduler->now() - attempt.since >= kQuickStartSeconds;
+        if (!answer.unreadable && !late) {
+            const QuickStart again{.refusals = attempt.refusals + 1, .since = attempt.since};
+            const double pause = pauseAfter(again.refusals);
+            const auto next = [this, listener, again] { tryName(createUserName(), listener, again); };
+            if (pause > 0) return void(l_scheduler->after(pause, {this, next}));
+            return next();
+        }
+        if (late) log::warning("quick start gives up after {} refused names", attempt.refusals + 1);
         l_loadingView->removeLoading();
-        showRefusal(answer);
+        showRefusal(late ? readAccountAnswer({}) : answer);
     };
     const auto onRegistered = [listener, onRefused](const AccountAnswer& answer) {
         answer.result ? listener(answer) : onRefused(answer);
@@ -126,17 +153,22 @@ void LoginModel::bindPushClientID(const std::string& clientId, const std::string
                            {"clientid", clientId},
                            {"devicetoken", deviceToken}};
     l_http->get(addressOf(deviceToken.empty() ? url : url + "&devicetoken={devicetoken}", values),
-                {this, [] {}});
+                {this, [] {}}, HttpClient::kDefaultTimeout, kMostAnswerBytes);
 }
 
 void LoginModel::send(const std::string& urlTemplate, UrlValues values, const Listener& listener) {
     const auto onEvent = [listener](const HttpEvent& event) {
         if (event.completed()) return listener(readAccountAnswer(event.body));
+        if (event.tooLarge) {
+            log::warning("the account server's answer is too long");
+            return listener(readAccountAnswer({}));
+        }
         if (!event.failed()) return;
         log::warning("no answer from the account server: {}", event.error);
         l_loadingView->removeLoading();
     };
-    l_http->get(addressOf(urlTemplate, std::move(values)), {this, onEvent});
+    l_http->get(addressOf(urlTemplate, std::move(values)), {this, onEvent}, HttpClient::kDefaultTimeout,
+                kMostAnswerBytes);
 }
 
 }  // namespace qf

@@ -28,8 +28,13 @@ public:
     /// On success, `info` is the name and the password joined by ",".
     void register_(const std::string& userName, const std::string& password, const Listener& listener);
 
-    /// Registers the name with a random password, and random names after it until one is accepted.
+    /// Registers the name with a random password, and random names after it until one is accepted. After a
+    /// few refusals it pauses longer and longer between names, and after a minute it gives up with the
+    /// network-error toast, so that a server that refuses everything is not asked hundreds of times.
     void createUser(const std::string& userName, const Listener& listener);
+
+    /// An answer longer than this is a network error, and is read no further.
+    static constexpr std::size_t kMostAnswerBytes = std::size_t{256} << 10;
 
     /// The device token may be empty.
     void bindPushClientID(const std::string& clientId, const std::string& deviceToken);
@@ -48,6 +53,12 @@ public:
     Callback<void(const std::string& reportFile)> playIntroBattle;
 
 private:
+    struct QuickStart {
+        int refusals = 0;
+        double since = 0;
+    };
+
+    void tryName(const std::string& userName, const Listener& listener, QuickStart attempt);
     void QQLogin(const std::string& userName, const std::string& token, const Listener& listener);
     void login360(const std::string& userName, const std::string& token, int loginType,
                   const Listener& listener);

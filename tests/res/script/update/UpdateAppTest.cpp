@@ -53,8 +53,11 @@ TEST_F(UpdateAppTest, GoesFromTheLogoThroughTheProgressScreenToTheGame) {
     EXPECT_EQ(label(), "66.67%");
     EXPECT_EQ(gameStarts, 0);
 
+    http.fail("slow");
+    wait(0.1);
+    EXPECT_EQ(label(), "Waiting to try again...");
     http.answer("slow", "x");
-    wait(1);
+    wait(1.6);
     EXPECT_EQ(label(), "100.00%");
     EXPECT_EQ(gameStarts, 1);
     EXPECT_THAT(l_missing->entries(), IsEmpty());

@@ -1,4 +1,5 @@
 #include <mutex>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -54,7 +55,7 @@ protected:
         const auto http = makeHttpClient(clock);
         const Alias<HttpClient> httpAlias{l_http, *http};
         const Updater::Handler handler{this, [this](const UpdateEvent& event) { events.push_back(event); }};
-        Updater updater;
+        Updater updater{mostFileBytes};
         const auto need = findUpdateNeed();
         if (need == UpdateNeed::MainPack) updater.update(handler);
         if (need == UpdateNeed::SecondPack) updater.updateSecond(handler);
@@ -80,19 +81,28 @@ protected:
     Published<Preferences> preferences{l_preferences, root.path() / "data"};
     Published<PackageDefine> settings{l_packageDefine};
     log::Capture logged;
+    std::size_t mostFileBytes = HttpClient::kMostBodyBytes;
     std::string packagedList;
     std::vector<UpdateEvent> events;
 
     std::map<std::string, std::string> served;
     /// Statuses that a path answers with, one for each request, before it is served.
     std::map<std::string, std::deque<int>> hiccups;
+    /// Paths whose body always ends before the length that was announced.
+    std::set<std::string> cut;
     std::vector<std::string> requests;
 
 private:
     void serve(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(mutex_);
         const auto path = requests.emplace_back(request.path.substr(std::string_view("/2/").size()));
-        if (auto& statuses = hiccups[path]; !statuses.empty()) {
+        if (cut.contains(path)) {
+            response.set_content_provider(100, "text/plain",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("half", 4);
+                                              return false;
+                                          });
+        } else if (auto& statuses = hiccups[path]; !statuses.empty()) {
             response.status = statuses.front();
             statuses.pop_front();
         } else if (served.contains(path)) {
@@ -176,6 +186,71 @@ TEST_F(UpdaterTest, HostilePathsAreNeitherFetchedNorWritten) {
     EXPECT_EQ(events.back().kind, Kind::Success);
     EXPECT_EQ(events.back().done, std::ssize(hostile) + 1);
     EXPECT_EQ(files->readWritable("cached_res/md5.txt"), "\rgood@" + md5Hex("good"));
+    EXPECT_EQ(installed(), "1");
+}
+
+TEST_F(UpdaterTest, AFileOrFolderInTheWayBlocksNoOtherFileNorTheNextList) {
+    publish("config", "a file of the first version");
+    run();
+    ASSERT_EQ(installed(), "2");
+
+    // The next version has a folder of that name, and a file where this one has a folder.
+    settings->RESOURCE->xarg["resversion"] = "3";
+    served.clear();
+    std::filesystem::create_directories(files->writablePath() / DOWNLOAD_PATH / "image/x");
+    const std::string tooLong(256, 'n');
+    for (const auto& path :
+         {std::string{"config/a.txt"}, std::string{"image/x"}, tooLong, std::string{"good"}})
+        publish(path, "new");
+    run(200);
+
+    ASSERT_EQ(count(Kind::Success), 1);
+    EXPECT_EQ(files->read("config/a.txt"), "new");
+    EXPECT_EQ(files->read("good"), "new");
+    EXPECT_FALSE(localList().digests.contains("config"));
+    EXPECT_EQ(std::ranges::count(requests, "image/x"), 1);
+    EXPECT_EQ(std::ranges::count(requests, tooLong), 1);
+    EXPECT_EQ(installed(), "2");
+
+    served.erase("md5.txt");
+    for (const auto& path : {"config/a.txt", "good", "config/b.txt"})
+        publish(path, "new");
+    run(200);
+    EXPECT_EQ(files->read("config/b.txt"), "new");
+    EXPECT_EQ(installed(), "3");
+}
+
+TEST_F(UpdaterTest, AFileCutShortIsAskedForLessAndLessOftenAndOneTooLongIsGivenUp) {
+    mostFileBytes = 200;
+    for (const auto* path : {"cut", "long", "good"})
+        package(path, "old");
+    publish("cut", "cut short");
+    publish("long", std::string(201, 'x'));
+    publish("good", "good");
+    cut = {"cut"};
+    // The first attempt comes at about 1 s, and the next after pauses of 1, 2, 4, 8, 16, 32 and 64 s.
+    run(100 * 60);
+
+    EXPECT_EQ(count(Kind::Success), 0);
+    EXPECT_GT(count(Kind::Waiting), 0);
+    EXPECT_EQ(files->read("good"), "good");
+    EXPECT_EQ(std::ranges::count(requests, "cut"), 7);
+    EXPECT_EQ(std::ranges::count(requests, "long"), 1);
+    const auto lines = [&](std::string_view words) {
+        int count = 0;
+        for (auto at = logged.text().find(words); at != std::string::npos;
+             at = logged.text().find(words, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("cannot update cut"), 1);
+    EXPECT_EQ(lines("cannot update long"), 1);
+
+    cut.clear();
+    served["cut"] = "cut short";
+    run(65 * 60);
+    EXPECT_EQ(count(Kind::Success), 1);
+    EXPECT_EQ(files->read("cut"), "cut short");
     EXPECT_EQ(installed(), "1");
 }
 

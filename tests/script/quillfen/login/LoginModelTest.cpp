@@ -112,6 +112,46 @@ TEST_F(AccountRequests, AQuickAccountTriesNewNamesOnRefusalsButStopsAtAnErrorPag
     EXPECT_THAT(drive::textsInView(), Contains("network error"));
 }
 
+TEST_F(AccountRequests, QuickStartPausesLongerAfterEachRefusalAndGivesUpAfterAMinute) {
+    http.answer("verifyusername", R"({"result":false})");
+    l_loadingView->addLoading();
+    l_loginModel->createUser("taken", record());
+    wait(20);
+    // At once three times, then after 0.5, 1, 2 and 4 s, and then every 8 s.
+    EXPECT_THAT(http.requested, SizeIs(4 + 4 + 1));
+    EXPECT_TRUE(l_loadingView->shown());
+    wait(45);
+    EXPECT_THAT(http.requested, SizeIs(15));
+    EXPECT_FALSE(l_loadingView->shown());
+    EXPECT_THAT(drive::textsInView(), Contains("network error"));
+    wait(60);
+    EXPECT_THAT(http.requested, SizeIs(15));
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(AccountRequests, AnAnswerTooLongIsANetworkError) {
+    const auto answerOf = [](std::size_t bytes) {
+        std::string answer = R"({"result":true,"info":"ada,token,Ada","pad":""})";
+        answer.insert(answer.size() - 2, bytes - answer.size(), ' ');
+        return answer;
+    };
+    const std::string tooLong = answerOf(LoginModel::kMostAnswerBytes + 1);
+    http.answer("clientlogin", tooLong);
+    http.answer("verifyusername", tooLong);
+    l_loginModel->login("ada", "pw", LoginType::kTyped, record());
+    l_loginModel->createUser("ada", record());
+    l_loginModel->checkUserName("ada", record());
+    wait(0.5);
+    EXPECT_THAT(http.requested, SizeIs(3));
+    EXPECT_THAT(heard, ElementsAre("network error"));
+    EXPECT_THAT(drive::textsInView(), Contains("network error"));
+
+    http.answer("clientlogin", answerOf(LoginModel::kMostAnswerBytes));
+    l_loginModel->login("ada", "pw", LoginType::kTyped, record());
+    wait(0.5);
+    EXPECT_THAT(heard, ElementsAre("network error", "ada,token,Ada"));
+}
+
 TEST_F(AccountRequests, ThePushBindingFallsBackOnTheLastAccount) {
     saveUser({"Ada", "ada,pw,Ada", LoginType::kIos});
     l_loginModel->bindPushClientID("c&1", "");

@@ -9,6 +9,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/UnreadWatch.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
 
@@ -65,6 +66,15 @@ TEST(LoginRoad, LeavesNoPasswordOrTokenInTheLogOrInAnyFile) {
             EXPECT_EQ(content.find(secret), std::string::npos) << place;
         }
     }
+}
+
+TEST(LoginRoad, AVeteransLoginWaitsFarBelowWhatALinkMayLeaveUnread) {
+    test::UnreadPeak peak;
+    drive::Player player{{}, test::UnreadWatch::factory(peak)};
+    play(player, "start veteran");
+    EXPECT_GT(peak.messages, 10U);
+    EXPECT_LT(peak.messages, MessageService::kMostUnreadMessages / 4);
+    EXPECT_LT(peak.bytes, MessageService::kMostUnreadBytes / 4);
 }
 
 }  // namespace
