@@ -108,7 +108,7 @@ void BagLogic::insertRow(const Shared<ItemRecord>& item) {
     holder->setTag(item->itemId);
     auto& row = addView<Bag_ItemControl>(*holder, {.item = item, .onTap = {this, &BagLogic::onRowTap}});
     holder->setSize(row.node().size());
-    rows_[item->itemId] = row.logic;
+    rows_[item->itemId] = {.holder = holder.get(), .logic = row.logic};
 
     ListView& list = *view->listView_bag;
     std::size_t index = 0;
@@ -119,22 +119,21 @@ void BagLogic::insertRow(const Shared<ItemRecord>& item) {
     showHint(std::nullopt);
 }
 
-void BagLogic::removeRow(int itemId) {
+bool BagLogic::removeRow(int itemId) {
     Node* holder = rowOf(itemId);
-    if (!holder) return;
+    if (!holder) return false;
     holder->remove();
     rows_.erase(itemId);
     if (toggled_ == itemId) {
         closeUseLine();
         clearToggle();
     }
+    return true;
 }
 
 Node* BagLogic::rowOf(int itemId) const {
-    for (const auto& item : view->listView_bag->items()) {
-        if (item->tag() == itemId) return item.get();
-    }
-    return nullptr;
+    const auto row = rows_.find(itemId);
+    return row == rows_.end() ? nullptr : row->second.holder.get();
 }
 
 void BagLogic::onItemList() {
@@ -145,6 +144,7 @@ void BagLogic::onItemList() {
 void BagLogic::onItemsChanged(const std::vector<ItemChange>& changes) {
     if (!tab_) return;
     const auto& sheet = l_cfg2profile->item_Item_Use;
+    bool reordered = false;
     for (const ItemChange& change : changes) {
         const ItemType type{sheet.getItemType<int>(change.itemId)};
         if (type != typeOf(*tab_) ||
@@ -152,18 +152,20 @@ void BagLogic::onItemsChanged(const std::vector<ItemChange>& changes) {
             continue;
         }
         if (change.num < 1) {
-            removeRow(change.itemId);
+            reordered |= removeRow(change.itemId);
             continue;
         }
         const auto item = shownRecord(change.itemId);
         if (!item) continue;
-        if (const auto row = rows_.find(change.itemId); row != rows_.end() && row->second) {
-            row->second->updateView({.item = item, .onTap = {this, &BagLogic::onRowTap}});
+        if (const auto row = rows_.find(change.itemId); row != rows_.end() && row->second.logic) {
+            row->second.logic->updateView({.item = item, .onTap = {this, &BagLogic::onRowTap}});
         } else {
             insertRow(item);
+            reordered = true;
         }
     }
-    view->listView_bag->refreshView();
+    // A count changes in place; only a row that comes or goes moves the others.
+    if (reordered) view->listView_bag->refreshView();
 }
 
 void BagLogic::onRowTap(int itemId) {

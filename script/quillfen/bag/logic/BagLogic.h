@@ -42,7 +42,8 @@ private:
 
     void addRowInTurn(int itemId);
     void insertRow(const Shared<ItemRecord>& item);
-    void removeRow(int itemId);
+    /// Whether there was a row to remove.
+    bool removeRow(int itemId);
     [[nodiscard]] Node* rowOf(int itemId) const;
 
     void onItemList();
@@ -56,7 +57,12 @@ private:
     std::optional<BagTab> tab_;
     std::optional<int> toggled_;
     bool useOpen_ = false;
-    std::map<int, Weak<Bag_ItemLogic>> rows_;
+    struct Row {
+        Weak<Node> holder;
+        Weak<Bag_ItemLogic> logic;
+    };
+    /// By item id, so that an update finds its row without walking the list.
+    std::map<int, Row> rows_;
     TabStrip tabs_;
 };
 
