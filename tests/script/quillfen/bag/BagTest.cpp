@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "platform/widget/Image.h"
 #include "platform/widget/Slider.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/bag/logic/BagLogic.h"
+#include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
 #include "script/quillfen/packs/Modules.h"
@@ -167,6 +170,39 @@ TEST_F(BagScreen, EveryUseResultAndAChestWithContentsIsShown) {
     server.push(GC_BOX_OPEN_RESULT, {.itemIds = "403011|403021|", .itemNums = "2|5|"});
     settle();
     EXPECT_TRUE(l_command->getModuleByName(modules::Receive));
+}
+
+struct ItemIconTest : testing::Test, test::TestClient, Owner {
+    ItemIconLogic& place(ItemIconArgs args) {
+        auto [node, control] = makeView<ItemIconControl>(std::move(args));
+        l_command->addViewToLayer(std::move(node), LayerTag::uiTag);
+        frames();
+        return *control.logic;
+    }
+    [[nodiscard]] std::string picture(std::string_view name) const {
+        return std::string{dynamic_cast<Image*>(shown(name))->image()};
+    }
+};
+
+TEST_F(ItemIconTest, AFrameOnlyForAKnownQualityAndAPictureByIdWithoutAnIcon) {
+    int taps = 0;
+    auto& icon = place(
+        {.isTouch = true, .icon = "image/icon/item/chest_1.png", .Quality = 9, .callback = {this, [&taps] {
+                                                                                                ++taps;
+                                                                                            }}});
+    EXPECT_EQ(picture("Image_35"), "image/panel/daoju_di_1.png");
+    EXPECT_FALSE(shown("label_num"));
+    tap("Button_icon");
+    EXPECT_EQ(taps, 1);
+
+    icon.updateView({.showNum = true, .icon = "image/icon/item/chest_1.png", .Quality = 4, .num = "12"});
+    EXPECT_EQ(picture("Image_35"), "image/panel/daoju_di_4.png");
+    EXPECT_EQ(textOf("label_num"), "12");
+    icon.updateView({.itemId = 500011});
+    EXPECT_EQ(picture("Image_icon"), Profile_Item::getItemIcon(500011));
+    EXPECT_EQ(picture("Image_35"), "image/panel/daoju_di_4.png");
+    tap("Button_icon");
+    EXPECT_EQ(taps, 1) << "an icon that takes no taps";
 }
 
 }  // namespace
