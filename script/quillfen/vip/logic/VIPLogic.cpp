@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Text.h"
-#include "script/base/Theme.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
