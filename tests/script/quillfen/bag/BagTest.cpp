@@ -2,14 +2,17 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Slider.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/network/client2server/City.h"
+#include "script/network/server2client/Hero.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/bag/logic/BagLogic.h"
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
+#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/packs/Modules.h"
 #include "tests/support/TestClient.h"
 
@@ -170,6 +173,28 @@ TEST_F(BagScreen, EveryUseResultAndAChestWithContentsIsShown) {
     server.push(GC_BOX_OPEN_RESULT, {.itemIds = "403011|403021|", .itemNums = "2|5|"});
     settle();
     EXPECT_TRUE(l_command->getModuleByName(modules::Receive));
+}
+
+TEST_F(BagScreen, CommissionsWaitForAFreeBerthOfTheCommandCenter) {
+    const auto centreAt = [this](int level) {
+        server.push(GC_GETBUILDING,
+                    {{{.indexId = 1, .buildingId = toInt(BuildingType::CommandCenter), .level = level}}});
+    };
+    EXPECT_FALSE(flagshipBerthsFull()) << "no flagship";
+    server.push(GC_RE_HERO_LIST, {{{.id = 1}, {.id = 2}, {.id = 3}}});
+    EXPECT_FALSE(flagshipBerthsFull()) << "no command center";
+    centreAt(4);
+    EXPECT_TRUE(flagshipBerthsFull()) << "three berths";
+    centreAt(5);
+    EXPECT_FALSE(flagshipBerthsFull()) << "four berths";
+
+    hold({{401093, 2}});
+    centreAt(4);
+    open(4);
+    tap("viewItem401093/image_bg");
+    tap("Itemuse/Button_Use");
+    EXPECT_TRUE(sees("Every berth is taken"));
+    EXPECT_THAT(server.sent(CG_USE_ITEM), IsEmpty());
 }
 
 struct ItemIconTest : testing::Test, test::TestClient, Owner {
