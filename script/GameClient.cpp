@@ -20,6 +20,7 @@
 #include "script/quillfen/language/Lang.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
+#include "script/quillfen/recharge/model/Purchases.h"
 #include "script/quillfen/tools/DrawUI.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/sdk/SdkManager.h"
@@ -47,6 +48,7 @@ struct GameClient::Services {
     Published<DrawUI> drawUI{l_drawUI};
     Published<SdkManager> sdk{l_sdk};
     Published<LoginModel> loginModel{l_loginModel};
+    Published<Purchases> purchases{l_purchases};
 };
 
 GameClient::GameClient() : services_(std::make_unique<Services>()) {

@@ -9,9 +9,12 @@ void CountSlider::bind(const Widgets& widgets, Callback<void(std::int64_t)> list
     listener_ = std::move(listener);
     bindStep(widgets.minus, -1);
     bindStep(widgets.plus, 1);
-    // The thumb stays under the finger, although the count may stand for a slightly lower percentage.
+    // Unless it snaps, the thumb stays under the finger, although the count may stand for a slightly lower
+    // percentage.
     const auto follow = [this](int percent) {
-        show(floorToInt(percent / Slider::kFull * static_cast<double>(maximum_)));
+        const std::int64_t count = floorToInt(percent / Slider::kFull * static_cast<double>(maximum_));
+        if (widgets_.snapThumb) moveSliderTo(count);
+        show(count);
     };
     widgets.slider->setPercentListener({this, follow});
 }

@@ -15,6 +15,8 @@ public:
         Button* minus = nullptr;
         Button* plus = nullptr;
         TextHolder* number = nullptr;
+        /// Puts the thumb where the chosen count stands at each move; otherwise it stays under the finger.
+        bool snapThumb = false;
     };
 
     /// The listener hears the count each time it is set, by the player or from code.

@@ -41,6 +41,10 @@ SdkValues purchaseAnswer(const std::string& outcome, const std::string& productI
     if (outcome == kCancelled) return {{"resultStr", l_lang->getClientText("ProviderIOS_PARAM_CANCELLED")}};
     auto parts = StringUtil::split(outcome, '#');
     parts.resize(2);
+    // Only a receipt with its transaction is a purchase; anything less would be reported with empty values.
+    if (parts[0].empty() || parts[1].empty()) {
+        return {{"resultStr", l_lang->getClientText("ProviderIOS_PARAM_FAILED")}};
+    }
     return {{"JsonBean", parts[0]},
             {"transactionid", parts[1]},
             {"productID", productID},

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "platform/core/Owner.h"
 #include "script/mvc/framework/Module.h"
 
-namespace qf::modules {
+namespace qf {
+
+struct VipTabArgs {
+    /// Hears the tab's level.
+    Callback<void(int)> callback;
+    int vip = 0;
+};
+
+namespace modules {
 
 inline constexpr Module<> VIP{"VIP"};
 
-}  // namespace qf::modules
+}  // namespace modules
+}  // namespace qf

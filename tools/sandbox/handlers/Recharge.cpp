@@ -6,7 +6,7 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kMonthCard = 20000001;
+constexpr int kMonthCard = 10000001;
 constexpr int kMonthCardReward = 3;
 
 struct MonthCardState {

@@ -4,6 +4,17 @@
 #include "tools/sandbox/core/Features.h"
 
 namespace qf::sandbox {
+namespace {
+
+/// The days in a row that the player has logged in on, today's included.
+struct LoginStreak : RoleContinueLoginMessage {
+    static constexpr auto kKey = "loginStreak";
+
+    void seedNew(Player&) { continueLoginCount = 1; }
+    void seedVeteran(Player&) { continueLoginCount = 4; }
+};
+
+}  // namespace
 
 void VipState::seedVeteran(Player& player) {
     constexpr int kPointsIntoLevel = 450;
@@ -19,7 +30,10 @@ int activeVipLevel(Player& player) {
 
 void addVip(Features& features) {
     features.keep<VipState>();
+    features.keep<LoginStreak>();
     features.on(CG_GET_VIP_INFO, GC_GET_VIP_INFO, [](Player& player) { return player.state<VipState>(); });
+    features.on(CG_ZERO_CLOCK_HANDLE, GC_ROLE_CONTINUELOGIN,
+                [](Player& player) -> RoleContinueLoginMessage { return player.state<LoginStreak>(); });
 }
 
 }  // namespace qf::sandbox

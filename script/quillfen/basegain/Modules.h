@@ -1,0 +1,12 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+
+namespace qf::modules {
+
+/// Every buff of the base, running or not.
+inline constexpr Module<> BaseGain{"BaseGain", placement::kAboveMenu};
+/// One buff, by its id, with the items that grant it.
+inline constexpr Module<int> BaseGain_Info{"BaseGain_Info", placement::kAboveMenu};
+
+}  // namespace qf::modules

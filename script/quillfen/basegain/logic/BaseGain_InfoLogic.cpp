@@ -1,0 +1,73 @@
+#include "script/quillfen/basegain/logic/BaseGain_InfoLogic.h"
+
+#include <charconv>
+
+#include "script/base/util/StringUtil.h"
+#include "script/component/Countdown.h"
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Buff.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/logic/PropsLogic.h"
+
+namespace qf {
+namespace {
+
+using State = BaseGain_InfoControl::Buff;
+
+std::vector<std::string> itemsOf(int buffId) {
+    std::vector<std::string> items;
+    for (std::string& piece : StringUtil::split(l_cfg2profile->buff_buff.getBuffItem(buffId), '|')) {
+        if (!piece.empty()) items.push_back(std::move(piece));
+    }
+    return items;
+}
+
+}  // namespace
+
+void BaseGain_InfoLogic::setView() {
+    l_framework->setPanelSize(*view);
+    view->listView_bag->setShowScrollBar(true);
+    view->show(State::None);
+}
+
+void BaseGain_InfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_UPDATEBUFF, &BaseGain_InfoLogic::onBuffChanged);
+    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, [](int result) {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_USE_ITEM_RESULT_" + std::to_string(result)));
+    });
+}
+
+void BaseGain_InfoLogic::updateView(const int& buffId) {
+    buffId_ = buffId;
+    view->label_title->setText(std::string{l_cfg2profile->buff_buff.getBuffName(buffId)});
+    view->Text_Desc->setText(std::string{l_cfg2profile->buff_buff.getBuffDesc(buffId)});
+    updateBuff(l_profile->buff->getBuffById(buffId).get());
+    fillStaggered(*view->listView_bag, itemsOf(buffId), {this, &BaseGain_InfoLogic::addItem});
+}
+
+void BaseGain_InfoLogic::updateBuff(const WireBuff* buff) {
+    if (buff && buff->buffId != buffId_) return;
+    if (!l_profile->buff->getBuffById(buffId_)) return view->show(State::Idle);
+    view->Text_Desc->setText(std::string{l_cfg2profile->buff_buff.getBuffDesc(buffId_)});
+    view->show(State::Running);
+    // A copy: the record may be the message, which is gone once its slots have run.
+    const Long endTime = buff ? buff->buffEndTime : l_profile->buff->getBuffById(buffId_)->buffEndTime;
+    countDown(*view->Text_4, [endTime] { return l_profile->role->secondsUntil(endTime); },
+              {this, [this] { view->show(State::Idle); }});
+}
+
+void BaseGain_InfoLogic::addItem(const std::string& itemId) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(itemId.data(), itemId.data() + itemId.size(), id);
+    if (error != std::errc{} || end != itemId.data() + itemId.size()) return;
+    addView<PropsControl>(*view->listView_bag, {.itemId = id});
+}
+
+}  // namespace qf

@@ -1,0 +1,47 @@
+#include "script/quillfen/basegain/logic/BaseGain_ItemLogic.h"
+
+#include <fmt/format.h>
+
+#include "script/component/Countdown.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Buff.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/quillfen/basegain/Modules.h"
+
+namespace qf {
+
+void BaseGain_ItemLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_UPDATEBUFF, &BaseGain_ItemLogic::onBuffChanged);
+}
+
+void BaseGain_ItemLogic::updateView(const int& buffId) {
+    buffId_ = buffId;
+    const auto& sheet = l_cfg2profile->buff_buff;
+    view->label_name->setText(std::string{sheet.getBuffName(buffId)});
+    view->label_desc->setText(std::string{sheet.getBuffDesc(buffId)});
+    view->image_icon->setImage(fmt::format("image/icon/item/{}.png", sheet.getBuffIcon(buffId)));
+    const auto running = l_profile->buff->getBuffById(buffId);
+    updateBuff(running.get());
+}
+
+void BaseGain_ItemLogic::updateBuff(const WireBuff* buff) {
+    if (!buff) return view->Text_djs->setVisible(false);
+    if (buff->buffId != buffId_) return;
+    stopCountDown(*view->Text_time);
+    // A copy: the record may be the message, which is gone once its slots have run.
+    const Long endTime = buff->buffEndTime;
+    const bool running = l_profile->role->secondsUntil(endTime) > 0;
+    view->Text_djs->setVisible(running);
+    if (!running) return;
+    countDown(*view->Text_time, [endTime] { return l_profile->role->secondsUntil(endTime); },
+              {this, [this] { view->Text_djs->setVisible(false); }});
+}
+
+void BaseGain_ItemLogic::onButton_2Click() {
+    l_command->createModule(modules::BaseGain_Info, buffId_);
+}
+
+}  // namespace qf

@@ -1,0 +1,33 @@
+#include "script/quillfen/recharge/model/Offer.h"
+
+#include <algorithm>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+
+namespace qf {
+
+std::vector<Offer> rechargeOffers() {
+    const auto& sheet = l_cfg2profile->recharge_recharge_num;
+    std::vector<std::pair<long long, Offer>> offers;
+    for (const std::string& key : sheet.getKeyList()) {
+        const auto id = toWholeNumber(key);
+        if (!id) continue;
+        Offer offer{.id = key,
+                    .recharge_Type = std::string{sheet.textAt(key, "recharge_Type")},
+                    .recharget_value = std::string{sheet.textAt(key, "recharget_value")},
+                    .rmb_stone = std::string{sheet.textAt(key, "rmb_stone")},
+                    .recharge_des = std::string{sheet.textAt(key, "recharge_des")}};
+        const auto type = toWholeNumber(offer.recharge_Type);
+        if (type != toInt(OfferType::MonthCard) && type != toInt(OfferType::GoldPack)) continue;
+        offers.emplace_back(*id, std::move(offer));
+    }
+    std::ranges::stable_sort(offers, {}, &std::pair<long long, Offer>::first);
+    std::vector<Offer> sorted;
+    for (auto& [id, offer] : offers) {
+        sorted.push_back(std::move(offer));
+    }
+    return sorted;
+}
+
+}  // namespace qf

@@ -1,0 +1,35 @@
+#include "script/quillfen/shop/model/ShopOffers.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+
+namespace qf {
+namespace {
+
+constexpr long long kFewestOffered = 10;
+constexpr long long kMostOffered = 100;
+
+}  // namespace
+
+std::map<int, std::vector<int>> goldOffersByTab() {
+    const auto& sheet = l_cfg2profile->shop_Shop;
+    std::map<int, std::vector<int>> tabs;
+    for (const std::string& key : sheet.getKeyList()) {
+        int id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error != std::errc{} || end != key.data() + key.size()) continue;
+        auto& tab = tabs[sheet.getShopType<int>(id)];
+        if (PriceType{sheet.getPriceType<int>(id)} == PriceType::Gold) tab.push_back(id);
+    }
+    return tabs;
+}
+
+long long mostToBuy(long long gold, long long salePrice) {
+    if (salePrice <= 0) return kMostOffered;
+    return std::clamp(std::max(gold, 0LL) / salePrice, kFewestOffered, kMostOffered);
+}
+
+}  // namespace qf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "script/quillfen/shop/model/ShopCodes.h"
+
+namespace qf {
+
+/// The gold offers of each `Shop_Type` that occurs in the sheet, in the sheet's order.
+[[nodiscard]] std::map<int, std::vector<int>> goldOffersByTab();
+
+/// The most that the purchase pop-up offers: what the gold pays for, but at least 10 and at most 100.
+[[nodiscard]] long long mostToBuy(long long gold, long long salePrice);
+
+}  // namespace qf

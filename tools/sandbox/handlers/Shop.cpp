@@ -1,0 +1,37 @@
+#include "script/network/client2server/City.h"
+#include "script/quillfen/shop/model/ShopCodes.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
+
+namespace qf::sandbox {
+namespace {
+
+using Result = BuyShopItemResult;
+
+/// The gold shop: the price of a unit is the row's sale price.
+Result buyForGold(Player& player, const BuyShopItemMessage& request) {
+    const auto& rows = player.sheets.shop_Shop;
+    if (PriceType{rows.getPriceType<int>(request.shopItemId)} != PriceType::Gold) return Result::NoSuchOffer;
+    const Long price = rows.getSalePrice<Long>(request.shopItemId) * request.num;
+    if (!pay(player, {.gold = price})) return Result::TooPoor;
+    grant(player, {.items = {{rows.getItemID<int>(request.shopItemId), request.num}}});
+    return Result::Bought;
+}
+
+Result buy(Player& player, const BuyShopItemMessage& request) {
+    const auto& rows = player.sheets.shop_Shop;
+    if (!rows.hasRow(request.shopItemId)) return Result::NoSuchOffer;
+    if (request.num < 1) return Result::BadCount;
+    switch (ShopKind{rows.getBuyType<int>(request.shopItemId)}) {
+        case ShopKind::Gold: return buyForGold(player, request);
+    }
+    return Result::NoSuchOffer;
+}
+
+}  // namespace
+
+void addShop(Features& features) {
+    features.on(CG_BUYSHOPITEM, buy);
+}
+
+}  // namespace qf::sandbox
