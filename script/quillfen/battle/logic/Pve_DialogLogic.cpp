@@ -36,7 +36,7 @@ void Pve_DialogLogic::setRolePosition(int position) {
 }
 
 void Pve_DialogLogic::onButton_17Click() {
-    if (link_ != kLastLine) return dialogue(link_);
+    if (link_ != kLastLine && l_cfg2profile->dialog_dialog.hasRow(link_)) return dialogue(link_);
     resumeBattle(argument_.roundInfo);
 }
 

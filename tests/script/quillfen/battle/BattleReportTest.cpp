@@ -24,7 +24,8 @@ struct Shot {
 
 std::vector<Shot> shotsOf(const AttackRecord& record) {
     std::vector<Shot> shots;
-    for (const ReportShot& shot : record.parts) shots.push_back({shot.attack, shot.target, shot.deadNum});
+    for (const ReportShot& shot : record.parts)
+        shots.push_back({shot.attack, shot.target, shot.deadNum});
     return shots;
 }
 
@@ -51,14 +52,14 @@ TEST(BattleReport, ReadsTheArmiesPlacesRewardsAndRounds) {
 TEST(BattleReport, AnArmyThatCannotBeReadFailsBothAndLeavesTheRest) {
     const std::string good{kArmies};
     for (const std::string& broken : {
-             std::string{"77,1000#[]"},                                          // no defender
-             std::string{"77,1000[]@,a,1,2,3;9,5#[]@,b,1,2,3"},                   // no "#"
-             std::string{"77,1000#[]@,a,1,2,3 9,5#[]@,b,1,2,3"},                  // no ";"
-             std::string{"x,1000#[]@,a,1,2,3;9,5#[]@,b,1,2,3"},                   // no number
-             std::string{"99999999999999999999,1#[]@,a;9,5#[]@,b"},              // beyond 64 bits
-             std::string{"77,1000#[{]@,a,1,2,3;9,5#[]@,b,1,2,3"},                 // no JSON
-             std::string{"77,1000#{}@,a,1,2,3;9,5#[]@,b,1,2,3"},                  // no array
-             std::string{R"(77,1#[{"templateId":1e30}]@,a;9,5#[]@,b)"},            // an id beyond 64 bits
+             std::string{"77,1000#[]"},                                  // no defender
+             std::string{"77,1000[]@,a,1,2,3;9,5#[]@,b,1,2,3"},          // no "#"
+             std::string{"77,1000#[]@,a,1,2,3 9,5#[]@,b,1,2,3"},         // no ";"
+             std::string{"x,1000#[]@,a,1,2,3;9,5#[]@,b,1,2,3"},          // no number
+             std::string{"99999999999999999999,1#[]@,a;9,5#[]@,b"},      // beyond 64 bits
+             std::string{"77,1000#[{]@,a,1,2,3;9,5#[]@,b,1,2,3"},        // no JSON
+             std::string{"77,1000#{}@,a,1,2,3;9,5#[]@,b,1,2,3"},         // no array
+             std::string{R"(77,1#[{"templateId":1e30}]@,a;9,5#[]@,b)"},  // an id beyond 64 bits
              std::string{R"(77,1#[{"templateId":18446744073709551615}]@,a;9,5#[]@,b)"},
              std::string{R"(77,1#[3]@,a;9,5#[]@,b)"},
          }) {
@@ -72,8 +73,8 @@ TEST(BattleReport, AnArmyThatCannotBeReadFailsBothAndLeavesTheRest) {
 }
 
 TEST(BattleReport, StackIdsAreSixtyFourBitsAndStringsCount) {
-    const BattleReport read =
-        readReport(R"(9223372036854775807,1#[{"name":"X","templateId":"123456789012","num":2.9}]@,a;0,0#[]@,b)");
+    const BattleReport read = readReport(
+        R"(9223372036854775807,1#[{"name":"X","templateId":"123456789012","num":2.9}]@,a;0,0#[]@,b)");
     ASSERT_TRUE(read.armiesRead());
     EXPECT_EQ(read.attacker->heroId, 9223372036854775807);
     EXPECT_EQ(read.attacker->stacks[0].templateId, 123456789012);
@@ -134,15 +135,19 @@ TEST(RoundParser, PlaysEntriesOneTwoThreeFiveFourAndNeverTheSixth) {
     const auto attacks = getPartsAndLose("1=[1:7]1,1=[2:7]1,1=[3:7]1,1=[4:7]1,1=[5:7]1,1=[6:7]1", "",
                                          ReportSide::Defender, read);
     std::vector<UnitNumber> order;
-    for (const AttackRecord& record : attacks) order.push_back(record.parts.at(0).attack);
+    for (const AttackRecord& record : attacks)
+        order.push_back(record.parts.at(0).attack);
     EXPECT_EQ(order, (std::vector<UnitNumber>{1, 2, 3, 5, 4}));
-    EXPECT_EQ(getPartsAndLose("1=[1:7]1,1=[2:7]1,1=[3:7]1,1=[4:7]1", "", ReportSide::Defender, read).size(), 4U);
+    EXPECT_EQ(getPartsAndLose("1=[1:7]1,1=[2:7]1,1=[3:7]1,1=[4:7]1", "", ReportSide::Defender, read).size(),
+              4U);
 }
 
 TEST(RoundParser, AStacksLossesGoToTheFirstShotAtIt) {
     const BattleReport read = readReport(report(""));
-    // C (template 7) loses 4; both entries aim at it, and only the first carries the losses. "Z" names no stack.
-    const RoundRecord round = roundStringToTable("8=[5:7]10,1=[6:7#9]20;B=1;;3=[7:]0,6=[9:6]5;C=4,Z=3,D", read);
+    // C (template 7) loses 4; both entries aim at it, and only the first carries the losses. "Z" names no
+    // stack.
+    const RoundRecord round =
+        roundStringToTable("8=[5:7]10,1=[6:7#9]20;B=1;;3=[7:]0,6=[9:6]5;C=4,Z=3,D", read);
     ASSERT_EQ(round.attack.size(), 2U);
     EXPECT_EQ(shotsOf(round.attack[0]), (std::vector<Shot>{{5, 7, 4}}));
     EXPECT_EQ(shotsOf(round.attack[1]), (std::vector<Shot>{{6, 7, 0}, {6, 9, 0}}));
@@ -187,7 +192,8 @@ TEST(BattleConfig, PlacesTheFormationOnTheScreen) {
 TEST(BattleConfig, CountsPicturesAndShots) {
     const std::vector<std::pair<std::int64_t, int>> pictures{{100, 5}, {61, 4}, {60, 3}, {21, 2},
                                                              {20, 1},  {6, 1},  {5, 5},  {0, 0}};
-    for (const auto& [count, shown] : pictures) EXPECT_EQ(picturesToShow(count, 100), shown) << count;
+    for (const auto& [count, shown] : pictures)
+        EXPECT_EQ(picturesToShow(count, 100), shown) << count;
     EXPECT_EQ(picturesToShow(3, 3), 3);
     EXPECT_EQ(picturesToShow(7, 0), 0);
     EXPECT_EQ(missileCount(1), 3);
