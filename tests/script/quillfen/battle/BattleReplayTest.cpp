@@ -3,6 +3,8 @@
 #include "platform/scene/Director.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/quillfen/battle/logic/BattleEngine.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Bullets.h"
@@ -171,6 +173,19 @@ TEST_F(Replay, AStackWipedOutVanishesAndAFlagshipAtZeroFightsOn) {
     EXPECT_TRUE(flagship.active);
 }
 
+TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
+    enter(report("6=[1:20101]100;;;;;"));
+    BattleScene& scene = *battle();
+    // The charge takes its time before the beams go.
+    game.wait(3.5 + 1);
+    std::vector<double> carried;
+    for (const Bullet* shot : scene.context().PLAYER_BULLETS) {
+        if (shot->weaponType == BattleType::TYPE6) carried.push_back(shot->damage);
+    }
+    std::ranges::sort(carried);
+    EXPECT_EQ(carried, (std::vector<double>{0, 0, 34}));
+}
+
 class Intro : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(Intro, GoesOnToTheGameScene) {
@@ -182,6 +197,22 @@ TEST_P(Intro, GoesOnToTheGameScene) {
     // A report without rounds ends 3 s after it begins.
     if (running() == "BattleScene") game.wait(3.2);
     EXPECT_EQ(running(), "GameScene");
+}
+
+TEST(IntroBattle, RefreshesTheRolesFiguresFiveSecondsAfterTheGameSceneOpens) {
+    test::TestClient game{Platform::Ios, Channel::kAppStore};
+    struct Listener : Owner {
+        int heard = 0;
+    } listener;
+    l_framework->addSlot2Signal(&listener, g_signal_Update_Role_Data, [&listener] { ++listener.heard; });
+    game.addFile("image/intro.txt", report(""));
+    l_loginModel->playIntroBattle("intro.txt");
+    game.wait(0.2 + 3 + 0.1 + 0.05);
+    ASSERT_EQ(running(), "GameScene");
+    game.wait(4.9);
+    EXPECT_EQ(listener.heard, 0);
+    game.wait(0.2);
+    EXPECT_EQ(listener.heard, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, Intro,
