@@ -5,6 +5,7 @@
 
 #include "bench/Heap.h"
 #include "platform/core/Log.h"
+#include "platform/render/Assets.h"
 #include "platform/scene/Director.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
@@ -59,11 +60,20 @@ struct Arena : test::TestClient {
         l_global->server.report = "http://reports.test/report/";
     }
 
-    void play(const std::string& text) {
-        http.answer("b.txt", text);
+    void serve(const std::string& text) { http.answer("b.txt", text); }
+
+    void play() {
         l_battle->enterBattle({.generateReport = "b.txt", .pointId = 102});
         frames(2);
         wait(0.2);
+    }
+
+    /// What the fakes remember of each replay is no part of the client.
+    void forgetFakes() {
+        http.requested.clear();
+        http.requested.shrink_to_fit();
+        audio.music.clear();
+        audio.music.shrink_to_fit();
     }
 
     [[nodiscard]] static BattleScene& battle() {
@@ -77,6 +87,13 @@ struct Arena : test::TestClient {
 
     std::size_t render() { return engine.render().batches().size(); }
 };
+
+/// Textures are left out, since how many there are depends on the moment.
+double kilobytesAtRest(Arena& arena) {
+    arena.wait(Assets::kIdleSeconds);
+    l_assets->dropTextures();
+    return kilobytesInUse();
+}
 
 std::size_t nodesBelow(const Node& node) {
     std::size_t count = 1;
@@ -92,7 +109,8 @@ void busiestFrame(benchmark::State& state) {
     constexpr int kRounds = 400;
     constexpr int kWarmUpRounds = 12;
     Arena arena;
-    arena.play(report(kRounds, busiestRound()));
+    arena.serve(report(kRounds, busiestRound()));
+    arena.play();
     // Past the first round's wait and a dozen rounds, so that every kind has flown as often as it overlaps.
     arena.wait(3.5 + kRound * kWarmUpRounds + 0.9);
     const std::size_t pooled = Arena::projectiles();
@@ -108,31 +126,33 @@ void busiestFrame(benchmark::State& state) {
 }
 BENCHMARK(busiestFrame)->Unit(benchmark::kMicrosecond);
 
-/// What the heap and the scene beneath hold after two replays and after twenty.
+/// What the heap and the scene beneath hold after two replays and after as many as the argument says.
 void replays(benchmark::State& state) {
     constexpr double kWholeReplay = 3.5 + 2.1 * 2 + 3.5;
     const std::string text = report(2, busiestRound());
     for (auto _ : state) {
         Arena arena;
+        arena.serve(text);
         double afterTwo = 0;
         std::size_t nodesAfterTwo = 0;
-        for (int replay = 1; replay <= 20; ++replay) {
-            arena.play(text);
+        for (int replay = 1; replay <= state.range(0); ++replay) {
+            arena.play();
             arena.wait(kWholeReplay);
             arena.frames(2);
+            arena.forgetFakes();
             if (replay == 2) {
-                afterTwo = kilobytesInUse();
+                afterTwo = kilobytesAtRest(arena);
                 nodesAfterTwo = nodesBelow(*l_director->runningScene());
             }
         }
         state.counters["kBAfterTwo"] = afterTwo;
-        state.counters["kBGained"] = kilobytesInUse() - afterTwo;
+        state.counters["kBGained"] = kilobytesAtRest(arena) - afterTwo;
         state.counters["nodesAfterTwo"] = static_cast<double>(nodesAfterTwo);
         state.counters["nodesGained"] =
             static_cast<double>(nodesBelow(*l_director->runningScene())) - static_cast<double>(nodesAfterTwo);
     }
 }
-BENCHMARK(replays)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(replays)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Reading a report and parsing all of its rounds, from 1 kB to 1 MB.
 void readBattleReport(benchmark::State& state) {
