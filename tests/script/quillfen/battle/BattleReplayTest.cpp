@@ -186,6 +186,24 @@ TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
     EXPECT_EQ(carried, (std::vector<double>{0, 0, 34}));
 }
 
+TEST_F(Replay, PlacesFiveStacksASideAndSkipsEmptyRoundsAtOnce) {
+    std::string stacks;
+    for (int stack = 1; stack <= 10000; ++stack) {
+        stacks +=
+            fmt::format(R"({}{{"name":"S{}","templateId":{},"num":3}})", stack == 1 ? "" : ",", stack, stack);
+    }
+    // A hundred thousand rounds in which nobody fires, after one in which a unit that no side has does.
+    const std::string text = "1,10#[" + stacks + "]@,a;0,0#[]@,b||1=[777:6]5;;;;;" + std::string(100000, '|');
+    enter(text);
+    ASSERT_EQ(running(), "BattleScene");
+    EXPECT_EQ(battle()->context().PLAYERS.size(), 6U);
+    // The defender has no flagship: its unit is there, hidden and out of the fight.
+    ASSERT_EQ(battle()->context().ENEMIES.size(), 1U);
+    EXPECT_FALSE(battle()->context().ENEMIES[0]->active);
+    game.wait(3.5 + 0.1 + 3.05);
+    EXPECT_NE(running(), "BattleScene");
+}
+
 class Intro : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(Intro, GoesOnToTheGameScene) {
