@@ -11,6 +11,7 @@
 #include "script/quillfen/battle/logic/Bullets.h"
 #include "script/quillfen/battle/logic/Pve_DialogLogic.h"
 #include "script/quillfen/battle/logic/Units.h"
+#include "script/quillfen/battle/model/BattleService.h"
 
 namespace qf {
 namespace {
@@ -39,7 +40,12 @@ Node& layerOf(Node& ui, LayerTag tag) {
 
 }  // namespace
 
+BattleArmatureFiles::BattleArmatureFiles(int& battlesShowing) : battlesShowing_(battlesShowing) {
+    ++battlesShowing_;
+}
+
 BattleArmatureFiles::~BattleArmatureFiles() {
+    if (--battlesShowing_ > 0) return;
     for (const std::string& stem : files_)
         l_effects->forget(stem);
 }
@@ -51,7 +57,8 @@ void BattleArmatureFiles::addArmatureFileInfo(std::string_view stem) {
 }
 
 BattleScene::BattleScene(const BattleData& data)
-    : BaseScene(kLayers),
+    : BattleArmatureFiles(l_battle->battlesShowing),
+      BaseScene(kLayers),
       bgLayer_(&layerOf(uiLayer, LayerTag::bgLayerTag)),
       starLayer_(&layerOf(uiLayer, LayerTag::starLayerTag)),
       battleLayer_(&layerOf(uiLayer, LayerTag::battleLayerTag)),

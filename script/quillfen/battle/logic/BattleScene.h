@@ -16,14 +16,18 @@ class Bullet;
 class Unit;
 
 /// The armature files that a battle loaded. Held as a base of the scene, so that they are let go only once
-/// every node of the scene that shows them has gone.
+/// every node of the scene that shows them has gone, and only when no other battle is showing.
 class BattleArmatureFiles {
 public:
+    explicit BattleArmatureFiles(int& battlesShowing);
     ~BattleArmatureFiles();
+    BattleArmatureFiles(const BattleArmatureFiles&) = delete;
+    BattleArmatureFiles& operator=(const BattleArmatureFiles&) = delete;
     /// Loads the file once.
     void addArmatureFileInfo(std::string_view stem);
 
 private:
+    int& battlesShowing_;
     std::vector<std::string> files_;
 };
 

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] const std::optional<AttackPointBackMessage>& keptResult() const { return keptResult_; }
     [[nodiscard]] const std::optional<std::string>& keptText() const { return keptText_; }
 
+    /// The battle scenes that exist, which share the battle's armature files.
+    int battlesShowing = 0;
+
 private:
     void onReport(const HttpEvent& event);
     void showResult(const AttackPointBackMessage& result) const;

@@ -153,6 +153,22 @@ TEST_F(Replay, ReplaysTheKeptBattleAtOnce) {
     EXPECT_EQ(running(), "BattleScene");
 }
 
+TEST_F(Replay, ABattleThatEndsLeavesTheFilesOfOneStillShowing) {
+    enter(report());
+    BattleScene& first = *battle();
+    game.wait(3.6);
+    l_battle->replayBattle();
+    game.frames(2);
+    ASSERT_NE(battle(), &first);
+    game.wait(1);
+    l_director->popScene();
+    game.frames(2);
+    ASSERT_EQ(battle(), &first);
+    game.wait(2);
+    (void)game.engine.render();
+    EXPECT_GT(shotsOf(first), 0U);
+}
+
 TEST_F(Replay, ALogoutInTheMiddleLeavesNothingRunning) {
     enter(report());
     game.wait(4.2);
