@@ -517,8 +517,8 @@ Hero::Hero(BattleScene& scene, const HeroUnitRecord& entry)
     const double height = size().height;
     if (!isPlayer(mode)) picture_->setFlippedY(true);
     // Towards the middle of the screen, where the edge of the screen cannot cut it off.
-    bar_.node().setPosition(isPlayer(mode) ? Vec2{size().width / 2, -kBarGap / 2}
-                                           : Vec2{size().width / 2, height + kBarGap / 2});
+    bar_.node().setPosition(isPlayer(mode) ? Vec2{size().width / 2, kBarGap}
+                                           : Vec2{size().width / 2, height - kBarGap});
     // A flagship has no class.
     bar_.badgeHolder().setVisible(false);
     if (surHp > 0) setNum(static_cast<double>(allHp));
