@@ -14,6 +14,7 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
+#include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/home/model/LoadingView.h"
@@ -49,11 +50,13 @@ struct GameClient::Services {
     Published<SdkManager> sdk{l_sdk};
     Published<LoginModel> loginModel{l_loginModel};
     Published<Purchases> purchases{l_purchases};
+    Published<BattleService> battle{l_battle};
 };
 
 GameClient::GameClient() : services_(std::make_unique<Services>()) {
     lendScreensToSdk();
     installLoginHooks(*this);
+    l_loginModel->playIntroBattle = {l_battle, [](const std::string& file) { l_battle->playBattle(file); }};
 }
 
 GameClient::~GameClient() {

@@ -15,6 +15,10 @@ const ArmatureData& EffectLibrary::armature(std::string_view stem) {
     return data;
 }
 
+void EffectLibrary::forget(std::string_view stem) {
+    if (const auto known = armatures_.find(stem); known != armatures_.end()) armatures_.erase(known);
+}
+
 const ParticleData& EffectLibrary::particles(std::string_view path) {
     if (const auto known = particles_.find(path); known != particles_.end()) return known->second;
 

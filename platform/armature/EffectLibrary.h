@@ -13,6 +13,8 @@ class EffectLibrary {
 public:
     [[nodiscard]] const ArmatureData& armature(std::string_view stem);
     [[nodiscard]] const ParticleData& particles(std::string_view path);
+    /// Lets a parsed armature file go. No armature made from it may be left.
+    void forget(std::string_view stem);
 
 private:
     StringMap<ArmatureData> armatures_;

@@ -8,6 +8,7 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
+#include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/scene/BaseScene.h"
 
 namespace qf::test {
@@ -103,12 +104,35 @@ void readLayout(FuzzedClient& client, std::string_view input) {
     show(client, root);
 }
 
+void readBattleReport(FuzzedClient&, std::string_view input) {
+    const BattleReport report = readReport(input);
+    require(report.attacker.has_value() == report.defender.has_value(), "the armies are read together");
+    require(report.rounds.size() <= input.size(), "no round is made of nothing");
+    std::size_t shots = 0;
+    for (const std::string& round : report.rounds) {
+        const RoundRecord record = roundStringToTable(round, report);
+        for (const auto* side : {&record.attack, &record.defense}) {
+            require(side->size() <= 5, "at most five entries of a side are played");
+            for (const AttackRecord& attack : *side)
+                shots += attack.parts.size();
+        }
+        (void)getFristHasMissile(round);
+        (void)readLosses(round);
+        (void)readFlagshipDamage(round);
+    }
+    require(shots <= input.size(), "every shot stands for a number of the text");
+}
+
 }  // namespace
 
 std::span<const FuzzTarget> fuzzTargets() {
-    static constexpr FuzzTarget kTargets[] = {
-        {"frames", readFrames}, {"richtext", readRichText},     {"xml", readXml},
-        {"sheet", readSheet},   {"updatelist", readUpdateList}, {"layout", readLayout}};
+    static constexpr FuzzTarget kTargets[] = {{"frames", readFrames},
+                                              {"richtext", readRichText},
+                                              {"xml", readXml},
+                                              {"sheet", readSheet},
+                                              {"updatelist", readUpdateList},
+                                              {"layout", readLayout},
+                                              {"battlereport", readBattleReport}};
     return kTargets;
 }
 

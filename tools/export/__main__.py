@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 from ..source import ROOT, SourceError
-from . import art, drawings, effects, fonts, layouts, sheets, sounds, texts
+from . import art, drawings, effects, fonts, layouts, reports, sheets, sounds, texts
 from .cache import Cache, default_folder
 from .pipeline import Pipeline
 
@@ -15,6 +15,7 @@ STEPS = (
     effects,
     fonts,
     layouts,
+    reports,
     sheets,
     sounds,
     texts,

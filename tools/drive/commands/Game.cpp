@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/battle/model/BattleService.h"
 #include "tools/drive/Commands.h"
 
 namespace qf::drive {
@@ -35,10 +36,19 @@ void open(Player& player, Arguments& arguments, Results&) {
     player.frame();
 }
 
+/// Plays a report file of the client's, as a new role's intro battle does where the platform has one.
+void battle(Player& player, Arguments& arguments, Results&) {
+    const std::string file{arguments.word()};
+    commandOf(player);
+    if (!l_battle) fail("the game has not started");
+    l_battle->playBattle(file);
+    player.frame();
+}
+
 }  // namespace
 
 Commands gameCommands() {
-    return {{"modules", modules}, {"open", open}};
+    return {{"modules", modules}, {"open", open}, {"battle", battle}};
 }
 
 }  // namespace qf::drive

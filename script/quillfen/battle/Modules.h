@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Owner.h"
+#include "script/mvc/framework/Module.h"
+
+namespace qf {
+
+class BattleEngine;
+
+/// What the story dialog before a battle's first round is opened with.
+struct DialogArgument {
+    std::string roundInfo;  ///< The round to play once the dialog ends.
+    int pointId = 0;        ///< The stage, whose dialog row begins the conversation.
+    Weak<BattleEngine> engine;
+};
+
+}  // namespace qf
+
+namespace qf::modules {
+
+/// The story dialog over a paused replay. The battle scene builds it.
+inline constexpr Part<DialogArgument> Pve_Dialog{"Pve_Dialog"};
+/// The bars under the units of the two sides.
+inline constexpr Part<> Pve_battle_player{"Pve_battle_player"};
+inline constexpr Part<> Pve_battle_enemy{"Pve_battle_enemy"};
+
+}  // namespace qf::modules
