@@ -68,6 +68,13 @@ struct MailRecord {
     [[nodiscard]] bool isBattle() const { return mailBeanId >= 16 && mailBeanId <= 19; }
 };
 
+/// The sandbox's answers to deleting or saving mail, after the success 1. Each has its text, with the prefix
+/// "CG_DELMAIL_RESULT_" or "CG_SAVEMAIL_RESULT_".
+enum class MailChangeResult { Done = 1, NoSuchMail, HoldsRewards };
+
+/// The answers to sending mail, with the prefix "CG_SENDMAIL_RESULT_".
+enum class SendMailResult { Sent = 1, Blocked, NoAlliance, NoSuchPlayer };
+
 /// How long a mail is kept.
 inline constexpr Long kMailLifetimeMs = 2592000000;
 
