@@ -256,10 +256,10 @@ std::vector<WireMail> veteranReports(Player& player) {
 std::vector<WireMail> veteranNotices(Player& player) {
     const Long vipEnd = player.now() + 12 * kDay;
     return {
-        notice(player, 37, 2 * kHour, "4,0,5000|120"),
+        notice(player, 37, 2 * kHour, "13,300002,2|120"),
         notice(player, 40, 1 * kDay, "51,15,320"),
         notice(player, 42, 2 * kDay, "350,4|20000;5|8000"),
-        notice(player, 44, 4 * kDay, "5,0,3000|2"),
+        notice(player, 44, 4 * kDay, "13,300003,1|2"),
         notice(player, 45, 5 * kDay, "1551"),
         notice(player, 48, 6 * kDay, std::to_string(vipEnd)),
         notice(player, 49, 8 * kDay, "0"),
@@ -293,7 +293,7 @@ void MailState::seedVeteran(Player& player) {
             "We have more titanium than we can smelt. Leave our mines alone and you shall have your share."),
         letter(player, kNeighbours[4], 2 * kDay, "A word of advice",
                "Your freighters fly rather close to our border. Accidents happen out here."),
-        letter(player, kNeighbours[10], 29 * kDay + 20 * kHour, "Old news",
+        letter(player, kNeighbours[10], 30 * kDay + 2 * kHour, "Old news",
                "Is the rift still open? I have not heard from the frontier in weeks."),
     };
     WireMail allianceLetter =
