@@ -271,6 +271,29 @@ std::vector<WireMail> veteranNotices(Player& player) {
     };
 }
 
+/// The report texts that the battle mails point at, below the server list's report address.
+WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
+    static const std::map<std::string, std::string, std::less<>> kReports{
+        {"/report/battle/7001",
+         "9011,5000#[{\"shipId\":20101,\"num\":40}]@LNT,Aster Vane,50,15,7;"
+         "9012,3000#[{\"shipId\":20102,\"num\":25}]@ASH,Corvin Hale,51,15,16"
+         "|4,0,12000;5,0,8000;13,300002,1;16,0,50"
+         "|1=[1#2:5#6]3200(450),2=[3:7]1800;;hp=[1]9800;2=[5:1]2100;Raider Skiff=4,Raider "
+         "Gunboat=1;hp=[1]7400"
+         "|1=[1:5]2900;Frigate=2;hp=[1]9100;2=[5:1]1600(200);Raider Skiff=6;hp=[1]5200"
+         "|3=[2:6]4100;Frigate=1,Corvette=3;;0;Raider Gunboat=2;"},
+        {"/report/battle/7002",
+         "9011,5000#[]@LNT,Aster Vane,50,15,7;0,0#[]@,Raiders,49,15,3"
+         "|4,0,2500;11,0,300"
+         "|1=[1:5]1500;;;1=[5:1]900;Drone=3;"
+         "|1=[1:5]1400;Frigate=1;;1=[5:1]800;Drone=2;"
+         "|0;;;0;;"},
+    };
+    const auto found = kReports.find(request.path);
+    if (found == kReports.end()) return std::nullopt;
+    return found->second;
+}
+
 }  // namespace
 
 void MailState::seedNew(Player& player) {
@@ -330,6 +353,7 @@ void addMail(Features& features) {
     features.on(CG_SEARCHMAILTARGET, GC_SEARCHMAILTARGET, findRecipient);
     features.on(CG_SENDMAIL, sendMail);
     features.onTick(deliverReplies);
+    features.onWeb("/report/", battleReport);
 }
 
 }  // namespace qf::sandbox

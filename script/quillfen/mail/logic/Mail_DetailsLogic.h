@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/core/Shared.h"
+#include "platform/net/HttpClient.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/mail/control/Mail_DetailsControl.h"
 #include "script/quillfen/mail/logic/Mail_Content_2Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_9Logic.h"
+#include "script/quillfen/mail/model/BattleReport.h"
 
 namespace qf {
 
@@ -37,6 +39,11 @@ public:
     void addTitle(const std::string& text);
     void addResources(const ResourceRowArgs& resource);
     void addBoxs(const std::vector<ItemRowArgs>& items);
+    void addBattleResultImage(bool victory);
+    void selfVSEnemy(const std::optional<BattleSide>& self, const std::optional<BattleSide>& enemy);
+    void addLostShipTitle();
+    void addOneLoseShip(int index, const std::optional<LostShip>& date1,
+                        const std::optional<LostShip>& date2);
 
 private:
     /// What the layout shows before any body has changed it.
@@ -50,6 +57,19 @@ private:
     void buildBody();
     void addNoticeExtras();
     void addReportBody();
+    void addBattleBody();
+    void addWarningBody();
+    void addActivityBody();
+    void addScoutBody();
+    void addInvesRes(const std::string& resources, const std::string& protectedAmount);
+    void addLine(const std::string& line);
+    void addValueLine(const std::string& line);
+    void addShips(const std::string& ids, const std::string& counts, std::string_view indent);
+    void onReport(const HttpEvent& event, Long mailId, bool reachLimit);
+    void showReport(const BattleReport& report, bool reachLimit);
+    void addResourceInfo(const std::string& resources, bool losses);
+    void addVsInfo(const BattleReport& report);
+    void addLoseShips(const LostShips& lost);
     void spreadButtons();
     void step(int offset);
     void onDeleted(const CommonResultMsgMessage& answer);
@@ -64,6 +84,9 @@ private:
     // What the round-by-round report is opened with.
     int flag_ = 1;
     std::optional<std::vector<std::string>> roundList_;
+    HttpRequest report_;
+    /// Counts the mails shown, so that a step of an earlier one's report finds it gone.
+    int shownCount_ = 0;
 };
 
 }  // namespace qf
