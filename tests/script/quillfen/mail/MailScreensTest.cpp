@@ -2,6 +2,7 @@
 
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
+#include "script/base/GlobalConfig.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
@@ -193,6 +194,48 @@ TEST_F(MailScreens, AReplyLooksTheSenderUpAndSendsNothingUntilFound) {
     tap("Mail_Editor/Button_14");
     wait(0.3);
     EXPECT_THAT(server.sent(CG_SENDMAIL), IsEmpty());
+}
+
+TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
+    constexpr std::string_view kText = "a@LNT,Ann,1,2,3;b@ASH,Bob,4,5,6|4,0,10|x;Frigate=2;;y;Skiff=1;";
+    l_global->server.report = "http://127.0.0.1:9001/report/";
+    http.hang("battle/1");
+    http.answer("battle/2", std::string{kText}, 500);
+    const auto battle = [](Long id, Long created, std::string_view key, int flag) {
+        return WireMail{.mailId = id,
+                        .mailType = 4,
+                        .mailBeanId = 16,
+                        .context = std::to_string(flag) + R"(|{"battleResult":1,"reportUrl":")" +
+                                   std::string{key} + R"("})",
+                        .createTime = created};
+    };
+    l_profile->mail->getMailListWithPage(kReportTab);
+    answerPage({battle(1, 30, "battle/1", 2), battle(2, 20, "battle/2", 1), battle(3, 10, "../x", 1)}, 3);
+    l_command->createModule(modules::Mail_Details, l_profile->mail->getMailInfoByindex(kReportTab, 1));
+    settle();
+    tap("Mail_Details/Button_Right");
+    // The first mail's report comes only now, to a screen that shows the second.
+    http.answer("battle/1", std::string{kText});
+    settle();
+    EXPECT_EQ(shown("Mail_Details/Mail_Content_3"), nullptr);
+    EXPECT_NE(shown("Mail_Details/Mail_Result"), nullptr);
+    tap("Mail_Details/Button_Details");
+    settle();
+    EXPECT_NE(shown("Mail_Info"), nullptr);
+    EXPECT_EQ(shown("Mail_Info/Mail_Content_7"), nullptr);
+    tap("Mail_Info/button_back");
+    settle();
+
+    // A key that leaves the report address is never asked for.
+    tap("Mail_Details/Button_Right");
+    settle();
+    EXPECT_THAT(http.requested, ElementsAre("http://127.0.0.1:9001/report/battle/1",
+                                            "http://127.0.0.1:9001/report/battle/2"));
+    tap("Mail_Details/Button_Left");
+    tap("Mail_Details/Button_Left");
+    settle();
+    EXPECT_NE(shown("Mail_Details/Mail_Content_3"), nullptr);
+    EXPECT_EQ(textOf("Mail_Details/Mail_Content_3/Text_selfName"), "[ASH]Bob");
 }
 
 TEST(MailTexts, TheTimeLeftIsInDaysFromTwoAndNeverNegative) {
