@@ -6,9 +6,11 @@
 #include "res/script/update/UpdateList.h"
 #include "script/component/richLabel/RichLabel.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/battle/model/BattleReport.h"
+#include "script/quillfen/mail/model/BattleReport.h"
 #include "script/quillfen/scene/BaseScene.h"
 
 namespace qf::test {
@@ -123,16 +125,50 @@ void readBattleReport(FuzzedClient&, std::string_view input) {
     require(shots <= input.size(), "every shot stands for a number of the text");
 }
 
+/// The first byte picks the kind of mail, the second its template; a line break parts its title from its
+/// context. The whole input is also read as a battle's report.
+void readMail(FuzzedClient&, std::string_view input) {
+    constexpr std::array kTemplates{0,  1,  3,  16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 37, 38,
+                                    39, 40, 41, 42, 44, 45, 48, 49, 50, 51, 52, 53, 54, 99};
+    if (input.size() >= 2) {
+        const auto kind = static_cast<unsigned char>(input[0]) % 9;
+        const int templateId = kTemplates[static_cast<unsigned char>(input[1]) % kTemplates.size()];
+        const std::string_view rest = input.substr(2);
+        const auto split = rest.find('\n');
+        const WireMail mail{
+            .mailId = 1,
+            .sendName = std::string{rest.substr(0, split == rest.npos ? 0 : split)},
+            .mailType = static_cast<int>(kind),
+            .mailBeanId = templateId,
+            .title = std::string{rest.substr(0, split)},
+            .context = split == rest.npos ? std::string{} : std::string{rest.substr(split + 1)}};
+        const MailRecord record = reviewMailDate(mail, 0);
+        require(record.mailTab >= 1 && record.mailTab <= 4, "every mail has a tab");
+        const BattleMail battle = readBattleMail(mail.context);
+        require(battle.flag == 1 || battle.flag == 2, "a battle has two sides");
+        if (const auto address = reportAddress("http://127.0.0.1:1/report/", battle.reportUrl)) {
+            require(address->starts_with("http://127.0.0.1:1/"), "a report stays on its server");
+        }
+    }
+    const MailReport report = readMailReport(input);
+    for (const int flag : {1, 2}) {
+        const LostShips lost = computeLoseShip(report.rounds, flag);
+        require(lost.self.size() + lost.enemy.size() <= input.size(), "no more losses than entries");
+        for (const std::string& round : report.rounds) {
+            require(roundFields(round, flag).size() == 6, "a round has six fields");
+            for (const std::string& field : roundFields(round, flag))
+                static_cast<void>(reviewMoment(field));
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const FuzzTarget> fuzzTargets() {
-    static constexpr FuzzTarget kTargets[] = {{"frames", readFrames},
-                                              {"richtext", readRichText},
-                                              {"xml", readXml},
-                                              {"sheet", readSheet},
-                                              {"updatelist", readUpdateList},
-                                              {"layout", readLayout},
-                                              {"battlereport", readBattleReport}};
+    static constexpr FuzzTarget kTargets[] = {
+        {"frames", readFrames},         {"richtext", readRichText}, {"xml", readXml},
+        {"sheet", readSheet},           {"updatelist", readUpdateList}, {"layout", readLayout},
+        {"battlereport", readBattleReport}, {"mail", readMail}};
     return kTargets;
 }
 

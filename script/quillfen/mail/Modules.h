@@ -1,9 +1,40 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Shared.h"
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
+
+namespace qf {
+
+/// Whom the composer writes to.
+enum class MailKind { Player = 1, Alliance = 2 };
+
+struct MailEditorArgs {
+    MailKind mType = MailKind::Player;
+    /// The recipient's name, or the alliance's tag; given, it cannot be changed.
+    std::optional<std::string> sendName;
+    /// The recipient's role id, known to the caller so that no lookup is needed; or the alliance's id.
+    std::optional<Long> targetRoleId;
+};
+
+/// The rounds of a battle report and the side that the reader fought on.
+struct MailInfoArgs {
+    std::vector<std::string> roundList;
+    /// 1 for the first side, 2 for the second.
+    int flag = 1;
+};
+
+}  // namespace qf
 
 namespace qf::modules {
 
 inline constexpr Module<> MailPanel{"MailPanel"};
+inline constexpr Module<Shared<MailRecord>> Mail_Details{"Mail_Details", placement::kAboveMenu};
+inline constexpr Module<MailEditorArgs> Mail_Editor{"Mail_Editor", placement::kAboveMenu};
+inline constexpr Module<MailInfoArgs> Mail_Info{"Mail_Info"};
 
 }  // namespace qf::modules

@@ -7,12 +7,20 @@ namespace qf::sandbox {
 
 enum class MailType { Letter = 1, Notice, Alliance, Report, ReportLetter, ReportNotice, Saved };
 
+/// A reply that a scripted player has yet to send.
+struct PendingLetter {
+    Long dueAt{};
+    WireMail mail;
+    WIRE_FIELDS(dueAt, mail)
+};
+
 struct MailState {
     static constexpr auto kKey = "mail";
 
     /// Newest first.
     std::vector<WireMail> mails;
-    WIRE_FIELDS(mails)
+    std::vector<PendingLetter> replies;
+    WIRE_FIELDS(mails, replies)
 
     void seedNew(Player& player);
     void seedVeteran(Player& player);

@@ -9,6 +9,7 @@
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/mvc/instance/model/profile/Profile_Merqueue.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
@@ -54,6 +55,7 @@ Profile::Profile()
       merqueue(add<Profile_Merqueue>()),
       repair(add<Profile_Repair>()),
       unionShip(add<Profile_UnionShip>()),
+      mail(add<Profile_Mail>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

@@ -27,6 +27,7 @@ class Profile_Task;
 class Profile_Tech;
 class Profile_Union;
 class Profile_UnionShip;
+class Profile_Mail;
 class Profile_Vip;
 class Profile_World;
 class RoleReporter;
@@ -69,6 +70,7 @@ public:
     Profile_Merqueue* const merqueue;
     Profile_Repair* const repair;
     Profile_UnionShip* const unionShip;
+    Profile_Mail* const mail;
 
     const std::unique_ptr<RoleReporter> reporter;
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "script/component/TabStrip.h"
+#include "script/mvc/instance/model/profile/Profile_Mail.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/mail/control/MailPanelControl.h"
+
+namespace qf {
+
+class Mail_ItemLogic;
+class SearchPanelLogic;
+
+/// The mailbox: four tabs of mail, newest first, which grow by a page when the list is pulled past its end. A
+/// pull past the top of the inbox or the saved tab offers a search by sender. Ticked mails are deleted
+/// together.
+class MailPanelLogic final : public Logic<MailPanelControl> {
+public:
+    void setView() override;
+    void addCallBack() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView() override;
+
+    void onButton_InboxClick() { updateMailWithType(kInboxTab); }
+    void onButton_UnionClick() { updateMailWithType(kAllianceTab); }
+    void onButton_ReportClick() { updateMailWithType(kReportTab); }
+    void onButton_SaveClick() { updateMailWithType(kSavedTab); }
+    void onButton_AllClick();
+    void onButton_DeleteClick();
+    void onButton_WriteClick();
+
+    [[nodiscard]] std::optional<MailPageIndex> shownTab() const { return shownTab_; }
+    [[nodiscard]] std::size_t selectedCount() const { return selectItem_.size(); }
+
+private:
+    void updateMailWithType(MailPageIndex tab);
+    void checkMailListBack();
+    void addMails(const std::optional<MailList>& mails);
+    void addRow(const Shared<MailRecord>& mail, std::size_t position, bool last);
+    void releaseTabs();
+    void onScroll(ScrollviewEventType event);
+    void askForNextPage();
+    void showSearchBar();
+    void hideSearchBar();
+    void searchCallBack();
+    void searchMailList(const MailList& found);
+    void deleteMailClick(const MailList& removed);
+    void checkBoxSelectClick(Long mailId, const Shared<MailRecord>& mail);
+    void onDeleted(const CommonResultMsgMessage& answer);
+    void setNewMailNums(const NewMailNumsBackMessage& counts);
+    void showSelectAll(bool all);
+    [[nodiscard]] std::vector<Mail_ItemLogic*> rows() const;
+    void forgetRows();
+
+    TabStrip tabs_;
+    std::optional<MailPageIndex> shownTab_;
+    std::map<Long, Shared<MailRecord>> selectItem_;
+    bool allSelect_ = false;
+    bool loading_ = false;
+    bool isPageEnabled_ = true;
+    bool isTop_ = false;
+    bool showInput_ = false;
+    /// The ids of the delete that awaits its answer.
+    std::vector<Long> deleting_;
+    /// The row of each mail in the list.
+    std::map<Long, Weak<Mail_ItemLogic>> rows_;
+    SearchPanelLogic* searchBar_ = nullptr;
+    /// Where the list rests while the search bar is away.
+    double listHeight_ = 0;
+};
+
+}  // namespace qf

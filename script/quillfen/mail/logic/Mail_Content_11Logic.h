@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "script/quillfen/mail/control/Mail_Content_11Control.h"
+#include "script/quillfen/mail/model/BattleReport.h"
+
+namespace qf {
+
+struct LostShipRowArgs {
+    int index = 1;
+    std::optional<LostShip> date1;
+    std::optional<LostShip> date2;
+};
+
+class Mail_Content_11Logic final : public PartLogic<Mail_Content_11Control, LostShipRowArgs> {
+public:
+    void updateView(const LostShipRowArgs& row) override;
+};
+
+}  // namespace qf

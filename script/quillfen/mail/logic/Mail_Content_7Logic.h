@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "script/quillfen/mail/control/Mail_Content_7Control.h"
+
+namespace qf {
+
+/// A round's heading; without a text it keeps the layout's.
+class Mail_Content_7Logic final : public PartLogic<Mail_Content_7Control, std::optional<std::string>> {
+public:
+    void updateView(const std::optional<std::string>& title) override {
+        if (title) view->Text_round->setText(*title);
+    }
+};
+
+}  // namespace qf

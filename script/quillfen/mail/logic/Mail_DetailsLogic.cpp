@@ -1,0 +1,569 @@
+#include "script/quillfen/mail/logic/Mail_DetailsLogic.h"
+
+#include "platform/net/HttpClient.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Json.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Mail.h"
+#include "script/network/client2server/Mail.h"
+#include "script/quillfen/enum/Enum_Mail.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/mail/Modules.h"
+#include "script/quillfen/mail/logic/Mail_Content_10Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_11Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_1Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_3Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_5Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_6Logic.h"
+#include "script/quillfen/mail/logic/Mail_ParagraphLogic.h"
+#include "script/quillfen/mail/logic/Mail_ResultLogic.h"
+#include "script/quillfen/mail/model/MailTexts.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kLetterPicture = "image/panel/youjian_peitu_1.png";
+/// Award types that a report's resources hold besides resources: items, and one that is not shown.
+constexpr int kItemAward = 13;
+constexpr int kHiddenAward = 16;
+
+std::string text(std::string_view key) {
+    return l_lang->getClientText(key);
+}
+
+std::optional<int> wholeNumber(std::string_view value) {
+    const auto number = toNumber(value);
+    if (!number || *number < -2e9 || *number > 2e9) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::string piece(const std::vector<std::string>& pieces, std::size_t n) {
+    return n >= 1 && n <= pieces.size() ? pieces[n - 1] : std::string{};
+}
+
+}  // namespace
+
+void Mail_DetailsLogic::setView() {
+    view->ListView_Details->setShowScrollBar(true);
+    layout_ = {view->label_from->text(), view->Text_24->text()};
+}
+
+void Mail_DetailsLogic::updateView(const Shared<MailRecord>& given) {
+    if (!given) return;
+    Shared<MailRecord> mail = given;
+    if (mail->is(MailTemplate::AllianceScore) && mail->mailType != toInt(MailType::Mail2)) {
+        auto notice = std::make_shared<MailRecord>(*mail);
+        notice->mailType = toInt(MailType::Mail2);
+        mail = notice;
+    }
+    if (mail->isRead == 0) {
+        auto read = l_profile->mail->addIsReadMail(mail);
+        if (!read) {
+            auto marked = std::make_shared<MailRecord>(*mail);
+            marked->isRead = 1;
+            read = marked;
+        }
+        l_msgSender->sendMessage(CG_READMAIL, {.mailId = mail->mailId, .mailType = mail->mailType});
+        l_msgSender->sendMessage(CG_NEWMAILTIPS);
+        mail = read;
+    }
+    mail_ = mail;
+    showHeader();
+    stopFilling(*view->ListView_Details);
+    node().stopAllActions();
+    view->ListView_Details->removeAllChildren();
+    // Another mail's report must not be opened from this one.
+    roundList_.reset();
+    flag_ = 1;
+    report_.cancel();
+    ++shownCount_;
+    resetHeader();
+    buildBody();
+    spreadButtons();
+    view->ListView_Details->scrollToTop();
+}
+
+void Mail_DetailsLogic::showHeader() {
+    view->label_Time->setText(mailDate(mail_->createTime));
+    total_ = l_profile->mail->getTotalMailNum(MailPageIndex{mail_->mailTab});
+    const auto position = l_profile->mail->positionOf(*mail_);
+    view->label_page->setText(position ? StringUtil::format(*position) + "/" + StringUtil::format(total_)
+                                       : "");
+    view->Text_25->setText(timeLeftText(mail_->lastTime));
+}
+
+void Mail_DetailsLogic::resetHeader() {
+    view->label_MailTitle->setText("");
+    view->label_from->setText(layout_.from);
+    view->label_from->setVisible(true);
+    view->label_Fromer->setText("");
+    view->label_Fromer->setVisible(true);
+    view->Text_24->setText(layout_.expiry);
+    view->Text_25->setVisible(true);
+    view->Image_MailBg->setImage(kLetterPicture);
+    view->Button_Delete->setVisible(true);
+    view->Button_Reply->setVisible(false);
+    view->Button_Save->setVisible(true);
+    view->Button_Details->setVisible(false);
+}
+
+void Mail_DetailsLogic::buildBody() {
+    const MailRecord& mail = *mail_;
+    const bool fromDesc = mail.is(MailTemplate::AllianceWarWon) || mail.is(MailTemplate::TerritoryWon);
+    const auto showLetter = [&] {
+        view->label_MailTitle->setText(mail.title);
+        view->label_Fromer->setText(mail.sendName);
+        view->label_Fromer->setVisible(true);
+        view->Button_Reply->setVisible(true);
+        addContent(fromDesc ? mail.desc.value_or("") : mail.context);
+    };
+    switch (MailType{mail.mailType}) {
+        case MailType::Mail1: return showLetter();
+        case MailType::Mail7:
+            showLetter();
+            view->Button_Save->setVisible(false);
+            return;
+        case MailType::Mail3:
+            showLetter();
+            view->Button_Reply->setVisible(false);
+            view->Button_Save->setVisible(false);
+            return;
+        case MailType::Mail2:
+        case MailType::Mail6:
+            view->label_MailTitle->setText(mail.title);
+            view->label_Fromer->setText(mail.sendName);
+            addContent(mail.desc.value_or(""));
+            addNoticeExtras();
+            return;
+        case MailType::Mail4: return addReportBody();
+        default:
+            view->label_Fromer->setText(mail.sendName);
+            addContent(mail.context);
+            return;
+    }
+}
+
+void Mail_DetailsLogic::addNoticeExtras() {
+    const MailRecord& mail = *mail_;
+    if (mail.is(MailTemplate::AllianceWarReward) || mail.is(MailTemplate::TerritoryReward)) {
+        const auto reward = StringUtil::split(piece(StringUtil::split(mail.context, '|'), 1), ',');
+        const auto rtype = wholeNumber(piece(reward, 1));
+        const auto id = wholeNumber(piece(reward, 2));
+        if (!rtype || !id) return;
+        addTitle(text("MAIL_ALERT_TEXT_1"));
+        addBoxs({{.rtype = *rtype, .id = *id, .num = piece(reward, 3)}});
+        return;
+    }
+    if (!mail.is(MailTemplate::AllianceScore)) return;
+    const auto pieces = StringUtil::split(mail.context, ',');
+    if (const std::string points = piece(pieces, 1); !points.empty()) {
+        addContent(l_lang->getClientText("Mail_DetailsLogic_lianMengJiFen", points));
+    }
+    const std::string rewards = piece(pieces, 2);
+    if (rewards.empty()) return;
+    addTitle(text("Mail_DetailsLogic_jiangLiZiYuan"));
+    for (const std::string& entry : StringUtil::split(rewards, ';')) {
+        const auto parts = StringUtil::split(entry, '|');
+        const auto rtype = wholeNumber(piece(parts, 1));
+        if (!rtype) continue;
+        addResources({.rtype = *rtype, .numbering = RewardNumbering::Alliance, .have = piece(parts, 2)});
+    }
+}
+
+void Mail_DetailsLogic::addReportBody() {
+    const MailRecord& mail = *mail_;
+    if (mail.isBattle()) return addBattleBody();
+    if (mail.is(MailTemplate::AttackWarning)) return addWarningBody();
+    if (mail.is(MailTemplate::ActivityReward)) return addActivityBody();
+    addContent(mail.desc.value_or(""));
+    view->label_from->setText(text("FROM_TEXT") + text("PUBLIC_COLON"));
+    if (mail.title1) view->label_MailTitle->setText(*mail.title1);
+    view->label_Fromer->setText(mail.sendName);
+    view->label_Fromer->setVisible(true);
+    switch (MailTemplate{mail.mailBeanId}) {
+        case MailTemplate::Scout:
+            view->Image_MailBg->setImage("image/panel/youjian_peitu_8.png");
+            addScoutBody();
+            break;
+        case MailTemplate::StarResources:
+        case MailTemplate::Explore:
+        case MailTemplate::ExploreMonster: {
+            view->Image_MailBg->setImage(mail.is(MailTemplate::StarResources)
+                                             ? "image/panel/youjian_peitu_7.png"
+                                             : "image/panel/youjian_peitu_3.png");
+            const auto resources = Json::parse(mail.context)["resources"].text();
+            if (resources && !resources->empty()) addResourceInfo(*resources, false);
+            break;
+        }
+        case MailTemplate::PlainText: view->Image_MailBg->setImage("image/panel/youjian_peitu_3.png"); break;
+        case MailTemplate::PersonalTarget:
+        case MailTemplate::WorldTarget: {
+            const auto& goals = l_cfg2profile->target_goal;
+            const auto item = wholeNumber(goals.getGoalItem(mail.context));
+            addTitle(text("MAIL_ALERT_TEXT_1"));
+            if (item)
+                addBoxs({{.rtype = 3, .id = *item, .num = std::string{goals.getGoalNum(mail.context)}}});
+            break;
+        }
+        default: break;
+    }
+    view->Button_Delete->setVisible(true);
+    view->Button_Reply->setVisible(false);
+    view->Button_Save->setVisible(false);
+    view->Button_Details->setVisible(false);
+}
+
+/// A line in the plain style, or a ship and its count in the style of values.
+void Mail_DetailsLogic::addLine(const std::string& line) {
+    addView<Mail_Content_1Control>(*view->ListView_Details,
+                                   {.ADType = LineStyle::Reader, .text1 = line, .text2 = ""});
+}
+
+void Mail_DetailsLogic::addValueLine(const std::string& line) {
+    addView<Mail_Content_1Control>(*view->ListView_Details, {.ADType = LineStyle::Values, .text1 = line});
+}
+
+/// Each ship design of `ids` with the count at its place in `counts`, or "unknown" where there is none.
+void Mail_DetailsLogic::addShips(const std::string& ids, const std::string& counts, std::string_view indent) {
+    const auto designs = StringUtil::split(ids, '|');
+    const auto numbers = StringUtil::split(counts, '|');
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string count =
+            i < numbers.size() ? numbers[i] : text("Mail_DetailsLogic_RECONNOITRE_UNKNOWN");
+        const std::string name{l_cfg2profile->ship_Parts_Ship_Templet.getTemplateName(designs[i])};
+        addValueLine(std::string{indent} + name + text("PUBLIC_COLON") + "  " + count);
+    }
+}
+
+void Mail_DetailsLogic::addWarningBody() {
+    const MailRecord& mail = *mail_;
+    if (mail.desc) view->label_MailTitle->setText(*mail.desc);
+    view->label_Fromer->setText(mail.sendName);
+    const auto d = StringUtil::split(mail.context, ',');
+    const std::string colon = text("PUBLIC_COLON");
+    const auto part = [&](std::size_t n, std::string_view known, std::string_view unknown) {
+        const std::string value = piece(d, n);
+        return value.empty() ? text(unknown) : text(known) + colon + value;
+    };
+    const auto arrival = toLong(piece(d, 2));
+    addLine(arrival ? l_lang->getClientText("Mail_DetailsLogic_arriveTime_1", mailDate(*arrival))
+                    : text("Mail_DetailsLogic_arriveTime_0"));
+    addLine(part(3, "Mail_DetailsLogic_RECONNOITRE_RESULT_11", "Mail_DetailsLogic_RECONNOITRE_RESULT_10"));
+    addLine(part(4, "Mail_DetailsLogic_RECONNOITRE_RESULT_21", "Mail_DetailsLogic_RECONNOITRE_RESULT_20") +
+            "  " +
+            part(5, "Mail_DetailsLogic_RECONNOITRE_RESULT_31", "Mail_DetailsLogic_RECONNOITRE_RESULT_30"));
+    if (const std::string skills = piece(d, 8); !skills.empty()) {
+        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_41") + colon);
+        for (const std::string& skill : StringUtil::split(skills, '|')) {
+            if (!skill.empty()) addLine("    " + std::string{l_cfg2profile->skill_Skill.getSkillName(skill)});
+        }
+    } else {
+        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_40"));
+    }
+    if (const std::string ships = piece(d, 6); !ships.empty()) {
+        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_51") + colon);
+        addShips(ships, piece(d, 7), "    ");
+    } else {
+        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_50"));
+    }
+}
+
+void Mail_DetailsLogic::addActivityBody() {
+    const MailRecord& mail = *mail_;
+    if (mail.title1) view->label_MailTitle->setText(*mail.title1);
+    view->label_Fromer->setText(mail.sendName);
+    view->label_Fromer->setVisible(true);
+    addContent(mail.title2.value_or("") + text("Mail_DetailsLogic_CHECK_AND_ACCEPT"));
+    addTitle(text("MAIL_ALERT_TEXT_1"));
+    const auto pieces = StringUtil::split(mail.context, ',');
+    const auto ids = StringUtil::split(piece(pieces, 1), '|');
+    const auto counts = StringUtil::split(piece(pieces, 2), '|');
+    std::vector<ItemRowArgs> items;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (const auto id = wholeNumber(ids[i]))
+            items.push_back({.rtype = 3, .id = *id, .num = piece(counts, i + 1)});
+    }
+    addBoxs(items);
+}
+
+void Mail_DetailsLogic::addScoutBody() {
+    const auto d = StringUtil::split(mail_->context, ',');
+    const std::string colon = text("PUBLIC_COLON");
+    const std::string unknown = text("Mail_DetailsLogic_RECONNOITRE_UNKNOWN");
+    const std::string protectedAmount = piece(d, 2).empty() ? unknown : piece(d, 2);
+    addInvesRes(piece(d, 1), protectedAmount);
+    addTitle(text("MAIL_TEXT_3"));
+    addLine(piece(d, 6).empty() ? text("Mail_DetailsLogic_RECONNOITRE_RESULT_60")
+                                : text("Mail_DetailsLogic_RECONNOITRE_RESULT_61") + colon + piece(d, 6));
+    if (!piece(d, 4).empty()) addShips(piece(d, 4), piece(d, 5), "    ");
+    addTitle(text("MAIL_TEXT_2"));
+    if (!piece(d, 3).empty()) {
+        const auto fleets = toNumber(piece(d, 3));
+        addLine(text("Mail_DetailsLogic_RECONNOITRE_jianDui_NUM") + colon + " " +
+                StringUtil::format(fleets.value_or(0)));
+    }
+    if (piece(d, 7).empty()) return addLine(text("Mail_DetailsLogic_jianDuiXinXi_unknown"));
+    const auto names = StringUtil::split(piece(d, 7), '|');
+    const auto designs = StringUtil::split(piece(d, 9), ';');
+    const auto counts = StringUtil::split(piece(d, 10), ';');
+    const auto levels = StringUtil::split(piece(d, 11), '|');
+    const auto skills = StringUtil::split(piece(d, 12), ';');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        addLine("    " + names[i] + "  " +
+                (i < levels.size() ? text("Mail_DetailsLogic_RECONNOITRE_dengJi_1") + colon + " " + levels[i]
+                                   : text("Mail_DetailsLogic_RECONNOITRE_dengJi_0")));
+        if (i < designs.size()) {
+            addShips(designs[i], piece(counts, i + 1), "        ");
+        } else {
+            addLine("    " + text("Mail_DetailsLogic_RECONNOITRE_jianDui_nuknown"));
+        }
+        if (i >= skills.size()) {
+            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_2"));
+        } else if (skills[i].empty()) {
+            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_0"));
+        } else {
+            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_1") + colon);
+            for (const std::string& skill : StringUtil::split(skills[i], '|')) {
+                if (!skill.empty())
+                    addLine("        " + std::string{l_cfg2profile->skill_Skill.getSkillName(skill)});
+            }
+        }
+    }
+}
+
+void Mail_DetailsLogic::addInvesRes(const std::string& resources, const std::string& protectedAmount) {
+    if (resources.empty()) return;
+    std::vector<ResourceRowArgs> held;
+    for (const std::string& entry : StringUtil::split(resources, ';')) {
+        if (entry.empty()) continue;
+        const auto parts = StringUtil::split(entry, '|');
+        if (const auto rtype = wholeNumber(piece(parts, 1))) {
+            held.push_back({.rtype = *rtype, .have = piece(parts, 2), .pro = protectedAmount});
+        }
+    }
+    if (held.empty()) return;
+    addTitle(text("MAIL_ALERT_TEXT_7"));
+    addView<Mail_Content_5Control>(*view->ListView_Details, 1);
+    for (const ResourceRowArgs& resource : held)
+        addResources(resource);
+}
+
+void Mail_DetailsLogic::addBattleBody() {
+    const MailRecord& mail = *mail_;
+    view->Button_Delete->setVisible(true);
+    view->Button_Details->setVisible(true);
+    view->label_Fromer->setVisible(false);
+    if (mail.title1) view->label_MailTitle->setText(*mail.title1);
+    if (mail.title2) view->label_from->setText(*mail.title2);
+    const BattleMail battle = readBattleMail(mail.context);
+    flag_ = battle.flag;
+    view->Image_MailBg->setImage(battle.victory ? "image/panel/youjian_peitu_5.png"
+                                                : "image/panel/youjian_peitu_4.png");
+    addBattleResultImage(battle.victory);
+    view->Text_24->setText(mail.desc.value_or(""));
+    view->Text_25->setVisible(false);
+    const auto address = reportAddress(l_global->server.report, battle.reportUrl);
+    if (!address) return;
+    report_ =
+        l_http->get(*address, {this, [this, mailId = mail.mailId, reachLimit = battle.reachLimit](
+                                         const HttpEvent& event) { onReport(event, mailId, reachLimit); }});
+}
+
+void Mail_DetailsLogic::onReport(const HttpEvent& event, Long mailId, bool reachLimit) {
+    // A failed download leaves the mail as it is; a report that comes after its mail has left the screen is
+    // not this one's.
+    if (!event.completed() || event.status >= kHttpFirstError || !mail_ || mail_->mailId != mailId) return;
+    const MailReport report = readMailReport(event.body);
+    roundList_ = report.rounds;
+    showReport(report, reachLimit);
+}
+
+void Mail_DetailsLogic::showReport(const MailReport& report, bool reachLimit) {
+    const LostShips lost = computeLoseShip(report.rounds, flag_);
+    const int shown = shownCount_;
+    const auto later = [this, shown](int steps, std::function<void()> work) {
+        after(kFillInterval * steps, [this, shown, work = std::move(work)] {
+            if (shownCount_ == shown) work();
+        });
+    };
+    later(1, [this, report, reachLimit] {
+        if (reachLimit) addRemarks(text("REACH_COUNT_LIMIT"));
+        addVsInfo(report);
+    });
+    later(2, [this, resources = report.resources] { addResourceInfo(resources, flag_ == 2); });
+    later(3, [this, lost] { addLoseShips(lost); });
+}
+
+void Mail_DetailsLogic::addVsInfo(const MailReport& report) {
+    std::optional<MailReportSide> self = flag_ == 1 ? report.first : report.second;
+    std::optional<MailReportSide> enemy = flag_ == 1 ? report.second : report.first;
+    if (mail_->monsterName && enemy) enemy->name = *mail_->monsterName;
+    selfVSEnemy(self, enemy);
+}
+
+void Mail_DetailsLogic::addResourceInfo(const std::string& resources, bool losses) {
+    std::vector<ResourceRowArgs> found;
+    std::vector<ItemRowArgs> items;
+    for (const std::string& entry : StringUtil::split(resources, ';')) {
+        if (entry.empty()) continue;
+        const auto fields = StringUtil::split(entry, ',');
+        const auto rtype = wholeNumber(piece(fields, 1));
+        const auto id = wholeNumber(piece(fields, 2));
+        if (!rtype) continue;
+        std::string num = piece(fields, 3);
+        if (*rtype == kItemAward) {
+            if (id) items.push_back({.rtype = *rtype, .id = *id, .num = num});
+            continue;
+        }
+        if (*rtype == kHiddenAward) continue;
+        if (losses) {
+            const auto amount = toNumber(num);
+            num = amount ? StringUtil::format(-*amount) : num;
+        }
+        found.push_back({.rtype = *rtype, .num = num});
+    }
+    if (!found.empty()) {
+        addTitle(text("GETREOURCES"));
+        for (const ResourceRowArgs& resource : found)
+            addResources(resource);
+    }
+    if (!items.empty()) {
+        addTitle(text("MAIL_ALERT_TEXT_1"));
+        addBoxs(items);
+    }
+}
+
+void Mail_DetailsLogic::addLoseShips(const LostShips& lost) {
+    addLostShipTitle();
+    const std::size_t rows = std::max<std::size_t>({lost.self.size(), lost.enemy.size(), 1});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const auto at = [i](const std::vector<LostShip>& list) {
+            return i < list.size() ? std::optional{list[i]} : std::nullopt;
+        };
+        addOneLoseShip(static_cast<int>(i) + 1, at(lost.self), at(lost.enemy));
+    }
+}
+
+void Mail_DetailsLogic::spreadButtons() {
+    std::vector<Node*> shown;
+    for (Node* button : {static_cast<Node*>(view->Button_Delete), static_cast<Node*>(view->Button_Reply),
+                         static_cast<Node*>(view->Button_Save), static_cast<Node*>(view->Button_Details)}) {
+        if (button->visible()) shown.push_back(button);
+    }
+    if (shown.empty()) return;
+    constexpr double kGap = 8;
+    const double width = view->Image_Function->size().width;
+    const double each =
+        (width - kGap * static_cast<double>(shown.size() - 1)) / static_cast<double>(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Node& button = *shown[i];
+        button.setWidth(each);
+        button.setX(static_cast<double>(i) * (each + kGap) + each * button.anchor().x);
+    }
+}
+
+void Mail_DetailsLogic::step(int offset) {
+    // Nothing is shown until the panel has popped in.
+    if (!mail_) return;
+    const auto position = l_profile->mail->positionOf(*mail_);
+    if (!position) return;
+    const int next = *position + offset;
+    if (next < 1 || next > total_) return;
+    if (const auto neighbour = l_profile->mail->getMailInfoByindex(MailPageIndex{mail_->mailTab}, next)) {
+        updateView(neighbour);
+    }
+}
+
+void Mail_DetailsLogic::onButton_DeleteClick() {
+    if (!mail_) return;
+    deleting_ = mail_;
+    ask(CG_DELMAIL, {.mailIds = StringUtil::format(mail_->mailId)}, &Mail_DetailsLogic::onDeleted);
+}
+
+void Mail_DetailsLogic::onDeleted(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alertResult("CG_DELMAIL_RESULT_", answer.result);
+    if (!answer.succeeded() || !deleting_) return;
+    l_profile->mail->deleteMailList({deleting_});
+    goBack();
+}
+
+void Mail_DetailsLogic::onButton_SaveClick() {
+    if (!mail_) return;
+    if (l_profile->mail->getTotalMailNum(kSavedTab) >= MailMaxNum) {
+        return l_QvTipsLabel->alert(text("SAVE_MAIL_TOO_MORE"), SHOWTYPE::DOWN);
+    }
+    saving_ = mail_;
+    ask(CG_SAVEMAIL, {.mailId = mail_->mailId}, &Mail_DetailsLogic::onSaved);
+}
+
+void Mail_DetailsLogic::onSaved(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alertResult("CG_SAVEMAIL_RESULT_", answer.result);
+    if (!answer.succeeded() || !saving_) return;
+    l_profile->mail->addSaveMail(saving_);
+    goBack();
+}
+
+void Mail_DetailsLogic::onButton_ReplyClick() {
+    if (!mail_) return;
+    l_command->createModule(modules::Mail_Editor, {.mType = MailKind::Player, .sendName = mail_->sendName});
+}
+
+void Mail_DetailsLogic::onButton_DetailsClick() {
+    l_command->createModule(modules::Mail_Info,
+                            {.roundList = roundList_.value_or(std::vector<std::string>{}), .flag = flag_});
+}
+
+void Mail_DetailsLogic::destoryModule() {
+    l_command->destoryModule(modules::Mail_Info);
+    l_msgSender->sendMessage(CG_NEWMAILNUMS);
+}
+
+void Mail_DetailsLogic::addContent(const std::string& paragraph) {
+    addView<Mail_ParagraphControl>(*view->ListView_Details, {.text = paragraph});
+}
+
+void Mail_DetailsLogic::addRemarks(const std::string& remark) {
+    addView<Mail_ParagraphControl>(*view->ListView_Details, {.text = remark, .remark = true});
+}
+
+void Mail_DetailsLogic::addTitle(const std::string& title) {
+    addView<Mail_Content_6Control>(*view->ListView_Details, title);
+}
+
+void Mail_DetailsLogic::addResources(const ResourceRowArgs& resource) {
+    addView<Mail_Content_2Control>(*view->ListView_Details, resource);
+}
+
+void Mail_DetailsLogic::addBattleResultImage(bool victory) {
+    addView<Mail_ResultControl>(*view->ListView_Details, victory);
+}
+
+void Mail_DetailsLogic::selfVSEnemy(const std::optional<MailReportSide>& self,
+                                    const std::optional<MailReportSide>& enemy) {
+    addView<Mail_Content_3Control>(*view->ListView_Details, {.self = self, .enemy = enemy});
+}
+
+void Mail_DetailsLogic::addLostShipTitle() {
+    addView<Mail_Content_10Control>(*view->ListView_Details);
+}
+
+void Mail_DetailsLogic::addOneLoseShip(int index, const std::optional<LostShip>& date1,
+                                       const std::optional<LostShip>& date2) {
+    addView<Mail_Content_11Control>(*view->ListView_Details,
+                                    {.index = index, .date1 = date1, .date2 = date2});
+}
+
+void Mail_DetailsLogic::addBoxs(const std::vector<ItemRowArgs>& items) {
+    for (const ItemRowArgs& item : items)
+        addView<Mail_Content_9Control>(*view->ListView_Details, item);
+}
+
+}  // namespace qf

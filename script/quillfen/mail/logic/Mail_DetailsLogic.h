@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Shared.h"
+#include "platform/net/HttpClient.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/mail/control/Mail_DetailsControl.h"
+#include "script/quillfen/mail/logic/Mail_Content_2Logic.h"
+#include "script/quillfen/mail/logic/Mail_Content_9Logic.h"
+#include "script/quillfen/mail/model/BattleReport.h"
+
+namespace qf {
+
+/// One mail in full, with its neighbours in the tab a tap away. From here it is saved, deleted or answered.
+class Mail_DetailsLogic final : public Logic<Mail_DetailsControl, Shared<MailRecord>> {
+public:
+    void setView() override;
+    void updateView(const Shared<MailRecord>& mail) override;
+    void destoryModule() override;
+
+    void onButton_BackClick() { goBack(); }
+    void onButton_CloseClick() { closeAll(); }
+    void onButton_LeftClick() { step(-1); }
+    void onButton_RightClick() { step(+1); }
+    void onButton_DeleteClick();
+    void onButton_ReplyClick();
+    void onButton_SaveClick();
+    void onButton_DetailsClick();
+
+    [[nodiscard]] const Shared<MailRecord>& shown() const { return mail_; }
+
+    // Each appends to the body.
+    void addContent(const std::string& text);
+    void addRemarks(const std::string& text);
+    void addTitle(const std::string& text);
+    void addResources(const ResourceRowArgs& resource);
+    void addBoxs(const std::vector<ItemRowArgs>& items);
+    void addBattleResultImage(bool victory);
+    void selfVSEnemy(const std::optional<MailReportSide>& self, const std::optional<MailReportSide>& enemy);
+    void addLostShipTitle();
+    void addOneLoseShip(int index, const std::optional<LostShip>& date1,
+                        const std::optional<LostShip>& date2);
+
+private:
+    /// What the layout shows before any body has changed it.
+    struct Header {
+        std::string from;
+        std::string expiry;
+    };
+
+    void resetHeader();
+    void showHeader();
+    void buildBody();
+    void addNoticeExtras();
+    void addReportBody();
+    void addBattleBody();
+    void addWarningBody();
+    void addActivityBody();
+    void addScoutBody();
+    void addInvesRes(const std::string& resources, const std::string& protectedAmount);
+    void addLine(const std::string& line);
+    void addValueLine(const std::string& line);
+    void addShips(const std::string& ids, const std::string& counts, std::string_view indent);
+    void onReport(const HttpEvent& event, Long mailId, bool reachLimit);
+    void showReport(const MailReport& report, bool reachLimit);
+    void addResourceInfo(const std::string& resources, bool losses);
+    void addVsInfo(const MailReport& report);
+    void addLoseShips(const LostShips& lost);
+    void spreadButtons();
+    void step(int offset);
+    void onDeleted(const CommonResultMsgMessage& answer);
+    void onSaved(const CommonResultMsgMessage& answer);
+
+    Shared<MailRecord> mail_;
+    int total_ = 0;
+    Header layout_;
+    /// The mails whose delete or save awaits its answer.
+    Shared<MailRecord> deleting_;
+    Shared<MailRecord> saving_;
+    // What the round-by-round report is opened with.
+    int flag_ = 1;
+    std::optional<std::vector<std::string>> roundList_;
+    HttpRequest report_;
+    /// Counts the mails shown, so that a step of an earlier one's report finds it gone.
+    int shownCount_ = 0;
+};
+
+}  // namespace qf

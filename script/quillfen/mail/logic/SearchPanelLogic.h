@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/quillfen/mail/control/SearchPanelControl.h"
+
+namespace qf {
+
+struct SearchArgs {
+    std::optional<MailPageIndex> mailPageIndex;
+    /// Runs just before the search is sent.
+    Callback<void()> callback;
+};
+
+/// The bar above the inbox and the saved tab that finds mail by its sender's name.
+class SearchPanelLogic final : public PartLogic<SearchPanelControl, SearchArgs> {
+public:
+    void updateView(const SearchArgs& search) override { search_ = search; }
+
+    void onButton_SearchClick();
+    void clearText();
+
+private:
+    SearchArgs search_;
+};
+
+}  // namespace qf
