@@ -38,6 +38,11 @@ bool isAllianceKind(TecType kind) {
 
 }  // namespace
 
+/// A page holds dozens of nodes and shows a few: the others cost nothing to draw.
+void TechTree_ItemLogic::setView() {
+    node().setCullBounds(Rect::of(node().size()));
+}
+
 void TechTree_ItemLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_LEVELUPTECH, &TechTree_ItemLogic::onLevelUp);
 }

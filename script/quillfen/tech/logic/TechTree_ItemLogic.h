@@ -13,6 +13,7 @@ struct LevelUpTechBackMessage;
 /// opens its details. After a research it follows the level alone; the rest waits for the page's next feed.
 class TechTree_ItemLogic final : public PartLogic<TechTree_ItemControl, TechData> {
 public:
+    void setView() override;
     void addSlot() override;
     void updateView(const TechData& tech) override;
 
