@@ -217,8 +217,8 @@ void techPageScrollFrame(benchmark::State& state) {
     Veteran player;
     l_command->createModule(modules::TechTreelistPanel_3_4, TechPageArgs{.kind = TecType::Defense});
     player.wait(1);
-    ScrollView& tree = *l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)
-                            ->view->ScrollView_3;
+    ScrollView& tree =
+        *l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)->view->ScrollView_3;
     const double range = tree.innerSize().height - tree.size().height;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
