@@ -23,6 +23,8 @@
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/logic/TechInfotPanelLogic.h"
 #include "script/quillfen/tech/logic/TechTreePage.h"
+#include "script/quillfen/tech/logic/TechTree_ItemLogic.h"
+#include "script/quillfen/tech/logic/TechTreelistPanel_3_1Logic.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/union/logic/Alliance_TechTree_InfoLogic.h"
 #include "tests/support/TestClient.h"
@@ -106,6 +108,47 @@ TEST_F(ResearchTest, ANodeTakesItsStateFromLevelsBuildingsTheQueueAndTheAlliance
     EXPECT_EQ(techState(tech(728, 0, TecType::UnionBattle)), TechState::Locked) << "without an alliance";
     joinAlliance(JobType::MEMBERS);
     EXPECT_EQ(techState(tech(728, 0, TecType::UnionBattle)), TechState::Ready);
+}
+
+TEST_F(ResearchTest, ANodeCarriesItsPagesKindAndThePlayersLevel) {
+    learn({{181, 5}});
+    l_command->createModule(modules::TechTreelistPanel_3_1, {.kind = TecType::Defense});
+    settle();
+    const auto* page = l_command->getLogic<TechTreelistPanel_3_1Logic>(modules::TechTreelistPanel_3_1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nodes().size(), 20u);
+    const auto& fed = page->view->Node_181->logic->record();
+    ASSERT_TRUE(fed);
+    EXPECT_EQ(fed->Tec_Type, TecType::Defense) << "its row names the weapons' tree";
+    EXPECT_EQ(fed->level, 5);
+    EXPECT_EQ(page->view->Node_22->logic->record()->level, 0);
+    EXPECT_EQ(textOf("TechTreelistPanel_3_1/techNum_1"), "0");
+}
+
+TEST_F(ResearchTest, EveryPageHoldsItsTreesNodes) {
+    using namespace modules;
+    const std::array<std::pair<Module<TechPageArgs>, std::size_t>, 12> pages{{
+        {TechTreelistPanel_1_1, 0},
+        {TechTreelistPanel_1_2, 5},
+        {TechTreelistPanel_1_3, 5},
+        {TechTreelistPanel_2_1, 15},
+        {TechTreelistPanel_2_2, 10},
+        {TechTreelistPanel_2_3, 10},
+        {TechTreelistPanel_2_4, 15},
+        {TechTreelistPanel_2_5, 15},
+        {TechTreelistPanel_3_1, 20},
+        {TechTreelistPanel_3_2, 28},
+        {TechTreelistPanel_3_3, 43},
+        {TechTreelistPanel_3_4, 53},
+    }};
+    for (const auto& [page, count] : pages) {
+        l_command->createModule(page, {});
+        EXPECT_EQ(findTechNodes(*shown(page.name)).size(), count) << page.name;
+        l_command->destoryModule(page);
+        settle();
+    }
+    l_command->createModule(TechTreelistPanel_4_1, {});
+    EXPECT_EQ(findTechNodes(*shown("TechTreelistPanel_4_1")).size(), 32u);
 }
 
 TEST_F(ResearchTest, OnlyPositionsOfTilesOpenThem) {
