@@ -27,6 +27,7 @@
 #include "script/quillfen/tech/logic/TechTreelistPanel_3_1Logic.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/union/logic/Alliance_TechTree_InfoLogic.h"
+#include "tests/support/InlineSheets.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -253,6 +254,39 @@ TEST_F(ResearchTest, ACardOfAnUnknownDesignKeepsItsPictureAndShowsNoName) {
     for (const Text* count : card.all_number())
         EXPECT_EQ(count->text(), "");
     EXPECT_TRUE(card.Node_AssaultShip->visible());
+}
+
+TEST_F(ResearchTest, ACardShowsSixFittingsAtMostAndNoNameWithoutAHull) {
+    test::InlineSheets sheets;
+    sheets.add("Ship_Parts_Ship_Templet",
+               "id@Parts@Ship_Type@Template_Name"
+               "#1@1=1|2=1|2=2|2=3|3=1|3=2|3=3|2=9@8@Crowded"
+               "#2@2=4@9@Hulless");
+    sheets.add("Ship_Parts_Ship_Parts",
+               "id@Ship_Parts_Type@Parts_Branch@Parts_Icon@Hp@Damage@Armor"
+               "#1@1@0@battleship_1@100@0@0"
+               "#2@2@1@laser_1@0@10@0"
+               "#3@3@5@armor_1@0@0@7");
+    const auto fill = [this](int templateId) -> Alliance_TechTree_InfoControl& {
+        auto [node, card] = makeView<Alliance_TechTree_InfoControl>(templateId);
+        scene().addChild(std::move(node));
+        frames();
+        return card;
+    };
+
+    auto& crowded = fill(1);
+    EXPECT_EQ(crowded.Text_Name->text(), "Crowded");
+    EXPECT_TRUE(crowded.Node_Battleship->visible());
+    EXPECT_EQ(crowded.Text_Number_131->text(), "150") << "every beam part counts, the seventh too";
+    std::vector<std::string> counts;
+    for (const Text* count : crowded.all_number())
+        counts.push_back(count->text());
+    EXPECT_THAT(counts, testing::ElementsAre("x1", "x2", "x3", "x1", "x2", "x3"));
+
+    auto& hulless = fill(2);
+    EXPECT_EQ(hulless.Text_Name->text(), "");
+    EXPECT_TRUE(hulless.Node_Mothership->visible());
+    EXPECT_EQ(hulless.all_number()[0]->text(), "x4");
 }
 
 }  // namespace
