@@ -16,6 +16,8 @@
 #include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/enum/Enum_Queue.h"
 #include "script/quillfen/home/logic/MainCityLayer.h"
+#include "script/quillfen/tech/logic/TechTreelistPanel_3_4Logic.h"
+#include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
 #include "tests/support/Allocations.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
@@ -181,6 +183,52 @@ void screenCycles(benchmark::State& state) {
     }
 }
 BENCHMARK(screenCycles)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The largest tree page: its layout, its 53 node controls and their first feed, without the pop-in.
+void techPageOpen(benchmark::State& state) {
+    Veteran player;
+    const TechPageArgs args{.kind = TecType::Defense};
+    for (auto _ : state) {
+        l_command->createModule(modules::TechTreelistPanel_3_4, args);
+        l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)->updateView(args);
+        state.PauseTiming();
+        l_command->destoryModule(modules::TechTreelistPanel_3_4);
+        player.wait(0.5);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(techPageOpen)->Unit(benchmark::kMillisecond);
+
+/// The alliance's page feeds all 32 nodes and its header on every change of tab.
+void techTabChange(benchmark::State& state) {
+    Veteran player;
+    player.play("open TechTreelistPanel_4_1\nwait 1");
+    auto* page = l_command->getLogic<TechTreelistPanel_4_1Logic>(modules::TechTreelistPanel_4_1);
+    bool ships = false;
+    for (auto _ : state) {
+        page->showType((ships = !ships) ? TecType::UnionShip : TecType::UnionBattle);
+    }
+}
+BENCHMARK(techTabChange)->Unit(benchmark::kMillisecond);
+
+/// A frame up to the finished draw list, while the largest tree page scrolls.
+void techPageScrollFrame(benchmark::State& state) {
+    constexpr double kScrollStep = 7;
+    Veteran player;
+    l_command->createModule(modules::TechTreelistPanel_3_4, TechPageArgs{.kind = TecType::Defense});
+    player.wait(1);
+    ScrollView& tree =
+        *l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)->view->ScrollView_3;
+    const double range = tree.innerSize().height - tree.size().height;
+    std::size_t drawCalls = 0;
+    for (auto _ : state) {
+        tree.scrollTo({0, std::fmod(tree.scrollOffset().y + kScrollStep, range)});
+        player.frame();
+        drawCalls = std::max(drawCalls, player.render());
+    }
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(techPageScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf

@@ -99,6 +99,7 @@ enum class Effect {
     type160, type161, type162, type163, type164, type165, type166, type167, type168, type169, type170,
     type171, type172, type173, type174, type175, type176, type177, type178, type179, type180, type181,
     type182, type183, type184, type185, type186, type187, type188,
+    UnlocksAllianceShip = 207,  // an alliance technology's level grants the ship design of its value
     type1001 = 1001, type1002, type1003, type1004, type1005, type1006, type1007, type1011 = 1011,
     // clang-format on
 };

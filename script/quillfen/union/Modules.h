@@ -23,5 +23,7 @@ inline constexpr Module<> Alliance_Donate{"Alliance_Donate", placement::kAboveMe
 inline constexpr Module<TerritoryArgs> Alliance_GalaxyInfo_Pop{"Alliance_GalaxyInfo_Pop"};
 inline constexpr Module<> Alliance_Menu{"Alliance_Menu", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing", placement::kAboveMenu};
+/// A ship design's stats, by its template id.
+inline constexpr Part<int> Alliance_TechTree_Info{"Alliance_TechTree_Info"};
 
 }  // namespace qf::modules

@@ -1,8 +1,16 @@
 #include "tools/sandbox/handlers/Tech.h"
 
+#include <cmath>
+#include <set>
+
+#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/mvc/instance/model/profile/TechData.h"
+#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/tech/model/Research.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Building.h"
@@ -56,6 +64,142 @@ bool meetsRequirements(Player& player, const Research& next) {
            std::ranges::all_of(earlier, [&](int requirement) { return hasTech(player, requirement); });
 }
 
+/// A lab's tiles open from the best lab's level: one up to level 7, then one more a level.
+constexpr int kLevelsBeforeTheSecondTile = 7;
+constexpr std::array kLabs{BuildingType::Lab1, BuildingType::Lab2, BuildingType::Lab3};
+constexpr int kInstantPriceRow = 2;
+
+OpenTechBackMessage openTiles(Player& player) {
+    int best = 0;
+    for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
+        if (std::ranges::find(kLabs, BuildingType{building.buildingId}) != kLabs.end()) {
+            best = std::max(best, building.level);
+        }
+    }
+    OpenTechBackMessage reply;
+    const int open = best > 0 ? std::max(1, best - kLevelsBeforeTheSecondTile + 1) : 0;
+    for (int position = 1; position <= open; ++position)
+        reply.techOpenTypeList.push_back({position});
+    return reply;
+}
+
+bool ofAlliance(const Cfg2Profile& sheets, int techId) {
+    return sheets.technology_Tech.getTecType<int>(techId) >= toInt(TecType::UnionShip);
+}
+
+double researchSeconds(Player& player, const Research& next) {
+    const double time = player.sheets.technology_Tech_Level.getNeedTime(next.levelKey());
+    const int kind = player.sheets.technology_Tech.getTecType<int>(next.techId);
+    if (kind < toInt(TecType::Production) || kind > toInt(TecType::Defense)) return time;
+    const int effect = toInt(Effect::type27) + kind - 1;
+    return reducedTime(time, buildingEffect(player, effect) + techEffect(player, effect));
+}
+
+Goods cityPrice(const Cfg2Profile& sheets, Long key) {
+    const auto& levels = sheets.technology_Tech_Level;
+    const auto need = [&](std::string_view column) { return levels.numberAt<Long>(key, column); };
+    return {need("Need_ResourceA"),     need("Need_ResourceB"),      need("Need_ResourceC"),
+            need("Need_ResourceD"),     need("Need_Tech_ResourceA"), need("Need_Tech_ResourceB"),
+            need("Need_Tech_ResourceC")};
+}
+
+/// Takes the price from the alliance's stock, all of it or nothing.
+bool payFromAlliance(Player& player, Long key) {
+    const auto& levels = player.sheets.technology_Tech_Level;
+    const auto need = [&](std::string_view column) { return levels.numberAt<Long>(key, column); };
+    GetLeagueInfoBackMessage& stock = player.state<LeagueState>().info;
+    const std::array<std::pair<Long*, Long>, 7> parts{{
+        {&stock.resourceA, need("Need_ResourceA")},
+        {&stock.resourceB, need("Need_ResourceB")},
+        {&stock.resourceC, need("Need_ResourceC")},
+        {&stock.resourceD, need("Need_ResourceD")},
+        {&stock.leagueResourceA, need("Need_League_Tech_ResourceA")},
+        {&stock.leagueResourceB, need("Need_League_Tech_ResourceB")},
+        {&stock.leagueResourceC, need("Need_League_Tech_ResourceC")},
+    }};
+    if (std::ranges::any_of(parts,
+                            [](const auto& part) { return part.second < 0 || *part.first < part.second; })) {
+        return false;
+    }
+    for (const auto& [held, price] : parts)
+        *held -= price;
+    return true;
+}
+
+LevelUpTechResult checkLevel(Player& player, const Research& next) {
+    const auto& techs = player.sheets.technology_Tech;
+    if (!techs.hasRow(next.techId)) return LevelUpTechResult::UnknownTech;
+    if (next.level > techs.getLevelLimit<int>(next.techId)) return LevelUpTechResult::AtLevelLimit;
+    if (!meetsRequirements(player, next)) return LevelUpTechResult::RequirementsUnmet;
+    return LevelUpTechResult::Ok;
+}
+
+LevelUpTechResult researchNormally(Player& player, const Research& next) {
+    const bool forAlliance = isAllianceTech(next.techId);
+    if (forAlliance) {
+        const LeagueState& league = player.state<LeagueState>();
+        if (!league.isMember()) return LevelUpTechResult::NotInAlliance;
+        if (!hasPermission(POWER::TYPE14, JobType{league.membership.leagueJob})) {
+            return LevelUpTechResult::NoPermission;
+        }
+    }
+    QueueSlot* slot = freeSlot(player, QueueType::Science);
+    if (!slot) return LevelUpTechResult::QueueBusy;
+    if (forAlliance) {
+        if (!payFromAlliance(player, next.levelKey())) return LevelUpTechResult::TooPoor;
+        player.push(GC_GETLEAGUEINFO, player.state<LeagueState>().info);
+    } else if (!pay(player, cityPrice(player.sheets, next.levelKey()))) {
+        return LevelUpTechResult::TooPoor;
+    }
+    startJob(player, *slot, researchSeconds(player, next), ResearchDetails{next.techId, next.level - 1});
+    return LevelUpTechResult::Ok;
+}
+
+/// Ignores the queue and the resources, as the client does; the alliance's trees have no instant research.
+LevelUpTechResult researchAtOnce(Player& player, const Research& next) {
+    if (ofAlliance(player.sheets, next.techId)) return LevelUpTechResult::RequirementsUnmet;
+    const double factor = player.sheets.coeffic_Coeffic.numberAt(kInstantPriceRow, "coeffic_1");
+    const Long price = floorToInt64(std::ceil(researchSeconds(player, next) * factor));
+    if (!pay(player, {.gold = price})) return LevelUpTechResult::NoGold;
+    player.state<TechState>().setLevel(next.techId, next.level);
+    player.push(GC_UPDATETECH, toWire(player.sheets, next));
+    return LevelUpTechResult::Ok;
+}
+
+LevelUpTechBackMessage levelUpTech(Player& player, const LevelUpTechMessage& request) {
+    const Research next{request.techId, player.state<TechState>().levelOf(request.techId) + 1};
+    LevelUpTechResult result = checkLevel(player, next);
+    if (result == LevelUpTechResult::Ok) {
+        switch (LevelUpTechType{request.levelUpType}) {
+            case LevelUpTechType::Normal: result = researchNormally(player, next); break;
+            case LevelUpTechType::Instant: result = researchAtOnce(player, next); break;
+            default: result = LevelUpTechResult::UnknownTech;
+        }
+    }
+    return {toInt(result)};
+}
+
+/// So that every page shows a technology at its limit.
+void finishFirstOfEachGroup(Player& player, TechState& state) {
+    const auto& techs = player.sheets.technology_Tech;
+    std::set<std::pair<int, int>> done;
+    for (const int techId : techs.sortedIds()) {
+        const std::pair group{techs.getTecType<int>(techId), techs.getTecLittleType<int>(techId)};
+        if (state.levelOf(techId) > 0 && done.insert(group).second) {
+            state.setLevel(techId, techs.getLevelLimit<int>(techId));
+        }
+    }
+}
+
+/// The alliance's trees whatever the order of seeding: a ship design granted and one to come, one technology
+/// part-way, and two ready to research.
+void seedAllianceResearch(TechState& state) {
+    constexpr std::array<std::pair<int, int>, 9> kLevels{
+        {{701, 1}, {702, 1}, {707, 1}, {725, 2}, {728, 2}, {729, 0}, {730, 0}, {731, 0}, {732, 0}}};
+    for (const auto& [techId, level] : kLevels)
+        state.setLevel(techId, level);
+}
+
 }  // namespace
 
 void TechState::seedNew(Player& player) {
@@ -79,6 +223,8 @@ void TechState::seedVeteran(Player& player) {
         for (const int techId : open)
             setLevel(techId, levelOf(techId) + 1);
     }
+    finishFirstOfEachGroup(player, *this);
+    seedAllianceResearch(*this);
     if (const int* next = findBy(techIds, isOpen, true)) {
         QueueSlot& slot = *freeSlot(player, QueueType::Science);
         startJob(player, slot, kResearchSeconds, ResearchDetails{*next, levelOf(*next)});
@@ -114,6 +260,8 @@ double techEffect(Player& player, int effectId) {
 void addTech(Features& features) {
     features.keep<TechState>();
     features.on(CG_GETTECHINFO, GC_GETTECHINFO, techList);
+    features.on(CG_OPENTECH, GC_OPENTECH, openTiles);
+    features.on(CG_LEVELUPTECH, GC_LEVELUPTECH, levelUpTech);
     features.onJobDone(QueueType::Science, completeResearch);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/ShipParts.h"
+#include "script/quillfen/enum/Enum_Ship.h"
+
+namespace qf {
+
+/// Which stats a ship card shows besides power, hull, speed and cargo: battleships and carriers have their
+/// own, every other class the assault ships'.
+enum class ShipStatBlock { Assault, Battleship, Mothership };
+
+[[nodiscard]] constexpr ShipStatBlock statBlockOf(ShipType type) {
+    if (type == ShipType::Type8) return ShipStatBlock::Battleship;
+    if (type == ShipType::Type9) return ShipStatBlock::Mothership;
+    return ShipStatBlock::Assault;
+}
+
+/// What a carrier's air wing deals: damage and its lower bound of every part of the air branch, all counted.
+[[nodiscard]] double carrierDamage(const ShipBuild& ship);
+
+}  // namespace qf

@@ -1,0 +1,47 @@
+#include "script/quillfen/tech/logic/BuildingTechInfoLogic.h"
+
+#include "script/component/Grid.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/network/client2server/City.h"
+#include "script/quillfen/tech/logic/TechListItemLogic.h"
+#include "script/quillfen/tech/model/Research.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kColumns = 3;
+
+}  // namespace
+
+void BuildingTechInfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
+}
+
+void BuildingTechInfoLogic::updateView(const BuildingData& building) {
+    view->techlist->removeAllChildren();
+    view->techlist->setTouchable(true);
+    tiles_.clear();
+    if (const auto kind = researchKindOf(building.buildingId)) {
+        for (TechData& row : subTreeTiles(*kind)) {
+            Node& cell =
+                addGridCell(*view->techlist, kColumns, l_command->createView(TechListItemControl::kModule));
+            tiles_.push_back(&adoptView<TechListItemControl>(cell, std::move(row), moduleName()));
+        }
+    }
+    (void)l_profile->tech->getTechInfo();
+    l_msgSender->sendMessage(CG_OPENTECH);
+    for (TechListItemControl* tile : tiles_)
+        tile->logic->showOpen(false);
+}
+
+void BuildingTechInfoLogic::ChangeClockState(const OpenTechBackMessage& message) {
+    const std::vector<bool> open = openTiles(message.techOpenTypeList, tiles_.size());
+    for (std::size_t index = 0; index < tiles_.size(); ++index)
+        tiles_[index]->logic->showOpen(open[index]);
+}
+
+}  // namespace qf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/TechData.h"
+#include "script/quillfen/tech/Modules.h"
+#include "script/quillfen/tech/control/TechInfotPanelControl.h"
+
+namespace qf {
+
+/// The details of a technology: the research of its next level, over what that level needs, and for an
+/// alliance technology that grants a ship, the ship on a tab of its own. The parts keep themselves current.
+class TechInfotPanelLogic final : public Logic<TechInfotPanelControl, TechData> {
+public:
+    enum class Tab { Upgrade = 1, Effect };
+
+    void setView() override;
+    void updateView(const TechData& tech) override;
+
+    void onImage_6Click() { showType(Tab::Upgrade); }
+    void onButton_4Click() { showType(Tab::Effect); }
+
+    void showType(Tab tab);
+
+private:
+    void showUpdataInfo();
+    void showEffect();
+    void addHeading(std::string_view key, double height) const;
+    void addRequirements(const TechData& next) const;
+
+    TechData tech_;
+};
+
+}  // namespace qf

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/TechData.h"
+
+namespace qf {
+
+/// Opens the page of a lab's group; a kind and group without a page only log.
+void openTechPage(TecType kind, int group);
+
+}  // namespace qf

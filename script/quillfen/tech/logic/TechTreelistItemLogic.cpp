@@ -1,0 +1,142 @@
+#include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
+
+#include "script/base/util/AudioUtils.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/Countdown.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/client2server/City.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/Queue.h"
+#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/language/Lang.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechLook.h"
+
+namespace qf {
+namespace {
+
+constexpr double kCloseDelay = 0.5;
+
+Shared<QueueRecord> researchOf(int techId) {
+    auto job = l_profile->queue->findRunningJob(QueueType::Science);
+    return job && job->param.techId == techId ? job : nullptr;
+}
+
+}  // namespace
+
+void TechTreelistItemLogic::setView() {
+    view->Node_1->setVisible(false);
+    view->Node_2->setVisible(false);
+    view->Text_Info->setText("");
+}
+
+void TechTreelistItemLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_LEVELUPTECH, &TechTreelistItemLogic::onLevelUp);
+    redrawOn(&TechTreelistItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
+}
+
+void TechTreelistItemLogic::updateView(const TechData& tech) {
+    tech_ = tech;
+    draw();
+}
+
+void TechTreelistItemLogic::draw() {
+    if (!tech_ || ending_) return;
+    showTechPicture(*view->Image_51, *tech_);
+    const auto next = nextLevel(*tech_);
+    if (!next) {
+        const auto now = readTechData(tech_->techId, tech_->level);
+        view->Text_Info->setText(now ? now->Tec_Effect_Desc : tech_->Tec_Effect_Desc);
+        view->Text_TimeS->setText(StringUtil::formatDuration(0));
+        view->Node_1->setVisible(false);
+        view->Node_2->setVisible(false);
+        return;
+    }
+    view->Text_Info->setText(next->Tec_Effect_Desc);
+    const double seconds = researchSeconds(*tech_, *next);
+    view->Text_TimeS->setText(StringUtil::formatDuration(seconds));
+    price_ = instantPrice(seconds);
+    view->Text_Money->setText(std::to_string(price_));
+    view->Button_Tech->setVisible(hasInstantResearch(*next));
+
+    const bool wasRunning = std::exchange(running_, researchOf(tech_->techId) != nullptr);
+    if (running_) return drawRunning();
+    if (wasRunning) return finishSoon();
+    drawOrder(*next);
+}
+
+void TechTreelistItemLogic::drawRunning() {
+    view->Node_2->setVisible(true);
+    view->Node_1->setVisible(false);
+    view->Image_116->setVisible(false);
+    view->Text_TimeS->setVisible(false);
+    const auto job = researchOf(tech_->techId);
+    const Long end = job->nextTime;
+    countDown(
+        *view->Text_Time, [end] { return l_profile->role->secondsUntil(end); },
+        {this, [this] { finishSoon(); }},
+        [](double seconds) {
+            return l_lang->getClientText("TechTreelistItemLogic_LEVEL_UP_STATE",
+                                         StringUtil::formatDuration(seconds));
+        });
+}
+
+void TechTreelistItemLogic::drawOrder(const TechData& next) {
+    view->Node_2->setVisible(false);
+    view->Node_1->setVisible(true);
+    view->Image_116->setVisible(true);
+    view->Text_TimeS->setVisible(true);
+    const bool ready = prerequisitesMet(*tech_, tech_->level + 1);
+    view->Button_Tech->setTouchable(ready);
+    view->Button_Tech1->setTouchable(ready && affordable(next) &&
+                                     l_profile->queue->getQueueIsFree(QueueType::Science));
+}
+
+/// The level in hand is reached: nothing here can be ordered any more.
+void TechTreelistItemLogic::finishSoon() {
+    if (std::exchange(ending_, true)) return;
+    stopCountDown(*view->Text_Time);
+    view->Text_Time->setText(
+        l_lang->getClientText("TechTreelistItemLogic_LEVEL_UP_STATE", StringUtil::formatDuration(0)));
+    view->Node_1->setVisible(false);
+    view->Button_JS->setTouchable(false);
+    after(kCloseDelay, [] { l_framework->closeAllPanel(); });
+}
+
+void TechTreelistItemLogic::onButton_Tech1Click() const {
+    research(toInt(LevelUpTechType::Normal));
+}
+
+void TechTreelistItemLogic::onButton_TechClick() {
+    if (!tech_ || !l_profile->role->checkGold(static_cast<double>(price_))) return;
+    confirm(this, l_lang->getClientText("QUICK_BUILD_TECH", std::to_string(price_), tech_->Tec_Name),
+            [this] { research(toInt(LevelUpTechType::Instant)); });
+}
+
+void TechTreelistItemLogic::onButton_JSClick() const {
+    if (auto job = tech_ ? researchOf(tech_->techId) : nullptr) {
+        l_command->createModule(modules::Accelerate, {.queue = std::move(job)});
+    }
+}
+
+void TechTreelistItemLogic::research(int levelUpType) const {
+    l_audioUtils->playEffect(sounds::kResearch);
+    l_msgSender->sendMessage(CG_LEVELUPTECH, {.techId = tech_->techId, .levelUpType = levelUpType});
+}
+
+void TechTreelistItemLogic::onLevelUp(const LevelUpTechBackMessage& answer) const {
+    l_QvTipsLabel->alertResult("LevelUpTechBack_RESULT", answer.result);
+    if (answer.result != toInt(LevelUpTechResult::Ok)) return;
+    l_command->destoryModule("TechInfotPanel");
+    l_framework->closeAllPanel();
+}
+
+}  // namespace qf

@@ -1,0 +1,172 @@
+#include "script/quillfen/tech/model/Research.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/server2client/City.h"
+#include "script/quillfen/enum/Enum_Queue.h"
+
+namespace qf {
+namespace {
+
+constexpr int kInstantPriceRow = 2;
+
+bool isAllianceKind(TecType kind) {
+    return kind == TecType::UnionShip || kind == TecType::UnionBattle;
+}
+
+bool buildingMet(const TechData& tech) {
+    if (tech.Tec_Building <= 0) return true;
+    if (isAllianceKind(tech.Tec_Type)) {
+        return l_profile->union_->isHaveLeague() &&
+               l_profile->union_->getUnionInfo().leagueLevel >= tech.Tec_Building;
+    }
+    return l_profile->building->hasBuilding(tech.Tec_Building);
+}
+
+std::array<int, 4> requirementsOf(int techId, int level) {
+    const auto& sheet = l_cfg2profile->technology_Tech_Level;
+    const RowKey key = LevelKey{techId, level}.key();
+    return {sheet.getTecRequire1<int>(key), sheet.getTecRequire2<int>(key), sheet.getTecRequire3<int>(key),
+            sheet.getTecRequire4<int>(key)};
+}
+
+/// The city's stock, or the alliance's, of each resource that a level can cost.
+struct Stock {
+    std::array<Long, 4> resources{};
+    std::array<Long, 3> research{};
+    std::array<int, 4> resourceTypes{};
+    std::array<int, 3> researchTypes{};
+};
+
+Stock stockFor(TechStock whose) {
+    if (whose == TechStock::Alliance) {
+        const auto& alliance = l_profile->union_->getUnionInfo();
+        using enum ResourceType;
+        return {
+            {alliance.resourceA, alliance.resourceB, alliance.resourceC, alliance.resourceD},
+            {alliance.leagueResourceA, alliance.leagueResourceB, alliance.leagueResourceC},
+            {toInt(leagueresourceA), toInt(leagueresourceB), toInt(leagueresourceC), toInt(leagueresourceD)},
+            {toInt(leagueresourceTechA), toInt(leagueresourceTechB), toInt(leagueresourceTechC)}};
+    }
+    const auto& city = l_profile->city->getCityData();
+    using enum ResourceType;
+    return {{city.resourceA, city.resourceB, city.resourceC, city.resourceD},
+            {city.resourceTechA, city.resourceTechB, city.resourceTechC},
+            {toInt(resourceA), toInt(resourceB), toInt(resourceC), toInt(resourceD)},
+            {toInt(resourceTechA), toInt(resourceTechB), toInt(resourceTechC)}};
+}
+
+const std::array<double, 3>& researchCosts(const TechData& next) {
+    return stockOf(next.techId) == TechStock::Alliance ? next.Need_League_Tech_Resource
+                                                       : next.Need_Tech_Resource;
+}
+
+}  // namespace
+
+std::optional<TecType> researchKindOf(int buildingId) {
+    switch (BuildingType{buildingId}) {
+        case BuildingType::Lab1: return TecType::Production;
+        case BuildingType::Lab2: return TecType::Weapon;
+        case BuildingType::Lab3: return TecType::Defense;
+        default: return std::nullopt;
+    }
+}
+
+TechStock stockOf(int techId) {
+    return isAllianceTech(techId) ? TechStock::Alliance : TechStock::City;
+}
+
+std::vector<TechData> subTreeTiles(TecType kind) {
+    const auto& sheet = l_cfg2profile->technology_Tech;
+    std::map<int, int> firstOfGroup;
+    for (const int id : sheet.sortedIds()) {
+        if (TecType{sheet.getTecType<int>(id)} != kind) continue;
+        firstOfGroup.try_emplace(sheet.getTecLittleType<int>(id), id);
+    }
+    std::vector<TechData> tiles;
+    for (const auto& [group, id] : firstOfGroup) {
+        if (auto row = readTechData(id, 0)) tiles.push_back(std::move(*row));
+    }
+    return tiles;
+}
+
+std::vector<bool> openTiles(std::span<const WireOpenTech> open, std::size_t count) {
+    std::vector<bool> opened(count, false);
+    for (const WireOpenTech& each : open) {
+        if (each.openType >= 1 && static_cast<std::size_t>(each.openType) <= count)
+            opened[each.openType - 1] = true;
+    }
+    return opened;
+}
+
+bool prerequisitesMet(const TechData& tech, int level) {
+    if (!buildingMet(tech)) return false;
+    const auto required = requirementsOf(tech.techId, level);
+    return std::ranges::all_of(required,
+                               [](int each) { return each <= 0 || l_profile->tech->hasTech(each); });
+}
+
+TechState techState(const TechData& tech) {
+    if (tech.level == tech.Level_Limit) return TechState::Finished;
+    if (tech.level > 0 && tech.level < tech.Level_Limit) return TechState::Started;
+    if (tech.level == 0 && prerequisitesMet(tech, 1) &&
+        l_profile->queue->getQueueIsFree(QueueType::Science)) {
+        return TechState::Ready;
+    }
+    return TechState::Locked;
+}
+
+std::optional<TechData> nextLevel(const TechData& tech) {
+    if (tech.level < 0 || tech.level >= tech.Level_Limit) return std::nullopt;
+    auto next = readTechData(tech.techId, tech.level + 1);
+    if (next) next->Tec_Type = tech.Tec_Type;
+    return next;
+}
+
+double researchSeconds(const TechData& tech, const TechData& next) {
+    return l_profile->tech->getBuindTime(next.Need_Time, tech.Tec_Type);
+}
+
+Long instantPrice(double seconds) {
+    const double factor = l_cfg2profile->coeffic_Coeffic.numberAt(kInstantPriceRow, "coeffic_1");
+    return floorToInt64(std::ceil(seconds * factor));
+}
+
+bool hasInstantResearch(const TechData& next) {
+    const auto kind = TecType{l_cfg2profile->technology_Tech.getTecType<int>(next.techId)};
+    return kind == TecType::Production || kind == TecType::Weapon || kind == TecType::Defense;
+}
+
+std::vector<TechCost> techCosts(const TechData& next) {
+    const Stock stock = stockFor(stockOf(next.techId));
+    std::vector<TechCost> costs;
+    for (std::size_t index = 0; index < next.Need_resource.size(); ++index) {
+        if (next.Need_resource[index] > 0) {
+            costs.push_back({next.Need_resource[index], stock.resources[index], stock.resourceTypes[index]});
+        }
+    }
+    const auto& research = researchCosts(next);
+    for (std::size_t index = 0; index < research.size(); ++index) {
+        if (research[index] > 0)
+            costs.push_back({research[index], stock.research[index], stock.researchTypes[index]});
+    }
+    return costs;
+}
+
+bool affordable(const TechData& next) {
+    if (stockOf(next.techId) == TechStock::Alliance && !l_profile->union_->isHaveLeague()) return false;
+    return std::ranges::all_of(
+        techCosts(next), [](const TechCost& cost) { return static_cast<double>(cost.total) >= cost.value; });
+}
+
+}  // namespace qf

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/TechData.h"
+
+namespace qf {
+
+class Image;
+
+/// The technology's picture, grey until it is researched.
+void showTechPicture(Image& image, const TechData& tech);
+
+}  // namespace qf
