@@ -277,6 +277,12 @@ TEST_F(BuildingScreens, ResourceRowsFollowTheirOwnStock) {
     EXPECT_THAT(lookOf(common), testing::FieldsAre("Titanium", "49", SystemConfig::RED_COLOR3B, true));
     EXPECT_THAT(lookOf(rare),
                 testing::FieldsAre("Alliance antimatter", "1", SystemConfig::RED_COLOR3B, false));
+    // The rare alliance resources show their large icon at 0.4 of its size; the others fill the box.
+    const Rect large = rare.Image_icon->bounds();
+    EXPECT_NEAR(large.width, rare.Image_icon->naturalSize().width * 0.4, 1e-9);
+    EXPECT_NEAR(large.height, rare.Image_icon->naturalSize().height * 0.4, 1e-9);
+    EXPECT_EQ(rare.Image_icon->size(), rare.Image_icon->naturalSize()) << "not boxed";
+    EXPECT_EQ(fuel.Image_icon->bounds().width, 44);
 }
 
 }  // namespace
