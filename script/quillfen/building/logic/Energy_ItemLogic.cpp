@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/base/SystemConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -10,7 +11,6 @@
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/union/Modules.h"
 

@@ -8,8 +8,8 @@
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tests/support/TestClient.h"
 

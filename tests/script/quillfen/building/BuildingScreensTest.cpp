@@ -4,6 +4,7 @@
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
+#include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -20,7 +21,6 @@
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 #include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

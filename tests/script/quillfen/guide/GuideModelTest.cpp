@@ -2,8 +2,8 @@
 
 #include "platform/core/Published.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -6,10 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -18,9 +21,6 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/enum/Enum_Build.h"
-#include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/Modules.h"
 
 namespace qf {

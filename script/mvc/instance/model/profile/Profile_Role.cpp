@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -18,7 +19,6 @@
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/recharge/Modules.h"
 
 namespace qf {
