@@ -17,6 +17,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
@@ -52,6 +53,7 @@ struct GameClient::Services {
 GameClient::GameClient() : services_(std::make_unique<Services>()) {
     lendScreensToSdk();
     installLoginHooks(*this);
+    installStoreHooks(*this);
 }
 
 GameClient::~GameClient() {
