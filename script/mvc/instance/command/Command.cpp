@@ -11,12 +11,13 @@
 
 namespace qf {
 
-Command::Command(std::span<const ModuleInfo> modules) : registry_(modules) {
+Command::Command(std::span<const ModuleInfo> modules)
+    : registry_(modules), replaced_(l_framework ? l_framework->screens() : nullptr) {
     if (l_framework) l_framework->setScreens(this);
 }
 
 Command::~Command() {
-    if (l_framework && l_framework->screens() == this) l_framework->setScreens(nullptr);
+    if (l_framework && l_framework->screens() == this) l_framework->setScreens(replaced_);
 }
 
 void Command::open(std::string_view name, const std::any& moduleArgu) {

@@ -59,6 +59,8 @@ private:
     ModuleConfig registry_;
     MvcEngine engine_;
     Weak<Node> currentScene_;
+    /// The screen manager that this one stands in for, as a test's does.
+    Screens* replaced_;
 };
 
 inline Command* l_command = nullptr;

@@ -258,6 +258,22 @@ TEST_F(CommandTest, ALongDragIsNoTap) {
     EXPECT_FALSE(shown("Plain"));
 }
 
+TEST_F(CommandTest, WithoutAScreenManagerNothingIsClosedAndTheStackStays) {
+    ProbeControl& panel = open(kPanel);
+    open(kOtherPanel);
+    Screens* const screens = l_framework->screens();
+    l_framework->setScreens(nullptr);
+    EXPECT_FALSE(l_framework->closeAllPanel());
+    panel.baseLogic().close();
+    l_framework->setScreens(screens);
+    settle();
+
+    EXPECT_TRUE(shown("Favorites"));
+    tap("Favorites/back");
+    settle();
+    EXPECT_TRUE(shown("Shop")) << "the stack still holds the first panel";
+}
+
 TEST_F(CommandTest, WhatIsMissingIsOnlyLogged) {
     const log::Capture log;
     command->createModule(Module<>{"NotBuiltYet"});
