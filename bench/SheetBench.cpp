@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/storage/Files.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -6,19 +6,20 @@
 #include "platform/scene/Director.h"
 #include "platform/storage/Files.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/common/Confirm.h"
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/home/model/LoadingView.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/recharge/model/Purchases.h"
@@ -56,6 +57,7 @@ struct GameClient::Services {
 GameClient::GameClient() : services_(std::make_unique<Services>()) {
     lendScreensToSdk();
     installLoginHooks(*this);
+    installStoreHooks(*this);
     l_loginModel->playIntroBattle = {l_battle, [](const std::string& file) { l_battle->playBattle(file); }};
 }
 

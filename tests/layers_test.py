@@ -14,7 +14,7 @@ LAYERS = {
     "sheets": r"script/mvc/instance/model/cfg2profile/",
     "protocol": r"script/network/|script/mvc/instance/model/MsgSendAndRevFunc",
     "stores": r"script/mvc/instance/model/profile/",
-    "framework": r"script/(base|component|mvc|sdk)/|script/quillfen/(enum/|language/|guide/model/GuideModel\.)",
+    "framework": r"script/(base|component|mvc|sdk)/",
     "update": r"res/script/update/",
     "features": r"script/",
     "client": r"src/|res/script/",
@@ -34,6 +34,27 @@ STANDS_ON = {
 }
 # A feature's module constants are open to every layer that can open a screen.
 MODULE_CONSTANTS = re.compile(r"script/quillfen/\w+/Modules\.h")
+# A feature sees another through its constants, its controls (a part's public face) and its model.
+FEATURE = re.compile(r"script/quillfen/(\w+)/")
+LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
+# The hosts that still reach into a part's logic for more than its fill, until the part offers that on its face.
+REACHING_INTO_A_PART = {
+    ("script/quillfen/basegain/logic/BaseGain_InfoLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
+    ("script/quillfen/building/logic/BuildInfoLogic.cpp", "script/quillfen/common/logic/TitleLogic.h"),
+    ("script/quillfen/building/logic/BuildInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/common/logic/ResourcesLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
+    ("script/quillfen/defense/logic/Defense_InfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/home/logic/MainCityLogic.h", "script/quillfen/building/logic/BuildingLogic.h"),
+    ("script/quillfen/repair/logic/RepairPlantInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/security/logic/SecurityLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/security/logic/SecurityLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
+    ("script/quillfen/shop/logic/Shop_InfoLogic.cpp", "script/quillfen/bag/logic/ItemIconLogic.h"),
+    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/building/logic/Condition_ItemLogic.h"),
+    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/building/logic/Energy_ItemLogic.h"),
+    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/common/logic/TitleLogic.h"),
+    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/world/logic/GalaxyArea_ItemLogic.cpp", "script/quillfen/union/logic/Alliance_NumberLogic.h"),
+}
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
 SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
 
@@ -63,6 +84,14 @@ class LayersTest(unittest.TestCase):
             return may_use(layer_of(file), wanted)
 
         self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
+
+    def test_a_feature_never_includes_another_features_logic(self) -> None:
+        def reaches(file: str, header: str) -> bool:
+            own, logic = FEATURE.match(file), LOGIC.match(header)
+            return bool(own and logic and own[1] != logic[1])
+
+        self.assertEqual(sorted(pair for pair in includes(quoted=True)
+                                if reaches(*pair) and pair not in REACHING_INTO_A_PART), [])
 
     def test_only_the_platform_sees_the_libraries_it_wraps(self) -> None:
         self.assertEqual([(file, header) for file, header in includes(quoted=False)

@@ -1,5 +1,6 @@
 #include "platform/widget/Button.h"
 
+#include "platform/armature/Armature.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
 
@@ -14,6 +15,14 @@ constexpr Color kDisabledTitleFade = Color{}.withAlpha(170);
 constexpr double kPressedTitleDrop = 1.5;
 /// The pressed look fades this long after a release, so that even the briefest tap is seen.
 constexpr double kAfterglowSeconds = 0.16;
+/// Above whatever the layout puts into the button.
+constexpr int kGlowZOrder = 1000;
+
+constexpr std::string_view kPress = "anxia-tongyong";
+constexpr std::string_view kHold = "xunhuan-tongyong";
+constexpr std::string_view kSpecialPress = "anxia-teshu";
+constexpr std::string_view kSpecialHold = "xunhuan-teshu";
+constexpr std::string_view kSpecialRest = "daiji-teshu";
 
 }  // namespace
 
@@ -27,8 +36,76 @@ Button::Button(std::string_view image, std::string title)
     typeset();
 }
 
+// The glow is found again among the copied children, and nothing else refers to the original's nodes.
+Button::Button(const Button& other) = default;
+
 std::unique_ptr<Node> Button::cloneSelf() const {
-    return std::make_unique<Button>(*this);
+    return std::unique_ptr<Button>(new Button(*this));
+}
+
+void Button::cloneChildrenOf(const Node& original) {
+    Widget::cloneChildrenOf(original);
+    glow_ = nullptr;
+    const auto theirs = original.children();
+    const auto glow =
+        std::ranges::find(theirs, static_cast<const Button&>(original).glow_, &std::unique_ptr<Node>::get);
+    if (glow == theirs.end()) return;
+    glow_ = static_cast<Armature*>(children()[static_cast<std::size_t>(glow - theirs.begin())].get());
+    listenToGlow();
+}
+
+void Button::onSizeChanged() {
+    typeset();
+    fitGlow();
+}
+
+void Button::setPressGlow(std::string_view effect) {
+    if (effect == glowEffect_) return;
+    glowEffect_ = effect;
+    if (glow_) std::exchange(glow_, nullptr)->remove();
+    if (effect.empty()) return;
+
+    glow_ = &add<Armature>(effectStem(effect));
+    glow_->setZOrder(kGlowZOrder);
+    listenToGlow();
+    fitGlow();
+    restGlow();
+}
+
+void Button::setEffectByType(bool special) {
+    if (std::exchange(special_, special) != special && glow_) restGlow();
+}
+
+void Button::listenToGlow() {
+    glow_->onCompleted({this, [this](std::string_view movement) {
+                            if (movement == kPress) glow_->play(kHold);
+                            if (movement == kSpecialPress) glow_->play(kSpecialHold);
+                        }});
+}
+
+void Button::fitGlow() {
+    if (!glow_) return;
+    glow_->setPosition(size().center());
+    if (const Size drawn = glow_->size(); drawn.width > 0 && drawn.height > 0) {
+        glow_->setScale({size().width / drawn.width, size().height / drawn.height});
+    }
+}
+
+void Button::glowOn(const Touch& touch) {
+    // Also when the press itself has made the button dull, which would otherwise glow for good.
+    if (touch.finished()) return restGlow();
+    if (touch.phase != TouchPhase::Began || !bright_) return;
+    glow_->setVisible(true);
+    glow_->play(special_ ? kSpecialPress : kPress, Repeat::Once);
+}
+
+void Button::restGlow() {
+    glow_->setVisible(special_);
+    if (special_) {
+        glow_->play(kSpecialRest);
+    } else {
+        glow_->stop();
+    }
 }
 
 void Button::setEnabled(bool enabled) {
@@ -103,6 +180,7 @@ void Button::typeset() {
 }
 
 void Button::react(const Touch& touch) {
+    if (glow_) glowOn(touch);
     if (touch.phase != TouchPhase::Ended) return;
     releasedAt_ = l_scheduler->now();
     invalidate();

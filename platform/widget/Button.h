@@ -8,6 +8,7 @@
 
 namespace qf {
 
+class Armature;
 class Picture;
 
 enum class ButtonState { Normal, Pressed, Disabled };
@@ -55,9 +56,23 @@ public:
     void setTitleColor(Color color) { setTitleColor(ButtonState::Normal, color); }
     [[nodiscard]] Color titleColor(ButtonState state = ButtonState::Normal) const;
 
+    /// The effect that glows over the button while it is held, stretched to the button; "" for none. Its
+    /// movements are "anxia-tongyong" once on the press, then "xunhuan-tongyong" while held, and for the
+    /// special kind "anxia-teshu", "xunhuan-teshu" and, at rest, "daiji-teshu". A dull button does not glow.
+    /// An effect that does not exist is reported, and the button works without a glow.
+    void setPressGlow(std::string_view effect);
+    [[nodiscard]] const std::string& pressGlow() const { return glowEffect_; }
+    /// The special kind glows while it rests too, to say that there is something to claim.
+    void setEffectByType(bool special);
+    /// Null for a button without a glow.
+    [[nodiscard]] const Armature* glow() const { return glow_; }
+
 protected:
+    Button(const Button& other);
+
     [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
-    void onSizeChanged() override { typeset(); }
+    void cloneChildrenOf(const Node& original) override;
+    void onSizeChanged() override;
     void react(const Touch& touch) override;
     void draw(DrawList& list, const DrawState& state) override;
 
@@ -75,6 +90,10 @@ private:
     void typeset();
     void drawFace(DrawList& list, const DrawState& state, ButtonState look) const;
     void drawAfterglow(DrawList& list, DrawState state);
+    void glowOn(const Touch& touch);
+    void listenToGlow();
+    void fitGlow();
+    void restGlow();
 
     std::array<Face, 3> faces_;
     std::string title_;
@@ -83,6 +102,10 @@ private:
     double leftMargin_ = kDefaultTitleMargin;
     double rightMargin_ = kDefaultTitleMargin;
     std::optional<double> releasedAt_;
+    std::string glowEffect_;
+    /// A child of the button, above the others.
+    Armature* glow_ = nullptr;
+    bool special_ = false;
     bool bright_ = true;
     bool highlighted_ = false;
 };

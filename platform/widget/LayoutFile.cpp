@@ -168,6 +168,7 @@ void makeButton(const Attributes& from, Blueprint& blueprint) {
     if (const auto color = from.color("disabled-color")) button.setTitleColor(ButtonState::Disabled, *color);
     button.setEnabled(from.flag("enabled", true));
     button.setHighlighted(from.flag("highlighted"));
+    button.setPressGlow(from.text("glow"));
 }
 
 void makeCheckBox(const Attributes& from, Blueprint& blueprint) {

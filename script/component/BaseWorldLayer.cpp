@@ -1,6 +1,6 @@
 #include "script/component/BaseWorldLayer.h"
 
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/framework/Framework.h"
 
 namespace qf {
 namespace {
@@ -20,7 +20,7 @@ std::unique_ptr<Node> BaseWorldLayer::cloneSelf() const {
 }
 
 bool BaseWorldLayer::locked() const {
-    return l_guideModel->isStepRunning();
+    return l_framework->mapsHeld();
 }
 
 void BaseWorldLayer::setContainerScale(Vec2 point, double change) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/NativeBridge.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "script/sdk/ProviderPlayer.h"
 
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 namespace {

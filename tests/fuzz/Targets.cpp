@@ -165,10 +165,14 @@ void readMail(FuzzedClient&, std::string_view input) {
 }  // namespace
 
 std::span<const FuzzTarget> fuzzTargets() {
-    static constexpr FuzzTarget kTargets[] = {
-        {"frames", readFrames},         {"richtext", readRichText}, {"xml", readXml},
-        {"sheet", readSheet},           {"updatelist", readUpdateList}, {"layout", readLayout},
-        {"battlereport", readBattleReport}, {"mail", readMail}};
+    static constexpr FuzzTarget kTargets[] = {{"frames", readFrames},
+                                              {"richtext", readRichText},
+                                              {"xml", readXml},
+                                              {"sheet", readSheet},
+                                              {"updatelist", readUpdateList},
+                                              {"layout", readLayout},
+                                              {"battlereport", readBattleReport},
+                                              {"mail", readMail}};
     return kTargets;
 }
 

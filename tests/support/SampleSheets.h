@@ -2,8 +2,8 @@
 
 #include "platform/core/Published.h"
 #include "platform/storage/Files.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf::test {
 

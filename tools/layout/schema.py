@@ -64,6 +64,8 @@ COLOR = matching(r"#[0-9a-f]{6}([0-9a-f]{2})?", "a colour of the theme, or #rrgg
 FLAG = one_of("true", "false")
 ALIGN = one_of("left", "center", "right")
 NAME = matching(r"[^\s/]+", "a name without spaces or slashes")
+# The press glow is the button's own, and so has no name of its own.
+GLOW = matching("true|false", 'true or false (a glowing button is glow="true")')
 # One of several groups of which one shows at a time: the set's name and the group's, as in "Action.Build".
 CASE = matching(r"[A-Z]\w*\.[A-Za-z]\w*", "a set and a case, as Action.Build")
 INTEGER = matching(r"-?\d+", "a whole number")
@@ -100,7 +102,7 @@ WIDGETS: dict[str, dict[str, Reader]] = {
     "button": {**WIDGET, **PICTURED, **LETTERED, "pressed": picture, "disabled": picture,
                "pressed-color": COLOR, "disabled-color": COLOR, "enabled": FLAG, "highlighted": FLAG,
                "indent": NUMBER, "icon": picture, "icon-size": NUMBER,
-               "icon-tint": COLOR, "glow": NAME},
+               "icon-tint": COLOR, "glow": GLOW},
     "checkbox": {**WIDGET, "src": picture, "mark": picture, "checked": FLAG},
     "slider": {**WIDGET, **PICTURED, "track": picture, "thumb": picture, "percent": NUMBER},
     "bar": {**WIDGET, **PICTURED, "track": picture, "percent": NUMBER, "direction": one_of("right", "left")},

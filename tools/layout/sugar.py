@@ -3,11 +3,9 @@
 from __future__ import annotations
 
 from ..source import Element
-from . import schema
 from .length import numbers
 
-GLOW_MODULE = "Button_Close"
-COVER = dict.fromkeys(schema.SHORTHANDS["inset"], "0")
+GLOW_EFFECT = "anniu-texiao"  # the effect that glows over a held button
 ICON_MARGIN = 16
 LINE_HEIGHT = 1.4  # of the font size
 
@@ -46,6 +44,5 @@ def _add_icon_and_glow(button: Element) -> None:
             attributes.setdefault("indent", numbers(ICON_MARGIN + float(size or 0)))
         button.children.insert(
             0, Element("image", {key: value for key, value in given.items() if value}, button.origin))
-    if "glow" in attributes:
-        embed = {"name": attributes.pop("glow"), "module": GLOW_MODULE} | COVER
-        button.children.append(Element("embed", embed, button.origin))
+    if attributes.pop("glow", "false") == "true":
+        attributes["glow"] = GLOW_EFFECT

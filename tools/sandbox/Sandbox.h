@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/storage/Files.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 #include "tools/sandbox/servers/GameServer.h"
 #include "tools/sandbox/servers/ListServer.h"
 

@@ -8,7 +8,7 @@
 #include "platform/widget/Panel.h"
 #include "res/script/base/PackageDefine.h"
 #include "res/script/update/UpdateScene.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
 #include "platform/widget/Text.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

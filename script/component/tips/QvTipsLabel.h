@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/packs/Modules.h"
 
 namespace qf {

@@ -5,9 +5,10 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/ScreenSignals.h"
+#include "script/mvc/framework/Screens.h"
 #include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {
@@ -100,7 +101,7 @@ void PanelStack::finishPopIn(IControl& view) {
     if (std::exchange(view.isTransitionFinished, true)) return;
     view.node().after(kFirstShowDelay, [&view] {
         view.onEnterTransitionFinish();
-        l_guideModel->trigger(GuideCondition::PANEL_OPEN, view.getoduleName());
+        l_framework->emit(g_signal_Panel_Opened, std::string(view.getoduleName()));
     });
     if (view.panelType == PanelType::PANEL_ALERT) return;
     pushPnale(panel());
@@ -108,7 +109,8 @@ void PanelStack::finishPopIn(IControl& view) {
 }
 
 void PanelStack::pushPnale(IControl* panel) {
-    if (!panel || panel->closed() || !l_command->getModuleByName(panel->getoduleName())) return;
+    const Screens* screens = l_framework->screens();
+    if (!panel || panel->closed() || !screens || !screens->getModuleByName(panel->getoduleName())) return;
     panels_.emplace_back(*panel);
     setShown(*panel, false);
 }
@@ -126,15 +128,17 @@ IControl* PanelStack::popPanel() {
 }
 
 bool PanelStack::closeAllPanel() {
+    Screens* screens = l_framework->screens();
+    if (!screens) return false;
     bool closedAny = !panels_.empty();
     while (!panels_.empty()) {
         const std::string name = std::move(panels_.back().name);
         panels_.pop_back();
-        l_command->destoryModule(name);
+        screens->destoryModule(name);
     }
     const auto current = std::exchange(panel_, std::nullopt);
-    if (current && l_command->getModuleByName(current->name)) {
-        l_command->destoryModule(current->name);
+    if (current && screens->getModuleByName(current->name)) {
+        screens->destoryModule(current->name);
         closedAny = true;
     }
     return closedAny;

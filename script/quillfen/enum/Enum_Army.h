@@ -1,17 +1,5 @@
 #pragma once
 
-namespace qf {
-
-enum class ArmyStateType {
-    Free = 1,
-    Fighting = 2,
-    War = Fighting,
-    Back = 3,
-    Acquisition = 4,
-    Collection = Acquisition,
-    Stationed = 5,
-    Battle = 6,
-    Reinforce = 7,
-};
-
-}  // namespace qf
+// The codes and the texts stand below the features now; this name is kept while screens written against it
+// move.
+#include "script/base/enum/Enum_Army.h"

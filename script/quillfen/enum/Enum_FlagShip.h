@@ -1,10 +1,5 @@
 #pragma once
 
-namespace qf {
-
-/// The highest level of a flagship.
-inline constexpr int MAXLEVEL = 50;
-
-enum class FlagShipType { Attack = 1, Defense, Platform };
-
-}  // namespace qf
+// The codes and the texts stand below the features now; this name is kept while screens written against it
+// move.
+#include "script/base/enum/Enum_FlagShip.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace qf {
-
-enum class TaskType { Daily = 1, Main, Time };
-
-enum class TaskBranch { Recommend = 1, Build, Production, Research, March, Other };
-
-}  // namespace qf
+// The codes and the texts stand below the features now; this name is kept while screens written against it
+// move.
+#include "script/base/enum/Enum_Task.h"

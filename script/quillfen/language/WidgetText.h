@@ -1,11 +1,5 @@
 #pragma once
 
-namespace qf {
-
-class Node;
-
-/// Takes the "##" markers out of a widget's text, and out of a text field's placeholder. Any other node, or
-/// none, is left alone.
-void setString(Node* widget);
-
-}  // namespace qf
+// The codes and the texts stand below the features now; this name is kept while screens written against it
+// move.
+#include "script/base/language/WidgetText.h"

@@ -4,8 +4,8 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
+#include "script/base/enum/Enum_Queue.h"
 #include "script/mvc/framework/Module.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 
 namespace qf {
 

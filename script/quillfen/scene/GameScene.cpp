@@ -2,10 +2,10 @@
 
 #include "script/base/util/AudioUtils.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/guide/Modules.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/home/Modules.h"
 
 namespace qf {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "script/base/enum/Enum_Task.h"
 #include "script/mvc/framework/Module.h"
-#include "script/quillfen/enum/Enum_Task.h"
 
 namespace qf::modules {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Army.h"
@@ -10,7 +11,6 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/Profile_UnionShip.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/armature/Armature.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
@@ -85,6 +86,27 @@ TEST_F(LayoutLoaderTest, TheTimelineMovesWidgetsFromWhereTheyStand) {
     wait(0.6);
     EXPECT_EQ(root.find("it")->position(), (Vec2{10, 80}));
     EXPECT_EQ(root.find("it")->opacity(), 0);
+}
+
+TEST_F(LayoutLoaderTest, EachButtonGlowsWithItsOwnEffectAndOneThatIsMissingLeavesAWorkingButton) {
+    addLayout("a.csb", R"(<button name="go" width="60" height="40" glow="anniu-texiao"/>
+        <button name="lost" x="70" width="20" height="40" glow="nothing-of-the-kind"/>)");
+    Node& first = scene().addChild(l_layouts->instantiate("a.csb"));
+    Node& second = scene().addChild(l_layouts->instantiate("a.csb"));
+    int taps = 0;
+    Button& lost = *second.find<Button>("lost");
+    lost.setTouchListener({&lost, [&](const Touch& touch) { taps += touch.phase == TouchPhase::Ended; }});
+
+    const Armature* glow = first.find<Button>("go")->glow();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->parent(), first.find<Button>("go"));
+    EXPECT_NE(second.find<Button>("go")->glow(), glow);
+    EXPECT_EQ(glow->scale(), (Vec2{60 / glow->size().width, 40 / glow->size().height}));
+    tap(lost);
+    frames(3);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(lost.glow()->visible());
+    EXPECT_THAT(l_missing->entries(), Contains(testing::HasSubstr("nothing-of-the-kind")));
 }
 
 TEST_F(LayoutLoaderTest, ABrokenOrHostileFileIsReportedAndGivesAnEmptyNode) {

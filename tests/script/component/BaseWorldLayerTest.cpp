@@ -1,7 +1,8 @@
 #include "platform/core/Published.h"
 #include "platform/widget/CheckBox.h"
 #include "script/component/BaseWorldLayer.h"
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,6 +27,7 @@ struct Map : testing::Test, test::TestEngine {
                       }});
     }
 
+    Published<Framework> framework{l_framework};
     Published<GuideModel> guide{l_guideModel};
     BaseWorldLayer& map = scene().add<BaseWorldLayer>(Rect{0, 0, 600, 600});
     Node& surface = map.innerContainer();

@@ -1,7 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
 #include "platform/storage/Preferences.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 #include "script/sdk/SdkManager.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/TempFiles.h"

@@ -1,7 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Md5.h"
 #include "platform/widget/Panel.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 #include "src/app/Startup.h"
 #include "tests/support/TestEngine.h"
 

@@ -70,12 +70,14 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(rectangle(named(layout, "it")), (300, 0, 400, 200))
         self.assertIn(frame, layout.dependencies)
 
-    def test_an_embed_takes_its_layouts_size_and_a_glow_covers_its_button(self) -> None:
+    def test_an_embed_takes_its_layouts_size_and_a_button_its_own_glow(self) -> None:
         self.write("Card.xml", '<layout size="100 50"/>')
-        layout = self.load('<embed name="card" module="Card" top="0"/><button glow="shine"/>')
+        layout = self.load('<embed name="card" module="Card" top="0"/><button name="b" glow="true"/>'
+                           '<button name="plain" glow="false"/>')
         self.assertEqual(rectangle(named(layout, "card")), (150, 150, 250, 200))
-        self.assertEqual(rectangle(named(layout, "shine")), (0, 0, 240, 64))
-        self.assertEqual(named(layout, "shine").attributes["module"], "Button_Close")
+        self.assertEqual(named(layout, "b").attributes["glow"], "anniu-texiao")
+        self.assertEqual(named(layout, "b").children, [])
+        self.assertNotIn("glow", named(layout, "plain").attributes)
 
     def test_in_a_panel_only_what_stands_above_the_list_comes_before_it(self) -> None:
         layout = self.load("""<button name="below" bottom="0"/><text name="over"/>
@@ -93,6 +95,7 @@ class LayoutTest(unittest.TestCase):
             '<text at="50% - 8 4"/>': "without spaces",
             '<text text="$nobody"/>': "unknown parameter $nobody",
             '<button tap="true"/>': '"name" is missing',
+            '<button glow="ProjectNode_1"/>': 'a glowing button is glow="true"',
             '<node name="a"/><node name="a"/>': "already the name",
             '<include layout="dialog" titel="x"/>': "unknown attribute 'titel'",
             '<include layout="tabs" names="a"><text/></include>': "has no slot",

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
 #include "tools/sandbox/core/Goods.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/League.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "script/base/enum/Enum_Queue.h"
 #include "script/network/Codec.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tools/sandbox/core/Player.h"
 #include "tools/sandbox/core/WebRequest.h"
 

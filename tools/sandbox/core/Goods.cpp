@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "script/base/enum/Enum_Item.h"
+#include "script/base/enum/Enum_Queue.h"
 #include "script/network/server2client/Role.h"
-#include "script/quillfen/enum/Enum_Item.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tools/sandbox/core/Rules.h"
 
 namespace qf::sandbox {

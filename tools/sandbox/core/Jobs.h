@@ -1,7 +1,7 @@
 #pragma once
 
+#include "script/base/enum/Enum_Queue.h"
 #include "script/network/server2client/Queue.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tools/sandbox/core/Player.h"
 
 // The timed queues. A feature starts a job with a record of details and gets that record back through

@@ -1,8 +1,8 @@
 #include "tools/sandbox/handlers/Army.h"
 
+#include "script/base/enum/Enum_Army.h"
+#include "script/base/enum/Enum_Ship.h"
 #include "script/network/client2server/Army.h"
-#include "script/quillfen/enum/Enum_Army.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Ship.h"

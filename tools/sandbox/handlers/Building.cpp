@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/QueueRecord.h"
 #include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

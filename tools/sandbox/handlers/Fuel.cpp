@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

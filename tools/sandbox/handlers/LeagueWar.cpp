@@ -1,6 +1,6 @@
 #include "script/network/client2server/LeagueWar.h"
 
-#include "script/quillfen/enum/Enum_Ship.h"
+#include "script/base/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"

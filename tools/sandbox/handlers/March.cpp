@@ -1,9 +1,9 @@
 #include "tools/sandbox/handlers/March.h"
 
+#include "script/base/enum/Enum_Army.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/enum/Enum_Army.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Neighbours.h"

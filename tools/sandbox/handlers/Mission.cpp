@@ -1,8 +1,8 @@
 #include "script/network/client2server/Mission.h"
 
+#include "script/base/enum/Enum_Task.h"
 #include "script/base/util/Number.h"
 #include "script/network/server2client/Mission.h"
-#include "script/quillfen/enum/Enum_Task.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/handlers/Building.h"
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/enum/Enum_Build.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

@@ -1,8 +1,8 @@
 #include "tools/sandbox/handlers/Ship.h"
 
+#include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Tech.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "script/base/enum/Enum_Ship.h"
 #include "script/network/server2client/Ship.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Buff.h"

@@ -4,10 +4,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
+#include "script/base/language/WidgetText.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/ScreenSignals.h"
 #include "script/mvc/framework/control/BaseLogic.h"
-#include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/language/WidgetText.h"
 
 namespace qf {
 namespace {
@@ -81,10 +81,8 @@ void BaseControl::onEnter() {
 
 void BaseControl::onEnterTransitionFinish() {
     if (!isTransitionFinished || closed_) return;
-    if (l_guideModel->guideOpen) {
-        node().after(kViewShowDelay,
-                     [this] { l_guideModel->trigger(GuideCondition::VIEW_SHOW, getoduleName()); });
-    }
+    node().after(kViewShowDelay,
+                 [this] { l_framework->emit(g_signal_View_Shown, std::string(getoduleName())); });
     if (!std::exchange(initViewed_, true)) logic_->firstUpdateView();
 }
 
@@ -134,7 +132,7 @@ void BaseControl::destoryModule() {
 void BaseControl::finishClosing() {
     log::debug("closed {}", getoduleName());
     if (_sys_bg) _sys_bg->remove();
-    l_guideModel->trigger(GuideCondition::PANEL_CLOSE, getoduleName());
+    l_framework->emit(g_signal_Panel_Closed, std::string(getoduleName()));
     node().remove();
 }
 

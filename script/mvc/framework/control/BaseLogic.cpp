@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/framework/Screens.h"
 
 namespace qf {
 
 void BaseLogic::close() {
-    l_command->destoryModule(moduleName());
+    if (Screens* screens = l_framework->screens()) screens->destoryModule(moduleName());
 }
 
 void BaseLogic::goBack() {

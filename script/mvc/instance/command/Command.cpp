@@ -5,10 +5,20 @@
 #include "platform/widget/LayoutLoader.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/framework/control/BaseControl.h"
 
 namespace qf {
+
+Command::Command(std::span<const ModuleInfo> modules)
+    : registry_(modules), replaced_(l_framework ? l_framework->screens() : nullptr) {
+    if (l_framework) l_framework->setScreens(this);
+}
+
+Command::~Command() {
+    if (l_framework && l_framework->screens() == this) l_framework->setScreens(replaced_);
+}
 
 void Command::open(std::string_view name, const std::any& moduleArgu) {
     const ModuleInfo* module = registry_.find(name);

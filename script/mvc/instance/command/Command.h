@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/framework/Screens.h"
 #include "script/mvc/instance/command/MvcEngine.h"
 
 namespace qf {
@@ -11,9 +12,12 @@ namespace qf {
 class BaseLogic;
 
 /// Opens and closes screens. A Module converts to its name wherever only that is needed.
-class Command {
+class Command final : public Screens {
 public:
-    explicit Command(std::span<const ModuleInfo> modules) : registry_(modules) {}
+    explicit Command(std::span<const ModuleInfo> modules);
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    ~Command();
 
     /// Opens a screen on its layer of the running scene. One that is open already is built anew, or only
     /// shown again when the screen built last has since been closed by name. A module that is not registered
@@ -26,11 +30,11 @@ public:
     /// For tools, which know a module only by name: opens it with a default argument.
     void createModuleByName(std::string_view name) { open(name, DefaultArgument{}); }
 
-    void destoryModule(std::string_view name);
+    void destoryModule(std::string_view name) override;
     void destoryModuleAll() { engine_.destoryModuleAll(); }
 
     /// The open screen of that name, or null.
-    [[nodiscard]] BaseControl* getModuleByName(std::string_view name) const {
+    [[nodiscard]] BaseControl* getModuleByName(std::string_view name) const override {
         return engine_.getModuleByName(name);
     }
 
@@ -55,6 +59,8 @@ private:
     ModuleConfig registry_;
     MvcEngine engine_;
     Weak<Node> currentScene_;
+    /// The screen manager that this one stands in for, as a test's does.
+    Screens* replaced_;
 };
 
 inline Command* l_command = nullptr;

@@ -8,8 +8,8 @@
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/Layers.h"
+#include "script/mvc/framework/ScreenSignals.h"
 #include "script/mvc/framework/control/BaseControl.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {
@@ -71,7 +71,7 @@ void present(BaseControl& control, std::optional<PanelType> panelType) {
         l_framework->setPanelSize(control, place.height, place.centerY);
     } else if (control.isTransitionFinished) {
         control.node().after(kPanelOpenDelay, [&control] {
-            l_guideModel->trigger(GuideCondition::PANEL_OPEN, control.getoduleName());
+            l_framework->emit(g_signal_Panel_Opened, std::string(control.getoduleName()));
         });
     }
 }

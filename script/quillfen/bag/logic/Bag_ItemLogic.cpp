@@ -1,6 +1,6 @@
 #include "script/quillfen/bag/logic/Bag_ItemLogic.h"
 
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -13,7 +14,6 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/model/BagContents.h"
 #include "script/quillfen/flagship/Modules.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -11,7 +12,6 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/quillfen/enum/Enum_Build.h"
 
 namespace qf {
 namespace {

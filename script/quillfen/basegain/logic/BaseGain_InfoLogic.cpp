@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/component/StaggeredFill.h"
@@ -13,7 +14,6 @@
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Item.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/PropsLogic.h"
 
 namespace qf {

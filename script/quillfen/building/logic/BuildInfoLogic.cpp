@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -10,7 +11,6 @@
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/common/logic/TitleLogic.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
 
 namespace qf {

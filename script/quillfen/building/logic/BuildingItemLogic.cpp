@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
@@ -10,7 +11,6 @@
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
 #include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/Modules.h"
 
 namespace qf {

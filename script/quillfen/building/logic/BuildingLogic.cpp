@@ -8,13 +8,13 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/model/BuildingSite.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/base/SystemConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -10,7 +11,6 @@
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/union/Modules.h"
 
@@ -50,7 +50,7 @@ void Energy_ItemLogic::addSlot() {
 
 void Energy_ItemLogic::updateView(const ResourceNeed& need) {
     need_ = need;
-    view->Image_icon->setImage(Profile_City::getResourceSmallIcon(need.type));
+    showIcon();
     view->Text_name->setText(resourceName(need.type));
     view->Text_need->setText(StringUtil::shortNumber(need.value));
     showTotal(need.total);
@@ -64,6 +64,17 @@ void Energy_ItemLogic::onButton_2Click() const {
         case Source::Donations: return l_command->createModule(modules::Alliance_Donate);
         case Source::None: return;
     }
+}
+
+void Energy_ItemLogic::showIcon() const {
+    // The alliance's rare resources have large icons of their own, drawn smaller; the others fill the box.
+    constexpr double kLargeIconScale = 0.4;
+
+    Image& icon = *view->Image_icon;
+    icon.setImage(Profile_City::getResourceSmallIcon(need_.type));
+    if (sourceOf(need_.type) != Source::None) return;
+    icon.useNaturalSize();
+    icon.setScale({kLargeIconScale, kLargeIconScale});
 }
 
 void Energy_ItemLogic::showShortcut() const {

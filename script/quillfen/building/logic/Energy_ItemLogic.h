@@ -24,6 +24,7 @@ public:
     void onButton_2Click() const;
 
 private:
+    void showIcon() const;
     void showShortcut() const;
     void showTotal(Long total) const;
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/building/logic/YieldLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

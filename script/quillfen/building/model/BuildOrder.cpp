@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -17,7 +18,6 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/common/ResourceCost.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/quillfen/common/ResourceCost.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 

@@ -1,12 +1,12 @@
 #include "script/quillfen/common/logic/ResourcesLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/PropsLogic.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -18,7 +19,6 @@
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/component/CountSlider.h"
 #include "script/quillfen/defense/control/Defense_BuildingControl.h"
 #include "script/quillfen/defense/model/DefenseTemplate.h"
-#include "script/quillfen/enum/Enum_Build.h"
 
 namespace qf {
 

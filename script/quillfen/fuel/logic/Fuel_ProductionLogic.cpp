@@ -1,11 +1,11 @@
 #include "script/quillfen/fuel/logic/Fuel_ProductionLogic.h"
 
 #include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/fuel/model/FuelOrder.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/component/CountSlider.h"
 #include "script/network/Long.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/fuel/control/Fuel_ProductionControl.h"
 
 namespace qf {

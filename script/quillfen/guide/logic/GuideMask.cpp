@@ -1,7 +1,7 @@
 #include "script/quillfen/guide/logic/GuideMask.h"
 
 #include "script/mvc/framework/Tap.h"
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
 #include "script/component/Slide.h"
@@ -31,7 +32,6 @@
 #include "script/quillfen/home/logic/ToggleScreen.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
 #include "script/quillfen/home/model/RecommendedTask.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/shop/Modules.h"
 #include "script/quillfen/target/Modules.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "script/base/enum/Enum_Task.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/network/server2client/Activity.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Gift.h"
-#include "script/quillfen/enum/Enum_Task.h"
 #include "script/quillfen/home/control/HomeMainControl.h"
 
 namespace qf {

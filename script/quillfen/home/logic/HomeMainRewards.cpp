@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "script/base/SystemConfig.h"
+#include "script/base/enum/Enum_Item.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Countdown.h"
 #include "script/component/Slide.h"
@@ -12,11 +14,9 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Gift.h"
-#include "script/quillfen/enum/Enum_Item.h"
 #include "script/quillfen/home/logic/HomeMainLogic.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
 #include "script/quillfen/home/model/OnlineGift.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

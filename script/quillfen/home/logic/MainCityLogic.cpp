@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

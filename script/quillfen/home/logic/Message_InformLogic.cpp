@@ -1,11 +1,11 @@
 #include "script/quillfen/home/logic/Message_InformLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 

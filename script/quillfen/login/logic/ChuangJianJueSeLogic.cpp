@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/Tap.h"
@@ -12,7 +13,6 @@
 #include "script/network/MessageService.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/login/model/RandomNames.h"
 
 namespace qf {

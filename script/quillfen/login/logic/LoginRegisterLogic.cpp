@@ -1,7 +1,7 @@
 #include "script/quillfen/login/logic/LoginRegisterLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/quillfen/home/model/LoadingView.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/login/logic/TypedLogin.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/SavedAccounts.h"

@@ -2,11 +2,11 @@
 
 #include "platform/scene/Director.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
 #include "script/network/MessageService.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/SavedAccounts.h"

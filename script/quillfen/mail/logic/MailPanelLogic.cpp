@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/language/Lang.h"
 #include "script/component/Badge.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -11,7 +12,6 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
 #include "script/network/client2server/Mail.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 #include "script/quillfen/mail/logic/SearchPanelLogic.h"

@@ -2,6 +2,8 @@
 
 #include "platform/net/HttpClient.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/enum/Enum_Mail.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -14,8 +16,6 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/network/client2server/Mail.h"
-#include "script/quillfen/enum/Enum_Mail.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/Mail_Content_10Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_11Logic.h"

@@ -1,13 +1,13 @@
 #include "script/quillfen/mail/logic/Mail_EditorLogic.h"
 
 #include "script/base/Theme.h"
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/Mail.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -1,10 +1,10 @@
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 
+#include "script/base/enum/Enum_Mail.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
-#include "script/quillfen/enum/Enum_Mail.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/model/MailTexts.h"
 

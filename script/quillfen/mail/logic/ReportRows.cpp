@@ -1,5 +1,5 @@
 // The rows of a report's body and of its rounds.
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 #include "script/quillfen/mail/logic/Mail_Content_11Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_1Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_3Logic.h"

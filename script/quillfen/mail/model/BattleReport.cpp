@@ -19,7 +19,7 @@ std::optional<MailReportSide> sideOf(std::string_view record) {
     if (record.empty()) return std::nullopt;
     const Pieces fields = StringUtil::split(record, ',');
     return MailReportSide{piece(fields, 1), piece(fields, 2), piece(fields, 3), piece(fields, 4),
-                      piece(fields, 5)};
+                          piece(fields, 5)};
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/core/Utf8.h"
 #include "res/script/base/PackageDefine.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

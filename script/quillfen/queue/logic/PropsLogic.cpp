@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 
 namespace qf {

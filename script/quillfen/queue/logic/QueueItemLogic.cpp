@@ -2,7 +2,7 @@
 
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/quillfen/queue/logic/JobButton.h"
 #include "script/quillfen/queue/model/JobOwner.h"
 #include "script/quillfen/queue/model/Overgo.h"

@@ -1,5 +1,6 @@
 #include "script/quillfen/queue/logic/QueueLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -14,7 +15,6 @@
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/QueueItemLogic.h"
 
 namespace qf {

@@ -1,5 +1,6 @@
 #include "script/quillfen/queue/logic/Queue_helpLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
@@ -8,7 +9,6 @@
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/network/client2server/Queue.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/Queue_helpItemLogic.h"
 
 namespace qf {

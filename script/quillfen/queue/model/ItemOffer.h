@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "script/quillfen/enum/Enum_Item.h"
-#include "script/quillfen/enum/Enum_Queue.h"
+#include "script/base/enum/Enum_Item.h"
+#include "script/base/enum/Enum_Queue.h"
 
 // Which items the item lists offer, and at what price.
 

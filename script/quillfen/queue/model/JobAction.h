@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/quillfen/enum/Enum_Queue.h"
+#include "script/base/enum/Enum_Queue.h"
 
 namespace qf {
 

@@ -1,6 +1,7 @@
 #include "script/quillfen/queue/model/Overgo.h"
 
 #include "platform/scene/Node.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
@@ -10,7 +11,6 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

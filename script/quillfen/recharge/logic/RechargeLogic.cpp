@@ -1,10 +1,10 @@
 #include "script/quillfen/recharge/logic/RechargeLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/recharge/logic/Recharge_ItemLogic.h"
 
 namespace qf {

@@ -1,8 +1,8 @@
 #include "script/quillfen/recharge/logic/Recharge_ItemLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/quillfen/common/Confirm.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/recharge/model/Purchases.h"
 
 namespace qf {

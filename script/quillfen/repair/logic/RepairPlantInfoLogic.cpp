@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -12,7 +13,6 @@
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
 #include "script/quillfen/repair/Modules.h"
 #include "script/quillfen/repair/logic/RepairItemLogic.h"

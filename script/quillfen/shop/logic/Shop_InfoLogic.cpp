@@ -2,6 +2,7 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/scene/Director.h"
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -12,7 +13,6 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/common/Confirm.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/shop/model/ShopOffers.h"
 
 namespace qf {

@@ -1,6 +1,7 @@
 #include "script/quillfen/tech/logic/TechInfotPanelLogic.h"
 
 #include "script/base/SystemConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -11,7 +12,6 @@
 #include "script/quillfen/building/logic/Condition_ItemLogic.h"
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/common/logic/TitleLogic.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
 #include "script/quillfen/tech/logic/TechTree_Item2Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"

@@ -1,6 +1,6 @@
 #include "script/quillfen/tech/logic/TechListItemLogic.h"
 
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/quillfen/tech/logic/TechPages.h"
 #include "script/quillfen/tech/model/TechPicture.h"
 

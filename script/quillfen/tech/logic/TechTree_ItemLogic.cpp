@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/base/Theme.h"
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
@@ -10,7 +11,6 @@
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/server2client/City.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/tech/model/TechLook.h"

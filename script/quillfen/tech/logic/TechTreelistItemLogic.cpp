@@ -1,5 +1,6 @@
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
@@ -15,7 +16,6 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/common/Confirm.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/tech/model/TechLook.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -13,7 +14,6 @@
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/server2client/City.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 
 namespace qf {
 namespace {

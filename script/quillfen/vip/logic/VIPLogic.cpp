@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Text.h"
+#include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
@@ -19,7 +20,6 @@
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/common/Portrait.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/shop/Modules.h"
 #include "script/quillfen/vip/model/VipProgress.h"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/language/Lang.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -9,7 +10,6 @@
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Confirm.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Favorites_ItemLogic.h"
 #include "script/quillfen/world/model/Places.h"

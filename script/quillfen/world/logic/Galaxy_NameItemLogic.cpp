@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "platform/armature/Armature.h"
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/quillfen/enum/Enum_Build.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/world/model/Stars.h"
 

@@ -1,10 +1,12 @@
 #include "script/quillfen/world/logic/Galaxy_Sand2Logic.h"
 
+#include "platform/scene/Director.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyAreaLogic.h"
 #include "script/quillfen/world/logic/GalaxyLayer.h"
@@ -16,6 +18,12 @@ namespace qf {
 namespace {
 
 constexpr double kPlateInterval = 0.2;
+/// The height that the table's trim was drawn for, with the top of the screen in common.
+constexpr double kDesignHeight = 960;
+constexpr double kButtonsBelowTheBar = 100;
+constexpr double kTopTrimOverTheBar = 20;
+constexpr double kLowerTrimOverTheBar = 30;
+constexpr double kFootOverTheBar = 20;
 
 }  // namespace
 
@@ -23,12 +31,31 @@ Galaxy_Sand2Logic::Galaxy_Sand2Logic()
     : jump_(*this, {.placeToRepeat = std::bind_front(&Galaxy_Sand2Logic::chosenPlace, this),
                     .onArrival = std::bind_front(&Galaxy_Sand2Logic::arrive, this)}) {}
 
+void Galaxy_Sand2Logic::setView() {
+    const Size screen = l_director->screenSize();
+    const double top = l_global->HOME_TOP_HEIGHT;
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    // From the design's frame, whose height is the design's, to this panel's, which ends at the bottom bar.
+    const double shift = screen.height - kDesignHeight - bottom;
+    const auto place = [shift](Node& node, double x, double y) { node.setPosition({x, y + shift}); };
+
+    const Size button = view->Button_31->size();
+    const double buttonY = screen.height - top - button.height - kButtonsBelowTheBar;
+    place(*view->Button_30, button.width / 2, buttonY);
+    place(*view->Button_31, screen.width - button.width / 2, buttonY);
+    place(*view->Node_zuoshang, 0, kDesignHeight - top + kTopTrimOverTheBar);
+    place(*view->Node_youshang, screen.width, kDesignHeight - top + kTopTrimOverTheBar);
+    const double aboveTheBottomBar = bottom - (screen.height - kDesignHeight);
+    place(*view->Node_youxia, screen.width, aboveTheBottomBar + kLowerTrimOverTheBar);
+    place(*view->Image_226, view->Image_226->position().x,
+          aboveTheBottomBar + kFootOverTheBar + view->Image_226->size().height / 2);
+}
+
 void Galaxy_Sand2Logic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GET_MARKSTAR_LIST, &Galaxy_Sand2Logic::reFreshUI);
 }
 
 void Galaxy_Sand2Logic::updateView(const int& region) {
-    view->Text_region->setText(l_lang->getClientText("Galaxy_Sand2_TITLE", region));
     l_msgSender->sendMessage(CG_GET_MARKSTAR_LIST,
                              {.belongGroup = region, .markType = toInt(StarType::Beacon)});
 }

@@ -13,6 +13,8 @@ class Galaxy_Sand2Logic final : public Logic<Galaxy_Sand2Control, int> {
 public:
     Galaxy_Sand2Logic();
 
+    /// Places the buttons and the trim for this screen's height.
+    void setView() override;
     void addSlot() override;
     void updateView(const int& region) override;
 

@@ -8,8 +8,8 @@
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tests/support/TestClient.h"
 
@@ -256,6 +256,22 @@ TEST_F(CommandTest, ALongDragIsNoTap) {
     EXPECT_TRUE(shown("Plain"));
     dragOnBack(5);
     EXPECT_FALSE(shown("Plain"));
+}
+
+TEST_F(CommandTest, WithoutAScreenManagerNothingIsClosedAndTheStackStays) {
+    ProbeControl& panel = open(kPanel);
+    open(kOtherPanel);
+    Screens* const screens = l_framework->screens();
+    l_framework->setScreens(nullptr);
+    EXPECT_FALSE(l_framework->closeAllPanel());
+    panel.baseLogic().close();
+    l_framework->setScreens(screens);
+    settle();
+
+    EXPECT_TRUE(shown("Favorites"));
+    tap("Favorites/back");
+    settle();
+    EXPECT_TRUE(shown("Shop")) << "the stack still holds the first panel";
 }
 
 TEST_F(CommandTest, WhatIsMissingIsOnlyLogged) {

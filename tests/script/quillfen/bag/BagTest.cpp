@@ -2,6 +2,7 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Slider.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/command/Views.h"
@@ -12,7 +13,6 @@
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/packs/Modules.h"
 #include "tests/support/TestClient.h"
 

@@ -4,6 +4,7 @@
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
+#include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -20,7 +21,6 @@
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 #include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -277,6 +277,12 @@ TEST_F(BuildingScreens, ResourceRowsFollowTheirOwnStock) {
     EXPECT_THAT(lookOf(common), testing::FieldsAre("Titanium", "49", SystemConfig::RED_COLOR3B, true));
     EXPECT_THAT(lookOf(rare),
                 testing::FieldsAre("Alliance antimatter", "1", SystemConfig::RED_COLOR3B, false));
+    // The rare alliance resources show their large icon at 0.4 of its size; the others fill the box.
+    const Rect large = rare.Image_icon->bounds();
+    EXPECT_NEAR(large.width, rare.Image_icon->naturalSize().width * 0.4, 1e-9);
+    EXPECT_NEAR(large.height, rare.Image_icon->naturalSize().height * 0.4, 1e-9);
+    EXPECT_EQ(rare.Image_icon->size(), rare.Image_icon->naturalSize()) << "not boxed";
+    EXPECT_EQ(fuel.Image_icon->bounds().width, 44);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/widget/Slider.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/enum/Enum_Queue.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -22,7 +23,6 @@
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/defense/logic/Defense_BuildingLogic.h"
 #include "script/quillfen/defense/model/DefenseTemplate.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -3,7 +3,6 @@
 #include "platform/armature/Armature.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/quillfen/common/logic/AlertPanelLogic.h"
-#include "script/quillfen/common/logic/Button_CloseLogic.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -77,7 +76,7 @@ TEST_F(DialogTest, TheInputDialogAnswersWithWhatWasTypedBeforeItCloses) {
 TEST_F(DialogTest, AButtonGlowsWhileHeldAndTheSpecialKindAlsoAtRest) {
     ask("Hold the button");
     AlertPanelControl& dialog = *l_command->getLogic<AlertPanelLogic>(modules::AlertPanel)->view;
-    const Armature& glow = *dialog.button_confirm->findKind<Armature>();
+    const Armature& glow = *dialog.button_confirm->glow();
     const Vec2 button = dialog.button_confirm->sceneBounds().center();
     const auto holdThenSlideOff = [&] {
         l_director->input().touch(0, TouchPhase::Began, button);
@@ -90,7 +89,7 @@ TEST_F(DialogTest, AButtonGlowsWhileHeldAndTheSpecialKindAlsoAtRest) {
 
     EXPECT_EQ(holdThenSlideOff(), "xunhuan-tongyong");
     EXPECT_FALSE(glow.visible());
-    dialog.ProjectNode_2->logic->setEffectByType(true);
+    dialog.button_confirm->setEffectByType(true);
     EXPECT_EQ(holdThenSlideOff(), "xunhuan-teshu");
     EXPECT_EQ(glow.movement(), "daiji-teshu");
     dialog.button_confirm->setEnabled(false);

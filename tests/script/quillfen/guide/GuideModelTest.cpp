@@ -2,8 +2,10 @@
 
 #include "platform/core/Published.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/ScreenSignals.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/quillfen/guide/model/GuideModel.h"
+#include "script/quillfen/guide/model/GuideScript.h"
 
 namespace qf {
 namespace {
@@ -21,6 +23,37 @@ TEST(GuideModel, ReportsOnlyWhileTheTutorialIsOn) {
     guide.trigger(GuideCondition::PANEL_OPEN, "Bag");
 
     EXPECT_EQ(heard, (std::vector<GuideReport>{{GuideCondition::USE_ITEM_OK, 7}}));
+}
+
+TEST(GuideModel, HearsTheScreensOpenShowAndCloseAndHoldsTheMapsOnlyDuringAStep) {
+    Published<Framework> bus{l_framework};
+    Owner listener;
+    std::vector<GuideReport> heard;
+    bus->addSlot2Signal(&listener, g_signale_Guide_Trigger,
+                        [&](const GuideReport& report) { heard.push_back(report); });
+    {
+        GuideModel guide;
+        bus->emit(g_signal_Panel_Opened, "Bag");
+        bus->emit(g_signal_View_Shown, "Bag");
+        bus->emit(g_signal_Panel_Closed, "Bag");
+        EXPECT_FALSE(bus->mapsHeld());
+        guide.guideId = 3;
+        EXPECT_TRUE(bus->mapsHeld());
+    }
+    EXPECT_FALSE(bus->mapsHeld()) << "no tutorial, nothing held";
+    bus->emit(g_signal_Panel_Opened, "Mail");
+
+    EXPECT_EQ(heard, (std::vector<GuideReport>{{GuideCondition::PANEL_OPEN, "Bag"},
+                                               {GuideCondition::VIEW_SHOW, "Bag"},
+                                               {GuideCondition::PANEL_CLOSE, "Bag"}}));
+}
+
+TEST(GuideModel, AConditionThatNoStepKnowsMatchesNothing) {
+    const GuideCue unknown{GuideCondition{99}, "Bag"};
+    EXPECT_FALSE(unknown.matches({GuideCondition{99}, "Bag"}));
+    EXPECT_FALSE(unknown.matches({GuideCondition::PANEL_OPEN, "Bag"}));
+    const GuideCue known{GuideCondition::PANEL_OPEN, "Bag"};
+    EXPECT_FALSE(known.matches({GuideCondition{99}, "Bag"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
@@ -25,9 +27,7 @@
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Queue.h"
 #include "script/network/server2client/World.h"
-#include "script/quillfen/enum/Enum_Build.h"
 #include "script/quillfen/home/Modules.h"
-#include "script/quillfen/language/Lang.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

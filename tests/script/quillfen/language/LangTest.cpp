@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/MissingContent.h"
-#include "script/quillfen/enum/Enum_Item.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/enum/Enum_Item.h"
+#include "script/base/language/Lang.h"
 #include "tests/support/TempFiles.h"
 
 namespace qf {

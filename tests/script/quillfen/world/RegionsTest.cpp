@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
+#include "script/base/GlobalConfig.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
@@ -86,6 +88,35 @@ TEST_F(RegionsTest, TheSandTableTakesTapsAtOnceAndShowsTwentyPlatesInTurn) {
     wait(5);
     EXPECT_TRUE(sees("<18,4,7>"));
     EXPECT_FALSE(sees("<19,4,7>"));
+}
+
+TEST_F(RegionsTest, TheSandTablesButtonsAndTrimStandWhereItsBarsLeaveRoom) {
+    l_command->createModule(modules::Galaxy_Sand2, 1);
+    settle();
+    const Rect screen = Rect::of(l_director->screenSize());
+    const double top = screen.height - l_global->HOME_TOP_HEIGHT;
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    const Rect back = shown("Galaxy_Sand2/Button_30")->sceneBounds();
+    const Rect close = shown("Galaxy_Sand2/Button_31")->sceneBounds();
+
+    // Each button's centre is its height and 100 more below the top bar, at either edge.
+    EXPECT_DOUBLE_EQ(back.x, 0);
+    EXPECT_DOUBLE_EQ(close.x + close.width, screen.width);
+    EXPECT_DOUBLE_EQ(back.y + back.height / 2, top - close.height - 100);
+    EXPECT_DOUBLE_EQ(close.y, back.y);
+    // The upper trim reaches 20 under the top bar, the lower right stands 30 over the bottom bar, the
+    // foot 20.
+    EXPECT_DOUBLE_EQ(shown("Galaxy_Sand2/Node_zuoshang")->sceneBounds().y +
+                         shown("Galaxy_Sand2/Node_zuoshang")->sceneBounds().height,
+                     top + 20);
+    EXPECT_DOUBLE_EQ(shown("Galaxy_Sand2/Node_youshang")->sceneBounds().x +
+                         shown("Galaxy_Sand2/Node_youshang")->sceneBounds().width,
+                     screen.width);
+    const Rect lower = shown("Galaxy_Sand2/Node_youxia")->sceneBounds();
+    EXPECT_DOUBLE_EQ(lower.y, bottom + 30);
+    EXPECT_DOUBLE_EQ(lower.x + lower.width, screen.width);
+    EXPECT_DOUBLE_EQ(shown("Galaxy_Sand2/Image_226")->sceneBounds().y, bottom + 20);
+    EXPECT_NE(shown("Galaxy_Sand2/Image_53_Copy"), nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "script/base/enum/Enum_Army.h"
 #include "script/mvc/instance/model/profile/ShipParts.h"
 #include "script/network/server2client/Army.h"
-#include "script/quillfen/enum/Enum_Army.h"
 
 namespace qf {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "script/quillfen/enum/Enum_Build.h"
+#include "script/base/enum/Enum_Build.h"
 
 namespace qf {
 

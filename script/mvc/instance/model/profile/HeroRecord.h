@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "script/base/enum/Enum_FlagShip.h"
 #include "script/mvc/instance/model/profile/EquipRecord.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/mvc/instance/model/profile/ShipParts.h"
-#include "script/quillfen/enum/Enum_FlagShip.h"
 
 namespace qf {
 

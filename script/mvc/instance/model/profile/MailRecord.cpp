@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "res/script/base/PackageDefine.h"
+#include "script/base/enum/Enum_Mail.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Json.h"
-#include "script/quillfen/enum/Enum_Mail.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -8,9 +8,9 @@
 #include "script/base/GlobalConfig.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

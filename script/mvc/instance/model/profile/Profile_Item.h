@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "script/base/enum/Enum_Item.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/mvc/instance/model/profile/Store.h"
 #include "script/network/server2client/City.h"
-#include "script/quillfen/enum/Enum_Item.h"
 
 namespace qf {
 

@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/MessageService.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/language/Lang.h"
 #include "script/quillfen/login/Modules.h"
 
 namespace qf {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "script/base/enum/Enum_Mail.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/enum/Enum_Mail.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/network/client2server/Gift.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/packs/Modules.h"
 
 namespace qf {

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -17,11 +19,6 @@
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
-#include "script/quillfen/common/Modules.h"
-#include "script/quillfen/enum/Enum_Build.h"
-#include "script/quillfen/guide/model/GuideModel.h"
-#include "script/quillfen/language/Lang.h"
-#include "script/quillfen/queue/Modules.h"
 
 namespace qf {
 namespace {
@@ -155,13 +152,7 @@ bool Profile_Queue::checkIsFreeAndAlert(QueueType type) {
     }
 
     const auto job = getQueueListWithType(type).back();
-    const auto onAnswer = [job](bool confirmed) {
-        if (confirmed) l_command->createModule(modules::Accelerate, {.queue = job});
-    };
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("QUEUE_IS_BUSY_SPEED", subjectOf(*job)),
-                             .confirm = l_lang->getClientText("TASK_BUTTON_5"),
-                             .callback = {this, onAnswer}});
+    offerSpeedUp(l_lang->getClientText("QUEUE_IS_BUSY_SPEED", subjectOf(*job)), job);
     return false;
 }
 

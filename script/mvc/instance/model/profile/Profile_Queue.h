@@ -47,6 +47,9 @@ public:
     [[nodiscard]] Records<HelpQueueRecord> getHelpQueueList() const { return helpQueues_.all(); }
     [[nodiscard]] int getHepCount() const { return helpCount_; }
 
+    /// Offers to speed the job up, with the question to ask. The screens set it.
+    Callback<void(const std::string&, const Shared<QueueRecord>&)> offerSpeedUp;
+
     /// Set by the world map while it is open; called after every update.
     Callback<void()> redrawRoutes;
 

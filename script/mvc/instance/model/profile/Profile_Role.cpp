@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Amount.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -17,9 +17,6 @@
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
-#include "script/quillfen/recharge/Modules.h"
 
 namespace qf {
 namespace {
@@ -81,11 +78,7 @@ bool Profile_Role::isClosedAct(ActType actType) const {
 
 bool Profile_Role::checkGold(double gold) {
     if (static_cast<double>(role_.stone) >= gold) return true;
-    const auto onAnswer = [](bool confirmed) {
-        if (confirmed) l_command->createModule(modules::Recharge);
-    };
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("STONE_NOT_ENOUGH"), .callback = {this, onAnswer}});
+    offerRecharge(l_lang->getClientText("STONE_NOT_ENOUGH"));
     return false;
 }
 

@@ -90,6 +90,8 @@ public:
 
     /// Whether the player has that many diamonds. If not, offers the way to the recharge screen.
     bool checkGold(double gold);
+    /// Asks whether to go to the recharge screen, with the question to ask. The screens set it.
+    Callback<void(const std::string&)> offerRecharge;
 
     RoleAccount account;
 

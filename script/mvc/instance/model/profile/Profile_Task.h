@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "script/base/enum/Enum_Item.h"
+#include "script/base/enum/Enum_Task.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/mvc/instance/model/profile/Store.h"
 #include "script/network/server2client/Mission.h"
-#include "script/quillfen/enum/Enum_Item.h"
-#include "script/quillfen/enum/Enum_Task.h"
 
 namespace qf {
 

@@ -6,11 +6,11 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

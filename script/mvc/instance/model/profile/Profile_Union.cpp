@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -9,7 +10,6 @@
 #include "script/mvc/instance/model/profile/ShipClasses.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

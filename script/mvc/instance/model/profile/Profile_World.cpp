@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -13,8 +12,6 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/home/Modules.h"
-#include "script/quillfen/world/Modules.h"
 
 namespace qf {
 namespace {
@@ -124,9 +121,7 @@ Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
 
 void Profile_World::gotoWorld(int galaxyId) {
     l_framework->closeAllPanel();
-    if (l_command->getModuleByName(modules::World)) return;
-    l_command->destoryModule(modules::HomeMain);
-    l_command->createModule(modules::World, galaxyId);
+    l_profile->world->showWorld(galaxyId);
 }
 
 std::shared_ptr<GalaxyRecord> Profile_World::galaxy(int galaxyId) {

@@ -1,12 +1,12 @@
 #include "script/mvc/instance/model/profile/QueueRecord.h"
 
 #include "platform/core/ParseExactly.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Json.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/quillfen/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/base/enum/Enum_Queue.h"
 #include "script/network/Long.h"
-#include "script/quillfen/enum/Enum_Queue.h"
 
 namespace qf {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "script/base/enum/Enum_Ship.h"
 #include "script/network/Long.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 
 namespace qf {
 

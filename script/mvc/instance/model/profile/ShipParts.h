@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/quillfen/enum/Enum_Build.h"
+#include "script/base/enum/Enum_Build.h"
 
 namespace qf {
 

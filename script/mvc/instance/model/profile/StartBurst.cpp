@@ -1,6 +1,7 @@
 #include "script/mvc/instance/model/profile/StartBurst.h"
 
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/ShipClasses.h"
@@ -12,7 +13,6 @@
 #include "script/network/client2server/Mail.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "script/quillfen/enum/Enum_Build.h"
+#include "script/base/enum/Enum_Build.h"
 
 namespace qf {
 

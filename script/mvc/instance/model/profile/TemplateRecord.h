@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "script/base/enum/Enum_Ship.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/mvc/instance/model/profile/ShipParts.h"
 #include "script/network/server2client/Ship.h"
-#include "script/quillfen/enum/Enum_Ship.h"
 
 namespace qf {
 

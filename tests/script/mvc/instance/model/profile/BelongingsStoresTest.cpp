@@ -1,5 +1,6 @@
 #include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -10,7 +11,6 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

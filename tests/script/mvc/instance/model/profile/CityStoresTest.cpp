@@ -1,3 +1,4 @@
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
@@ -7,7 +8,6 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Role.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

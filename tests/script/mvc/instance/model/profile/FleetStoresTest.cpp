@@ -1,3 +1,4 @@
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Army.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
@@ -9,7 +10,6 @@
 #include "script/mvc/instance/model/signal/Signal_LeagueArmy.h"
 #include "script/network/Replies.h"
 #include "script/network/Requests.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/quillfen/tools/Tools.h"
 #include "tests/support/StoreTest.h"
 

@@ -1,8 +1,8 @@
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

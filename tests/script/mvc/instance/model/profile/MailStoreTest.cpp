@@ -1,9 +1,9 @@
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/common/Modules.h"
-#include "script/quillfen/language/Lang.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

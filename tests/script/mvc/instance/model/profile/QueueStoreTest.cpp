@@ -1,3 +1,4 @@
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
@@ -5,7 +6,6 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/server2client/Ship.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

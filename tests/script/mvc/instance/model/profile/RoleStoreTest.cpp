@@ -1,4 +1,5 @@
 #include "platform/storage/Preferences.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
@@ -6,7 +7,6 @@
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/network/Requests.h"
 #include "script/network/server2client/City.h"
-#include "script/quillfen/guide/model/GuideModel.h"
 #include "script/sdk/SdkManager.h"
 #include "tests/support/StoreTest.h"
 

@@ -1,8 +1,8 @@
-#include "script/quillfen/enum/Enum_Item.h"
+#include "script/base/enum/Enum_Item.h"
 
 #include <fmt/format.h>
 
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
-#include "script/quillfen/language/WidgetText.h"
+#include "script/base/language/WidgetText.h"
 
 #include "platform/widget/TextField.h"
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 namespace qf {
 

@@ -1,4 +1,4 @@
-#include "script/quillfen/language/Lang.h"
+#include "script/base/language/Lang.h"
 
 #include <fmt/format.h>
 

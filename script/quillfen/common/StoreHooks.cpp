@@ -1,0 +1,52 @@
+#include "script/quillfen/common/StoreHooks.h"
+
+#include "script/base/language/Lang.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/home/Modules.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/recharge/Modules.h"
+#include "script/quillfen/world/Modules.h"
+
+namespace qf {
+namespace {
+
+void offerRecharge(Owner& owner, const std::string& question) {
+    const auto onAnswer = [](bool confirmed) {
+        if (confirmed) l_command->createModule(modules::Recharge);
+    };
+    l_command->createModule(modules::AlertPanel, {.msg = question, .callback = {&owner, onAnswer}});
+}
+
+void offerSpeedUp(Owner& owner, const std::string& question, const Shared<QueueRecord>& job) {
+    const auto onAnswer = [job](bool confirmed) {
+        if (confirmed) l_command->createModule(modules::Accelerate, {.queue = job});
+    };
+    l_command->createModule(
+        modules::AlertPanel,
+        {.msg = question, .confirm = l_lang->getClientText("TASK_BUTTON_5"), .callback = {&owner, onAnswer}});
+}
+
+void showWorld(int galaxyId) {
+    if (l_command->getModuleByName(modules::World)) return;
+    l_command->destoryModule(modules::HomeMain);
+    l_command->createModule(modules::World, galaxyId);
+}
+
+}  // namespace
+
+void installStoreHooks(Owner& owner) {
+    l_profile->role->offerRecharge = {
+        &owner, [&owner](const std::string& question) { offerRecharge(owner, question); }};
+    l_profile->queue->offerSpeedUp = {&owner,
+                                      [&owner](const std::string& question, const Shared<QueueRecord>& job) {
+                                          offerSpeedUp(owner, question, job);
+                                      }};
+    l_profile->world->showWorld = {&owner, showWorld};
+}
+
+}  // namespace qf

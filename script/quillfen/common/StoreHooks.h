@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qf {
+
+class Owner;
+
+/// Lets the stores offer the player a screen: a recharge when diamonds fall short, a speed-up for a busy
+/// queue, and the world map.
+void installStoreHooks(Owner& owner);
+
+}  // namespace qf
