@@ -43,14 +43,14 @@ Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader
       insets_(header.insets),
       density_(header.density) {}
 
-TextureRegion Picture::region(double pixelsPerUnit) const {
+const Picture::Level& Picture::level(double pixelsPerUnit) const {
     std::size_t level = 0;
     for (double texels = density_; texels > kMostTexelsPerPixel * pixelsPerUnit && level + 1 < kLevels;
          texels /= 2) {
         ++level;
     }
     if (!levels_[level].texture && !broken_) load(level);
-    return {levels_[level].texture.get(), levels_[level].area};
+    return levels_[level];
 }
 
 void Picture::load(std::size_t level) const {
@@ -63,8 +63,9 @@ void Picture::load(std::size_t level) const {
     for (std::size_t halvings = 0; halvings < level; ++halvings) {
         bitmap = bitmap->halved();
     }
+    PictureShape shape = PictureShape::of(*bitmap);
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
-    levels_[level] = {texture, area};
+    levels_[level] = {texture, area, std::move(shape)};
 }
 
 }  // namespace qf

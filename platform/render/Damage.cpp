@@ -1,0 +1,132 @@
+#include "platform/render/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kCorners = 3;
+constexpr std::uint64_t kOffset = 0xcbf29ce484222325;
+constexpr std::uint64_t kPrime = 0x100000001b3;
+
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
+    hash ^= word;
+    hash *= kPrime;
+    return hash ^ (hash >> 29);
+}
+
+/// Of the vertices' bytes, their textures and their blending.
+std::uint64_t hashOf(const DrawList::Vertex* corners, std::uint64_t material) {
+    std::uint64_t hash = mixed(kOffset, material);
+    std::array<std::uint64_t, kCorners * sizeof(DrawList::Vertex) / sizeof(std::uint64_t)> words{};
+    static_assert(sizeof(words) == kCorners * sizeof(DrawList::Vertex));
+    std::memcpy(words.data(), corners, sizeof(words));
+    for (const std::uint64_t word : words) {
+        hash = mixed(hash, word);
+    }
+    return hash;
+}
+
+/// The tile of a pixel coordinate. A triangle touches only pixels whose centres it covers, and those lie
+/// between the tiles of its extremes.
+int tileOf(float coordinate, int tiles) {
+    const int tile = static_cast<int>(std::floor(coordinate)) / Damage::kTile;
+    return std::clamp(tile, 0, tiles - 1);
+}
+
+}  // namespace
+
+std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize viewport) {
+    if (viewport != viewport_) forget();
+    viewport_ = viewport;
+    columns_ = (viewport.width + kTile - 1) / kTile;
+    rows_ = (viewport.height + kTile - 1) / kTile;
+    last_.swap(fingerprints_);
+    fingerprint(frame);
+    collectRegions(last_);
+    return regions_;
+}
+
+std::uint64_t Damage::idOf(Texture* texture) {
+    if (!texture) return 0;
+    std::erase_if(textures_, [](const Seen& seen) { return !seen.texture; });
+    const auto known =
+        std::ranges::find(textures_, texture, [](const Seen& seen) { return seen.texture.get(); });
+    if (known != textures_.end()) return known->id;
+    return textures_.emplace_back(Seen{texture, nextId_++}).id;
+}
+
+void Damage::fingerprint(const DrawList& frame) {
+    fingerprints_.assign(static_cast<std::size_t>(columns_ * rows_), kOffset);
+    if (columns_ == 0 || rows_ == 0) return;
+    for (const DrawList::Batch& batch : frame.batches()) {
+        const std::uint64_t material =
+            mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2);
+        for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
+             first += kCorners) {
+            const DrawList::Vertex* corners = &frame.vertices()[first];
+            const std::uint64_t hash = hashOf(corners, material);
+            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+            const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+            const int lastColumn = tileOf(right, columns_);
+            const int lastRow = tileOf(top, rows_);
+            for (int row = tileOf(bottom, rows_); row <= lastRow; ++row) {
+                for (int column = tileOf(left, columns_); column <= lastColumn; ++column) {
+                    std::uint64_t& tile = fingerprints_[static_cast<std::size_t>(row * columns_ + column)];
+                    tile = mixed(tile, hash);
+                }
+            }
+        }
+    }
+}
+
+void Damage::collectRegions(const std::vector<std::uint64_t>& last) {
+    regions_.clear();
+    const bool known = last.size() == fingerprints_.size();
+    const auto changed = [&](int column, int row) {
+        const auto index = static_cast<std::size_t>(row * columns_ + column);
+        return !known || last[index] != fingerprints_[index];
+    };
+    // Runs of changed tiles along each row, each joined to a run of the same extent in the row below.
+    std::size_t tiles = 0;
+    std::vector<std::size_t>& below = belowRuns_;
+    std::vector<std::size_t>& here = hereRuns_;
+    below.clear();
+    for (int row = 0; row < rows_; ++row) {
+        here.clear();
+        const int bottom = row * kTile;
+        const int height = std::min(kTile, viewport_.height - bottom);
+        for (int column = 0; column < columns_;) {
+            if (!changed(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns_ && changed(column, row)) {
+                ++column;
+            }
+            tiles += static_cast<std::size_t>(column - first);
+            const int left = first * kTile;
+            const int width = std::min(column * kTile, viewport_.width) - left;
+            const auto joined = std::ranges::find_if(below, [&](std::size_t index) {
+                return regions_[index].x == left && regions_[index].width == width;
+            });
+            if (joined != below.end()) {
+                regions_[*joined].height += height;
+                here.push_back(*joined);
+            } else {
+                here.push_back(regions_.size());
+                regions_.push_back({left, bottom, width, height});
+            }
+        }
+        below.swap(here);
+    }
+    changedShare_ =
+        fingerprints_.empty() ? 0 : static_cast<double>(tiles) / static_cast<double>(fingerprints_.size());
+}
+
+}  // namespace qf
