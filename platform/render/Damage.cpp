@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -10,6 +11,11 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kCorners = 3;
+/// A region costs the renderer a draw call for each batch in it, so regions are joined down to this many...
+constexpr std::size_t kMostRegions = 6;
+/// ...and further while joining two adds fewer pixels than this, which cost less to fill than a region's
+/// draw calls.
+constexpr int kRegionPixels = 64 * 64;
 constexpr std::uint64_t kOffset = 0xcbf29ce484222325;
 constexpr std::uint64_t kPrime = 0x100000001b3;
 
@@ -33,6 +39,56 @@ std::uint64_t hashOf(const DrawList::Vertex* corners, std::uint64_t material) {
 
 /// The tile of a pixel coordinate. A triangle touches only pixels whose centres it covers, and those lie
 /// between the tiles of its extremes.
+PixelRect united(const PixelRect& one, const PixelRect& other) {
+    const int left = std::min(one.x, other.x);
+    const int bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.x + one.width, other.x + other.width) - left,
+            std::max(one.y + one.height, other.y + other.height) - bottom};
+}
+
+int areaOf(const PixelRect& rect) {
+    return rect.width * rect.height;
+}
+
+bool overlap(const PixelRect& one, const PixelRect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+/// Joins the two regions that the fewest pixels lie between, until few are left and each join costs more
+/// than a region. Joined regions that come to overlap others take them in too, so none is drawn twice.
+void join(std::vector<PixelRect>& regions) {
+    while (regions.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        int added = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                const int cost =
+                    areaOf(united(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
+                if (cost < added) {
+                    added = cost;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        if (regions.size() <= kMostRegions && added > kRegionPixels) return;
+        regions[first] = united(regions[first], regions[second]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+        for (std::size_t other = 0; other < regions.size();) {
+            if (other != first && overlap(regions[first], regions[other])) {
+                regions[first] = united(regions[first], regions[other]);
+                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(other));
+                if (other < first) --first;
+                other = 0;
+            } else {
+                ++other;
+            }
+        }
+    }
+}
+
 int tileOf(float coordinate, int tiles) {
     const int tile = static_cast<int>(std::floor(coordinate)) / Damage::kTile;
     return std::clamp(tile, 0, tiles - 1);
@@ -48,6 +104,7 @@ std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize view
     last_.swap(fingerprints_);
     fingerprint(frame);
     collectRegions(last_);
+    join(regions_);
     return regions_;
 }
 

@@ -99,6 +99,26 @@ TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
     EXPECT_EQ(engine.render().batches().size(), 1U);
 }
 
+TEST_F(DrawingTest, AGrayImageKeepsItsGrayWhateverItsTintAndOpacity) {
+    addPng("dim.png", 4, [](int, int) { return Color::rgb(0x222222); });
+    const Color gray = Color::rgb(0x292929);
+    show("dim.png", {0, 0, 20, 20}).setGray(true);
+    auto& tinted = show("dim.png", {20, 0, 20, 20});
+    tinted.setGray(true);
+    tinted.setTint(kRed);
+    auto& faded = scene().add<Node>();
+    faded.setOpacity(128);
+    auto& underFaded = faded.add<Image>("dim.png");
+    underFaded.setGray(true);
+    underFaded.setPosition({50, 10});
+    show("dim.png", {60, 0, 20, 20}).setTint(kRed);
+
+    EXPECT_EQ(pixel(10, 10), gray);
+    EXPECT_EQ(pixel(30, 10), gray) << "tinted";
+    EXPECT_EQ(pixel(50, 10), gray) << "under a half opacity";
+    EXPECT_EQ(pixel(70, 10), Color::rgb(0x220000)) << "a picture in colour keeps its tint";
+}
+
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});
