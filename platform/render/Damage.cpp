@@ -108,6 +108,15 @@ std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize view
     return regions_;
 }
 
+double Damage::regionShare() const {
+    double covered = 0;
+    for (const PixelRect& region : regions_) {
+        covered += areaOf(region);
+    }
+    const double whole = static_cast<double>(viewport_.width) * viewport_.height;
+    return whole > 0 ? covered / whole : 0;
+}
+
 std::uint64_t Damage::idOf(Texture* texture) {
     if (!texture) return 0;
     std::erase_if(textures_, [](const Seen& seen) { return !seen.texture; });

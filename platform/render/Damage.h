@@ -30,6 +30,8 @@ public:
 
     /// The share of tiles that the last comparison found changed.
     [[nodiscard]] double changedShare() const { return changedShare_; }
+    /// The share of the viewport that its regions cover.
+    [[nodiscard]] double regionShare() const;
 
 private:
     struct Seen {

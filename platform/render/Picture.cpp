@@ -1,5 +1,6 @@
 #include "platform/render/Picture.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/Files.h"
@@ -7,8 +8,10 @@
 namespace qf {
 namespace {
 
-constexpr int kMostSharedPixels = 400 * 400;
-constexpr int kLongestSharedSide = 1400;
+/// Pages are small enough to fill, and the pictures that would fill much of one get a texture of their own.
+constexpr int kPageSide = 1024;
+constexpr int kMostSharedPixels = 256 * 256;
+constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
 
@@ -27,7 +30,23 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
-    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba))->add(bitmap);
+    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide))->add(bitmap);
+}
+
+bool PictureAtlas::drawnSince(double moment) const {
+    const auto drawn = [moment](const auto& texture) { return texture->lastDrawn >= moment; };
+    return std::ranges::any_of(pages_, drawn) || std::ranges::any_of(singles_, drawn);
+}
+
+std::size_t PictureAtlas::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& page : pages_) {
+        bytes += page->bytes();
+    }
+    for (const auto& single : singles_) {
+        bytes += single->bytes();
+    }
+    return bytes;
 }
 
 void PictureAtlas::dropDrawnBefore(double moment) {
@@ -65,6 +84,8 @@ void Picture::load(std::size_t level) const {
     }
     PictureShape shape = PictureShape::of(*bitmap);
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
+    // Loaded to be drawn, even where it turns out to be out of view, so it is not dropped before it could be.
+    texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
     levels_[level] = {texture, area, std::move(shape)};
 }
 

@@ -49,6 +49,9 @@ class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
     void dropDrawnBefore(double moment);
+    [[nodiscard]] std::size_t textureBytes() const;
+    /// Whether a frame showed any of its textures from that moment on.
+    [[nodiscard]] bool drawnSince(double moment) const;
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
