@@ -126,16 +126,18 @@ def report_first_frames(programs: Path, settings: Path) -> None:
           f"game {ours * 1000:.0f} ms ({ours / empty:.2f} x)")
 
 
-def report_screen(name: str, program: Program, empty_megabytes: float, quad_cpu: float | None = None) -> float:
-    """Gives the CPU seconds that it took a second."""
+def report_screen(name: str, program: Program, empty_megabytes: float, quad: float | None = None) -> float:
+    """Gives the CPU seconds of a frame shown, or of a second where it shows none. Against the quad, it
+    compares the CPU of a frame."""
     frames, cpu = len(program.frames()), program.cpu_seconds()
     time.sleep(WATCH_SECONDS)
     frames, cpu = len(program.frames()) - frames, program.cpu_seconds() - cpu
     megabytes = program.resident_megabytes()
+    per_frame = cpu / frames if frames else cpu / WATCH_SECONDS
     print(f"{name:16}{megabytes:5.0f} MB ({megabytes / empty_megabytes:.2f} x){frames / WATCH_SECONDS:5.0f} frames/s"
-          f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f" ({cpu / WATCH_SECONDS / quad_cpu:.2f} x the quad)" if quad_cpu else "")
-          + (f"{cpu / frames * 1000:6.1f} ms of CPU a frame" if frames else ""))
-    return cpu / WATCH_SECONDS
+          f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f"{per_frame * 1000:6.1f} ms of CPU a frame" if frames else "")
+          + (f" ({per_frame / quad:.2f} x the quad's)" if quad and frames else ""))
+    return per_frame
 
 
 def report_screens(programs: Path, settings: Path) -> None:
@@ -151,7 +153,7 @@ def report_screens(programs: Path, settings: Path) -> None:
     with launched(programs, "quillfen-quad-window") as program:
         program.await_first_frame()
         time.sleep(SETTLE_SECONDS)
-        quad_cpu = report_screen("quad", program, empty_megabytes)
+        quad = report_screen("quad", program, empty_megabytes)
 
     points = locate_taps(programs, settings)
     with game(programs, settings) as program:
@@ -161,10 +163,10 @@ def report_screens(programs: Path, settings: Path) -> None:
             for path in taps:
                 subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
                 time.sleep(SETTLE_SECONDS)
-            report_screen(screen, program, empty_megabytes, quad_cpu)
+            report_screen(screen, program, empty_megabytes, quad)
         subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowunmap"], check=True)
         time.sleep(SETTLE_SECONDS)
-        report_screen("hidden", program, empty_megabytes, quad_cpu)
+        report_screen("hidden", program, empty_megabytes, quad)
         if "connecting to" not in program.output.read_text():
             raise SystemExit("The taps did not lead into the game, so these figures are of other screens.")
 

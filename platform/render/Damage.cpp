@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -126,15 +127,52 @@ std::uint64_t Damage::idOf(Texture* texture) {
     return textures_.emplace_back(Seen{texture, nextId_++}).id;
 }
 
+std::optional<Damage::Cover> Damage::coverOf(const DrawList::Vertex* corners) const {
+    // DrawList makes a quad of the triangles (a, b, c) and (a, c, d).
+    const DrawList::Vertex& a = corners[0];
+    const DrawList::Vertex& b = corners[1];
+    const DrawList::Vertex& c = corners[2];
+    const DrawList::Vertex& d = corners[5];
+    if (!(corners[3].x == a.x && corners[3].y == a.y && corners[4].x == c.x && corners[4].y == c.y))
+        return {};
+    const bool across = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool along = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!across && !along) return {};
+    const auto [left, right] = std::minmax(a.x, c.x);
+    const auto [bottom, top] = std::minmax(a.y, c.y);
+    // The tiles all of whose pixel centres lie inside, not on an edge, which a renderer may leave out.
+    const auto first = [](float edge) {
+        const int pixel = static_cast<int>(std::floor(edge - 0.5F)) + 1;
+        return std::max(0, (pixel + kTile - 1) / kTile);
+    };
+    const auto last = [](float edge, int pixels, int tiles) {
+        if (edge > static_cast<float>(pixels) - 0.5F) return tiles - 1;
+        const int after = static_cast<int>(std::ceil(edge - 0.5F));
+        return after < kTile ? -1 : after / kTile - 1;
+    };
+    return Cover{first(left), first(bottom), last(right, viewport_.width, columns_),
+                 last(top, viewport_.height, rows_)};
+}
+
 void Damage::fingerprint(const DrawList& frame) {
     fingerprints_.assign(static_cast<std::size_t>(columns_ * rows_), kOffset);
     if (columns_ == 0 || rows_ == 0) return;
     for (const DrawList::Batch& batch : frame.batches()) {
         const std::uint64_t material =
             mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2);
-        for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
-             first += kCorners) {
+        const std::size_t end = batch.firstVertex + batch.vertexCount;
+        for (std::size_t first = batch.firstVertex; first < end; first += kCorners) {
             const DrawList::Vertex* corners = &frame.vertices()[first];
+            // What an unblended quad covers in whole tiles is all that shows there, whatever lies under it.
+            if (!batch.blended && first + 2 * kCorners <= end) {
+                if (const auto cover = coverOf(corners)) {
+                    for (int row = cover->firstRow; row <= cover->lastRow; ++row) {
+                        for (int column = cover->firstColumn; column <= cover->lastColumn; ++column) {
+                            fingerprints_[static_cast<std::size_t>(row * columns_ + column)] = kOffset;
+                        }
+                    }
+                }
+            }
             const std::uint64_t hash = hashOf(corners, material);
             const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
             const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});

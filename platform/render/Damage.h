@@ -5,16 +5,16 @@
 
 #include "platform/core/Owner.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
 
 namespace qf {
 
-class DrawList;
 class Texture;
 
 /// Finds what a frame changes on the screen. The screen is cut into tiles, and each tile into a fingerprint
 /// of all that is drawn over it, in order; where a fingerprint differs from the last frame's, the tile is to
-/// be drawn again. So a quad that moves damages where it was and where it is, and one that plays off screen
-/// or hidden damages nothing.
+/// be drawn again. So a quad that moves damages where it was and where it is, and one that plays off screen,
+/// hidden, or under an opaque quad damages nothing.
 class Damage {
 public:
     /// In pixels.
@@ -39,6 +39,16 @@ private:
         std::uint64_t id = 0;
     };
 
+    /// Tiles, inclusive.
+    struct Cover {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int lastColumn = 0;
+        int lastRow = 0;
+    };
+
+    /// The whole tiles that the upright quad made of these two triangles covers; nothing for others.
+    [[nodiscard]] std::optional<Cover> coverOf(const DrawList::Vertex* corners) const;
     /// An identity that no texture made later can share, even at the same address.
     std::uint64_t idOf(Texture* texture);
     void fingerprint(const DrawList& frame);

@@ -69,7 +69,8 @@ TEST_F(DamageTest, AFrameDrawnOverTheLastEqualsOneDrawnWhole) {
         {"a box changes its colour", [&] { box.setTint(Color::rgb(0x38d0ff)); }},
         {"a glow turns", [&] { glow.setRotation(45); }},
         {"a text changes", [&] { label.setText("Fuel 8401"); }},
-        {"a box goes under another", [&] { box.setZOrder(-1); }},
+        {"a box goes under the backdrop", [&] { box.setZOrder(-1); }},
+        {"a box comes back up", [&] { box.setZOrder(1); }},
         {"a clipped child turns further", [&] { turned.setRotation(35); }},
         {"a glow is hidden", [&] { glow.setVisible(false); }},
         {"a box is removed", [&] { box.remove(); }},
@@ -96,6 +97,15 @@ TEST_F(DamageTest, OnlyWhatChangesOnScreenIsDrawnAgain) {
     EXPECT_TRUE(present()) << "where it was is damaged";
     moving.setPosition({500, 300});
     EXPECT_FALSE(present()) << "off screen it damages nothing";
+
+    auto& cover = scene().add<Panel>(Size{200, 130}, Color::rgb(0x0f1a2e));
+    cover.setPosition({0, 30});
+    moving.setPosition({20, 60});
+    ASSERT_TRUE(present());
+    moving.setPosition({60, 100});
+    EXPECT_FALSE(present()) << "under an opaque panel it damages nothing";
+    moving.setPosition({60, 20});
+    EXPECT_TRUE(present()) << "where it shows below the panel";
 }
 
 }  // namespace
