@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::size_t kCorners = 3;
 /// A region costs the renderer a draw call for each batch in it, so regions are joined down to this many...
-constexpr std::size_t kMostRegions = 6;
+constexpr std::size_t kMostRegions = 16;
 /// ...and further while joining two adds fewer pixels than this, which cost less to fill than a region's
 /// draw calls.
-constexpr int kRegionPixels = 64 * 64;
+constexpr int kRegionPixels = 32 * 32;
 constexpr std::uint64_t kOffset = 0xcbf29ce484222325;
 constexpr std::uint64_t kPrime = 0x100000001b3;
 
