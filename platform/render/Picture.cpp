@@ -68,7 +68,7 @@ const Picture::Level& Picture::level(double pixelsPerUnit) const {
          texels /= 2) {
         ++level;
     }
-    if (!levels_[level].texture && !broken_) load(level);
+    if (!levels_[level].texture && !broken_ && !levels_[level].shape.blank) load(level);
     return levels_[level];
 }
 
@@ -83,6 +83,11 @@ void Picture::load(std::size_t level) const {
         bitmap = bitmap->halved();
     }
     PictureShape shape = PictureShape::of(*bitmap);
+    // A picture that shows nothing takes no texture, and is not read again.
+    if (shape.blank) {
+        levels_[level].shape = std::move(shape);
+        return;
+    }
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
     // Loaded to be drawn, even where it turns out to be out of view, so it is not dropped before it could be.
     texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());

@@ -72,7 +72,8 @@ public:
     [[nodiscard]] bool sliced() const { return insets_ != Insets{}; }
 
     /// The pixels to draw from when a unit of the picture covers `pixelsPerUnit` of the screen: a reduced
-    /// copy where it would sparkle otherwise. Without a texture when the file turns out to be broken.
+    /// copy where it would sparkle otherwise. Without a texture when the file turns out to be broken, or
+    /// shows nothing.
     [[nodiscard]] TextureRegion region(double pixelsPerUnit) const { return level(pixelsPerUnit).region(); }
     /// What shows of the pixels that region() gives for the same scale.
     [[nodiscard]] const PictureShape& shape(double pixelsPerUnit) const { return level(pixelsPerUnit).shape; }
