@@ -6,13 +6,13 @@ namespace qf {
 namespace {
 
 /// In pixels. Smaller cells cut closer, at the price of more quads.
-constexpr int kCell = 16;
-/// Pictures smaller than this many cells are always drawn whole.
-constexpr int kLeastCells = 16;
+constexpr int kCell = 4;
+/// Pictures of fewer pixels are always drawn whole.
+constexpr int kLeastPixels = 64 * 64;
 /// A picture is cut only when its pieces cover at most this share of it.
 constexpr double kMostShownShare = 0.5;
 /// More would cost more to draw than the empty pixels that they save.
-constexpr std::size_t kMostPieces = 256;
+constexpr std::size_t kMostPieces = 1024;
 constexpr std::uint8_t kOpaque = 255;
 
 struct Grid {
@@ -124,13 +124,11 @@ PictureShape PictureShape::of(const Bitmap& bitmap) {
     }
     shape.opaque = opaque;
     shape.blank = blank;
-    if (opaque || blank) return shape;
+    if (opaque || blank || bitmap.width * bitmap.height < kLeastPixels) return shape;
 
     const Grid grid = shownCells(bitmap);
     const auto cells = static_cast<double>(grid.columns * grid.rows);
-    if (cells < kLeastCells ||
-        static_cast<double>(std::ranges::count(grid.shown, true)) > kMostShownShare * cells)
-        return shape;
+    if (static_cast<double>(std::ranges::count(grid.shown, true)) > kMostShownShare * cells) return shape;
     const std::vector<Box> boxes = boxesOf(grid);
     if (boxes.empty()) return shape;
     double shown = 0;
