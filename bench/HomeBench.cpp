@@ -157,6 +157,12 @@ void shownFrame(benchmark::State& state, const char* script) {
     l_assets->dropTextures();
     const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
     if (!surface) return state.SkipWithError("there is no OpenGL ES");
+    // The first frames read the pictures again.
+    constexpr int kWarmUpFrames = 30;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        player.frame();
+        surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height});
+    }
     double shown = 0;
     double changed = 0;
     double redrawn = 0;
