@@ -6,7 +6,9 @@
 
 #include "bench/Heap.h"
 #include "platform/core/Log.h"
+#include "platform/widget/Image.h"
 #include "platform/window/Camera.h"
+#include "platform/window/Surface.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/Number.h"
@@ -19,6 +21,7 @@
 #include "script/quillfen/tech/logic/TechTreelistPanel_3_4Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
 #include "tools/sandbox/transport/InProcess.h"
@@ -27,6 +30,7 @@ namespace qf {
 namespace {
 
 constexpr Size kTallScreen{640, 1400};
+constexpr PixelSize kWindow{640, 960};
 constexpr double kZoomedOut = -1;
 
 /// A building on every slot, of every kind in turn, each being upgraded.
@@ -138,6 +142,7 @@ void drawnFrame(benchmark::State& state, const char* script) {
         player.frame();
         benchmark::DoNotOptimize(camera.capture());
     }
+    state.counters["textureMiB"] = static_cast<double>(l_assets->textureBytes()) / (1 << 20);
 }
 void timeEveryThread(benchmark::internal::Benchmark* timed) {
     timed->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -145,6 +150,55 @@ void timeEveryThread(benchmark::internal::Benchmark* timed) {
 BENCHMARK_CAPTURE(drawnFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, panel, "open More\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
+
+/// A frame as the window shows it: only what changed since the last is drawn again, over it. The last pixel
+/// is read back, so that the renderer has finished.
+void shownFrame(benchmark::State& state, const char* script) {
+    Veteran player;
+    player.play(script);
+    l_assets->dropTextures();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
+    if (!surface) return state.SkipWithError("there is no OpenGL ES");
+    // The first frames read the pictures again.
+    constexpr int kWarmUpFrames = 30;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        player.frame();
+        surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height});
+    }
+    double shown = 0;
+    double changed = 0;
+    double redrawn = 0;
+    for (auto _ : state) {
+        player.frame();
+        if (surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height}))
+            ++shown;
+        changed += surface->damage().changedShare();
+        redrawn += surface->damage().regionShare();
+        benchmark::DoNotOptimize(surface->renderer().readPixels({1, 1}));
+    }
+    state.counters["shownFrames"] = {shown, benchmark::Counter::kAvgIterations};
+    state.counters["changedTiles"] = {changed, benchmark::Counter::kAvgIterations};
+    state.counters["redrawn"] = {redrawn, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK_CAPTURE(shownFrame, home, "wait 2")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, panel, "tap MainCity/viewItem7/Image_3\nwait 2")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
+
+/// The yardstick for the frames above: one opaque picture over the whole window, drawn whole.
+void quadFrame(benchmark::State& state) {
+    test::TestEngine engine;
+    auto& sky = engine.scene().add<Image>("image/world/space.jpg");
+    sky.setFixedSize(Engine::kDefaultScreen);
+    sky.setPosition(Rect::of(Engine::kDefaultScreen).center());
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
+    if (!surface) return state.SkipWithError("there is no OpenGL ES");
+    const DrawList& frame = engine.engine.render();
+    for (auto _ : state) {
+        surface->renderer().draw(frame, {0, 0, kWindow.width, kWindow.height});
+        benchmark::DoNotOptimize(surface->renderer().readPixels({1, 1}));
+    }
+}
+BENCHMARK(quadFrame)->Apply(timeEveryThread);
 
 void openAndCloseEveryScreen(Veteran& player) {
     // Time for a panel to pop in, and for its requests to be answered.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the real game in a real window, beside an empty one. It needs an X display to itself:
+"""Measures the real game in a real window, beside an empty one and one that draws a single full-window
+textured quad a frame, the yardstick for the cost of drawing. It needs an X display to itself:
 
     xvfb-run -s '-screen 0 640x960x24' bench/window/measure.py build/release/bin
 """
@@ -26,7 +27,8 @@ WATCH_SECONDS = 5
 ROAD = {
     "title": [],
     "home": ["Notice/Button_2", "button_kuaisu", "Login/loginButton"],
-    "world map": ["HomeBottom/mainbtn"],
+    "panel over home": ["MainCity/viewItem7/Image_3"],
+    "world map": ["BuildingPanel/closebtn", "HomeBottom/mainbtn"],
 }
 
 Point = tuple[int, int]
@@ -124,13 +126,18 @@ def report_first_frames(programs: Path, settings: Path) -> None:
           f"game {ours * 1000:.0f} ms ({ours / empty:.2f} x)")
 
 
-def report_screen(name: str, program: Program, empty_megabytes: float) -> None:
+def report_screen(name: str, program: Program, empty_megabytes: float, quad: float | None = None) -> float:
+    """Gives the CPU seconds of a frame shown, or of a second where it shows none. Against the quad, it
+    compares the CPU of a frame."""
     frames, cpu = len(program.frames()), program.cpu_seconds()
     time.sleep(WATCH_SECONDS)
     frames, cpu = len(program.frames()) - frames, program.cpu_seconds() - cpu
     megabytes = program.resident_megabytes()
+    per_frame = cpu / frames if frames else cpu / WATCH_SECONDS
     print(f"{name:16}{megabytes:5.0f} MB ({megabytes / empty_megabytes:.2f} x){frames / WATCH_SECONDS:5.0f} frames/s"
-          f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f"{cpu / frames * 1000:6.1f} ms of CPU a frame" if frames else ""))
+          f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f"{per_frame * 1000:6.1f} ms of CPU a frame" if frames else "")
+          + (f" ({per_frame / quad:.2f} x the quad's)" if quad and frames else ""))
+    return per_frame
 
 
 def report_screens(programs: Path, settings: Path) -> None:
@@ -139,6 +146,14 @@ def report_screens(programs: Path, settings: Path) -> None:
         time.sleep(SETTLE_SECONDS)
         empty_megabytes = program.resident_megabytes()
         report_screen("empty window", program, empty_megabytes)
+    with launched(programs, "quillfen-quad-window", "--blended") as program:
+        program.await_first_frame()
+        time.sleep(SETTLE_SECONDS)
+        report_screen("blended quad", program, empty_megabytes)
+    with launched(programs, "quillfen-quad-window") as program:
+        program.await_first_frame()
+        time.sleep(SETTLE_SECONDS)
+        quad = report_screen("quad", program, empty_megabytes)
 
     points = locate_taps(programs, settings)
     with game(programs, settings) as program:
@@ -148,10 +163,10 @@ def report_screens(programs: Path, settings: Path) -> None:
             for path in taps:
                 subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
                 time.sleep(SETTLE_SECONDS)
-            report_screen(screen, program, empty_megabytes)
+            report_screen(screen, program, empty_megabytes, quad)
         subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowunmap"], check=True)
         time.sleep(SETTLE_SECONDS)
-        report_screen("hidden", program, empty_megabytes)
+        report_screen("hidden", program, empty_megabytes, quad)
         if "connecting to" not in program.output.read_text():
             raise SystemExit("The taps did not lead into the game, so these figures are of other screens.")
 

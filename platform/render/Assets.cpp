@@ -50,7 +50,18 @@ void Assets::dropIdleTextures(const DrawList& frame, double now) {
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
-    dropPicturesDrawnBefore(now - kIdleSeconds);
+    atlas_.dropDrawnBefore(now - kIdleSeconds);
+    for (auto& [folder, atlas] : folderAtlases_) {
+        if (!atlas.drawnSince(now - kFolderIdleSeconds)) atlas.dropDrawnBefore(now);
+    }
+}
+
+std::size_t Assets::textureBytes() const {
+    std::size_t bytes = atlas_.textureBytes() + glyphs_.textureBytes();
+    for (const auto& [folder, atlas] : folderAtlases_) {
+        bytes += atlas.textureBytes();
+    }
+    return bytes;
 }
 
 void Assets::dropTextures() {

@@ -18,12 +18,16 @@ class Assets {
 public:
     /// How long a texture is kept that no frame shows.
     static constexpr double kIdleSeconds = 20;
+    /// The same for the pictures of a folder that are kept together: a frame that shows none of them has
+    /// left the screen that they belong to.
+    static constexpr double kFolderIdleSeconds = 1;
 
     /// An empty picture when the file is missing; also, without a report, for the empty path.
     [[nodiscard]] const Picture& picture(std::string_view path);
 
     /// From now on, the pictures below `folder` share texture pages with no others. They are then drawn
-    /// together however late they first appear, at the price of at least one more page.
+    /// together however late they first appear, at the price of at least one more page, which goes soon after
+    /// no frame shows any of them.
     void keepTogether(std::string_view folder) { folderAtlases_.try_emplace(std::string{folder}); }
 
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
@@ -33,6 +37,8 @@ public:
     [[nodiscard]] std::string describePictures() const;
 
     [[nodiscard]] GlyphAtlas& glyphs() { return glyphs_; }
+    /// What the textures of pictures and glyphs take.
+    [[nodiscard]] std::size_t textureBytes() const;
 
     /// To be called with every finished frame.
     void dropIdleTextures(const DrawList& frame, double now);

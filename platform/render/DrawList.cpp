@@ -16,6 +16,8 @@ constexpr double kLargestGlyph = 160;
 constexpr double kSmallestGlyph = 1;
 /// From this size up, nobody sees that a glyph starts on a whole pixel.
 constexpr double kWholePixelGlyph = 48;
+/// In pixels. Smaller opaque areas are blended with the rest, and so cost no draw call of their own.
+constexpr double kLeastUnblendedPixels = 128.0 * 128.0;
 
 struct Corner {
     Vec2 point;
@@ -46,6 +48,16 @@ struct Polygon {
         *this = kept;
     }
 
+    [[nodiscard]] double area() const {
+        double twice = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i].point;
+            const Vec2 to = corners[(i + 1) % count].point;
+            twice += from.x * to.y - to.x * from.y;
+        }
+        return std::abs(twice) / 2;
+    }
+
     void clipTo(const Rect& clip) {
         if (std::all_of(corners.data(), corners.data() + count,
                         [&](const Corner& c) { return clip.contains(c.point); }))
@@ -65,6 +77,11 @@ Color premultiplied(const Paint& paint) {
 
 DrawList::Mix pictureMix(const Paint& paint) {
     return {.picture = kFull, .gray = paint.gray ? kFull : std::uint8_t{0}};
+}
+
+/// Whether what it paints with a picture that is opaque hides all that lies under it.
+bool covers(const Paint& paint) {
+    return paint.color.a == kFull && !paint.additive;
 }
 
 Rect texelsOf(const TextureRegion& region) {
@@ -117,6 +134,11 @@ PenPlace snappedToPixels(Vec2 pen, double glyphSize) {
 
 }  // namespace
 
+std::uint8_t DrawList::usesOf(const Mix& mix) {
+    return static_cast<std::uint8_t>((mix.picture != 0 ? kPictures : 0) | (mix.glyph != 0 ? kGlyphs : 0) |
+                                     (mix.solid != 0 ? kSolids : 0) | (mix.gray != 0 ? kGray : 0));
+}
+
 void DrawList::reset(const Rect& screen) {
     clips_.assign(1, screen);
     vertices_.clear();
@@ -134,7 +156,8 @@ Rect DrawList::clipInPixels() const {
 
 void DrawList::fill(const Rect& area, const Affine& toScene, const Paint& paint) {
     if (paint.color.a == 0 || !clip().intersects(toScene.apply(area))) return;
-    quad(area, toPixels(toScene), {}, {.color = premultiplied(paint), .mix = {.solid = kFull}});
+    const Affine map = toPixels(toScene);
+    quad(area, map, {}, {.color = premultiplied(paint), .mix = {.solid = kFull}, .opaque = covers(paint)});
 }
 
 void DrawList::picture(const Picture& picture, const Rect& area, const Affine& toScene, const Paint& paint) {
@@ -144,18 +167,45 @@ void DrawList::picture(const Picture& picture, const Rect& area, const Affine& t
     if (picture.sliced()) return nineSlice(picture, area, map, paint);
 
     const Vec2 scale = scaleOf(map);
-    const TextureRegion region = picture.region(
-        std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height));
-    if (region.texture)
-        quad(area, map, texelsOf(region), {region.texture, premultiplied(paint), pictureMix(paint)});
+    const double pixelsPerUnit =
+        std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height);
+    const TextureRegion region = picture.region(pixelsPerUnit);
+    if (region.texture) pieces(picture.shape(pixelsPerUnit), region, area, map, paint);
+}
+
+void DrawList::pieces(const PictureShape& shape, const TextureRegion& region, const Rect& area,
+                      const Affine& toPixels, const Paint& paint) {
+    if (shape.blank) return;
+    const Material material{region.texture, premultiplied(paint), pictureMix(paint),
+                            shape.opaque && covers(paint)};
+    const Rect texels = texelsOf(region);
+    if (shape.pieces.empty()) return quad(area, toPixels, texels, material);
+
+    // Pieces count from the picture's top left, and the area from its bottom left.
+    const double width = region.area.width;
+    const double height = region.area.height;
+    for (const PixelRect& piece : shape.pieces) {
+        const double left = piece.x / width;
+        const double right = (piece.x + piece.width) / width;
+        const double top = piece.y / height;
+        const double bottom = (piece.y + piece.height) / height;
+        quad(Rect::fromEdges(area.x + area.width * left, area.top() - area.height * bottom,
+                             area.x + area.width * right, area.top() - area.height * top),
+             toPixels,
+             Rect::fromEdges(texels.x + texels.width * left, texels.y + texels.height * top,
+                             texels.x + texels.width * right, texels.y + texels.height * bottom),
+             material);
+    }
 }
 
 void DrawList::nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels,
                          const Paint& paint) {
     const Vec2 scale = scaleOf(toPixels);
     const TextureRegion region = picture.region(std::max(scale.x, scale.y));
-    if (!region.texture) return;
-    const Material material{region.texture, premultiplied(paint), pictureMix(paint)};
+    const PictureShape& shape = picture.shape(std::max(scale.x, scale.y));
+    if (!region.texture || shape.blank) return;
+    const Material material{region.texture, premultiplied(paint), pictureMix(paint),
+                            shape.opaque && covers(paint)};
     const Insets& insets = picture.insets();
     auto xs = cuts(area.x, area.width, insets.left, insets.right);
     auto ys = cuts(area.y, area.height, insets.bottom, insets.top);
@@ -233,7 +283,7 @@ void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels
     polygon.clipTo(clipInPixels());
     if (polygon.count < 3) return;
 
-    Batch& batch = batchFor(material);
+    Batch& batch = batchFor(material, material.opaque && polygon.area() >= kLeastUnblendedPixels);
     for (std::size_t last = 2; last < polygon.count; ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
             const auto& [point, texel] = polygon.corners[index];
@@ -245,14 +295,19 @@ void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels
     batch.vertexCount = vertices_.size() - batch.firstVertex;
 }
 
-DrawList::Batch& DrawList::batchFor(const Material& material) {
+DrawList::Batch& DrawList::batchFor(const Material& material, bool unblended) {
     const auto slot = material.mix.glyph == kFull ? &Batch::glyphs : &Batch::pictures;
+    const bool blended = !unblended;
     const auto accepts = [&](const Batch& batch) {
-        return !material.texture || !(batch.*slot) || batch.*slot == material.texture;
+        return batch.blended == blended &&
+               (!material.texture || !(batch.*slot) || batch.*slot == material.texture);
     };
-    if (batches_.empty() || !accepts(batches_.back())) batches_.push_back({.firstVertex = vertices_.size()});
-    if (material.texture) batches_.back().*slot = material.texture;
-    return batches_.back();
+    if (batches_.empty() || !accepts(batches_.back()))
+        batches_.push_back({.firstVertex = vertices_.size(), .blended = blended});
+    Batch& batch = batches_.back();
+    if (material.texture) batch.*slot = material.texture;
+    batch.uses |= usesOf(material.mix);
+    return batch;
 }
 
 }  // namespace qf

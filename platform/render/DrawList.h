@@ -8,8 +8,10 @@
 namespace qf {
 
 class Picture;
+struct PictureShape;
 class TextLayout;
 class Texture;
+struct TextureRegion;
 
 struct Paint {
     /// Tint and opacity.
@@ -52,13 +54,28 @@ public:
         Mix mix;
     };
 
+    /// The sources that the triangles of a batch mix, so that the renderer runs no more shader than that.
+    enum Uses : std::uint8_t {
+        kPictures = 1,
+        kGlyphs = 2,
+        kSolids = 4,
+        kGray = 8,
+    };
+
     /// One draw call. A texture that it does not use is null.
     struct Batch {
         Texture* pictures = nullptr;
         Texture* glyphs = nullptr;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
+        /// Of `Uses`.
+        std::uint8_t uses = 0;
+        /// False when each of its triangles hides what lies under it. A software renderer then skips the
+        /// pixels that it covers in full, and blends none.
+        bool blended = true;
     };
+
+    [[nodiscard]] static std::uint8_t usesOf(const Mix& mix);
 
     /// Starts a frame whose view is `screen`.
     void reset(const Rect& screen);
@@ -90,6 +107,8 @@ private:
         Texture* texture = nullptr;
         Color color;
         Mix mix;
+        /// Hides what lies under it.
+        bool opaque = false;
     };
 
     /// The working memory of regroup().
@@ -102,11 +121,15 @@ private:
 
     [[nodiscard]] Affine toPixels(const Affine& toScene) const;
     [[nodiscard]] Rect clipInPixels() const;
+    /// Draws what shows of the picture's pixels in the region.
+    void pieces(const PictureShape& shape, const TextureRegion& region, const Rect& area,
+                const Affine& toPixels, const Paint& paint);
     void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
     /// `texels` is in texture coordinates, with its origin at the picture's top left.
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
-    Batch& batchFor(const Material& material);
+    /// Opaque materials are drawn unblended only over large areas, where that is worth a draw call.
+    Batch& batchFor(const Material& material, bool unblended);
 
     double pixelScale_ = 1;
     std::vector<Rect> clips_{Rect{}};

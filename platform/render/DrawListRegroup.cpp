@@ -48,21 +48,24 @@ private:
     int rows_;
 };
 
-/// The first batch from `earliest` on that has room for the textures, added if there is none.
-std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest, Texture* pictures,
-                   Texture* glyphs) {
-    const auto fits = [](const Texture* held, const Texture* wanted) {
-        return !held || !wanted || held == wanted;
+/// The first batch from `earliest` on that has room for the textures and blends alike, added if there is
+/// none. `wanted` holds the textures, the blending and what the triangle uses.
+std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest,
+                   const DrawList::Batch& wanted) {
+    const auto fits = [](const Texture* held, const Texture* needed) {
+        return !held || !needed || held == needed;
     };
     std::uint32_t index = earliest;
     while (index < batches.size() &&
-           !(fits(batches[index].pictures, pictures) && fits(batches[index].glyphs, glyphs))) {
+           !(batches[index].blended == wanted.blended && fits(batches[index].pictures, wanted.pictures) &&
+             fits(batches[index].glyphs, wanted.glyphs))) {
         ++index;
     }
-    if (index == batches.size()) batches.emplace_back();
+    if (index == batches.size()) batches.push_back({.blended = wanted.blended});
     DrawList::Batch& batch = batches[index];
-    if (pictures) batch.pictures = pictures;
-    if (glyphs) batch.glyphs = glyphs;
+    if (wanted.pictures) batch.pictures = wanted.pictures;
+    if (wanted.glyphs) batch.glyphs = wanted.glyphs;
+    batch.uses |= wanted.uses;
     batch.vertexCount += kCorners;
     return index;
 }
@@ -83,9 +86,12 @@ void DrawList::regroup() {
             const Vertex* corners = &vertices_[first];
             std::uint32_t earliest = 0;
             coverage.forEachCell(corners, [&](std::uint32_t cell) { earliest = std::max(earliest, cell); });
-            const std::uint32_t batch =
-                join(batches_, earliest, corners->mix.picture != 0 ? old.pictures : nullptr,
-                     corners->mix.glyph != 0 ? old.glyphs : nullptr);
+            const Mix& mix = corners->mix;
+            const std::uint32_t batch = join(batches_, earliest,
+                                             {.pictures = mix.picture != 0 ? old.pictures : nullptr,
+                                              .glyphs = mix.glyph != 0 ? old.glyphs : nullptr,
+                                              .uses = usesOf(mix),
+                                              .blended = old.blended});
             coverage.forEachCell(corners, [batch](std::uint32_t& cell) { cell = batch; });
             batchOfTriangle.push_back(batch);
         }

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <string>
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
@@ -10,24 +12,33 @@
 namespace qf {
 namespace {
 
+// Each program is built for what a batch mixes: PICTURES, GLYPHS and SOLIDS are its sources, MIXED says
+// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
 attribute vec4 sources;
+#if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
+#endif
 varying lowp vec4 vColor;
+#ifdef MIXED
 varying lowp vec4 vSources;
+#endif
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
+#if defined(PICTURES) || defined(GLYPHS)
     vTexel = texel;
+#endif
     vColor = color;
+#ifdef MIXED
     vSources = sources;
+#endif
 })";
 
-// `vSources` is a DrawList::Mix.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -36,18 +47,57 @@ precision mediump float;
 #endif
 uniform sampler2D pictures;
 uniform sampler2D glyphs;
+#if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
+#endif
 varying lowp vec4 vColor;
+#ifdef MIXED
 varying lowp vec4 vSources;
+#endif
 
 void main() {
-    vec4 pixel = texture2D(pictures, vTexel) * vSources.x + vSources.z;
+#ifdef MIXED
+    vec4 pixel = vec4(0.0);
+#ifdef PICTURES
+    pixel += texture2D(pictures, vTexel) * vSources.x;
+#endif
+#ifdef SOLIDS
+    pixel += vSources.z;
+#endif
 #ifdef GLYPHS
     pixel += texture2D(glyphs, vTexel).a * vSources.y;
 #endif
+#ifdef GRAY
     float gray = min(0.4 * (pixel.r + pixel.g + pixel.b), pixel.a);
-    gl_FragColor = vec4(mix(pixel.rgb, vec3(gray), vSources.w), pixel.a) * vColor;
+    pixel.rgb = mix(pixel.rgb, vec3(gray), vSources.w);
+#endif
+#elif defined(PICTURES)
+    vec4 pixel = texture2D(pictures, vTexel);
+#elif defined(GLYPHS)
+    vec4 pixel = vec4(texture2D(glyphs, vTexel).a);
+#else
+    vec4 pixel = vec4(1.0);
+#endif
+    gl_FragColor = pixel * vColor;
 })";
+
+/// One program for each combination of DrawList::Uses.
+constexpr std::size_t kPrograms = 16;
+
+std::string definesFor(std::uint8_t uses) {
+    std::string defines;
+    int sources = 0;
+    for (const auto& [flag, name] : {std::pair{DrawList::kPictures, "PICTURES"},
+                                     {DrawList::kGlyphs, "GLYPHS"},
+                                     {DrawList::kSolids, "SOLIDS"}}) {
+        if ((uses & flag) == 0) continue;
+        defines += fmt::format("#define {}\n", name);
+        ++sources;
+    }
+    if ((uses & DrawList::kGray) != 0) defines += "#define GRAY\n";
+    if (sources > 1 || (uses & DrawList::kGray) != 0) defines += "#define MIXED\n";
+    return defines;
+}
 
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
@@ -112,17 +162,25 @@ GLuint allocate(const Texture& texture) {
     return name;
 }
 
-/// One vertex buffer, bound for good, and a program each for batches with and without text: a software
-/// renderer pays dearly for every texture that a pixel might need. What it creates goes with its context.
+/// The pixels of the vertices of each batch, for skipping those that miss a region.
+struct Bounds {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    [[nodiscard]] bool meets(const PixelRect& area) const {
+        return right >= static_cast<float>(area.x) && left <= static_cast<float>(area.x + area.width) &&
+               top >= static_cast<float>(area.y) && bottom <= static_cast<float>(area.y + area.height);
+    }
+};
+
+/// One vertex buffer, bound for good, and a program for each mix of sources that a batch may need, built when
+/// one first does: a software renderer pays for every instruction and texture in every pixel. What it
+/// creates goes with its context.
 class GlesRenderer final : public Renderer {
 public:
-    GlesRenderer(GLuint plain, GLuint lettered) : plain_(plain), lettered_(lettered) {
-        for (const GLuint program : {plain, lettered}) {
-            glUseProgram(program);
-            glUniform1i(glGetUniformLocation(program, "pictures"), kPictureUnit);
-            glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
-        }
-
+    GlesRenderer() {
         GLuint buffer = 0;
         glGenBuffers(1, &buffer);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -134,30 +192,26 @@ public:
                 reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         }
 
-        glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glClearColor(0, 0, 0, 1);
     }
 
+    /// False when a program fails to build.
+    [[nodiscard]] bool usable() { return program(DrawList::kPictures | DrawList::kGlyphs) != 0; }
+
     void draw(const DrawList& list, const PixelRect& viewport) override {
-        freeGoneTextures();
+        glDisable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT);
-        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-        for (const GLuint program : {plain_, lettered_}) {
-            glUseProgram(program);
-            glUniform2f(glGetUniformLocation(program, "viewport"), static_cast<float>(viewport.width),
-                        static_cast<float>(viewport.height));
-        }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
-                     list.vertices().data(), GL_STREAM_DRAW);
-        for (const DrawList::Batch& batch : list.batches()) {
-            glUseProgram(batch.glyphs ? lettered_ : plain_);
-            if (batch.pictures) bind(kPictureUnit, *batch.pictures);
-            if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                         static_cast<GLsizei>(batch.vertexCount));
-        }
+        const std::array whole{PixelRect{0, 0, viewport.width, viewport.height}};
+        drawWithin(list, viewport, whole);
+    }
+
+    void redraw(const DrawList& list, const PixelRect& viewport,
+                std::span<const PixelRect> regions) override {
+        glEnable(GL_SCISSOR_TEST);
+        drawWithin(list, viewport, regions);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     Bitmap readPixels(PixelSize size) override {
@@ -174,6 +228,73 @@ private:
         Weak<Texture> texture;
         GLuint name = 0;
     };
+
+    struct Program {
+        GLuint name = 0;
+        GLint viewport = -1;
+        bool built = false;
+    };
+
+    /// With the scissor test on, each region is cleared and drawn on its own.
+    void drawWithin(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> regions) {
+        freeGoneTextures();
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        viewport_ = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
+                     list.vertices().data(), GL_STREAM_DRAW);
+        measure(list);
+        for (const PixelRect& region : regions) {
+            glScissor(viewport.x + region.x, viewport.y + region.y, region.width, region.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (std::size_t index = 0; index < list.batches().size(); ++index) {
+                if (bounds_[index].meets(region)) drawBatch(list.batches()[index]);
+            }
+        }
+    }
+
+    void measure(const DrawList& list) {
+        bounds_.clear();
+        for (const DrawList::Batch& batch : list.batches()) {
+            Bounds& box = bounds_.emplace_back(
+                Bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()});
+            for (const DrawList::Vertex& vertex :
+                 list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+                box = {std::min(box.left, vertex.x), std::min(box.bottom, vertex.y),
+                       std::max(box.right, vertex.x), std::max(box.top, vertex.y)};
+            }
+        }
+    }
+
+    void drawBatch(const DrawList::Batch& batch) {
+        const GLuint name = program(batch.uses);
+        if (name == 0) return;
+        glUseProgram(name);
+        Program& used = programs_[batch.uses % kPrograms];
+        glUniform2f(used.viewport, viewport_.x, viewport_.y);
+        if (batch.blended) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        if (batch.pictures) bind(kPictureUnit, *batch.pictures);
+        if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                     static_cast<GLsizei>(batch.vertexCount));
+    }
+
+    /// 0 when it fails to build.
+    GLuint program(std::uint8_t uses) {
+        Program& program = programs_[uses % kPrograms];
+        if (std::exchange(program.built, true)) return program.name;
+        program.name = linkProgram(definesFor(uses).c_str());
+        if (program.name == 0) return 0;
+        glUseProgram(program.name);
+        glUniform1i(glGetUniformLocation(program.name, "pictures"), kPictureUnit);
+        glUniform1i(glGetUniformLocation(program.name, "glyphs"), kGlyphUnit);
+        program.viewport = glGetUniformLocation(program.name, "viewport");
+        return program.name;
+    }
 
     void bind(GLint unit, Texture& texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -197,17 +318,20 @@ private:
         });
     }
 
-    GLuint plain_;
-    GLuint lettered_;
+    std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
+    std::vector<Bounds> bounds_;
+    struct {
+        float x = 1;
+        float y = 1;
+    } viewport_;
 };
 
 }  // namespace
 
 std::unique_ptr<Renderer> makeGlesRenderer() {
-    const GLuint plain = linkProgram("");
-    const GLuint lettered = linkProgram("#define GLYPHS");
-    return plain == 0 || lettered == 0 ? nullptr : std::make_unique<GlesRenderer>(plain, lettered);
+    auto renderer = std::make_unique<GlesRenderer>();
+    return renderer->usable() ? std::move(renderer) : nullptr;
 }
 
 }  // namespace qf

@@ -19,7 +19,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphRequest&
 
     const GlyphBitmap drawn = font.rasterise(request);
     if (drawn.bitmap.bytes.empty()) return glyph;
-    if (!page_) page_.emplace(Bitmap::kCoverage);
+    if (!page_) page_.emplace(Bitmap::kCoverage, kPageSide);
     if (const auto region = page_->add(drawn.bitmap)) {
         glyph = {*region, drawn.left, drawn.top};
     } else {

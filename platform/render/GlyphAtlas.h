@@ -25,7 +25,12 @@ public:
     [[nodiscard]] bool overflowed() const { return overflowed_; }
     void clear();
 
+    [[nodiscard]] std::size_t textureBytes() const { return page_ ? page_->bytes() : 0; }
+
 private:
+    /// A screen's glyphs at the sizes that it uses fill a fifth of it.
+    static constexpr int kPageSide = 1024;
+
     using Key = std::pair<const Font*, GlyphRequest>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const;

@@ -1,5 +1,6 @@
 #include "platform/render/Picture.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/Files.h"
@@ -7,8 +8,10 @@
 namespace qf {
 namespace {
 
-constexpr int kMostSharedPixels = 400 * 400;
-constexpr int kLongestSharedSide = 1400;
+/// Pages are small enough to fill, and the pictures that would fill much of one get a texture of their own.
+constexpr int kPageSide = 1024;
+constexpr int kMostSharedPixels = 256 * 256;
+constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
 
@@ -27,7 +30,23 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
-    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba))->add(bitmap);
+    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide))->add(bitmap);
+}
+
+bool PictureAtlas::drawnSince(double moment) const {
+    const auto drawn = [moment](const auto& texture) { return texture->lastDrawn >= moment; };
+    return std::ranges::any_of(pages_, drawn) || std::ranges::any_of(singles_, drawn);
+}
+
+std::size_t PictureAtlas::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& page : pages_) {
+        bytes += page->bytes();
+    }
+    for (const auto& single : singles_) {
+        bytes += single->bytes();
+    }
+    return bytes;
 }
 
 void PictureAtlas::dropDrawnBefore(double moment) {
@@ -43,14 +62,14 @@ Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader
       insets_(header.insets),
       density_(header.density) {}
 
-TextureRegion Picture::region(double pixelsPerUnit) const {
+const Picture::Level& Picture::level(double pixelsPerUnit) const {
     std::size_t level = 0;
     for (double texels = density_; texels > kMostTexelsPerPixel * pixelsPerUnit && level + 1 < kLevels;
          texels /= 2) {
         ++level;
     }
-    if (!levels_[level].texture && !broken_) load(level);
-    return {levels_[level].texture.get(), levels_[level].area};
+    if (!levels_[level].texture && !broken_ && !levels_[level].shape.blank) load(level);
+    return levels_[level];
 }
 
 void Picture::load(std::size_t level) const {
@@ -63,8 +82,16 @@ void Picture::load(std::size_t level) const {
     for (std::size_t halvings = 0; halvings < level; ++halvings) {
         bitmap = bitmap->halved();
     }
+    PictureShape shape = PictureShape::of(*bitmap);
+    // A picture that shows nothing takes no texture, and is not read again.
+    if (shape.blank) {
+        levels_[level].shape = std::move(shape);
+        return;
+    }
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
-    levels_[level] = {texture, area};
+    // Loaded to be drawn, even where it turns out to be out of view, so it is not dropped before it could be.
+    texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
+    levels_[level] = {texture, area, std::move(shape)};
 }
 
 }  // namespace qf

@@ -30,11 +30,28 @@ struct PictureHeader {
     Insets insets;
 };
 
+/// Which of a picture's pixels show: where a picture is mostly empty, only its pieces are drawn, and a
+/// software renderer is spared the transparent rest.
+struct PictureShape {
+    /// Every pixel is opaque.
+    bool opaque = false;
+    /// Every pixel is transparent.
+    bool blank = false;
+    /// In the picture's pixels from its top left: where any pixel, or a neighbour that filtering reaches,
+    /// shows. Empty when the picture is drawn whole.
+    std::vector<PixelRect> pieces;
+
+    [[nodiscard]] static PictureShape of(const Bitmap& bitmap);
+};
+
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
     void dropDrawnBefore(double moment);
+    [[nodiscard]] std::size_t textureBytes() const;
+    /// Whether a frame showed any of its textures from that moment on.
+    [[nodiscard]] bool drawnSince(double moment) const;
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
@@ -55,15 +72,23 @@ public:
     [[nodiscard]] bool sliced() const { return insets_ != Insets{}; }
 
     /// The pixels to draw from when a unit of the picture covers `pixelsPerUnit` of the screen: a reduced
-    /// copy where it would sparkle otherwise. Without a texture when the file turns out to be broken.
-    [[nodiscard]] TextureRegion region(double pixelsPerUnit) const;
+    /// copy where it would sparkle otherwise. Without a texture when the file turns out to be broken, or
+    /// shows nothing.
+    [[nodiscard]] TextureRegion region(double pixelsPerUnit) const { return level(pixelsPerUnit).region(); }
+    /// What shows of the pixels that region() gives for the same scale.
+    [[nodiscard]] const PictureShape& shape(double pixelsPerUnit) const { return level(pixelsPerUnit).shape; }
 
 private:
     /// The pixels, halved as often as its index says.
     struct Level {
         Weak<Texture> texture;
         PixelRect area;
+        PictureShape shape;
+
+        [[nodiscard]] TextureRegion region() const { return {texture.get(), area}; }
     };
+
+    [[nodiscard]] const Level& level(double pixelsPerUnit) const;
     static constexpr std::size_t kLevels = 5;
 
     void load(std::size_t level) const;

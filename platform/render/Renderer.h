@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/render/Bitmap.h"
 
@@ -15,6 +16,10 @@ public:
 
     /// Clears the surface to black and draws the list in `viewport`, which counts from the bottom left.
     virtual void draw(const DrawList& list, const PixelRect& viewport) = 0;
+    /// Clears and draws only the regions, in pixels of the viewport, and leaves the rest of the last frame,
+    /// which must still be on the surface.
+    virtual void redraw(const DrawList& list, const PixelRect& viewport,
+                        std::span<const PixelRect> regions) = 0;
 
     /// What was drawn last.
     [[nodiscard]] virtual Bitmap readPixels(PixelSize size) = 0;

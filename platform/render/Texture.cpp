@@ -11,8 +11,9 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     const int columns = (bitmap.width + 2 * kBorder + kColumnWidth - 1) / kColumnWidth;
     const auto from = [&](int column) { return std::span{filled_}.subspan(column, columns); };
 
+    const int side = size().height;
     int first = 0;
-    int top = kSide;
+    int top = side;
     for (int column = 0; column + columns <= std::ssize(filled_); ++column) {
         if (const int depth = std::ranges::max(from(column)); depth < top) {
             first = column;
@@ -20,7 +21,7 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
         }
     }
     const int bottom = top + bitmap.height + 2 * kBorder;
-    if (bottom > kSide) return std::nullopt;
+    if (bottom > side) return std::nullopt;
 
     std::ranges::fill(from(first), bottom);
     const int left = first * kColumnWidth;

@@ -24,6 +24,10 @@ public:
 
     [[nodiscard]] PixelSize size() const { return size_; }
     [[nodiscard]] int channels() const { return channels_; }
+    [[nodiscard]] std::size_t bytes() const {
+        return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) *
+               static_cast<std::size_t>(channels_);
+    }
 
     void paste(Patch patch) { patches_.push_back(std::move(patch)); }
     /// What was pasted since the last call.
@@ -46,9 +50,9 @@ struct TextureRegion {
 /// A square texture that is filled with small bitmaps, each as near to the top as it fits.
 class AtlasPage : public Texture {
 public:
-    static constexpr int kSide = 2048;
-
-    explicit AtlasPage(int channels) : Texture({kSide, kSide}, channels) {}
+    /// `side` is a multiple of 8.
+    AtlasPage(int channels, int side)
+        : Texture({side, side}, channels), filled_(static_cast<std::size_t>(side / kColumnWidth)) {}
 
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
@@ -57,7 +61,7 @@ private:
     static constexpr int kColumnWidth = 8;
 
     /// How far down each column is taken.
-    std::array<int, kSide / kColumnWidth> filled_{};
+    std::vector<int> filled_;
 };
 
 }  // namespace qf

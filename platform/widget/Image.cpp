@@ -47,7 +47,9 @@ Rect Image::pictureArea() const {
 void Image::draw(DrawList& list, const DrawState& state) {
     const bool overhangs = scaling_ == Scaling::Cover;
     if (overhangs) list.pushClip(state.toScene.apply(Rect::of(size())));
-    list.picture(*picture_, pictureArea(), state.toScene, {state.color, additive_, gray_});
+    // A gray picture shows its own light alone: neither the tint nor the opacity of the node reaches it.
+    const Paint paint = gray_ ? Paint{.additive = additive_, .gray = true} : Paint{state.color, additive_};
+    list.picture(*picture_, pictureArea(), state.toScene, paint);
     if (overhangs) list.popClip();
 }
 

@@ -31,6 +31,7 @@ public:
     void setFixedSize(Size size, Scaling scaling = Scaling::Stretch);
     void useNaturalSize();
 
+    /// A gray image is drawn without its tint and opacity, in the gray of its picture's own colours.
     [[nodiscard]] bool gray() const { return gray_; }
     void setGray(bool gray) { change(gray_, gray); }
     /// Adds its light to what lies under it, as a glow does.

@@ -1,5 +1,6 @@
 #include "platform/window/Surface.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "platform/core/Log.h"
@@ -64,6 +65,19 @@ void askForGles2() {
     }
 }
 
+/// An off-screen surface is a pixel buffer, which a swap leaves alone. A window's back buffer is kept only
+/// when the driver agrees to keep it; else a swap may leave anything there.
+bool keepFrames(Surface::Kind kind) {
+    if (kind == Surface::Kind::OffScreen) return true;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std::optional<PixelSize> size) {
@@ -86,6 +100,7 @@ std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std:
     }
     if (!size) SDL_SetWindowMinimumSize(surface->window_, kSmallestSize.width, kSmallestSize.height);
     SDL_GL_SetSwapInterval(1);
+    surface->keepsFrame_ = keepFrames(kind);
     return surface;
 }
 
@@ -94,6 +109,22 @@ Surface::~Surface() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Surface::present(const DrawList& frame, const PixelRect& viewport) {
+    if (viewport.x != viewport_.x || viewport.y != viewport_.y) damage_.forget();
+    viewport_ = viewport;
+    const auto regions = damage_.compare(frame, {viewport.width, viewport.height});
+    if (regions.empty()) return false;
+    const bool whole = regions.size() == 1 && regions.front().width == viewport.width &&
+                       regions.front().height == viewport.height;
+    if (keepsFrame_ && !whole) {
+        renderer_->redraw(frame, viewport, regions);
+    } else {
+        renderer_->draw(frame, viewport);
+    }
+    SDL_GL_SwapWindow(window_);
+    return true;
 }
 
 PixelSize Surface::pixelSize() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/Damage.h"
 #include "platform/render/Renderer.h"
 
 struct SDL_Window;
@@ -28,12 +29,24 @@ public:
     [[nodiscard]] Renderer& renderer() const { return *renderer_; }
     [[nodiscard]] PixelSize pixelSize() const;
 
+    /// Shows the frame. Where the surface keeps the last one, only what differs from it is drawn again.
+    /// False, with nothing shown, when nothing differs.
+    bool present(const DrawList& frame, const PixelRect& viewport);
+    /// Has the next frame drawn whole, as after the window was uncovered.
+    void forgetFrame() { damage_.forget(); }
+    /// True when what was shown stays in place to be drawn over.
+    [[nodiscard]] bool keepsFrame() const { return keepsFrame_; }
+    [[nodiscard]] const Damage& damage() const { return damage_; }
+
 private:
     Surface() = default;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    Damage damage_;
+    PixelRect viewport_;
+    bool keepsFrame_ = false;
 };
 
 }  // namespace qf

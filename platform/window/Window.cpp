@@ -51,8 +51,7 @@ bool Window::runFrame(Engine& engine) {
     input_.followFocus(letterbox());
 
     if (minimised_ || !(l_director->needsRender() || stats_)) return false;
-    draw(engine);
-    return true;
+    return draw(engine);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -66,17 +65,16 @@ void Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return l_director->invalidate();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: surface_->forgetFrame(); return l_director->invalidate();
         default: return;
     }
 }
 
-void Window::draw(Engine& engine) {
+bool Window::draw(Engine& engine) {
     const Letterbox box = letterbox();
     DrawList& list = engine.render(box.scale());
     if (stats_) stats_->addTo(list);
-    surface_->renderer().draw(list, box.viewport());
-    SDL_GL_SwapWindow(surface_->window());
+    return surface_->present(list, box.viewport());
 }
 
 }  // namespace qf

@@ -37,13 +37,13 @@ public:
     /// Runs frames, sleeping between them, until the window is closed or the device is told to exit.
     void run(Engine& engine);
 
-    /// Hands out the input, steps the engine, and draws if there is something new to see. True if it drew.
+    /// Hands out the input, steps the engine, and draws what there is new to see. True if it showed a frame.
     bool runFrame(Engine& engine);
 
 private:
     [[nodiscard]] Letterbox letterbox() const;
     void handle(const SDL_Event& event);
-    void draw(Engine& engine);
+    bool draw(Engine& engine);
 
     std::unique_ptr<Surface> surface_;
     WindowInput input_;

@@ -99,6 +99,41 @@ TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
     EXPECT_EQ(engine.render().batches().size(), 1U);
 }
 
+TEST_F(DrawingTest, AGrayImageKeepsItsGrayWhateverItsTintAndOpacity) {
+    addPng("dim.png", 4, [](int, int) { return Color::rgb(0x222222); });
+    const Color gray = Color::rgb(0x292929);
+    show("dim.png", {0, 0, 20, 20}).setGray(true);
+    auto& tinted = show("dim.png", {20, 0, 20, 20});
+    tinted.setGray(true);
+    tinted.setTint(kRed);
+    auto& faded = scene().add<Node>();
+    faded.setOpacity(128);
+    auto& underFaded = faded.add<Image>("dim.png");
+    underFaded.setGray(true);
+    underFaded.setPosition({50, 10});
+    show("dim.png", {60, 0, 20, 20}).setTint(kRed);
+
+    EXPECT_EQ(pixel(10, 10), gray);
+    EXPECT_EQ(pixel(30, 10), gray) << "tinted";
+    EXPECT_EQ(pixel(50, 10), gray) << "under a half opacity";
+    EXPECT_EQ(pixel(70, 10), Color::rgb(0x220000)) << "a picture in colour keeps its tint";
+}
+
+TEST_F(DrawingTest, OnlyWhatShowsOfAPictureIsDrawn) {
+    constexpr Color kClear{0, 0, 0, 0};
+    addPng("clear.png", 64, [](int, int) { return kClear; });
+    addPng("two-stars.png", 64,
+           [](int x, int y) { return (x == 5 && y == 58) || (x == 50 && y == 10) ? kGreen : kClear; });
+    show("clear.png", {0, 0, 100, 100});
+    show("two-stars.png", {18, 18, 64, 64});
+
+    EXPECT_EQ(pixel(23, 23), kGreen);
+    EXPECT_EQ(pixel(68, 71), kGreen);
+    EXPECT_EQ(pixel(50, 50), kBlack);
+    EXPECT_EQ(engine.render().vertices().size(), 12U)
+        << "a quad around each star, and nothing of the picture that shows nothing";
+}
+
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});

@@ -45,7 +45,8 @@ TEST_F(Regroup, StacksThatLieApartShareTheirDrawCallsAndKeepTheirOwnOrder) {
     EXPECT_THAT(order(), testing::ElementsAre(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 1, 3, 5, 7, 9, 11, 13, 15,
                                               17, 19, 20));
     const auto batch = [](const Picture& picture, int firstQuad, int quads) {
-        return testing::FieldsAre(picture.region(1).texture, nullptr, 6 * firstQuad, 6 * quads);
+        return testing::FieldsAre(picture.region(1).texture, nullptr, 6 * firstQuad, 6 * quads,
+                                  DrawList::kPictures, true);
     };
     EXPECT_THAT(std::vector(list.batches().begin(), list.batches().end()),
                 testing::ElementsAre(batch(lower, 0, 10), batch(upper, 10, 10), batch(lower, 20, 1)));

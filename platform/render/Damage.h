@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Owner.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+
+namespace qf {
+
+class Texture;
+
+/// Finds what a frame changes on the screen. The screen is cut into tiles, and each tile into a fingerprint
+/// of all that is drawn over it, in order; where a fingerprint differs from the last frame's, the tile is to
+/// be drawn again. So a quad that moves damages where it was and where it is, and one that plays off screen,
+/// hidden, or under an opaque quad damages nothing.
+class Damage {
+public:
+    /// In pixels.
+    static constexpr int kTile = 32;
+
+    /// The regions of the viewport, in its pixels from the bottom left, that differ from the last frame
+    /// compared: none when the frame looks the same, and the whole viewport when there was no such frame
+    /// or it had another size.
+    [[nodiscard]] std::span<const PixelRect> compare(const DrawList& frame, PixelSize viewport);
+
+    /// Has the next frame compared count as new all over.
+    void forget() { fingerprints_.clear(); }
+
+    /// The share of tiles that the last comparison found changed.
+    [[nodiscard]] double changedShare() const { return changedShare_; }
+    /// The share of the viewport that its regions cover.
+    [[nodiscard]] double regionShare() const;
+
+private:
+    struct Seen {
+        Weak<Texture> texture;
+        std::uint64_t id = 0;
+    };
+
+    /// Tiles, inclusive.
+    struct Cover {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int lastColumn = 0;
+        int lastRow = 0;
+    };
+
+    /// The whole tiles that the upright quad made of these two triangles covers; nothing for others.
+    [[nodiscard]] std::optional<Cover> coverOf(const DrawList::Vertex* corners) const;
+    /// An identity that no texture made later can share, even at the same address.
+    std::uint64_t idOf(Texture* texture);
+    void fingerprint(const DrawList& frame);
+    void collectRegions(const std::vector<std::uint64_t>& last);
+
+    PixelSize viewport_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint64_t> fingerprints_;
+    std::vector<std::uint64_t> last_;
+    std::vector<Seen> textures_;
+    std::uint64_t nextId_ = 1;
+    std::vector<PixelRect> regions_;
+    std::vector<std::size_t> belowRuns_;
+    std::vector<std::size_t> hereRuns_;
+    double changedShare_ = 0;
+};
+
+}  // namespace qf
