@@ -189,6 +189,20 @@ TEST_F(Tutorial, TapsAreLostWhileTheDialogueAppearsAndFirstFinishItsTyping) {
     EXPECT_FALSE(shown("dialogue"));
 }
 
+TEST_F(Tutorial, AStepWithoutATargetDarkensTheWholeScreen) {
+    play({{1, 10}}, {{101, 0, "", "Welcome aboard, Commander", CLICK_ANY}});
+    cue({10});
+    settle();
+    const auto shaded = [this](Vec2 point) {
+        return std::ranges::any_of(std::array{"top", "left", "right", "bottom"}, [&](const char* shade) {
+            return shown(shade)->sceneBounds().contains(point);
+        });
+    };
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{639, 1}, Vec2{1, 959}, Vec2{639, 959}, Vec2{20, 20}}) {
+        EXPECT_TRUE(shaded(corner)) << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(Tutorial, OnlyOneTapAtATimeGoesThroughTheHole) {
     play({{1, 10}}, {{101, 0, "target"}});
     int taps = 0;
