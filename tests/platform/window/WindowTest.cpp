@@ -33,6 +33,18 @@ struct WindowTest : testing::Test, test::TestEngine {
     Window window{Surface::open(Surface::Kind::OffScreen, {}, PixelSize{400, 480})};
 };
 
+TEST(WindowSize, IsUprightAndFitsTheDesktopWhicheverSideIsShort) {
+    const std::pair<std::optional<PixelSize>, PixelSize> cases[] = {
+        {PixelSize{700, 1500}, {644, 1073}},   // narrow: the width decides
+        {PixelSize{1920, 1080}, {596, 993}},   // wide: the height does
+        {PixelSize{3840, 2160}, {960, 1600}},  // no taller than a tall phone
+        {std::nullopt, {576, 960}},
+    };
+    for (const auto& [desktop, expected] : cases) {
+        EXPECT_EQ(uprightWindowSize(desktop), expected) << (desktop ? desktop->width : 0);
+    }
+}
+
 TEST_F(WindowTest, TheMouseIsOneFingerThatMovesOnceAFrame) {
     std::vector<std::string> heard;
     auto& panel = scene().add<Panel>(scene().size());
