@@ -58,6 +58,8 @@ void ChuangJianJueSeLogic::fillNames() {
 void ChuangJianJueSeLogic::onButton_11Click() {
     view->TextField_UserName->setText(randomRoleName());
     view->TextField_Password->setText(randomCityName());
+    // What the server refused is no longer in the fields.
+    view->Label_Tips->setVisible(false);
 }
 
 void ChuangJianJueSeLogic::onButton_1Click() {
