@@ -80,6 +80,7 @@ Image& GuideMask::addShade(std::string name, Vec2 anchor, Vec2 position) {
 
 void GuideMask::showMark(Rect box, bool framed) {
     const Rect hole = holeAround(box, size());
+    hole_ = hole;
     center_.setVisible(true);
     blockFor(kMoveSeconds);
 

@@ -24,6 +24,8 @@ public:
 
     /// Stands at the centre of the hole.
     [[nodiscard]] Node& pointView() const { return pointView_; }
+    /// Where the hole is going, or is.
+    [[nodiscard]] const Rect& hole() const { return hole_; }
 
 private:
     Image& addPart(std::string name, Vec2 anchor);
@@ -39,6 +41,7 @@ private:
     Image& bottom_;
     Image& rectView_;
     Node& pointView_;
+    Rect hole_;
     Timer blocking_;
 };
 
