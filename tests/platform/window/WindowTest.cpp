@@ -64,6 +64,29 @@ TEST_F(WindowTest, TheMouseIsOneFingerThatMovesOnceAFrame) {
     EXPECT_THAT(heard, testing::ElementsAre("20,20", "80,20", "100,900"));
 }
 
+TEST_F(WindowTest, FollowsANewShapeOnceTheWindowRests) {
+    std::vector<Size> frames;
+    window.followShape([&](Size frame) {
+        frames.push_back(frame);
+        return Size{640, 1200};
+    });
+    int layouts = 0;
+    l_director->setResizeHook({&scene(), [&] { ++layouts; }});
+
+    for (int dragged = 0; dragged < 5; ++dragged) {
+        windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        frame();
+    }
+    for (int resting = 0; resting < 13; ++resting)
+        frame();
+    EXPECT_EQ(layouts, 0);
+    for (int resting = 0; resting < 5; ++resting)
+        frame();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_THAT(frames, testing::ElementsAre(Size{400, 480}));
+    EXPECT_EQ(l_director->screenSize(), (Size{640, 1200}));
+}
+
 TEST_F(WindowTest, TypesPastesAndLeavesAFieldOnEscape) {
     auto& field = scene().add<TextField>();
     field.setSize({300, 60});
