@@ -23,6 +23,7 @@
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/recharge/model/Purchases.h"
+#include "script/quillfen/scene/LayOutAgain.h"
 #include "script/quillfen/tools/DrawUI.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/sdk/SdkManager.h"
@@ -76,6 +77,7 @@ void GameClient::lendScreensToSdk() {
 }
 
 void GameClient::start() {
+    l_director->setResizeHook({this, layOutAgain});
     l_audioUtils->playBgm(music::kLogin);
     l_sdk->initSDK({this, showLoginScene});
 }

@@ -21,6 +21,7 @@ int play(const LaunchOptions& options) {
     if (!window) return EXIT_FAILURE;
     const auto& config = options.settings.config;
     if (config.DEBUG_FPS) window->showFrameStats();
+    window->followShape([&config](Size frame) { return designSize(config, frame); });
 
     SystemClock clock;
     const auto random = makeSecureRandom();

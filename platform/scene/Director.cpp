@@ -38,6 +38,13 @@ void Director::dropScenes() {
     scenes_.clear();
 }
 
+void Director::resizeScreen(Size size) {
+    if (size == screenSize_) return;
+    screenSize_ = size;
+    invalidate();
+    resizeHook_();
+}
+
 void Director::endFrame() {
     changeScene();
     layOutNow();

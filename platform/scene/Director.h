@@ -19,6 +19,10 @@ public:
     [[nodiscard]] Size screenSize() const { return screenSize_; }
     /// Scenes that exist already keep their size.
     void setScreenSize(Size size) { screenSize_ = size; }
+    /// Takes a new screen size and has the game build its scenes anew for it, through the hook.
+    void resizeScreen(Size size);
+    /// What the game does when the screen changes its size.
+    void setResizeHook(Callback<void()> hook) { resizeHook_ = std::move(hook); }
 
     /// Puts the scene in place of the top one, or runs it as the first.
     void replaceScene(std::unique_ptr<Scene> scene);
@@ -58,6 +62,7 @@ private:
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<Weak<Node>> awaitingLayout_;
     InputRouter input_{*this};
+    Callback<void()> resizeHook_;
     bool needsRender_ = true;
 };
 

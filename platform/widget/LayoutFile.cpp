@@ -197,7 +197,8 @@ void makeField(const Attributes& from, Blueprint& blueprint) {
          .placeholderColor = from.color("placeholder-color").value_or(field.style().placeholderColor),
          .align = alignment(from),
          .password = from.flag("password"),
-         .multiline = from.flag("multiline")});
+         .multiline = from.flag("multiline"),
+         .boxTaps = from.flag("box-taps")});
     field.setText(from.text("text"));
     field.setInputMode(from.flag("numeric") ? InputMode::Numeric : InputMode::Any);
     if (const int limit = from.integer("max-length", 0); limit > 0)

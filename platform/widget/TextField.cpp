@@ -38,6 +38,12 @@ TextField::TextField(const TextField& other)
     typeset();
 }
 
+bool TextField::claimsTouch(Vec2 point) const {
+    if (Widget::claimsTouch(point)) return true;
+    const Node* box = style_.boxTaps ? parent() : nullptr;
+    return box && touchable() && box->ownBounds().contains(box->pointFromScene(pointToScene(point)));
+}
+
 std::unique_ptr<Node> TextField::cloneSelf() const {
     return std::make_unique<TextField>(*this);
 }

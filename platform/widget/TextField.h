@@ -28,12 +28,15 @@ public:
         bool password = false;
         /// Wraps from the top, and takes the return key as a line break.
         bool multiline = false;
+        /// Takes the taps on the whole of its parent: the box that is drawn around it, padding included.
+        bool boxTaps = false;
     };
 
     explicit TextField(Size size = {});
     TextField(const TextField& other);
 
     [[nodiscard]] std::string_view kind() const override { return "field"; }
+    [[nodiscard]] bool claimsTouch(Vec2 point) const override;
 
     [[nodiscard]] const std::string& text() const override { return text_; }
     /// Is bound by neither the length limit nor the input mode.

@@ -1,5 +1,7 @@
 #include "platform/window/Surface.h"
 
+#include <algorithm>
+
 #include <EGL/egl.h>
 #include <SDL.h>
 
@@ -22,19 +24,14 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
 namespace qf {
 namespace {
 
-constexpr double kUprightAspect = 0.6;
-/// Leaves room for the title bar.
-constexpr double kShareOfDesktop = 0.92;
 constexpr int kUsualHeight = 960;
-constexpr int kTallestHeight = 1600;
-constexpr PixelSize kSmallestSize{240, 360};
+/// Half the design screen: below that, texts of the smallest size are no longer legible.
+constexpr PixelSize kSmallestSize{320, 480};
 
 PixelSize sizeForDesktop() {
     SDL_Rect desktop{};
-    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    const int height =
-        known ? std::min(static_cast<int>(desktop.h * kShareOfDesktop), kTallestHeight) : kUsualHeight;
-    return {static_cast<int>(height * kUprightAspect), height};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return uprightWindowSize(std::nullopt);
+    return uprightWindowSize(PixelSize{desktop.w, desktop.h});
 }
 
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -80,6 +77,18 @@ bool keepFrames(Surface::Kind kind) {
 
 }  // namespace
 
+PixelSize uprightWindowSize(std::optional<PixelSize> desktop) {
+    constexpr double kUprightAspect = 0.6;
+    /// Leaves room for the title bar and the window's edges.
+    constexpr double kShareOfDesktop = 0.92;
+    constexpr int kTallestHeight = 1600;
+    if (!desktop) return {static_cast<int>(kUsualHeight * kUprightAspect), kUsualHeight};
+    const double height =
+        std::min({desktop->height * kShareOfDesktop, desktop->width * kShareOfDesktop / kUprightAspect,
+                  static_cast<double>(kTallestHeight)});
+    return {static_cast<int>(height * kUprightAspect), static_cast<int>(height)};
+}
+
 std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std::optional<PixelSize> size) {
     if (!startVideo(kind)) {
         log::error("There is no display to open a window on ({}).", SDL_GetError());
@@ -98,7 +107,8 @@ std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std:
                    surface->context_ ? "its shaders fail" : SDL_GetError());
         return nullptr;
     }
-    if (!size) SDL_SetWindowMinimumSize(surface->window_, kSmallestSize.width, kSmallestSize.height);
+    SDL_SetWindowMinimumSize(surface->window_, std::min(width, kSmallestSize.width),
+                             std::min(height, kSmallestSize.height));
     SDL_GL_SetSwapInterval(1);
     surface->keepsFrame_ = keepFrames(kind);
     return surface;

@@ -11,6 +11,10 @@ struct SDL_Window;
 
 namespace qf {
 
+/// The window for a desktop of this many usable pixels, or for an unknown one: upright, in the shape of a
+/// usual phone, and wholly on the desktop.
+[[nodiscard]] PixelSize uprightWindowSize(std::optional<PixelSize> desktop);
+
 /// An SDL window, on screen or off, with its OpenGL ES context and a renderer. One exists at a time.
 class Surface {
 public:

@@ -47,6 +47,7 @@ bool Window::runFrame(Engine& engine) {
         engine.guard([&] { handle(event); });
     }
     engine.guard([this] { input_.sendMoves(); });
+    engine.guard([this] { followResize(); });
     engine.step();
     input_.followFocus(letterbox());
 
@@ -64,10 +65,21 @@ void Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: surface_->forgetFrame(); return l_director->invalidate();
+        case SDL_WINDOWEVENT_EXPOSED: surface_->forgetFrame(); return l_director->invalidate();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            framesSinceResize_ = 0;
+            surface_->forgetFrame();
+            return l_director->invalidate();
         default: return;
     }
+}
+
+/// A window dragged by its edge changes size every frame; the game is laid out again only when it rests.
+void Window::followResize() {
+    constexpr int kSettleFrames = 15;
+    if (!framesSinceResize_ || ++*framesSinceResize_ < kSettleFrames) return;
+    framesSinceResize_.reset();
+    if (designFor_) l_director->resizeScreen(designFor_(frameSize()));
 }
 
 bool Window::draw(Engine& engine) {

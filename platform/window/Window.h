@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@ namespace qf {
 
 class Engine;
 
-/// The game's window and its main loop. The design screen keeps its size, and is letterboxed when the window
-/// is resized.
+/// The game's window and its main loop. The design screen is letterboxed in a window of another shape, and
+/// follows a resize once the window has settled, if asked to.
 ///
 ///     const auto window = Window::open("Quillfen");
 ///     if (!window) return EXIT_FAILURE;
@@ -34,6 +35,10 @@ public:
     /// While they show, every frame is drawn.
     void showFrameStats() { stats_.emplace(); }
 
+    /// Once a resized window has kept its new size for a moment, gives the screen the design size that
+    /// `designFor` has for a frame of that many pixels; the director's hook then lays the game out anew.
+    void followShape(std::function<Size(Size frame)> designFor) { designFor_ = std::move(designFor); }
+
     /// Runs frames, sleeping between them, until the window is closed or the device is told to exit.
     void run(Engine& engine);
 
@@ -43,11 +48,15 @@ public:
 private:
     [[nodiscard]] Letterbox letterbox() const;
     void handle(const SDL_Event& event);
+    void followResize();
     bool draw(Engine& engine);
 
     std::unique_ptr<Surface> surface_;
     WindowInput input_;
     std::optional<FrameStats> stats_;
+    std::function<Size(Size)> designFor_;
+    /// Frames since the window's size last changed, while a change waits to be followed.
+    std::optional<int> framesSinceResize_;
     bool minimised_ = false;
 };
 

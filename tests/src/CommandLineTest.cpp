@@ -48,6 +48,10 @@ TEST(Display, TheFreeSideFollowsTheFrame) {
     EXPECT_EQ(designSize({}, kPhone), (Size{640, 1920 / 1.6875}));
     EXPECT_EQ(designSize({.CONFIG_SCREEN_AUTOSCALE = "FIXED_HEIGHT"}, kPhone), (Size{540, 960}));
     EXPECT_EQ(designSize({.CONFIG_SCREEN_AUTOSCALE = "NONE"}, kPhone), (Size{640, 960}));
+    // Beyond the shapes that the screens hold, the design stops and the window bands it.
+    EXPECT_EQ(designSize({}, {700, 1500}), (Size{640, 1500 / (700 / 640.0)}));
+    EXPECT_EQ(designSize({}, {400, 1000}), (Size{640, 1400}));
+    EXPECT_EQ(designSize({}, {1200, 900}), (Size{640, 960}));
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ public:
 
     [[nodiscard]] Engine& engine() { return *engine_; }
 
+    /// A restart keeps the new shape.
+    void resize(Size frame) {
+        screen_ = designSize(settings_.config, frame);
+        l_director->resizeScreen(screen_);
+    }
+
     /// Ends the present run first, if there is one.
     void start() {
         startup_.reset();
@@ -109,6 +115,7 @@ public:
 
     Engine& engine() override { return client_.engine(); }
     void restart() override { client_.start(); }
+    void resize(Size frame) override { client_.resize(frame); }
     sandbox::Sandbox* sandbox() override { return &sandbox_; }
     sandbox::InProcessNetwork* network() override { return &network_; }
 
@@ -133,6 +140,7 @@ public:
 
     Engine& engine() override { return client_.engine(); }
     void restart() override { client_.start(); }
+    void resize(Size frame) override { client_.resize(frame); }
 
     void advance(double seconds) override {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -94,6 +94,12 @@ void Player::drag(Vec2 from, Vec2 to) {
     frame();
 }
 
+void Player::resize(Size window) {
+    options_.size = window;
+    stage().resize(window);
+    frame();
+}
+
 std::filesystem::path Player::shoot(const std::filesystem::path& file) {
     wait(kSettleSeconds);
     const std::filesystem::path target = options_.gallery / file;

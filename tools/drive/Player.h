@@ -28,6 +28,8 @@ public:
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
     void restart();
+    /// As a player who drags the window's edge until it has this many pixels.
+    void resize(Size window);
     [[nodiscard]] Sightings& sightings() { return sightings_; }
 
     void frame();

@@ -2,15 +2,18 @@
 
 # Installs those of packages.txt that this machine lacks.
 install_packages() {
-    local package missing=() sudo=()
+    local missing=() sudo=() wanted
     if ! command -v dpkg-query >/dev/null; then
         echo "Not a Debian system: install the equivalents of tools/setup/packages.txt yourself." >&2
         return
     fi
-    while read -r package; do
-        dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
-            missing+=("$package")
-    done < <(grep -Ev '^(#|$)' tools/setup/packages.txt)
+    # One query for all of them: one a package takes most of a second over the whole list.
+    mapfile -t wanted < <(grep -Ev '^(#|$)' tools/setup/packages.txt)
+    mapfile -t missing < <(
+        comm -23 <(printf '%s\n' "${wanted[@]}" | sort -u) \
+            <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+                awk '$1 == "installed" { print $2 }' | sort -u)
+    )
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"

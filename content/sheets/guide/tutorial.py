@@ -16,7 +16,7 @@ from tools.export.sheets import RuleSet
 
 CLICK_ANY, ENTER_CITY, PANEL_OPEN, PANEL_CLOSE = 2, 3, 5, 6
 GROUP_ENDED, BUILDING_COMPLETE, BUILDING_STARTED, ITEM_USED = 8, 10, 11, 16
-ARROW_BELOW, ARROW_ABOVE = 1, 2
+ARROW_BELOW, ARROW_ABOVE, ARROW_RIGHT = 1, 2, 3
 
 COMMAND_CENTER, MINE = 1, 2
 MINE_PLOT = 7
@@ -89,7 +89,7 @@ LESSONS = (
         "A mine",
         (
             say("Everything here runs on crystal. Let's put a *Crystal Mine* on an empty pad."),
-            point(Screen.HomeMain, f"building{MINE_PLOT}>Panel_pad", ARROW_ABOVE, opens(Screen.BuildlistPanel)),
+            point(Screen.HomeMain, f"building{MINE_PLOT}>Panel_pad", ARROW_RIGHT, opens(Screen.BuildlistPanel)),
             point(Screen.BuildlistPanel, f"viewItem{MINE}>infobtn_1", ARROW_BELOW, closes(Screen.BuildlistPanel)),
             Step((BUILDING_COMPLETE, f"{MINE}_1")),
         ),
@@ -100,12 +100,12 @@ LESSONS = (
         "An upgrade and a speed-up",
         (
             say("Next, the *Command Center*. No building can outgrow it, so let's raise it to level 2."),
-            point(Screen.HomeMain, f"viewItem{COMMAND_CENTER}>Image_3", ARROW_BELOW, opens(Screen.BuildingPanel)),
+            point(Screen.HomeMain, f"viewItem{COMMAND_CENTER}>Image_3", ARROW_ABOVE, opens(Screen.BuildingPanel)),
             point(Screen.BuildingPanel, "infobtn_3", ARROW_BELOW, opens(Screen.BuildInfoPanel)),
             say("A whole minute? Not on my watch. Start the upgrade, and we'll use a *Build Boost*."),
             point(Screen.BuildInfoPanel, "infobtn_2", ARROW_BELOW, (BUILDING_STARTED, COMMAND_CENTER)),
             point(Screen.HomeTop, "button_Info", ARROW_BELOW, opens(Screen.Accelerate)),
-            point(Screen.Accelerate, f"viewItem{BUILD_BOOST}>Button_Use", ARROW_BELOW, (ITEM_USED, BUILD_BOOST)),
+            point(Screen.Accelerate, f"viewItem{BUILD_BOOST}>Button_Use", ARROW_ABOVE, (ITEM_USED, BUILD_BOOST)),
         ),
         recorded_after=4,
         ends_on=(BUILDING_COMPLETE, f"{COMMAND_CENTER}_2"),

@@ -71,8 +71,14 @@ void addCover(Node& cover, Size screen) {
               screen.width / kTitleDesignWidth);
 }
 
+/// A game that downloads no updates never stores a version: it runs on the resources that it came with.
+std::string resourceVersion() {
+    const std::string stored = l_preferences->getString(kResVersionKey);
+    return stored.empty() ? l_packageDefine->CurrentResVersion : stored;
+}
+
 void addVersion(Node& cover, Size screen) {
-    auto& label = cover.add<Text>("v " + l_preferences->getString(kResVersionKey), kVersionFontSize);
+    auto& label = cover.add<Text>("v " + resourceVersion(), kVersionFontSize);
     label.setName("version");
     label.setColor(theme::kMuted);
     label.setAnchor({1, 0});

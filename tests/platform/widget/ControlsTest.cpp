@@ -161,6 +161,27 @@ TEST_F(Controls, AnEditBoxTakesAFieldsPlaceAndReportsItsEditing) {
     EXPECT_EQ(dynamic_cast<EditBox&>(*box.clone()).shownText(), "••");
 }
 
+TEST_F(Controls, AFieldInABoxTakesTapsOnTheWholeBoxOnlyIfAskedTo) {
+    for (const bool boxTaps : {false, true}) {
+        auto& box = scene().add<Panel>(Size{160, 72});
+        box.setPosition({100, 100});
+        auto& field = box.add<TextField>(Size{136, 64});
+        field.setPosition(box.size().center());
+        field.setStyle({.boxTaps = boxTaps});
+        EditBox& edit = convertToEditBox(field);
+        for (const auto& [point, inside] : {std::pair{Vec2{103, 103}, true},
+                                            {Vec2{257, 170}, true},
+                                            {Vec2{180, 136}, true},
+                                            {Vec2{96, 136}, false}}) {
+            tap(point);
+            EXPECT_EQ(edit.editing(), inside && (boxTaps || point == Vec2{180, 136}))
+                << boxTaps << " at " << point.x << ", " << point.y;
+            edit.endEditing();
+        }
+        box.remove();
+    }
+}
+
 TEST_F(Controls, ATouchLayerFollowsEachFingerAndLetsThemThrough) {
     auto& box = put<CheckBox>({0, 0, 56, 56});
     auto& layer = scene().add<TouchLayer>();

@@ -33,6 +33,18 @@ struct WindowTest : testing::Test, test::TestEngine {
     Window window{Surface::open(Surface::Kind::OffScreen, {}, PixelSize{400, 480})};
 };
 
+TEST(WindowSize, IsUprightAndFitsTheDesktopWhicheverSideIsShort) {
+    const std::pair<std::optional<PixelSize>, PixelSize> cases[] = {
+        {PixelSize{700, 1500}, {644, 1073}},   // narrow: the width decides
+        {PixelSize{1920, 1080}, {596, 993}},   // wide: the height does
+        {PixelSize{3840, 2160}, {960, 1600}},  // no taller than a tall phone
+        {std::nullopt, {576, 960}},
+    };
+    for (const auto& [desktop, expected] : cases) {
+        EXPECT_EQ(uprightWindowSize(desktop), expected) << (desktop ? desktop->width : 0);
+    }
+}
+
 TEST_F(WindowTest, TheMouseIsOneFingerThatMovesOnceAFrame) {
     std::vector<std::string> heard;
     auto& panel = scene().add<Panel>(scene().size());
@@ -50,6 +62,29 @@ TEST_F(WindowTest, TheMouseIsOneFingerThatMovesOnceAFrame) {
     mouseButton(SDL_MOUSEBUTTONUP, 90, 30);
     frame();
     EXPECT_THAT(heard, testing::ElementsAre("20,20", "80,20", "100,900"));
+}
+
+TEST_F(WindowTest, FollowsANewShapeOnceTheWindowRests) {
+    std::vector<Size> frames;
+    window.followShape([&](Size frame) {
+        frames.push_back(frame);
+        return Size{640, 1200};
+    });
+    int layouts = 0;
+    l_director->setResizeHook({&scene(), [&] { ++layouts; }});
+
+    for (int dragged = 0; dragged < 5; ++dragged) {
+        windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        frame();
+    }
+    for (int resting = 0; resting < 13; ++resting)
+        frame();
+    EXPECT_EQ(layouts, 0);
+    for (int resting = 0; resting < 5; ++resting)
+        frame();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_THAT(frames, testing::ElementsAre(Size{400, 480}));
+    EXPECT_EQ(l_director->screenSize(), (Size{640, 1200}));
 }
 
 TEST_F(WindowTest, TypesPastesAndLeavesAFieldOnEscape) {

@@ -32,6 +32,10 @@ void size(Player& player, Arguments& arguments, Results&) {
     player.configure().size = parseSize(arguments.word());
 }
 
+void resize(Player& player, Arguments& arguments, Results&) {
+    player.resize(parseSize(arguments.word()));
+}
+
 void tree(Player& player, Arguments& arguments, Results& results) {
     results["tree"] = describe(arguments.empty() ? sceneOf(player) : player.reach(arguments.word()));
 }
@@ -50,7 +54,7 @@ void stats(Player& player, Arguments&, Results& results) {
 }  // namespace
 
 Commands reportCommands() {
-    return {{"size", size}, {"tree", tree}, {"shot", shot}, {"stats", stats}};
+    return {{"size", size}, {"resize", resize}, {"tree", tree}, {"shot", shot}, {"stats", stats}};
 }
 
 }  // namespace qf::drive

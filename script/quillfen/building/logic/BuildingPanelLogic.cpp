@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/model/profile/Profile.h"
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 #include "script/quillfen/building/logic/BuildingTitle.h"
 #include "script/quillfen/building/model/BuildingSite.h"
@@ -51,7 +52,21 @@ void BuildingPanelLogic::setView() {
     l_framework->setPanelSize(*view);
     building_ = buildingDataOf(argu());
     if (!building_) return;
+    placeInfo();
+    view->buildingItem->logic->updateView(*building_);
+}
 
+void BuildingPanelLogic::addSlot() {
+    redrawOn(&BuildingPanelLogic::followLevel, GC_BUILDINGUPDATE);
+}
+
+void BuildingPanelLogic::updateView(const BuildingRecord& /*record*/) {
+    if (!building_) return;
+    buildingInfo_.updateView(*building_);
+    showBuildingTitle(*view->title, *view->level, *building_);
+}
+
+void BuildingPanelLogic::placeInfo() {
     if (const auto info = infoPanelOf(BuildingType{building_->buildingId})) {
         buildingInfo_ = {*view->infoArea, *info};
     }
@@ -60,13 +75,26 @@ void BuildingPanelLogic::setView() {
     } else {
         showBlueprint(view->infoArea->size().height);
     }
-    view->buildingItem->logic->updateView(*building_);
 }
 
-void BuildingPanelLogic::updateView(const BuildingRecord& /*record*/) {
+void BuildingPanelLogic::followLevel() {
     if (!building_) return;
-    buildingInfo_.updateView(*building_);
-    showBuildingTitle(*view->title, *view->level, *building_);
+    const Records<BuildingRecord> kind = l_profile->building->getBuildingByID(building_->buildingId);
+    const auto standing = std::ranges::find_if(
+        kind, [this](const auto& record) { return record->indexId == building_->indexId; });
+    if (standing == kind.end() || (*standing)->level == building_->level || (*standing)->removed()) return;
+    auto fresh = buildingDataOf(**standing);
+    if (!fresh) return;
+
+    building_ = std::move(fresh);
+    if (BaseControl* old = buildingInfo_.control()) {
+        buildingInfo_.destoryModule();
+        old->node().remove();
+    }
+    view->Panel_blueprint->setVisible(false);
+    placeInfo();
+    view->buildingItem->logic->updateView(*building_);
+    updateView(argu());
 }
 
 void BuildingPanelLogic::openDetails() const {

@@ -18,6 +18,7 @@ namespace qf {
 class BuildingPanelLogic final : public Logic<BuildingPanelControl, BuildingRecord> {
 public:
     void setView() override;
+    void addSlot() override;
     void updateView(const BuildingRecord& record) override;
     void destoryModule() override { buildingInfo_.destoryModule(); }
 
@@ -32,6 +33,10 @@ public:
     }
 
 private:
+    void placeInfo();
+    /// Shows the building anew once its level is no longer the one on show: a job that ends while the screen
+    /// is open changes the title, the figures and what the card offers.
+    void followLevel();
     void hangInInfoArea(Node& content) const;
     void showInfo(BaseControl& info) const;
     void showBlueprint(double height) const;

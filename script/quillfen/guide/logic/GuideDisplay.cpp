@@ -1,6 +1,7 @@
 #include "script/quillfen/guide/logic/GuideDisplay.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/scene/Director.h"
 #include "script/quillfen/guide/logic/GuideTarget.h"
@@ -41,6 +42,20 @@ constexpr Vec2 kTextCorner{-283, 153};
 /// How much of a portrait's width takes no room from the text.
 constexpr double kPortraitOverlap = 20;
 constexpr Vec2 kPortraitNudge{-10, 15};
+
+}  // namespace
+
+/// An arrow points at the hole from outside it, where it hides nothing of the target: from its usual
+/// distance, or from just past the edge of a larger hole.
+Vec2 pointerOffset(Vec2 usual, Size hole) {
+    constexpr double kGap = 4;
+    const auto reach = [](double offset, double extent) {
+        return offset == 0 ? 0 : std::copysign(std::max(std::abs(offset), extent / 2 + kGap), offset);
+    };
+    return {reach(usual.x, hole.width), reach(usual.y, hole.height)};
+}
+
+namespace {
 
 bool isPlaying(const Weak<Armature>& effect, std::string_view movement) {
     return effect && effect->movement() == movement;
@@ -114,7 +129,7 @@ void GuideDisplay::addPointer() {
     Armature& pointer = addEffect(mask_.pointView(), look.effect, {}, kPauseAfterPointer);
     pointer.setName("ringarrow");
     pointer.setRotation(look.rotation);
-    pointer.setPosition(look.offset);
+    pointer.setPosition(pointerOffset(look.offset, mask_.hole().size()));
     ringarrow_ = &pointer;
 }
 

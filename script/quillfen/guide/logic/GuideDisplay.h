@@ -7,6 +7,9 @@
 
 namespace qf {
 
+/// Where a pointer stands from the hole's centre, for the offset that it has beside a small hole.
+[[nodiscard]] Vec2 pointerOffset(Vec2 usual, Size hole);
+
 /// What the player sees of a tutorial step: the hole over its target, a pointer and the adviser's dialogue.
 /// It is a node so that its timers end with the screen.
 class GuideDisplay final : public Node {

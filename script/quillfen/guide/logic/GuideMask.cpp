@@ -78,8 +78,9 @@ Image& GuideMask::addShade(std::string name, Vec2 anchor, Vec2 position) {
     return shade;
 }
 
-void GuideMask::showMark(const Rect& box, bool framed) {
+void GuideMask::showMark(Rect box, bool framed) {
     const Rect hole = holeAround(box, size());
+    hole_ = hole;
     center_.setVisible(true);
     blockFor(kMoveSeconds);
 

@@ -14,14 +14,18 @@ public:
     /// It starts open.
     explicit GuideMask(Size screen);
 
-    /// Moves the hole to a box of the scene.
-    void showMark(const Rect& box, bool framed);
+    /// Moves the hole to a box of the scene. The box is taken by value: GCC 12 at -O2 turned `close`, which
+    /// passes a temporary, into a jump that handed over an unwritten stack slot, and the hole went to a
+    /// corner.
+    void showMark(Rect box, bool framed);
     void open() { showMark(Rect::of(size()), false); }
     /// Shrinks the hole to nothing where it is.
     void close(bool framed);
 
     /// Stands at the centre of the hole.
     [[nodiscard]] Node& pointView() const { return pointView_; }
+    /// Where the hole is going, or is.
+    [[nodiscard]] const Rect& hole() const { return hole_; }
 
 private:
     Image& addPart(std::string name, Vec2 anchor);
@@ -37,6 +41,7 @@ private:
     Image& bottom_;
     Image& rectView_;
     Node& pointView_;
+    Rect hole_;
     Timer blocking_;
 };
 

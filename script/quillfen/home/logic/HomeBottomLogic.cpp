@@ -120,6 +120,11 @@ void HomeBottomLogic::updateView() {
     setNewChatCount(0);
     setOnLineCount();
     schedulePoll();
+    // The world's overviews build the bar anew, long after the first list came.
+    const auto channel = l_profile->chat->getChatType().value_or(ChatType::World);
+    if (const auto lines = l_profile->chat->getChatListByType(channel); !lines.empty()) {
+        showChatLine(*lines.back(), SystemConfig::WHITE_COLOR3B);
+    }
 }
 
 void HomeBottomLogic::show() {

@@ -58,6 +58,8 @@ void ChuangJianJueSeLogic::fillNames() {
 void ChuangJianJueSeLogic::onButton_11Click() {
     view->TextField_UserName->setText(randomRoleName());
     view->TextField_Password->setText(randomCityName());
+    // What the server refused is no longer in the fields.
+    view->Label_Tips->setVisible(false);
 }
 
 void ChuangJianJueSeLogic::onButton_1Click() {
@@ -66,7 +68,7 @@ void ChuangJianJueSeLogic::onButton_1Click() {
             addPortraitRow(img);
         }
     }
-    view->iconList->setVisible(true);
+    view->Panel_icons->setVisible(true);
 }
 
 void ChuangJianJueSeLogic::addPortraitRow(const std::string& img) {
@@ -79,7 +81,7 @@ void ChuangJianJueSeLogic::addPortraitRow(const std::string& img) {
 void ChuangJianJueSeLogic::choosePortrait(const std::string& img) {
     img_ = img;
     view->Image_7->setImage(rolePortraitPath(img));
-    view->iconList->setVisible(false);
+    view->Panel_icons->setVisible(false);
 }
 
 void ChuangJianJueSeLogic::onButton_ConfirmClick() {

@@ -28,6 +28,11 @@ constexpr double kGlideWatchSeconds = 0.1;
 /// Tiles further than this from the middle of the view are dropped. No zoom shows even half as far.
 constexpr Vec2 kTileRange{4.5 * kColumnPitch, 4.5 * WorldItemHeight};
 constexpr Vec2 kHomePointOffset{70, 0};
+/// The arrow keeps clear of what lies along the map's edges: the queue and the Regions button at the top, the
+/// row of map buttons at the bottom.
+constexpr double kArrowClearTop = 120;
+constexpr double kArrowClearBottom = 150;
+constexpr double kArrowClearSide = 40;
 
 constexpr int kRouteZOrder = 999;
 constexpr int kOwnLines = 0;
@@ -112,8 +117,12 @@ void GalaxyWorldLayer::updateArrow() {
     if (showsDetail()) return;
     const Vec2 center = getCenterPosition();
     const Vec2 home = nearestCopy(getGalaxyPosition(home_.galaxy) + kHomePointOffset, center);
-    const ArrowPose pose = homeArrowPose((center - home) * mscale(), visibleRect_);
-    arrow_.setPosition(pose.position);
+    const Size border{visibleRect_.width - 2 * kArrowClearSide,
+                      visibleRect_.height - kArrowClearTop - kArrowClearBottom};
+    // From the home to the middle of the border, which lies a little above the middle of the view.
+    const Vec2 fromHome = (center - home) * mscale() + Vec2{0, (kArrowClearBottom - kArrowClearTop) / 2};
+    const ArrowPose pose = homeArrowPose(fromHome, border);
+    arrow_.setPosition(pose.position + Vec2{kArrowClearSide, kArrowClearBottom});
     arrow_.setRotation(pose.rotation);
 }
 

@@ -10,6 +10,7 @@
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/guide/Modules.h"
+#include "script/quillfen/guide/logic/GuideDisplay.h"
 #include "script/quillfen/guide/logic/GuideMask.h"
 #include "script/quillfen/guide/logic/GuideTarget.h"
 #include "tests/support/StoreTest.h"
@@ -187,6 +188,39 @@ TEST_F(Tutorial, TapsAreLostWhileTheDialogueAppearsAndFirstFinishItsTyping) {
         EXPECT_EQ(l_guideModel->guideId, expected);
     }
     EXPECT_FALSE(shown("dialogue"));
+}
+
+TEST_F(Tutorial, AStepWithoutATargetDarkensTheWholeScreen) {
+    play({{1, 10}}, {{101, 0, "", "Welcome aboard, Commander", CLICK_ANY}});
+    cue({10});
+    settle();
+    const auto shaded = [this](Vec2 point) {
+        return std::ranges::any_of(std::array{"top", "left", "right", "bottom"}, [&](const char* shade) {
+            return shown(shade)->sceneBounds().contains(point);
+        });
+    };
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{639, 1}, Vec2{1, 959}, Vec2{639, 959}, Vec2{20, 20}}) {
+        EXPECT_TRUE(shaded(corner)) << corner.x << ", " << corner.y;
+    }
+}
+
+TEST_F(Tutorial, SkipAndPointerKeepOffTitlesAndTargets) {
+    play({{1, 10}}, {{101, 0, "target"}});
+    addTarget();
+    cue({10});
+    settle();
+    // A panel's title bar takes the top 88 units.
+    EXPECT_LT(shown("skipbutton")->sceneBounds().top(), 960 - 88);
+
+    const std::tuple<Vec2, Size, Vec2> cases[] = {
+        {{0, -50}, {60, 40}, {0, -50}},  // a small hole keeps the usual distance
+        {{0, 50}, {150, 150}, {0, 79}},  // a large one is pointed at from past its edge
+        {{-50, 0}, {360, 72}, {-184, 0}},
+        {{}, {360, 72}, {}},  // the crosshair stays at the centre
+    };
+    for (const auto& [usual, hole, expected] : cases) {
+        EXPECT_EQ(pointerOffset(usual, hole), expected) << hole.width << " x " << hole.height;
+    }
 }
 
 TEST_F(Tutorial, OnlyOneTapAtATimeGoesThroughTheHole) {

@@ -189,6 +189,8 @@ TEST(PhoneLogin, TencentButtonsSetTheirChannelAndASilentSdkReleasesTheScreen) {
         EXPECT_FALSE(title.shown(hidden)) << hidden;
     }
     title.wait(2);
+    EXPECT_EQ(dynamic_cast<TextHolder&>(*title.shown("version")).text(),
+              "v " + l_packageDefine->CurrentResVersion);
     title.shot(test::galleryFile("login-tencent.png"));
 
     title.tap("Button_Wechat");

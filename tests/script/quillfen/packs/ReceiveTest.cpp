@@ -44,8 +44,14 @@ TEST_F(ReceiveTest, CountsUpLaysOutAndGoesAtTheFirstTap) {
 }
 
 TEST_F(ReceiveTest, ShowsWhatFitsAndNeverCallsACallerThatIsGone) {
-    std::vector<RewardEntry> entries(20, {.rtype = kCrystal});
-    entries.resize(40, {.itemId = kSampleItem});
+    // As a large chest gives: each resource in several amounts, and several items.
+    std::vector<RewardEntry> entries;
+    for (int each = 0; each < 20; ++each) {
+        entries.push_back({.rtype = kCrystal + each % 4, .num = 500.0 * (each + 1)});
+    }
+    for (int each = 0; each < 20; ++each) {
+        entries.push_back({.itemId = kSampleItem + each % 3, .num = 1.0 + each});
+    }
     l_QvTipsLabel->playRewardEffect(entries, {this, [] { FAIL(); }});
     wait(3);
     shot(test::galleryFile("rewards-full.png"));

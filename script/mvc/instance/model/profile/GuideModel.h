@@ -73,6 +73,13 @@ public:
 
     [[nodiscard]] bool isStepRunning() const { return guideOpen && guideId > 0; }
 
+    /// On going back to the login: whoever logs in next may be a newcomer who has seen nothing of it.
+    void forgetPlayer() {
+        guideOpen = true;
+        guideId = 0;
+        guideInfo.clear();
+    }
+
     bool guideOpen = true;       ///< Turns false for good once every group is finished.
     int guideId = 0;             ///< The running step; 0 for none.
     std::vector<int> guideInfo;  ///< The finished groups.

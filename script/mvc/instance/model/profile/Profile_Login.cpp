@@ -66,7 +66,7 @@ void Profile_Login::setLoginResult(LoginEnum result) {
 void Profile_Login::returnToLogin() {
     l_command->destoryModuleAll();
     l_messageService->disconnect();
-    l_guideModel->guideId = 0;
+    l_guideModel->forgetPlayer();
     l_profile->clear();
     showLoginScene();
 }
