@@ -73,8 +73,13 @@ def rising(effect: int, first: int, step: int) -> Effects:
     return lambda level: {effect: first + step * (level - 1)}
 
 
+def berths(level: int) -> dict[int, int]:
+    """Flagship berths: one, and one more a level from the second; a mid-game base of level 11 has ten."""
+    return {9: max(level - 1, 1)}
+
+
 KINDS = (
-    Kind(1, "Command Center", "command", CITADEL, 1, 0, 8, (400, 400, 150, 100), rising(9, 6, 2),
+    Kind(1, "Command Center", "command", CITADEL, 1, 0, 8, (400, 400, 150, 100), berths,
          "The heart of your base. Its level caps every other building and makes room for more flagships."),
     Kind(2, "Crystal Mine", "crystal", FIELD, 6, 1, 3, (40, 90, 30, 0), yields(1, 1),
          "Cuts crystal from the crust. Each level raises its hourly yield and its storage."),

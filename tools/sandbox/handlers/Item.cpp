@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
@@ -7,6 +9,7 @@
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
@@ -14,7 +17,9 @@ namespace {
 enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded };
 
 /// An item's Effect_ID1, unless that is a buff.
-enum class ItemEffect { OpenChest = 101, Reward = 107, ShortenJob, ShortenJourney };
+enum class ItemEffect { OpenChest = 101, VipPoints, VipTime, Reward = 107, ShortenJob, ShortenJourney };
+
+constexpr int kTopVipLevel = 10;
 
 /// A use that has been checked, to be carried out once it is paid for; or the reason why not.
 struct Use {
@@ -32,6 +37,38 @@ Use give(Player& player, const Goods& goods, int times) {
             grant(player, goods);
         }
     }};
+}
+
+/// The chest's contents go to the bag, and the client hears what they were.
+Use openChest(Player& player, int chestId, int times) {
+    const Goods contents = chestContents(player.sheets, chestId);
+    return {.apply = [&player, contents, times] {
+        BoxOpenResultMessage opened;
+        for (const WireItem& item : contents.items) {
+            opened.itemIds += std::to_string(item.itemId) + "|";
+            opened.itemNums += std::to_string(Long{item.num} * times) + "|";
+        }
+        for (int each = 0; each < times; ++each) {
+            grant(player, contents);
+        }
+        player.push(GC_BOX_OPEN_RESULT, opened);
+    }};
+}
+
+/// Points raise the level as far as the sheet's thresholds allow.
+void addVipPoints(Player& player, Long points) {
+    auto& vip = player.state<VipState>();
+    vip.vipScore = static_cast<int>(std::min<Long>(vip.vipScore + points, std::numeric_limits<int>::max()));
+    const auto& levels = player.sheets.vIP_vip_privilege;
+    while (vip.vipLv < kTopVipLevel && levels.hasRow(vip.vipLv + 1) &&
+           vip.vipScore >= levels.getVipPoint<int>(vip.vipLv + 1)) {
+        ++vip.vipLv;
+    }
+}
+
+void addVipTime(Player& player, Long milliseconds) {
+    auto& vip = player.state<VipState>();
+    vip.vipEndTime = std::max(vip.vipEndTime, player.now()) + milliseconds;
 }
 
 Goods rewardOf(AwardType type, Long amount) {
@@ -61,7 +98,11 @@ Use planUse(Player& player, const UseItemMessage& request) {
     if (request.num < 1) return {UseResult::NotUsable};
 
     switch (ItemEffect{effect}) {
-        case ItemEffect::OpenChest: return give(player, chestContents(player.sheets, value), request.num);
+        case ItemEffect::OpenChest: return openChest(player, value, request.num);
+        case ItemEffect::VipPoints:
+            return {.apply = [&player, points = Long{value} * request.num] { addVipPoints(player, points); }};
+        case ItemEffect::VipTime:
+            return {.apply = [&player, time = kSecond * value * request.num] { addVipTime(player, time); }};
         case ItemEffect::Reward: return give(player, rewardOf(AwardType{detail}, value), request.num);
         case ItemEffect::ShortenJob:
         case ItemEffect::ShortenJourney: return speedUp(player, request, ItemEffect{effect}, value);

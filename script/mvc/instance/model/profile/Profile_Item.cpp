@@ -48,6 +48,7 @@ Profile_Item::Profile_Item() {
 
 void Profile_Item::clear() {
     items_.clear();
+    groups_.clear();
     loaded_ = false;
 }
 
@@ -89,9 +90,11 @@ std::string Profile_Item::getItemBgIcon(int itemId) {
 
 void Profile_Item::setItemList(const ReItemListMessage& message) {
     items_.clear();
+    groups_.clear();
     loaded_ = true;
     for (const WireItem& entry : message.itemList) {
-        items_.replace(entry.itemId, makeRecord(entry));
+        if (entry.num <= 0) continue;
+        groups_.insert(items_.replace(entry.itemId, makeRecord(entry))->itemType);
     }
     l_framework->emit(g_signal_ITEM_LIST);
 }
@@ -112,7 +115,7 @@ void Profile_Item::updateItem(const WireItem& entry) {
     } else if (const auto item = items_.edit(entry.itemId)) {
         item->num = entry.num;
     } else {
-        items_.replace(entry.itemId, makeRecord(entry));
+        groups_.insert(items_.replace(entry.itemId, makeRecord(entry))->itemType);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "script/mvc/instance/model/profile/RecordTable.h"
@@ -31,6 +32,9 @@ public:
     void clear() override;
 
     [[nodiscard]] bool hasItemList() const { return loaded_; }
+    /// Whether the last list, or an update since, held an item of this type; the group stays when its last
+    /// item is used up.
+    [[nodiscard]] bool hasItemGroup(ItemType type) const { return groups_.contains(type); }
     [[nodiscard]] Records<ItemRecord> getItemList() const { return items_.all(); }
     [[nodiscard]] Records<ItemRecord> getItemListWithType(ItemType type) const;
     [[nodiscard]] Records<ItemRecord> getItemListWithTypeAndBranch(ItemType type, ItemBranch branch) const;
@@ -52,6 +56,7 @@ private:
     void setUseItemBack(const UseItemBackMessage& message);
 
     RecordTable<int, ItemRecord> items_;
+    std::set<ItemType> groups_;
     bool loaded_ = false;
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "script/component/TabStrip.h"
+#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/network/server2client/City.h"
+#include "script/quillfen/bag/control/BagControl.h"
+#include "script/quillfen/bag/logic/Bag_ItemLogic.h"
+#include "script/quillfen/bag/model/BagContents.h"
+
+namespace qf {
+
+/// What the player owns, on four tabs by item type. A tap on a usable row opens the use line under it; the
+/// bag shows the outcome of every use and what a chest held.
+///
+/// Rows are containers tagged with their item's id, in ascending order of id, and at most one use line,
+/// named "useitem", lies directly under its row.
+class BagLogic final : public Logic<BagControl, std::optional<int>> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView(const std::optional<int>& tab) override;
+
+    void onButton_resourceClick() { showTab(BagTab::Type1, false); }
+    void onButton_queueClick() { showTab(BagTab::Type2, false); }
+    void onButton_otherClick() { showTab(BagTab::Type3, false); }
+    void onButton_shipClick() { showTab(BagTab::Type4, false); }
+
+    [[nodiscard]] std::optional<BagTab> tab() const { return tab_; }
+    /// The item whose use line was last opened or closed, while its row stands.
+    [[nodiscard]] std::optional<int> toggledItem() const { return toggled_; }
+
+private:
+    void placeHints();
+    void showTab(BagTab tab, bool rebuild);
+    void showHint(std::optional<BagTab> tab);
+    [[nodiscard]] bool isOnTab(const ItemRecord& item) const;
+    [[nodiscard]] Shared<ItemRecord> shownRecord(int itemId) const;
+
+    void addRowInTurn(int itemId);
+    void insertRow(const Shared<ItemRecord>& item);
+    void removeRow(int itemId);
+    [[nodiscard]] Node* rowOf(int itemId) const;
+
+    void onItemList();
+    void onItemsChanged(const std::vector<ItemChange>& changes);
+    void onRowTap(int itemId);
+    void openUseLine(const Shared<ItemRecord>& item);
+    void closeUseLine();
+    void clearToggle();
+    void onChestOpened(const BoxOpenResultMessage& message);
+
+    std::optional<BagTab> tab_;
+    std::optional<int> toggled_;
+    bool useOpen_ = false;
+    std::map<int, Weak<Bag_ItemLogic>> rows_;
+    TabStrip tabs_;
+};
+
+}  // namespace qf

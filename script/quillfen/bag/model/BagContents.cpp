@@ -1,0 +1,80 @@
+#include "script/quillfen/bag/model/BagContents.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/LevelKey.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/quillfen/enum/Enum_Build.h"
+
+namespace qf {
+namespace {
+
+constexpr std::array kOwnScreenBranches{2, 3, 4, 5};
+constexpr int kFirstCommission = 401093;
+constexpr int kLastCommission = 401098;
+
+std::optional<int> wholeAboveZero(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool isKeptOutOfBag(ItemType type, ItemBranch branch) {
+    return type == ItemType::Miscellaneous && std::ranges::count(kOwnScreenBranches, toInt(branch)) > 0;
+}
+
+std::vector<int> sortKeys(const Records<ItemRecord>& group) {
+    std::vector<int> ids;
+    for (const auto& item : group) {
+        if (!isKeptOutOfBag(item->itemType, item->Branch)) ids.push_back(item->itemId);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<RewardEntry> chestRewards(std::string_view itemIds, std::string_view itemNums) {
+    const std::vector<std::string> ids = StringUtil::split(itemIds, '|');
+    const std::vector<std::string> counts = StringUtil::split(itemNums, '|');
+    std::vector<RewardEntry> entries;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const auto id = wholeAboveZero(ids[index]);
+        if (!id) continue;
+        RewardEntry entry{.itemId = *id};
+        if (index < counts.size()) {
+            const auto count = wholeAboveZero(counts[index]);
+            if (!count) continue;
+            entry.num = *count;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool commissionsFlagship(int itemId) {
+    return itemId >= kFirstCommission && itemId <= kLastCommission;
+}
+
+bool flagshipBerthsFull() {
+    const auto flagships = static_cast<Long>(l_profile->flagShip->getHeroList().size());
+    if (flagships == 0) return false;
+    for (const auto& centre : l_profile->building->getBuildingByID(toInt(BuildingType::CommandCenter))) {
+        if (centre->level <= 0) continue;
+        const LevelKey level{centre->buildingId, centre->level};
+        if (l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<Long>(level.key()) <= flagships) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace qf
