@@ -56,6 +56,12 @@ void HeroesState::seedVeteran(Player& player) {
         grantHero(player, id, std::max(player.sheets.hero_Hero.getLevelStar<int>(id) - below, 1));
         below += 2;
     }
+    // The weakest comes back from a battle with half its hull.
+    if (heroes.size() == kFlagships) {
+        WireHero& injured = heroes.back();
+        injured.flag = toInt(HeroFlag::Injured);
+        injured.hp /= 2;
+    }
     for (const int id : firstTemplates(player.sheets, true) | std::views::take(1)) {
         for (int count = 0; count < kFodder; ++count)
             grantHero(player, id);

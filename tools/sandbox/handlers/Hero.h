@@ -1,6 +1,8 @@
 #pragma once
 
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Hero.h"
+#include "script/quillfen/enum/Enum_FlagShip.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
@@ -8,8 +10,8 @@ namespace qf::sandbox {
 enum class HeroFlag { Free = 1, InFleet, Injured };
 
 /// The values of Hero_Type that are not ordinary flagships.
-inline constexpr int kAllianceHeroType = 4;
-inline constexpr int kFodderHeroType = 5;
+inline constexpr int kAllianceHeroType = toInt(FlagShipType::Alliance);
+inline constexpr int kFodderHeroType = toInt(FlagShipType::Fodder);
 
 struct HeroesState {
     static constexpr auto kKey = "heroes";
