@@ -56,6 +56,12 @@ void HeroesState::seedVeteran(Player& player) {
         grantHero(player, id, std::max(player.sheets.hero_Hero.getLevelStar<int>(id) - below, 1));
         below += 2;
     }
+    // The strongest has learned two skills.
+    if (const auto skills = player.sheets.skill_Skill.sortedIds(); !heroes.empty() && skills.size() >= 2) {
+        this->skills.push_back(
+            {.skillList = {{.index = 1, .skillId = skills[0]}, {.index = 2, .skillId = skills[1]}},
+             .heroId = heroes.front().id});
+    }
     // The weakest comes back from a battle with half its hull.
     if (heroes.size() == kFlagships) {
         WireHero& injured = heroes.back();
