@@ -20,7 +20,9 @@ struct HeroesState {
     std::vector<WireHeroEquip> equipment;
     /// One entry for each flagship that has learned a skill.
     std::vector<GetAllHeroSkillsBackMessage> skills;
-    WIRE_FIELDS(heroes, equipment, skills)
+    /// The skills that the player holds, to teach.
+    std::vector<WireRoleSkill> heldSkills;
+    WIRE_FIELDS(heroes, equipment, skills, heldSkills)
 
     void seedNew(Player& player);
     void seedVeteran(Player& player);

@@ -65,8 +65,10 @@ void Ship_ParamInfo4Logic::writeSkills(const std::vector<WireHeroSkill>& skills)
         if (!isSlot(skill.index)) continue;
         const auto at = static_cast<std::size_t>(skill.index - 1);
         names.at(at)->setText(std::string{sheet.getSkillName(skill.skillId)});
-        pictures.at(at)->setImage(fmt::format("image/icon/skill/{}.png", sheet.getSkillIcon(skill.skillId)));
-        pictures.at(at)->setTint(Color::rgb(0xffffff));
+        if (const auto icon = sheet.getSkillIcon(skill.skillId); !icon.empty()) {
+            pictures.at(at)->setImage(fmt::format("image/icon/skill/{}.png", icon));
+            pictures.at(at)->setTint(Color::rgb(0xffffff));
+        }
     }
 }
 

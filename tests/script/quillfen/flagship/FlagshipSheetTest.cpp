@@ -12,9 +12,11 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/network/client2server/Hero.h"
+#include "script/network/server2client/Common.h"
 #include "script/network/server2client/Hero.h"
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
+#include "script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.h"
 #include "script/quillfen/flagship/logic/Ship_EquipInfoLogic.h"
 #include "script/quillfen/flagship/logic/Ship_InfoLogic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfo2Logic.h"
@@ -205,6 +207,38 @@ TEST_F(FlagshipSheetTest, TheBoardSkipsWhatHasNoSlotAndMakesItsLocksOnce) {
     auto& lock = dynamic_cast<ItemIconControl&>(*view.equip_Panel_8->children().front()->controller());
     lock.logic->onButton_iconClick();
     EXPECT_THAT(chosen, testing::ElementsAre(11));
+}
+
+TEST_F(FlagshipSheetTest, ThePickerFillsARowAFrameAndStaysOpenWhenRefused) {
+    own({.id = 5, .star = 1, .level = 1});
+    l_command->createModule(modules::Flagship_UpSkillMaterial, {.heroId = 5, .index = 1});
+    settle();
+    auto& picker = *l_command->getLogic<Flagship_UpSkillMaterialLogic>(modules::Flagship_UpSkillMaterial);
+    EXPECT_EQ(server.sent(CG_GETALLROLESKILLS).size(), 1);
+    std::vector<WireRoleSkill> held;
+    for (const auto id : l_cfg2profile->skill_Skill.sortedIds())
+        held.push_back({.num = 1, .skillId = id});
+    held.resize(std::min<std::size_t>(held.size(), 6));
+    ASSERT_EQ(held.size(), 6);
+    server.push(GC_GETALLROLESKILLS, {held});
+    ListView& grid = *picker.view->listView_bag;
+    EXPECT_EQ(grid.itemCount(), 1);  // The second row comes a frame later.
+    settle();
+    EXPECT_EQ(grid.itemCount(), 2);
+    EXPECT_EQ(grid.item(1)->children().size(), 2);
+
+    picker.onButton_8Click();
+    picker.onButton_8Click();  // Nothing goes twice while the answer is awaited.
+    ASSERT_EQ(server.sent(CG_STUDYHEROSKILLS).size(), 1);
+    EXPECT_EQ(server.sent(CG_STUDYHEROSKILLS).at(0).skillId, held.front().skillId);
+    server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_GETALLROLESKILLS.id, .result = "1"});
+    settle();
+    EXPECT_FALSE(sees("Skill learned."));
+    server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_STUDYHEROSKILLS.id, .result = "4"});
+    settle();
+    EXPECT_TRUE(sees("You hold none of that skill."));
+    EXPECT_NE(l_command->getModuleByName(modules::Flagship_UpSkillMaterial), nullptr);
+    EXPECT_TRUE(server.sent(CG_GETALLHEROSKILLS).size() == 1);  // Only the store's.
 }
 
 }  // namespace
