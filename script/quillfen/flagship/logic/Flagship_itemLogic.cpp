@@ -45,8 +45,7 @@ void Flagship_itemLogic::onImage_bgClick() {
 void Flagship_itemLogic::draw(const Shared<HeroRecord>& hero) {
     hero_ = hero;
     view->label_name->setText(hero->name);
-    showDigits(*view->Image_21, kPowerDigits, static_cast<long long>(hero->CombatPower), kPowerOrigin,
-               kPowerStep);
+    showDigits(*view->Image_21, kPowerDigits, wholeFigure(hero->CombatPower), kPowerOrigin, kPowerStep);
     showStars(view->all_xin(), hero->star);
     showDigits(*view->lv, kLevelDigits, hero->level, kLevelOrigin, kLevelStep);
     if (const auto pad = cardBackOf(hero->heroTemplateId, 'C')) view->Image_70->setImage(*pad);

@@ -1,6 +1,7 @@
 #include "script/quillfen/flagship/model/CardLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -21,6 +22,13 @@ void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origi
         const double place = static_cast<double>(i + 1);
         digit.setPosition({origin.x + step.x * place, origin.y + step.y * place});
     }
+}
+
+long long wholeFigure(double value) {
+    // The largest doubles on either side that a long long holds.
+    constexpr double kHighest = 9223372036854774784.0;
+    if (std::isnan(value)) return 0;
+    return static_cast<long long>(std::clamp(value, -kHighest, kHighest));
 }
 
 void showStars(const std::array<Image*, 5>& stars, int star) {

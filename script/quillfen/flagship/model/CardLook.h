@@ -22,6 +22,10 @@ inline constexpr std::string_view kLevelDigits = "image/panel/shizi_1_";
 /// `origin` + i * `step`. A negative value draws its digits only: the strip has no picture for a sign.
 void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step);
 
+/// A figure from the server as a whole number for a digit strip: cut towards 0, and held within range, so
+/// that an absurd or undefined one still draws.
+[[nodiscard]] long long wholeFigure(double value);
+
 /// Shows the first `star` of the five, however far outside 0 to 5 it lies.
 void showStars(const std::array<Image*, 5>& stars, int star);
 

@@ -1,4 +1,6 @@
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -170,6 +172,14 @@ TEST_F(FlagshipCardsTest, DigitsAreDrawnForAnyNumberAndNothingElse) {
     showDigits(holder, kLevelDigits, 123, {}, {20, 0});
     showDigits(holder, kLevelDigits, 5, {}, {20, 0});
     EXPECT_EQ(holder.children().size(), 1);  // The old digits go.
+}
+
+TEST_F(FlagshipCardsTest, AbsurdFiguresStillMakeWholeNumbers) {
+    EXPECT_EQ(wholeFigure(12345.9), 12345);
+    EXPECT_EQ(wholeFigure(-3.5), -3);
+    EXPECT_EQ(wholeFigure(std::nan("")), 0);
+    EXPECT_GT(wholeFigure(1e300), 9'000'000'000'000'000'000LL);
+    EXPECT_LT(wholeFigure(-std::numeric_limits<double>::infinity()), -9'000'000'000'000'000'000LL);
 }
 
 TEST_F(FlagshipCardsTest, StarsAndTagsStayWithinWhatThereIs) {
