@@ -44,6 +44,8 @@ REACHING_INTO_A_PART = {
     ("script/quillfen/building/logic/BuildInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
     ("script/quillfen/common/logic/ResourcesLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
     ("script/quillfen/defense/logic/Defense_InfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
+    ("script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.cpp", "script/quillfen/bounty/logic/MapSP_ItemLogic.h"),
+    ("script/quillfen/flagship/logic/Ship_EquipInfoLogic.cpp", "script/quillfen/bag/logic/ItemIconLogic.h"),
     ("script/quillfen/home/logic/MainCityLogic.h", "script/quillfen/building/logic/BuildingLogic.h"),
     ("script/quillfen/repair/logic/RepairPlantInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
     ("script/quillfen/security/logic/SecurityLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),

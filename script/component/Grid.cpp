@@ -1,6 +1,9 @@
 #include "script/component/Grid.h"
 
+#include <algorithm>
+
 #include "platform/widget/ListView.h"
+#include "script/component/StaggeredFill.h"
 
 namespace qf {
 
@@ -11,6 +14,18 @@ Node& addGridCell(ListView& list, std::size_t columns, std::unique_ptr<Node> cel
     row.setSize({static_cast<double>(columns) * pitch - list.spacing(), cell->size().height});
     cell->setX(static_cast<double>(row.children().size()) * pitch);
     return row.addChild(std::move(cell));
+}
+
+void fillGridByRows(ListView& list, std::size_t count, std::size_t columns,
+                    const Callback<void(std::size_t)>& addCell) {
+    constexpr double kRowInterval = 1.0 / 60;
+    if (columns == 0) return;
+    const std::size_t rows = (count + columns - 1) / columns;
+    auto addRow = [count, columns, addCell](std::size_t row) {
+        for (std::size_t index = row * columns; index < std::min(count, (row + 1) * columns); ++index)
+            addCell(index);
+    };
+    fillStaggered(list, rows, {&list, std::move(addRow)}, kRowInterval);
 }
 
 }  // namespace qf

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/core/Owner.h"
+
 namespace qf {
 
 class ListView;
@@ -10,5 +12,10 @@ class Node;
 
 /// Appends a cell to a list that shows `columns` equal cells to a row, as far apart as its rows are.
 Node& addGridCell(ListView& list, std::size_t columns, std::unique_ptr<Node> cell);
+
+/// Calls `addCell` with each index below `count`, a row of `columns` a frame, so that a long grid never
+/// builds in one frame. Emptying the list, or filling it anew, drops the rest.
+void fillGridByRows(ListView& list, std::size_t count, std::size_t columns,
+                    const Callback<void(std::size_t)>& addCell);
 
 }  // namespace qf

@@ -5,6 +5,7 @@ namespace qf {
 /// The highest level of a flagship.
 inline constexpr int MAXLEVEL = 50;
 
-enum class FlagShipType { Attack = 1, Defense, Platform };
+/// Hero_Type: an alliance's flagships are of their own type, and fodder only feeds the others.
+enum class FlagShipType { Attack = 1, Defense, Platform, Alliance, Fodder };
 
 }  // namespace qf

@@ -32,6 +32,11 @@ namespace qf {
     return divisor == 0 ? 0 : value / divisor;
 }
 
+/// A bar's percentage of `part` in `whole`: an empty bar when the whole is 0 or less.
+[[nodiscard]] constexpr double barPercent(double part, double whole) {
+    return whole > 0 ? part * 100 / whole : 0;
+}
+
 /// The number behind an enumerator.
 template <class Enum>
 requires std::is_enum_v<Enum>

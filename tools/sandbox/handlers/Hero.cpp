@@ -1,8 +1,10 @@
 #include "tools/sandbox/handlers/Hero.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "script/network/client2server/Hero.h"
+#include "script/quillfen/flagship/model/SkillResults.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Rules.h"
 
@@ -39,6 +41,30 @@ GetAllHeroSkillsBackMessage skillList(Player& player, const GetAllHeroSkillsMess
     return learned ? *learned : GetAllHeroSkillsBackMessage{.heroId = request.heroId};
 }
 
+GetAllRoleSkillsBackMessage heldSkills(Player& player) {
+    return {player.state<HeroesState>().heldSkills};
+}
+
+/// Teaches a held skill to an open slot, using one of it.
+StudySkillResult study(Player& player, const StudyHeroSkillsMessage& request) {
+    auto& state = player.state<HeroesState>();
+    const WireHero* hero = findBy(state.heroes, &WireHero::id, request.heroId);
+    if (!hero) return StudySkillResult::NoSuchFlagship;
+    constexpr int kSlots = 4;
+    const int open = std::min(player.sheets.hero_Hero.getHeroSkillNum<int>(hero->heroTemplateId), kSlots);
+    if (request.index < 1 || request.index > open) return StudySkillResult::SlotLocked;
+    auto held = std::ranges::find(state.heldSkills, request.skillId, &WireRoleSkill::skillId);
+    if (held == state.heldSkills.end() || held->num <= 0) return StudySkillResult::SkillNotHeld;
+    if (--held->num == 0) state.heldSkills.erase(held);
+
+    auto* learned = findBy(state.skills, &GetAllHeroSkillsBackMessage::heroId, request.heroId);
+    if (!learned) learned = &state.skills.emplace_back(GetAllHeroSkillsBackMessage{.heroId = request.heroId});
+    std::erase_if(learned->skillList,
+                  [&](const WireHeroSkill& skill) { return skill.index == request.index; });
+    learned->skillList.push_back({.index = request.index, .skillId = request.skillId});
+    return StudySkillResult::Learned;
+}
+
 }  // namespace
 
 void HeroesState::seedNew(Player& player) {
@@ -55,6 +81,22 @@ void HeroesState::seedVeteran(Player& player) {
     for (int below = 0; const int id : firstTemplates(player.sheets, false) | std::views::take(kFlagships)) {
         grantHero(player, id, std::max(player.sheets.hero_Hero.getLevelStar<int>(id) - below, 1));
         below += 2;
+    }
+    // The strongest has learned two skills.
+    if (const auto skills = player.sheets.skill_Skill.sortedIds(); !heroes.empty() && skills.size() >= 2) {
+        this->skills.push_back(
+            {.skillList = {{.index = 1, .skillId = skills[0]}, {.index = 2, .skillId = skills[1]}},
+             .heroId = heroes.front().id});
+    }
+    // A few skills to teach, two of each.
+    for (const auto skill : player.sheets.skill_Skill.sortedIds() | std::views::take(4)) {
+        heldSkills.push_back({.num = 2, .skillId = skill});
+    }
+    // The weakest comes back from a battle with half its hull.
+    if (heroes.size() == kFlagships) {
+        WireHero& injured = heroes.back();
+        injured.flag = toInt(HeroFlag::Injured);
+        injured.hp /= 2;
     }
     for (const int id : firstTemplates(player.sheets, true) | std::views::take(1)) {
         for (int count = 0; count < kFodder; ++count)
@@ -96,6 +138,8 @@ void addHero(Features& features) {
     features.on(CG_GET_HERO_LIST, GC_RE_HERO_LIST, heroList);
     features.on(CG_GET_HERO_EQUIP_LIST, GC_RE_HERO_EQUIP_LIST, equipmentList);
     features.on(CG_GETALLHEROSKILLS, GC_GETALLHEROSKILLS, skillList);
+    features.on(CG_GETALLROLESKILLS, GC_GETALLROLESKILLS, heldSkills);
+    features.on(CG_STUDYHEROSKILLS, study);
 }
 
 }  // namespace qf::sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/base/enum/Enum_FlagShip.h"
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Hero.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -8,8 +10,8 @@ namespace qf::sandbox {
 enum class HeroFlag { Free = 1, InFleet, Injured };
 
 /// The values of Hero_Type that are not ordinary flagships.
-inline constexpr int kAllianceHeroType = 4;
-inline constexpr int kFodderHeroType = 5;
+inline constexpr int kAllianceHeroType = toInt(FlagShipType::Alliance);
+inline constexpr int kFodderHeroType = toInt(FlagShipType::Fodder);
 
 struct HeroesState {
     static constexpr auto kKey = "heroes";
@@ -18,7 +20,9 @@ struct HeroesState {
     std::vector<WireHeroEquip> equipment;
     /// One entry for each flagship that has learned a skill.
     std::vector<GetAllHeroSkillsBackMessage> skills;
-    WIRE_FIELDS(heroes, equipment, skills)
+    /// The skills that the player holds, to teach.
+    std::vector<WireRoleSkill> heldSkills;
+    WIRE_FIELDS(heroes, equipment, skills, heldSkills)
 
     void seedNew(Player& player);
     void seedVeteran(Player& player);

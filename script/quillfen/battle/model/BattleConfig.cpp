@@ -90,11 +90,6 @@ int picturesToShow(std::int64_t count, std::int64_t start) {
     return static_cast<int>(std::clamp(share, 0.0, static_cast<double>(kPicturesPerStack)));
 }
 
-double barPercent(double part, double whole) {
-    if (whole <= 0) return 0;
-    return part * 100 / whole;
-}
-
 std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor) {
     if (divisor <= 0) return value;
     const std::int64_t quotient = value / divisor;

@@ -75,9 +75,6 @@ struct Formation {
 /// How many of a stack's five pictures show for `count` of its `start` ships.
 [[nodiscard]] int picturesToShow(std::int64_t count, std::int64_t start);
 
-/// A bar's percentage; an empty bar when the whole is 0 or less.
-[[nodiscard]] double barPercent(double part, double whole);
-
 /// The ceiling of a quotient of whole numbers, for a positive divisor.
 [[nodiscard]] std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor);
 

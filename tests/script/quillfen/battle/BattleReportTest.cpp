@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "script/base/util/Number.h"
 #include "script/quillfen/battle/model/BattleConfig.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 

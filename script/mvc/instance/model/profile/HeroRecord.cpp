@@ -81,7 +81,7 @@ void HeroRecord::addEquip() {
     static_cast<EquipSums&>(*this) = {};
     BaseCombatPower = basePower(*this);
     CombatPower = BaseCombatPower;
-    for (const WireHeroSkill& skill : skillList) {
+    for (const WireHeroSkill& skill : skillList.value_or(std::vector<WireHeroSkill>{})) {
         CombatPower += l_cfg2profile->skill_Skill.getSkillPower(skill.skillId);
     }
     if (!heroEquipList) return;

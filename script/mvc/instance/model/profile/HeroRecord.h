@@ -40,6 +40,10 @@ struct HeroRecord : WireHero, EquipSums {
     /// Only a free flagship can lead a new fleet or be fed to another.
     [[nodiscard]] bool isFree() const { return SHHIP_FLAG_TYPE{flag} == SHHIP_FLAG_TYPE::FREE; }
 
+    /// A star-up's preview of the next star, which the server knows nothing of: nothing is asked or sent
+    /// for it. Its pieces are keyed by their places.
+    bool preview = false;
+
     std::string name;
     std::string icon;
     FlagShipType heroType{};
@@ -57,7 +61,8 @@ struct HeroRecord : WireHero, EquipSums {
 
     /// Nothing until some has arrived.
     std::optional<RecordTable<Long, EquipRecord>> heroEquipList;
-    std::vector<WireHeroSkill> skillList;
+    /// Nothing until the flagship's first skill list has arrived.
+    std::optional<std::vector<WireHeroSkill>> skillList;
 };
 
 }  // namespace qf

@@ -19,6 +19,9 @@ public:
     Profile_Ship();
     void clear() override { templates_.clear(); }
 
+    /// Whether the class's designs have arrived; never asks.
+    [[nodiscard]] bool hasTemplateList(ShipType shipType) const { return templates_.contains(shipType); }
+
     // These three ask the server, once, for each class that they look in and find nothing held of.
     Records<TemplateRecord> getTemplateList(ShipType shipType) { return tableOf(shipType).all(); }
     Shared<TemplateRecord> getTemplate(ShipType shipType, Long id) { return tableOf(shipType).find(id); }

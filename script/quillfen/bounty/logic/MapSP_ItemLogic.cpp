@@ -1,0 +1,34 @@
+#include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
+
+#include <fmt/format.h>
+
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+
+namespace qf {
+
+void MapSP_ItemLogic::updateView(const ItemCell& cell) {
+    cell_ = cell;
+    view->label_num->setText("x" + std::to_string(cell.num));
+    if (cell.itemId) {
+        view->image_icon->setImage(Profile_Item::getItemIcon(*cell.itemId));
+        view->Text_name->setText("");
+    } else if (cell.skillId) {
+        const auto& sheet = l_cfg2profile->skill_Skill;
+        // A skill that the sheet lacks shows an empty frame.
+        const auto icon = sheet.getSkillIcon(*cell.skillId);
+        view->image_icon->setImage(icon.empty() ? std::string{}
+                                                : fmt::format("image/icon/skill/{}.png", icon));
+        view->Text_name->setText(std::string{sheet.getSkillName(*cell.skillId)});
+    }
+}
+
+void MapSP_ItemLogic::setSelected(bool selected) {
+    view->image_itembg->setImage(selected ? "image/panel/daoju_di_2.png" : "image/panel/daoju_di_1.png");
+}
+
+void MapSP_ItemLogic::onImage_itembgClick() {
+    cell_.selectCallback(*this);
+}
+
+}  // namespace qf

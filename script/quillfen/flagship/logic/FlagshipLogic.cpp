@@ -1,0 +1,11 @@
+#include "script/quillfen/flagship/logic/FlagshipLogic.h"
+
+#include "script/mvc/framework/Framework.h"
+
+namespace qf {
+
+void FlagshipLogic::setView() {
+    l_framework->setPanelSize(*view);
+}
+
+}  // namespace qf

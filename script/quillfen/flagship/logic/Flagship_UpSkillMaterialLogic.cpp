@@ -1,0 +1,88 @@
+#include "script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.h"
+
+#include "script/component/Grid.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/client2server/Hero.h"
+#include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
+#include "script/quillfen/flagship/model/SkillResults.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kColumns = 4;
+
+}  // namespace
+
+void Flagship_UpSkillMaterialLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETALLROLESKILLS);
+}
+
+void Flagship_UpSkillMaterialLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETALLROLESKILLS, &Flagship_UpSkillMaterialLogic::onHeldSkills);
+    // An answer lost with the link never comes: learning may be tried again.
+    l_framework->addSlot2Signal(this, g_signal_Socket_Closed, &Flagship_UpSkillMaterialLogic::onLinkLost);
+}
+
+void Flagship_UpSkillMaterialLogic::onLinkLost() {
+    sending_ = false;
+}
+
+void Flagship_UpSkillMaterialLogic::onHeldSkills(const GetAllRoleSkillsBackMessage& message) {
+    held_ = message.skillList;
+    selected_ = nullptr;
+    firstCell_ = nullptr;
+    ListView& list = *view->listView_bag;
+    list.removeAllChildren();
+    list.setShowScrollBar(true);
+    view->tishi_1->setVisible(held_.empty());
+    fillGridByRows(list, held_.size(), kColumns, {this, &Flagship_UpSkillMaterialLogic::addCell});
+}
+
+void Flagship_UpSkillMaterialLogic::addCell(std::size_t index) {
+    const WireRoleSkill& skill = held_.at(index);
+    const ItemCell fill{.skillId = skill.skillId,
+                        .num = skill.num,
+                        .selectCallback = {this, &Flagship_UpSkillMaterialLogic::select}};
+    ListView& list = *view->listView_bag;
+    // The cells carry this screen's name, under which the tutorial looks for them.
+    Node& node = addGridCell(list, kColumns,
+                             firstCell_ ? firstCell_->clone() : l_command->createView(modules::MapSP_Item));
+    if (!firstCell_) firstCell_ = &node;
+    MapSP_ItemLogic* cell = adoptView<MapSP_ItemControl>(node, fill, moduleName()).logic;
+    cell->updateView(fill);
+    cell->setSelected(!selected_);
+    if (!selected_) selected_ = cell;
+}
+
+void Flagship_UpSkillMaterialLogic::select(MapSP_ItemLogic& cell) {
+    if (&cell == selected_) return;
+    if (selected_) selected_->setSelected(false);
+    selected_ = &cell;
+    cell.setSelected(true);
+}
+
+void Flagship_UpSkillMaterialLogic::onButton_8Click() {
+    if (!selected_ || !selected_->item().skillId || sending_) return;
+    sending_ = true;
+    ask(CG_STUDYHEROSKILLS,
+        {.heroId = argu().heroId, .index = argu().index, .skillId = *selected_->item().skillId},
+        &Flagship_UpSkillMaterialLogic::onStudied);
+}
+
+void Flagship_UpSkillMaterialLogic::onStudied(const CommonResultMsgMessage& answer) {
+    sending_ = false;
+    if (answer.is(StudySkillResult::Learned)) {
+        l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = argu().heroId});
+        l_QvTipsLabel->alertResult("CG_STUDYHEROSKILLS_", answer.result);
+        goBack();
+        return;
+    }
+    l_QvTipsLabel->alertResult("CG_STUDYHEROSKILLS_", answer.result);
+}
+
+}  // namespace qf

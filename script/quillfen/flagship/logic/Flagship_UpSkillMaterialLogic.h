@@ -1,0 +1,35 @@
+#pragma once
+
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Hero.h"
+#include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/flagship/control/Flagship_UpSkillMaterialControl.h"
+
+namespace qf {
+
+class MapSP_ItemLogic;
+
+/// The skills that the player holds, four to a row; the chosen one is taught to the flagship's slot.
+class Flagship_UpSkillMaterialLogic final : public Logic<Flagship_UpSkillMaterialControl, SkillSlot> {
+public:
+    void requestMsg() override;
+    void addSlot() override;
+
+    void onButton_8Click();
+    void onButton_backClick() { goBack(); }
+    void onButton_closeClick() { closeAll(); }
+
+private:
+    void onHeldSkills(const GetAllRoleSkillsBackMessage& message);
+    void addCell(std::size_t index);
+    void select(MapSP_ItemLogic& cell);
+    void onStudied(const CommonResultMsgMessage& answer);
+    void onLinkLost();
+
+    std::vector<WireRoleSkill> held_;
+    Node* firstCell_ = nullptr;
+    MapSP_ItemLogic* selected_ = nullptr;
+    bool sending_ = false;
+};
+
+}  // namespace qf

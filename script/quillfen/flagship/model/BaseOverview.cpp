@@ -1,0 +1,81 @@
+#include "script/quillfen/flagship/model/BaseOverview.h"
+
+#include <array>
+
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+
+namespace qf {
+namespace {
+
+/// The row of the initial role sheet that holds a new city's limits.
+constexpr int kInitialRole = 1;
+/// Bonuses count in ten-thousandths.
+constexpr double kBonusUnit = 10000;
+
+struct ResourceKeys {
+    Effect yield;
+    Effect capacity;
+    Effect bonus;
+    std::string_view initialLimit;
+};
+
+constexpr std::array kResourceKeys{
+    ResourceKeys{Effect::type1, Effect::type5, Effect::type21, "ResourceA_limit"},
+    ResourceKeys{Effect::type2, Effect::type6, Effect::type22, "ResourceB_limit"},
+    ResourceKeys{Effect::type3, Effect::type7, Effect::type23, "ResourceC_limit"},
+    ResourceKeys{Effect::type4, Effect::type8, Effect::type24, "ResourceD_limit"},
+};
+
+double effectOf(Effect effect) {
+    return l_profile->building->getEffectValue(effect) + l_profile->tech->getEffectValue(effect);
+}
+
+Long stockOf(const CityRecord& city, ResourceType resource) {
+    switch (resource) {
+        case ResourceType::resourceA: return city.resourceA;
+        case ResourceType::resourceB: return city.resourceB;
+        case ResourceType::resourceC: return city.resourceC;
+        case ResourceType::resourceD: return city.resourceD;
+        default: return 0;
+    }
+}
+
+Long shipsOf(ShipType shipType) {
+    Long count = 0;
+    for (const auto& design : l_profile->ship->getTemplateList(shipType)) {
+        count += design->ship.FreeNum.value_or(0) + design->ship.UseNum;
+    }
+    return count;
+}
+
+}  // namespace
+
+ResourceOverview resourceOverview(ResourceType resource) {
+    const auto index = static_cast<std::size_t>(resource);
+    if (index >= kResourceKeys.size()) return {};
+    const ResourceKeys& keys = kResourceKeys.at(index);
+    const double bonus = effectOf(keys.bonus) / kBonusUnit;
+    const double initial = l_cfg2profile->player_initial_role.numberAt(kInitialRole, keys.initialLimit);
+    return {.yield = effectOf(keys.yield) * (1 + bonus),
+            .stock = static_cast<double>(stockOf(l_profile->city->getCityData(), resource)),
+            .capacity = effectOf(keys.capacity) + initial};
+}
+
+std::optional<ShipCounts> shipCounts() {
+    constexpr std::array kClasses{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
+    bool held = true;
+    for (const ShipType shipType : kClasses) {
+        if (l_profile->ship->hasTemplateList(shipType)) continue;
+        held = false;
+        (void)l_profile->ship->getTemplateList(shipType);  // Asks for it, once.
+    }
+    if (!held) return std::nullopt;
+    return ShipCounts{.light = shipsOf(ShipType::Type1) + shipsOf(ShipType::Type2),
+                      .heavy = shipsOf(ShipType::Type3) + shipsOf(ShipType::Type4)};
+}
+
+}  // namespace qf

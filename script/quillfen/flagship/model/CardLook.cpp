@@ -1,0 +1,64 @@
+#include "script/quillfen/flagship/model/CardLook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "platform/widget/Image.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+
+namespace qf {
+
+void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step) {
+    holder.removeAllChildren();
+    // Through unsigned, so that the lowest value of all has digits too.
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const std::string digits = std::to_string(magnitude);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        auto& digit = holder.addChild(std::make_unique<Image>(fmt::format("{}{}.png", stem, digits[i])));
+        const double place = static_cast<double>(i + 1);
+        digit.setPosition({origin.x + step.x * place, origin.y + step.y * place});
+    }
+}
+
+long long wholeFigure(double value) {
+    // The largest doubles on either side that a long long holds.
+    constexpr double kHighest = 9223372036854774784.0;
+    if (std::isnan(value)) return 0;
+    return static_cast<long long>(std::clamp(value, -kHighest, kHighest));
+}
+
+void showStars(const std::array<Image*, 5>& stars, int star) {
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        stars[i]->setVisible(static_cast<int>(i) < star);
+    }
+}
+
+void showStatusTag(Image& tag, int flag) {
+    const auto status = SHHIP_FLAG_TYPE{flag};
+    const bool tagged = status == SHHIP_FLAG_TYPE::FORMATION || status == SHHIP_FLAG_TYPE::INJURED;
+    tag.setVisible(tagged);
+    if (tagged) tag.setImage(fmt::format("image/card/biaoqian{}.png", flag));
+}
+
+Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {
+    std::ranges::stable_sort(heroes, [](const auto& a, const auto& b) {
+        // Larger flags first: injured, then in a fleet, then free.
+        return std::tuple{static_cast<int>(a->heroType), -a->flag, -a->level, -a->star} <
+               std::tuple{static_cast<int>(b->heroType), -b->flag, -b->level, -b->star};
+    });
+    return heroes;
+}
+
+std::optional<std::string> cardBackOf(int heroTemplateId, char form) {
+    const auto& sheet = l_cfg2profile->hero_Hero;
+    const std::string_view colour =
+        form == 'C' ? sheet.getHeroBase(heroTemplateId) : sheet.getHeroPicture(heroTemplateId);
+    if (colour.empty()) return std::nullopt;
+    return fmt::format("image/panel/di_{}_{}.png", colour, form);
+}
+
+}  // namespace qf

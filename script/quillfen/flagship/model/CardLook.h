@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Geometry.h"
+#include "script/mvc/instance/model/profile/HeroRecord.h"
+#include "script/mvc/instance/model/profile/RecordTable.h"
+
+namespace qf {
+
+class Image;
+class Node;
+
+/// The pictures of combat power and of levels, one a digit.
+inline constexpr std::string_view kPowerDigits = "image/panel/zhanliwenzi_";
+inline constexpr std::string_view kLevelDigits = "image/panel/shizi_1_";
+
+/// Replaces the children of `holder` with the pictures of the digits of `value`, the i-th (from 1) at
+/// `origin` + i * `step`. A negative value draws its digits only: the strip has no picture for a sign.
+void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step);
+
+/// A figure from the server as a whole number for a digit strip: cut towards 0, and held within range, so
+/// that an absurd or undefined one still draws.
+[[nodiscard]] long long wholeFigure(double value);
+
+/// Shows the first `star` of the five, however far outside 0 to 5 it lies.
+void showStars(const std::array<Image*, 5>& stars, int star);
+
+/// The tag of a flagship in a fleet or injured; a free one, or any other flag, has none.
+void showStatusTag(Image& tag, int flag);
+
+/// The order of the flagship building's cards: by type, injured before in a fleet before free, then the
+/// higher level and the more stars first.
+[[nodiscard]] Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes);
+
+/// The picture behind a card (`form` 'A'), under its ship ('C') or behind a small card ('B'); nothing for a
+/// template without one, which keeps the layout's.
+[[nodiscard]] std::optional<std::string> cardBackOf(int heroTemplateId, char form);
+
+}  // namespace qf
