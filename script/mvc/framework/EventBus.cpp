@@ -57,9 +57,13 @@ bool EventBus::dispatch(int signal, const void* data) {
     }};
     // Indexed, because a slot may add others, which wait for the next emit.
     // NOLINTNEXTLINE(modernize-loop-convert)
+    // One emit answers one request: of the answer slots that would take it, the oldest does.
+    bool answered = false;
     for (std::size_t i = 0, count = list.slots.size(); i < count; ++i) {
         Registration& slot = list.slots[i];
-        if (!slot.active() || (slot.accepts && !slot.accepts(data))) continue;
+        if (!slot.active()) continue;
+        if (slot.accepts && (answered || !slot.accepts(data))) continue;
+        answered |= static_cast<bool>(slot.accepts);
         slot.removed = slot.repeat == Repeat::Once;
         slot.call(data);
     }

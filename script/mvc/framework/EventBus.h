@@ -36,8 +36,8 @@ public:
     }
 
     /// A one-time slot that waits for the first emit whose data `accepts` takes, such as the answer to one
-    /// request among the results of many. Unlike the others, registering the same member function again adds
-    /// a second slot, so that each of two requests gets its answer.
+    /// request among the results of many. An emit is taken by one such slot only, the oldest, so that each of
+    /// two requests of one kind gets its own answer; registering the same member function again adds a slot.
     template <class Target, class Data, class Accepts, class Slot>
     SlotId addAnswerSlot(Target* target, Signal<Data> signal, Accepts accepts, Slot slot) {
         Registration added = registration<Data>(target, std::move(slot), Repeat::Once);

@@ -22,11 +22,10 @@ void BaseLogic::closeAll() {
 }
 
 void BaseLogic::scheduleRedraw() {
-    if (std::exchange(redrawPending_, true)) return;
-    after(0, [this] {
-        redrawPending_ = false;
-        redraw_();
-    });
+    // The timer's own state, not a flag: a timer that was stopped with the node's actions is no longer
+    // active.
+    if (pendingRedraw_.active()) return;
+    pendingRedraw_ = after(0, [this] { redraw_(); });
 }
 
 }  // namespace qf

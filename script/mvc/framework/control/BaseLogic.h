@@ -121,7 +121,7 @@ private:
 
     BaseControl* control_ = nullptr;
     std::function<void()> redraw_;
-    bool redrawPending_ = false;
+    Timer pendingRedraw_;
 };
 
 /// The base of the logic of a screen for the generated `Control`, opened with an `Arg`, which is always

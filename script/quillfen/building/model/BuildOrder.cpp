@@ -74,10 +74,11 @@ void BuildOrder::warnOfShieldAndSend(const BuildingData& building, WorkMode mode
 
 void BuildOrder::send(const BuildingData& building, WorkMode mode) {
     l_audioUtils->playEffect(sounds::kButton);
-    l_msgSender->ask(
-        this, CG_LEVELUPBUILDING,
-        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)},
-        &BuildOrder::onAnswer);
+    // One slot however often it is pressed: only the first answer counts, so this is no ask.
+    l_framework->addOneTimeSlot(this, GC_LEVELUPBUILDING, &BuildOrder::onAnswer);
+    l_msgSender->sendMessage(
+        CG_LEVELUPBUILDING,
+        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)});
 }
 
 }  // namespace qf

@@ -5,7 +5,6 @@
 namespace qf {
 namespace {
 
-
 std::string captionOf(std::string_view key) {
     return l_lang->getClientText(key) + l_lang->getClientText("PUBLIC_COLON");
 }

@@ -8,8 +8,10 @@
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/network/server2client/Common.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tests/support/TestClient.h"
 
@@ -19,6 +21,10 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Signal<> kPing{1};
+constexpr Signal<> kChanged{2};
+constexpr Signal<int> kOtherChange{3};
+/// Answered by the generic result, which names it.
+constexpr Request<NoData, GC_COMMON_RESULT_MSG> kProbeRequest{30001};
 
 class ProbeControl;
 class ProbeLogic;
@@ -29,15 +35,19 @@ struct Script {
     Step onUpdateView;
     Step onShow;
     Step onPing;
+    Step onRedraw;
 };
 
 class ProbeLogic final : public Logic<ProbeControl, Script> {
 public:
     using BaseLogic::after;
+    using BaseLogic::ask;
 
     void addSlot() override {
         l_framework->addSlot2Signal(this, kPing, [this] { play(argu().onPing); });
+        redrawOn(&ProbeLogic::redraw, kChanged, kOtherChange);
     }
+    void redraw() { play(argu().onRedraw); }
     void updateView(const Script& script) override { play(script.onUpdateView); }
     void show(const Script& script) override { play(script.onShow); }
 
@@ -208,6 +218,57 @@ TEST_F(CommandTest, SlotsAreOffOutsideTheSceneAndFromTheMomentOfClosing) {
     l_framework->emit(kPing);
     EXPECT_EQ(pings, 1);
     EXPECT_TRUE(root.running()) << "still shrinking away";
+}
+
+TEST_F(CommandTest, RedrawsComeOnceAFrameOnlyInTheSceneAndSurviveStoppedActions) {
+    int redraws = 0;
+    Node& root = open(kPlain, {.onRedraw = [&](auto&) { ++redraws; }}).node();
+    for (int change = 0; change < 3; ++change) {
+        l_framework->emit(kChanged);
+        l_framework->emit(kOtherChange, change);
+    }
+    EXPECT_EQ(redraws, 0) << "not before the frame";
+    settle();
+    EXPECT_EQ(redraws, 1);
+
+    l_framework->emit(kChanged);
+    root.stopAllActions();
+    settle();
+    l_framework->emit(kChanged);
+    settle();
+    EXPECT_EQ(redraws, 2) << "a stopped redraw does not block the next";
+
+    auto detached = root.detach();
+    l_framework->emit(kChanged);
+    settle();
+    EXPECT_EQ(redraws, 2);
+    scene().addChild(std::move(detached));
+    command->destoryModule(kPlain);
+    l_framework->emit(kChanged);
+    settle();
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(CommandTest, EachAskHearsTheResultThatNamesItsRequestOnce) {
+    std::vector<std::string> heard;
+    ProbeControl& probe = open(kPlain);
+    auto* logic = static_cast<ProbeLogic*>(&probe.baseLogic());
+    const auto hear = [&](const CommonResultMsgMessage& answer) { heard.push_back(answer.result); };
+    logic->ask(kProbeRequest, hear);
+    logic->ask(kProbeRequest, hear);
+    settle();
+    EXPECT_EQ(server.sent(kProbeRequest).size(), 2u);
+
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id + 1, "other"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "first"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "second"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "third"});
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+
+    logic->ask(kProbeRequest, hear);
+    command->destoryModule(kPlain);
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "after closing"});
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(CommandTest, AScreenMayCloseItselfAnywhereAndGoOn) {
