@@ -1,7 +1,11 @@
 #include "tools/sandbox/handlers/League.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
+#include "script/quillfen/union/model/Hub.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Role.h"
@@ -10,6 +14,7 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kLeader = toInt(JobType::LEADER);
+constexpr int kDeputy = toInt(JobType::DEPUTY);
 
 GetLeagueInfoBackMessage leagueInfo(Player& player) {
     const auto& league = player.state<LeagueState>();
@@ -30,6 +35,43 @@ GetLeagueInfoBackMessage leagueInfo(Player& player) {
 
 GetRoleLeagueInfoBackMessage membership(Player& player) {
     return player.state<LeagueState>().membership;
+}
+
+void leave(LeagueState& league) {
+    league.info = {};
+    league.membership = {};
+}
+
+LeagueResult quit(Player& player) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    if (league.membership.leagueJob == kLeader) return LeagueResult::LeaderMustDisband;
+    leave(league);
+    return LeagueResult::Done;
+}
+
+LeagueResult disband(Player& player) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    if (league.membership.leagueJob != kLeader) return LeagueResult::NotAllowed;
+    leave(league);
+    return LeagueResult::Done;
+}
+
+/// A notice is plain text that fits; what the members read is kept as the server got it.
+bool isFitNotice(std::string_view notice) {
+    return !notice.empty() && notice.size() <= kNoticeBytes &&
+           std::ranges::none_of(notice, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+LeagueResult writeNotice(Player& player, const ModifyLeagueNoticeMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    const int job = league.membership.leagueJob;
+    if (job != kLeader && job != kDeputy) return LeagueResult::NotAllowed;
+    if (!isFitNotice(request.leagueNotice)) return LeagueResult::NoticeRejected;
+    league.info.leagueNotice = request.leagueNotice;
+    return LeagueResult::Done;
 }
 
 }  // namespace
@@ -63,6 +105,9 @@ void addLeague(Features& features) {
     features.keep<LeagueState>();
     features.on(CG_GETLEAGUEINFO, GC_GETLEAGUEINFO, leagueInfo);
     features.on(CG_GETROLELEAGUEINFO, GC_GETROLELEAGUEINFO, membership);
+    features.on(CG_QUITLEAGUE, quit);
+    features.on(CG_DISBANDLEAGUE, disband);
+    features.on(CG_MODIFYLEAGUENOTICE, writeNotice);
 }
 
 }  // namespace qf::sandbox
