@@ -37,6 +37,128 @@ GetRoleLeagueInfoBackMessage membership(Player& player) {
     return player.state<LeagueState>().membership;
 }
 
+/// How an alliance takes members: 1 anyone at once, 2 by approval.
+constexpr int kOpen = 1;
+constexpr int kByApproval = 2;
+constexpr Long kApprovalTime = kMinute;
+
+int joinTypeOf(Player& player, const Alliance& alliance) {
+    const auto& league = player.state<LeagueState>();
+    if (league.isMember() && league.info.leagueId == alliance.id) return league.info.joinType;
+    return alliance.id == kAlliances.back().id ? kByApproval : kOpen;
+}
+
+std::string_view leaderOf(const Alliance& alliance) {
+    for (const Neighbour& neighbour : kNeighbours)
+        if (neighbour.allianceId == alliance.id) return neighbour.name;
+    return {};
+}
+
+WireLeague listed(Player& player, const Alliance& alliance) {
+    const auto& league = player.state<LeagueState>();
+    WireLeague entry{
+        .leagueId = alliance.id,
+        .leagueName = std::string{alliance.name},
+        .leagueShort = std::string{alliance.tag},
+        .leagueImg = std::string{alliance.emblem},
+        .leagueLevel = alliance.level,
+        .chairManName = std::string{leaderOf(alliance)},
+        .createTime = player.identity.createTime - 30 * kDay,
+        .isApply = findBy(league.applications, &LeagueApplication::leagueId, alliance.id) ? 1 : 0};
+    for (const Neighbour& neighbour : kNeighbours) {
+        if (neighbour.allianceId != alliance.id) continue;
+        ++entry.memberNum;
+        entry.totalFight += neighbour.fightPower;
+    }
+    if (league.isMember() && league.info.leagueId == alliance.id) {
+        const GetLeagueInfoBackMessage info = leagueInfo(player);
+        entry.memberNum = info.memberNum;
+        entry.totalFight = info.totalFight;
+        entry.chairManName = info.chairManName;
+    }
+    return entry;
+}
+
+GetLeagueListBackMessage leagueList(Player& player) {
+    GetLeagueListBackMessage list{.pageNo = 1, .totalPageNo = 1};
+    for (const Alliance& alliance : kAlliances)
+        list.leagueList.push_back(listed(player, alliance));
+    return list;
+}
+
+bool containsFolded(std::string_view text, std::string_view words) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return !std::ranges::search(text, words, {}, fold, fold).empty();
+}
+
+/// Alliances whose name or tag holds the words, whatever their case.
+GetLeagueListBackMessage findByName(Player& player, const GetLeagueByNameMessage& request) {
+    GetLeagueListBackMessage list{.pageNo = 1, .totalPageNo = 1};
+    if (request.name.empty()) return list;
+    for (const Alliance& alliance : kAlliances) {
+        if (containsFolded(alliance.name, request.name) || containsFolded(alliance.tag, request.name))
+            list.leagueList.push_back(listed(player, alliance));
+    }
+    return list;
+}
+
+void enter(Player& player, const Alliance& alliance) {
+    auto& league = player.state<LeagueState>();
+    league.applications.clear();
+    league.info = {.isHaveLeague = 1,
+                   .leagueId = alliance.id,
+                   .leagueName = std::string{alliance.name},
+                   .leagueShort = std::string{alliance.tag},
+                   .leagueImg = std::string{alliance.emblem},
+                   .leagueNotice = "Welcome aboard. Ask for help on every long queue.",
+                   .leagueLevel = alliance.level,
+                   .joinType = joinTypeOf(player, alliance),
+                   .chairManName = std::string{leaderOf(alliance)},
+                   .createTime = player.identity.createTime - 30 * kDay,
+                   .resourceA = 320'000,
+                   .resourceB = 280'000,
+                   .resourceC = 150'000,
+                   .resourceD = 90'000,
+                   .leaguePay = 12'000};
+    league.membership = {.leagueJob = toInt(JobType::MEMBERS), .joinTime = player.now(), .isSignAble = 1};
+}
+
+LeagueResult join(Player& player, const JoinLeagueMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (league.isMember()) return LeagueResult::AlreadyMember;
+    const Alliance* alliance = findBy(kAlliances, &Alliance::id, request.leagueId);
+    if (!alliance) return LeagueResult::NoSuchAlliance;
+    if (joinTypeOf(player, *alliance) == kOpen) {
+        enter(player, *alliance);
+        return LeagueResult::Done;
+    }
+    if (!findBy(league.applications, &LeagueApplication::leagueId, alliance->id))
+        league.applications.push_back({alliance->id, player.now() + kApprovalTime});
+    return LeagueResult::Applied;
+}
+
+LeagueResult withdraw(Player& player, const CancelJoinLeagueMessage& request) {
+    auto& applications = player.state<LeagueState>().applications;
+    const auto erased =
+        std::erase_if(applications, [&](const auto& one) { return one.leagueId == request.leagueId; });
+    return erased ? LeagueResult::Done : LeagueResult::NoApplication;
+}
+
+/// The leaders grant the oldest application that is due, and the player hears of the new post.
+void grantDueApplications(Player& player) {
+    auto& league = player.state<LeagueState>();
+    if (league.isMember() || league.applications.empty()) return;
+    const LeagueApplication first = league.applications.front();
+    if (first.grantAt > player.now()) return;
+    const Alliance* alliance = findBy(kAlliances, &Alliance::id, first.leagueId);
+    if (!alliance) {
+        league.applications.erase(league.applications.begin());
+        return;
+    }
+    enter(player, *alliance);
+    player.push(GC_GETROLELEAGUEINFO, league.membership);
+}
+
 void leave(LeagueState& league) {
     league.info = {};
     league.membership = {};
@@ -105,6 +227,11 @@ void addLeague(Features& features) {
     features.keep<LeagueState>();
     features.on(CG_GETLEAGUEINFO, GC_GETLEAGUEINFO, leagueInfo);
     features.on(CG_GETROLELEAGUEINFO, GC_GETROLELEAGUEINFO, membership);
+    features.on(CG_GETLEAGUELIST, GC_GETLEAGUELIST, leagueList);
+    features.on(CG_GETLEAGUEBYNAME, GC_GETLEAGUELIST, findByName);
+    features.on(CG_JOINLEAGUE, join);
+    features.on(CG_CANCELJOINLEAGUE, withdraw);
+    features.onTick(grantDueApplications);
     features.on(CG_QUITLEAGUE, quit);
     features.on(CG_DISBANDLEAGUE, disband);
     features.on(CG_MODIFYLEAGUENOTICE, writeNotice);

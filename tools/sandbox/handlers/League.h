@@ -6,13 +6,21 @@
 
 namespace qf::sandbox {
 
+/// An application to an alliance that takes members by approval, and when its leaders grant it.
+struct LeagueApplication {
+    Long leagueId{};
+    Long grantAt{};
+    WIRE_FIELDS(leagueId, grantAt)
+};
+
 /// The player's alliance, and the player's place in it.
 struct LeagueState {
     static constexpr auto kKey = "league";
 
     GetLeagueInfoBackMessage info;
     GetRoleLeagueInfoBackMessage membership;
-    WIRE_FIELDS(info, membership)
+    std::vector<LeagueApplication> applications;
+    WIRE_FIELDS(info, membership, applications)
 
     void seedVeteran(Player& player);
 

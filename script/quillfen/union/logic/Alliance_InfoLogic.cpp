@@ -40,8 +40,7 @@ void Alliance_InfoLogic::draw() {
     view->Text_Number_10->setText(fmt::format("{}/{}", league.memberNum, league.maxNum));
     view->Text_Number_12->setText(fmt::format("LV.{}", league.leagueLevel));
 
-    const std::string emblem = emblemPath(league.leagueImg);
-    view->Image_Icon->setImage(emblem.empty() ? emblemPath("1") : emblem);
+    view->Image_Icon->setImage(emblemOrFirst(league.leagueImg));
 
     const auto& levels = l_cfg2profile->league_league_member;
     const int row = levels.hasRow(league.leagueLevel) ? league.leagueLevel : 1;

@@ -11,4 +11,9 @@ std::string emblemPath(std::string_view img) {
                                                             : "";
 }
 
+std::string emblemOrFirst(std::string_view img) {
+    std::string path = emblemPath(img);
+    return path.empty() ? emblemPath("1") : path;
+}
+
 }  // namespace qf

@@ -15,7 +15,11 @@ enum class LeagueResult {
     LeaderMustDisband,  ///< The leader cannot simply leave.
     NotAllowed,         ///< The post lacks the permission.
     NoticeRejected,
-    AtWar,          ///< Members cannot leave or be expelled while a territory is contested.
+    AtWar,    ///< Members cannot leave or be expelled while a territory is contested.
+    Applied,  ///< The alliance takes members by approval: the application waits for its leaders.
+    NoApplication,
+    AlreadyMember,
+    NoSuchAlliance,
     TopLevel = 29,  ///< The alliance cannot grow any further.
 };
 
