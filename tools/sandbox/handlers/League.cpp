@@ -33,8 +33,10 @@ GetLeagueInfoBackMessage leagueInfo(Player& player) {
     return info;
 }
 
-GetRoleLeagueInfoBackMessage membership(Player& player) {
-    return player.state<LeagueState>().membership;
+/// Only a member hears of a post: any answer of this kind moves the no-alliance screen on to the hub.
+void membership(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    if (league.isMember()) player.push(GC_GETROLELEAGUEINFO, league.membership);
 }
 
 /// How an alliance takes members: 1 anyone at once, 2 by approval.
@@ -159,6 +161,44 @@ void grantDueApplications(Player& player) {
     player.push(GC_GETROLELEAGUEINFO, league.membership);
 }
 
+/// The alliance that the player founds takes the first id after those of the neighbourhood.
+constexpr Long kFoundedId = 850;
+
+bool isShowable(std::string_view name) {
+    return std::ranges::none_of(name,
+                                [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; });
+}
+
+bool isEmblem(std::string_view img) {
+    return img.size() == 1 && img[0] >= '1' && img[0] <= '6';
+}
+
+LeagueResult found(Player& player, const CreateLeagueMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (league.isMember()) return LeagueResult::AlreadyMember;
+    if (request.leagueName.empty() || !isShowable(request.leagueName)) return LeagueResult::NameRefused;
+    if (request.leagueName.size() > kNameBytes) return LeagueResult::NameTooLong;
+    if (request.leagueShort.size() != 3) return LeagueResult::TagNotThree;
+    if (!isFitTag(request.leagueShort)) return LeagueResult::TagRefused;
+    for (const Alliance& alliance : kAlliances) {
+        if (containsFolded(alliance.name, request.leagueName) &&
+            alliance.name.size() == request.leagueName.size())
+            return LeagueResult::NameTaken;
+        if (containsFolded(alliance.tag, request.leagueShort)) return LeagueResult::TagTaken;
+    }
+    league.applications.clear();
+    league.info = {.isHaveLeague = 1,
+                   .leagueId = kFoundedId,
+                   .leagueName = request.leagueName,
+                   .leagueShort = request.leagueShort,
+                   .leagueImg = isEmblem(request.leagueImg) ? request.leagueImg : "1",
+                   .leagueLevel = 1,
+                   .joinType = kOpen,
+                   .createTime = player.now()};
+    league.membership = {.leagueJob = kLeader, .joinTime = player.now(), .isSignAble = 1};
+    return LeagueResult::Done;
+}
+
 void leave(LeagueState& league) {
     league.info = {};
     league.membership = {};
@@ -226,10 +266,11 @@ void LeagueState::seedVeteran(Player& player) {
 void addLeague(Features& features) {
     features.keep<LeagueState>();
     features.on(CG_GETLEAGUEINFO, GC_GETLEAGUEINFO, leagueInfo);
-    features.on(CG_GETROLELEAGUEINFO, GC_GETROLELEAGUEINFO, membership);
+    features.on(CG_GETROLELEAGUEINFO, membership);
     features.on(CG_GETLEAGUELIST, GC_GETLEAGUELIST, leagueList);
     features.on(CG_GETLEAGUEBYNAME, GC_GETLEAGUELIST, findByName);
     features.on(CG_JOINLEAGUE, join);
+    features.on(CG_CREATELEAGUE, found);
     features.on(CG_CANCELJOINLEAGUE, withdraw);
     features.onTick(grantDueApplications);
     features.on(CG_QUITLEAGUE, quit);
