@@ -23,7 +23,7 @@ GetLeagueInfoBackMessage leagueInfo(Player& player) {
 
     if (league.membership.leagueJob == kLeader) info.chairManName = player.identity.roleName;
     info.maxNum = player.sheets.league_league_member.getLeagueNum<int>(info.leagueLevel);
-    info.memberNum = 1;
+    info.memberNum = 1 + static_cast<int>(league.admitted.size());
     info.totalFight = static_cast<int>(fightPower(player));
     for (const Neighbour& neighbour : kNeighbours) {
         if (neighbour.allianceId != info.leagueId) continue;
@@ -199,9 +199,41 @@ LeagueResult found(Player& player, const CreateLeagueMessage& request) {
     return LeagueResult::Done;
 }
 
+bool mayManage(const LeagueState& league) {
+    return league.isMember() &&
+           (league.membership.leagueJob == kLeader || league.membership.leagueJob == kDeputy);
+}
+
+GetJoinRolesBackMessage joinRoles(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    return {mayManage(league) ? league.joinRequests : std::vector<WireJoinRole>{}};
+}
+
+LeagueResult approve(Player& player, const ApproveJoinMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!mayManage(league)) return LeagueResult::NotAllowed;
+    const auto asked = std::ranges::find(league.joinRequests, request.targetRoleId, &WireJoinRole::roleId);
+    if (asked == league.joinRequests.end()) return LeagueResult::NoApplication;
+    league.admitted.push_back(asked->roleId);
+    league.joinRequests.erase(asked);
+    return LeagueResult::Done;
+}
+
+/// The new way reaches the client before the result, as the alliance's information.
+LeagueResult switchJoinWay(Player& player, const ModifyJoinTypeMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!mayManage(league)) return LeagueResult::NotAllowed;
+    if (request.joinType != kOpen && request.joinType != kByApproval) return LeagueResult::NotAllowed;
+    league.info.joinType = request.joinType;
+    player.push(GC_GETLEAGUEINFO, leagueInfo(player));
+    return LeagueResult::Done;
+}
+
 void leave(LeagueState& league) {
     league.info = {};
     league.membership = {};
+    league.joinRequests.clear();
+    league.admitted.clear();
 }
 
 LeagueResult quit(Player& player) {
@@ -261,6 +293,17 @@ void LeagueState::seedVeteran(Player& player) {
             .roleMedel = 5'400,
             .roleContribution = 12'750};
     membership = {.leagueJob = kLeader, .joinTime = founded, .signNum = 23, .isSignAble = 1};
+    Long asked = player.now() - 5 * kHour;
+    for (const Neighbour& neighbour : kNeighbours) {
+        if (neighbour.allianceId != 0) continue;
+        joinRequests.push_back({.roleId = neighbour.roleId,
+                                .roleLevel = neighbour.level,
+                                .roleName = std::string{neighbour.name},
+                                .roleImg = std::string{neighbour.img},
+                                .totalFight = neighbour.fightPower,
+                                .applyTime = asked});
+        asked += 3 * kHour;
+    }
 }
 
 void addLeague(Features& features) {
@@ -271,6 +314,9 @@ void addLeague(Features& features) {
     features.on(CG_GETLEAGUEBYNAME, GC_GETLEAGUELIST, findByName);
     features.on(CG_JOINLEAGUE, join);
     features.on(CG_CREATELEAGUE, found);
+    features.on(CG_GETJOINROLES, GC_GETJOINROLES, joinRoles);
+    features.on(CG_APPROVEJOIN, approve);
+    features.on(CG_MODIFYJOINTYPE, switchJoinWay);
     features.on(CG_CANCELJOINLEAGUE, withdraw);
     features.onTick(grantDueApplications);
     features.on(CG_QUITLEAGUE, quit);

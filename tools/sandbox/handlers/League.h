@@ -20,7 +20,10 @@ struct LeagueState {
     GetLeagueInfoBackMessage info;
     GetRoleLeagueInfoBackMessage membership;
     std::vector<LeagueApplication> applications;
-    WIRE_FIELDS(info, membership, applications)
+    /// Those who ask to join the player's alliance, and those whom its leaders have let in.
+    std::vector<WireJoinRole> joinRequests;
+    std::vector<Long> admitted;
+    WIRE_FIELDS(info, membership, applications, joinRequests, admitted)
 
     void seedVeteran(Player& player);
 

@@ -76,9 +76,13 @@ void Alliance_MenuLogic::addSlot() {
 }
 
 void Alliance_MenuLogic::updateView() {
-    showPage(Page::Main);
-    chooseButtons();
-    closeRanks();
+    // The page and the squares are settled once an opening, however often a panel above uncovers the hub.
+    if (!laidOut_) {
+        laidOut_ = true;
+        showPage(Page::Main);
+        chooseButtons();
+        closeRanks();
+    }
     fill();
     showHelpBadge();
     view->Image_Zhong->logic->updateView();

@@ -60,6 +60,7 @@ private:
     void onResult(const CommonResultMsgMessage& answer);
 
     Page page_ = Page::Main;
+    bool laidOut_ = false;
 };
 
 }  // namespace qf
