@@ -7,6 +7,7 @@
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_CreateLogic.h"
+#include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "tests/support/TestClient.h"
 
@@ -26,6 +27,12 @@ TEST(AllianceTag, OnlyThreeAsciiLettersOrDigits) {
                                                                              {"", false}}) {
         EXPECT_EQ(isFitTag(tag), fits) << tag;
     }
+}
+
+TEST(AllianceEmblem, AnythingButOneOfTheSixShowsTheFirst) {
+    EXPECT_EQ(emblemOrFirst("6"), "image/union/icon_6.png");
+    for (const char* img : {"", "7", "0", "../x", "12", "-1"})
+        EXPECT_EQ(emblemOrFirst(img), "image/union/icon_1.png") << img;
 }
 
 struct CreateTest : testing::Test, test::TestClient {
