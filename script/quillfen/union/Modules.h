@@ -19,11 +19,24 @@ struct TerritoryArgs : WireBattleMarkStar {
 
 namespace qf::modules {
 
+inline constexpr Module<> Alliance_Apply{"Alliance_Apply", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Box{"Alliance_Box", placement::kAboveMenu};
+inline constexpr Module<> Alliance_BuffList{"Alliance_BuffList", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Create{"Alliance_Create", placement::kDialog};
 inline constexpr Module<> Alliance_Donate{"Alliance_Donate", placement::kAboveMenu};
 inline constexpr Module<TerritoryArgs> Alliance_GalaxyInfo_Pop{"Alliance_GalaxyInfo_Pop"};
 inline constexpr Module<> Alliance_Menu{"Alliance_Menu", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Join{"Alliance_Join", placement::kAboveMenu};
+inline constexpr Module<> Alliance_LingdiList{"Alliance_LingdiList", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Members{"Alliance_Members", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing", placement::kAboveMenu};
 /// A ship design's stats, by its template id.
 inline constexpr Part<int> Alliance_TechTree_Info{"Alliance_TechTree_Info"};
+inline constexpr Module<> Alliance_NoticeInfo{"Alliance_NoticeInfo", placement::kTopDialog};
+inline constexpr Module<> Alliance_Reinforce{"Alliance_Reinforce", placement::kAboveMenu};
+inline constexpr Module<> Alliance_ShipConvertInfo{"Alliance_ShipConvertInfo", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Shop{"Alliance_Shop", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Sign{"Alliance_Sign", placement::kAboveMenu};
+inline constexpr Module<> Alliance_Upgrade{"Alliance_Upgrade", placement::kAboveMenu};
 
 }  // namespace qf::modules

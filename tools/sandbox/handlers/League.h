@@ -6,13 +6,24 @@
 
 namespace qf::sandbox {
 
+/// An application to an alliance that takes members by approval, and when its leaders grant it.
+struct LeagueApplication {
+    Long leagueId{};
+    Long grantAt{};
+    WIRE_FIELDS(leagueId, grantAt)
+};
+
 /// The player's alliance, and the player's place in it.
 struct LeagueState {
     static constexpr auto kKey = "league";
 
     GetLeagueInfoBackMessage info;
     GetRoleLeagueInfoBackMessage membership;
-    WIRE_FIELDS(info, membership)
+    std::vector<LeagueApplication> applications;
+    /// Those who ask to join the player's alliance, and those whom its leaders have let in.
+    std::vector<WireJoinRole> joinRequests;
+    std::vector<Long> admitted;
+    WIRE_FIELDS(info, membership, applications, joinRequests, admitted)
 
     void seedVeteran(Player& player);
 

@@ -2,6 +2,7 @@
 
 #include "script/base/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
@@ -41,6 +42,25 @@ AllyInfoForStarMessage allyList(Player& player) {
     return {player.state<LeagueForces>().allies};
 }
 
+/// The members who ask for help: the first other member of the player's alliance wants a fleet at home.
+GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return {};
+    for (const Neighbour& neighbour : kNeighbours) {
+        if (neighbour.allianceId != league.info.leagueId) continue;
+        return {{{.roleId = neighbour.roleId,
+                  .roleName = std::string{neighbour.name},
+                  .helpMessage = "Raiders at my base, send what you can.",
+                  .roleImg = std::string{neighbour.img},
+                  .starId = starIdAt(neighbour.galaxyId, neighbour.posZ),
+                  .galaxyId = neighbour.galaxyId,
+                  .posZ = neighbour.posZ,
+                  .helpCount = 1,
+                  .helpLimit = 5}}};
+    }
+    return {};
+}
+
 }  // namespace
 
 /// Every alliance flagship that is researched, and ships of the first design of each class.
@@ -76,6 +96,7 @@ void addLeagueWar(Features& features) {
     features.on(CG_GET_LEAGUEARMY_LIST, GC_GET_LEAGUEARMY_LIST, armyList);
     features.on(CG_GET_LEAGUEBUFF_LIST, GC_GET_LEAGUEBUFF_LIST, buffList);
     features.on(CG_GET_ALLY_INFO_FORSTAR, GC_ALLY_INFO_FORSTAR, allyList);
+    features.on(CG_REQUEST_REINFORCE_LIST, GC_REQUEST_REINFORCE_LIST, reinforceRequests);
 }
 
 }  // namespace qf::sandbox

@@ -11,4 +11,9 @@ std::string emblemPath(std::string_view img) {
                                                             : "";
 }
 
+std::string emblemOrFirst(std::string_view img) {
+    const bool known = img.size() == 1 && img[0] >= '1' && img[0] <= '6';
+    return emblemPath(known ? img : "1");
+}
+
 }  // namespace qf

@@ -9,4 +9,7 @@ namespace qf {
 /// plain piece of a file name, gives the empty path, which shows nothing.
 [[nodiscard]] std::string emblemPath(std::string_view img);
 
+/// One of the six emblems that can be chosen: the first where `img` names none of them.
+[[nodiscard]] std::string emblemOrFirst(std::string_view img);
+
 }  // namespace qf

@@ -1,0 +1,60 @@
+#include "script/quillfen/union/logic/Alliance_ApplyLogic.h"
+
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/League.h"
+#include "script/quillfen/union/logic/Alliance_Apply_ItemLogic.h"
+#include "script/quillfen/union/model/Hub.h"
+
+namespace qf {
+
+namespace {
+
+/// Anyone joins at once; the other way asks the leaders.
+constexpr int kOpen = 1;
+constexpr int kByApproval = 2;
+
+int joinType() {
+    return l_profile->union_->getUnionInfo().joinType;
+}
+
+}  // namespace
+
+void Alliance_ApplyLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETJOINROLES);
+}
+
+void Alliance_ApplyLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETJOINROLES, &Alliance_ApplyLogic::updateList);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_ApplyLogic::onMessageResult);
+}
+
+void Alliance_ApplyLogic::showJoinWay() {
+    view->Text_3->setText(l_lang->getClientText(joinType() == kOpen ? "Alliance_ApplyLogic_JOIN_WAY_1"
+                                                                    : "Alliance_ApplyLogic_JOIN_WAY_2"));
+}
+
+void Alliance_ApplyLogic::onImage_17Click() {
+    l_msgSender->sendMessage(CG_MODIFYJOINTYPE, {.joinType = joinType() == kOpen ? kByApproval : kOpen});
+}
+
+void Alliance_ApplyLogic::updateList(const GetJoinRolesBackMessage& roles) {
+    view->listView_List->removeAllChildren();
+    for (const WireJoinRole& role : roles.joinList)
+        addView<Alliance_Apply_ItemControl>(*view->listView_List, role);
+}
+
+void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) {
+    const bool switching = answer.answers(CG_MODIFYJOINTYPE);
+    if (!switching && !answer.answers(CG_APPROVEJOIN)) return;
+    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    if (!switching) return l_msgSender->sendMessage(CG_GETJOINROLES);
+    if (answer.is(LeagueResult::Done)) showJoinWay();
+}
+
+}  // namespace qf

@@ -1,0 +1,64 @@
+#include "script/quillfen/union/logic/Alliance_JoinLogic.h"
+
+#include "script/base/language/Lang.h"
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/League.h"
+#include "script/network/client2server/Queue.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/Alliance_Join_ItemLogic.h"
+#include "script/quillfen/union/model/Hub.h"
+
+namespace qf {
+
+void Alliance_JoinLogic::setView() {
+    view->listView_List->setShowScrollBar(true);
+}
+
+void Alliance_JoinLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GETLEAGUELIST, {.pageNo = 1});
+}
+
+void Alliance_JoinLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETLEAGUELIST, &Alliance_JoinLogic::onList);
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_JoinLogic::onResult);
+}
+
+void Alliance_JoinLogic::onButton_zyorshClick() {
+    const std::string& name = view->TextField_1->text();
+    if (name.empty()) return l_QvTipsLabel->alert(view->TextField_1->placeholder(), SHOWTYPE::DOWN);
+    isseach_ = true;
+    l_msgSender->sendMessage(CG_GETLEAGUEBYNAME, {.name = name});
+}
+
+void Alliance_JoinLogic::onList(const GetLeagueListBackMessage& list) {
+    if (isseach_ && list.leagueList.empty())
+        return l_QvTipsLabel->alert(l_lang->getClientText("CG_GETLEAGUEBYNAME_NONE"), SHOWTYPE::DOWN);
+    if (isseach_) isseach_ = false;
+    view->listView_List->removeAllChildren();
+    fillStaggered(*view->listView_List, list.leagueList, {this, &Alliance_JoinLogic::addRow});
+}
+
+void Alliance_JoinLogic::addRow(const WireLeague& league) {
+    addView<Alliance_Join_ItemControl>(*view->listView_List, league);
+}
+
+void Alliance_JoinLogic::onResult(const CommonResultMsgMessage& answer) {
+    const bool joining = answer.answers(CG_JOINLEAGUE);
+    if (!joining && !answer.answers(CG_CANCELJOINLEAGUE)) return;
+    if (!joining || !answer.is(LeagueResult::Done))
+        return l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result), SHOWTYPE::DOWN);
+
+    l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
+    l_msgSender->sendMessage(CG_GETTECHINFO);
+    closeAll();
+    l_command->createModule(modules::Alliance_Menu);
+    l_QvTipsLabel->alert(l_lang->getClientText("CG_JOINLEAGUE_AGREE"), SHOWTYPE::UP);
+}
+
+}  // namespace qf

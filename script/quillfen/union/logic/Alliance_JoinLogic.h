@@ -1,0 +1,34 @@
+#pragma once
+
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/union/control/Alliance_JoinControl.h"
+
+namespace qf {
+
+/// The first page of the alliances, or those found by name, with a row each to apply to.
+class Alliance_JoinLogic final : public Logic<Alliance_JoinControl> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+
+    void onPanel_bagClick() {}
+    void onTextField_1Click() {}
+    void onListView_ListClick() {}
+    void onButton_backClick() { goBack(); }
+    void onButton_closeClick() { closeAll(); }
+    void onButton_zyorshClick();
+
+    /// Whether a search by name waits for its first hit.
+    [[nodiscard]] bool searching() const { return isseach_; }
+
+private:
+    void onList(const GetLeagueListBackMessage& list);
+    void addRow(const WireLeague& league);
+    void onResult(const CommonResultMsgMessage& answer);
+
+    bool isseach_ = false;
+};
+
+}  // namespace qf

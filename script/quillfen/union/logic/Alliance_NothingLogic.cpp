@@ -1,0 +1,48 @@
+#include "script/quillfen/union/logic/Alliance_NothingLogic.h"
+
+#include <algorithm>
+
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/network/client2server/Gift.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/union/Modules.h"
+
+namespace qf {
+
+namespace {
+
+/// The level of the Command Center that founding an alliance takes.
+constexpr int kFoundingLevel = 3;
+
+}  // namespace
+
+void Alliance_NothingLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, [](const auto&) {
+        l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
+        l_framework->closeAllPanel();
+        l_command->createModule(modules::Alliance_Menu);
+    });
+}
+
+void Alliance_NothingLogic::onButton_CJClick() {
+    const int type = toInt(BuildingType::CommandCenter);
+    const auto centres = l_profile->building->getBuildingByID(type);
+    if (std::ranges::any_of(centres, [](const auto& centre) { return centre->level >= kFoundingLevel; }))
+        return l_command->createModule(modules::Alliance_Create);
+    l_QvTipsLabel->alert(
+        l_lang->getClientText("NO_LV_BUILDING", Profile_Building::getBuildingName(type), kFoundingLevel),
+        SHOWTYPE::DOWN);
+}
+
+void Alliance_NothingLogic::onButton_JRClick() {
+    l_command->createModule(modules::Alliance_Join);
+}
+
+}  // namespace qf

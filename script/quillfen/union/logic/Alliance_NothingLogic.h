@@ -1,0 +1,20 @@
+#pragma once
+
+#include "script/quillfen/union/control/Alliance_NothingControl.h"
+
+namespace qf {
+
+/// For a player in no alliance: found one or look for one. The moment the server gives the player a post, the
+/// alliance's hub takes its place.
+class Alliance_NothingLogic final : public Logic<Alliance_NothingControl> {
+public:
+    void addSlot() override;
+
+    void onPanel_bagClick() {}
+    void onButton_backClick() { goBack(); }
+    void onButton_closeClick() { closeAll(); }
+    void onButton_CJClick();
+    void onButton_JRClick();
+};
+
+}  // namespace qf

@@ -1,0 +1,172 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/MissingContent.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/League.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/network/client2server/Queue.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/Alliance_MenuLogic.h"
+#include "script/quillfen/union/model/Hub.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+TEST(HubTiles, VisibleTilesCloseRanksInRowsOfFourAndHiddenOnesKeepTheirPlace) {
+    const std::vector<Tile> tiles{{{100, 500}}, {{236, 500}, false}, {{372, 500}},       {{508, 500}},
+                                  {{100, 364}}, {{236, 364}},        {{372, 364}, false}};
+    EXPECT_THAT(closeRanks(tiles),
+                testing::ElementsAre(Vec2{100, 500}, Vec2{236, 500}, Vec2{236, 500}, Vec2{372, 500},
+                                     Vec2{508, 500}, Vec2{100, 364}, Vec2{372, 364}));
+    EXPECT_TRUE(closeRanks({}).empty());
+}
+
+TEST(HubNotice, TheLimitCountsBytesOfUtf8) {
+    const auto times = [](std::string_view piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += piece;
+        return text;
+    };
+    for (const auto& [text, check] : std::vector<std::pair<std::string, NoticeCheck>>{
+             {"", NoticeCheck::Empty},
+             {times("a", 100), NoticeCheck::Fits},
+             {times("a", 101), NoticeCheck::TooLong},
+             {times("\xe5\xa5\xbd", 33), NoticeCheck::Fits},  // a CJK character is three bytes
+             {times("\xe5\xa5\xbd", 34), NoticeCheck::TooLong},
+             {times("\xf0\x9f\x9a\x80", 25), NoticeCheck::Fits},  // an emoji four
+             {times("\xf0\x9f\x9a\x80", 25) + "e\xcc\x81",
+              NoticeCheck::TooLong},  // a combining mark counts too
+         }) {
+        EXPECT_EQ(checkNotice(text), check) << text.size();
+    }
+}
+
+struct HubTest : testing::Test, test::TestClient {
+    void openAs(JobType job) {
+        server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1,
+                                       .leagueId = 801,
+                                       .leagueName = "Lantern Compact",
+                                       .leagueShort = "LNT",
+                                       .leagueImg = "1",
+                                       .leagueLevel = 4});
+        server.push(GC_GETROLELEAGUEINFO, {.leagueJob = toInt(job)});
+        l_command->createModule(modules::Alliance_Menu);
+        settle();
+    }
+
+    static Alliance_MenuLogic* hub() {
+        return l_command->getLogic<Alliance_MenuLogic>(modules::Alliance_Menu);
+    }
+
+    /// The management squares in view, by name, and where each stands.
+    std::vector<std::pair<std::string, Vec2>> managementTiles() {
+        tap("Alliance_Menu/Button_Info");
+        settle();
+        std::vector<std::pair<std::string, Vec2>> tiles;
+        for (const char* name : {"Button_cy", "Button_rm", "Button_sq", "Button_qt", "Button_gg", "Button_kj",
+                                 "Button_jd", "Button_jc", "Button_xx", "Button_js", "Button_qz"}) {
+            if (const Node* tile = shown(std::string{"Alliance_Menu/Node_2/"} + name))
+                tiles.emplace_back(name, tile->position());
+        }
+        return tiles;
+    }
+};
+
+TEST_F(HubTest, EachPostSeesTheManagementSquaresItMayUseInRowsOfFour) {
+    const std::vector<std::pair<JobType, std::vector<std::string>>> cases{
+        {JobType::LEADER,
+         {"Button_cy", "Button_rm", "Button_sq", "Button_qt", "Button_gg", "Button_kj", "Button_jd",
+          "Button_jc", "Button_js"}},
+        {JobType::DEPUTY,
+         {"Button_cy", "Button_rm", "Button_sq", "Button_qt", "Button_gg", "Button_kj", "Button_jd",
+          "Button_jc"}},
+        {JobType::MILITARY, {"Button_cy", "Button_sq", "Button_qt", "Button_kj", "Button_jd", "Button_jc"}},
+        {JobType::TECHNOLOGY, {"Button_cy", "Button_sq", "Button_qt", "Button_kj", "Button_jc"}},
+        {JobType::MEMBERS, {"Button_cy", "Button_sq", "Button_qt", "Button_kj", "Button_jc"}},
+        {JobType{0}, {"Button_cy", "Button_sq", "Button_qt", "Button_kj", "Button_jc"}},
+    };
+    for (const auto& [job, names] : cases) {
+        openAs(job);
+        const auto tiles = managementTiles();
+        ASSERT_EQ(tiles.size(), names.size()) << toInt(job);
+        const Vec2 first = tiles.front().second;
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            EXPECT_EQ(tiles[k].first, names[k]) << toInt(job);
+            EXPECT_EQ(tiles[k].second, (Vec2{first.x + kTileStep * static_cast<double>(k % 4),
+                                             first.y - kTileStep * static_cast<double>(k / 4)}))
+                << toInt(job) << " " << names[k];
+        }
+        l_command->destoryModule(modules::Alliance_Menu);
+        settle();
+    }
+}
+
+TEST_F(HubTest, ALeaderWhoLeavesInPeaceTimeIsAskedToDisbandAndNoOneLeavesAtWar) {
+    openAs(JobType::MEMBERS);
+    hub()->onButton_tcClick();
+    ASSERT_EQ(server.sent(CG_LEAGUE_MARKINFO).size(), 1U);
+    server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{{.status = 20}, {.status = 19}}});
+    settle();
+    EXPECT_TRUE(sees("only leave while"));
+    EXPECT_FALSE(shown("AlertPanel"));
+
+    server.push(GC_GETROLELEAGUEINFO, {.leagueJob = toInt(JobType::LEADER)});
+    hub()->onButton_tcClick();
+    server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{{.status = 20}, {.status = 21}}});
+    settle();
+    EXPECT_THAT(textOf("AlertPanel/label_text"), testing::StartsWith("Disband Lantern Compact?"));
+    tap("AlertPanel/button_confirm");
+    EXPECT_EQ(server.sent(CG_DISBANDLEAGUE).size(), 1U);
+    EXPECT_TRUE(server.sent(CG_QUITLEAGUE).empty());
+}
+
+TEST_F(HubTest, AGoodLeaveClosesTheHubAndForgetsTheAllianceAndARefusalSaysWhy) {
+    openAs(JobType::MEMBERS);
+    server.clearSent();
+    {
+        // A code that has no text shows its key.
+        const Published<MissingContent> unknown{l_missing};
+        server.push(GC_COMMON_RESULT_MSG, {CG_QUITLEAGUE.id, "77"});
+        settle();
+        EXPECT_TRUE(sees("LEAGUE_RESULT_77"));
+    }
+    EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Menu));
+
+    server.push(GC_COMMON_RESULT_MSG, {CG_MODIFYLEAGUENOTICE.id, "1"});
+    server.push(GC_COMMON_RESULT_MSG, {CG_QUITLEAGUE.id, "1"});
+    settle();
+    EXPECT_FALSE(l_command->getModuleByName(modules::Alliance_Menu));
+    EXPECT_FALSE(l_profile->union_->isHaveLeague());
+    EXPECT_EQ(server.sent(CG_QUEUELISTCOUNT_TO_CLIENT).size(), 1U);
+}
+
+TEST_F(HubTest, ClosingTheNoticeEditorLeavesTheHubTheCurrentPanel) {
+    openAs(JobType::LEADER);
+    tap("Alliance_Menu/Button_Info");
+    l_command->createModule(modules::Alliance_NoticeInfo);
+    settle();
+    tap("Alliance_NoticeInfo/Button_16");
+    settle();
+    ASSERT_FALSE(l_command->getModuleByName(modules::Alliance_NoticeInfo));
+    ASSERT_TRUE(shown("Alliance_Menu"));
+
+    l_command->createModule(modules::Queue_help);
+    settle();
+    EXPECT_FALSE(shown("Alliance_Menu")) << "the next panel hides the hub";
+    l_framework->closeAllPanel();
+    settle();
+    EXPECT_FALSE(l_command->getModuleByName(modules::Alliance_Menu)) << "closing all panels closes the hub";
+}
+
+}  // namespace
+}  // namespace qf
