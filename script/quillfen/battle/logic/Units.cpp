@@ -225,26 +225,31 @@ void Unit::fireMissiles(Unit& target, int count, std::int64_t damage, std::int64
     BattleScene* battle = scene_.get();
     if (!battle || count <= 0) return;
     const Weak<Unit> aim = &target;
-    // Each launch schedules the next, on this unit, so that a pause or its end stops the chain.
-    auto launch = std::make_shared<std::function<void(int)>>();
-    *launch = [this, battle, aim, count, damage, lost, lossesFirst, weak = std::weak_ptr(launch)](int left) {
+    launchInTurn(count, kMissileInterval, [this, battle, aim, damage, lost, lossesFirst](int left) {
         Unit* hit = aim.get();
-        if (!hit) return;
+        if (!hit) return false;
         const Vec2 from = position();
         MisslieBullet& missile = MisslieBullet::getOrCreateBullet(*battle, from, *hit, bullet_mode);
         missile.damage = 0;
-        if (left > 1) {
-            if (auto next = weak.lock()) after(kMissileInterval, [next, left] { (*next)(left - 1); });
-            return;
-        }
+        if (left > 1) return true;
         const double seconds = std::abs(distance(hit->place, from) / missile.yVelocity);
         laterOnTarget(*hit, seconds, [damage, lost, lossesFirst](Unit& unit) {
             if (lossesFirst) unit.showLoseNum(lost);
             unit.showLossHp(BattleType::TYPE1, static_cast<double>(damage));
             if (!lossesFirst) unit.showLoseNum(lost);
         });
+        return true;
+    });
+}
+
+void Unit::launchInTurn(int count, double interval, std::function<bool(int)> launch) {
+    // Each launch schedules the next, on this unit, so that a pause or its end stops the chain.
+    auto chain = std::make_shared<std::function<void(int)>>();
+    *chain = [this, interval, launch = std::move(launch), weak = std::weak_ptr(chain)](int left) {
+        if (!launch(left) || left <= 1) return;
+        if (auto next = weak.lock()) after(interval, [next, left] { (*next)(left - 1); });
     };
-    (*launch)(count);
+    (*chain)(count);
 }
 
 void Unit::fireShells(Unit& target, int count, double interval, std::int64_t damage, std::int64_t lost) {
@@ -252,18 +257,14 @@ void Unit::fireShells(Unit& target, int count, double interval, std::int64_t dam
     if (!battle || count <= 0) return;
     const std::int64_t share = ceilDiv(damage, count);
     const Weak<Unit> aim = &target;
-    auto launch = std::make_shared<std::function<void(int)>>();
-    *launch = [this, battle, aim, count, interval, share, lost, weak = std::weak_ptr(launch)](int left) {
+    launchInTurn(count, interval, [this, battle, aim, interval, share, lost](int left) {
         Unit* hit = aim.get();
-        if (!hit) return;
+        if (!hit) return false;
         const Vec2 from = randomPointOfPicture();
         KinBullet& shell = KinBullet::getOrCreateBullet(*battle, from, *hit, bullet_mode);
         shell.damage = static_cast<double>(share);
         shell.setPosition(from);
-        if (left > 1) {
-            if (auto next = weak.lock()) after(interval, [next, left] { (*next)(left - 1); });
-            return;
-        }
+        if (left > 1) return true;
         const double speed = std::abs(shell.yVelocity);
         after(interval, [this, aim, speed, share, lost] {
             Unit* unit = aim.get();
@@ -273,8 +274,8 @@ void Unit::fireShells(Unit& target, int count, double interval, std::int64_t dam
                 shot.showLossHp(BattleType::TYPE8, static_cast<double>(share));
             });
         });
-    };
-    (*launch)(count);
+        return true;
+    });
 }
 
 Unit::Bombers Unit::launchBombers(Unit& target) {

@@ -83,6 +83,8 @@ protected:
     void fireMissiles(Unit& target, int count, std::int64_t damage, std::int64_t lost, bool lossesFirst);
     /// `count` shells `interval` apart, from random points of the picture, each carrying its share.
     void fireShells(Unit& target, int count, double interval, std::int64_t damage, std::int64_t lost);
+    /// Calls `launch` with the launches left, `count` times, `interval` apart, until it answers false.
+    void launchInTurn(int count, double interval, std::function<bool(int)> launch);
     /// The distinct bombers of one salvo, which fly back once the strike is over.
     using Bombers = std::shared_ptr<std::vector<Weak<BomberBattle>>>;
     /// Five bombers, each leaving 1/30 s after the one before it.
