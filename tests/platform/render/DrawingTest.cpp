@@ -120,7 +120,7 @@ TEST_F(DrawingTest, AGrayImageKeepsItsGrayWhateverItsTintAndOpacity) {
 }
 
 TEST_F(DrawingTest, OnlyWhatShowsOfAPictureIsDrawn) {
-    constexpr Color kClear{0, 0, 0, 0};
+    static constexpr Color kClear{0, 0, 0, 0};
     addPng("clear.png", 64, [](int, int) { return kClear; });
     addPng("two-stars.png", 64,
            [](int x, int y) { return (x == 5 && y == 58) || (x == 50 && y == 10) ? kGreen : kClear; });

@@ -19,7 +19,6 @@ constexpr double kExitMargin = 100;
 
 constexpr int kLowOrder = 100;
 constexpr int kHighOrder = 2000;
-constexpr int kExplosionOrder = 3000;
 
 constexpr double kBeamArt = 128;
 constexpr double kBeamGrowth = 0.6;
