@@ -39,23 +39,10 @@ FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
 # The hosts that still reach into a part's logic for more than its fill, until the part offers that on its face.
 REACHING_INTO_A_PART = {
-    ("script/quillfen/basegain/logic/BaseGain_InfoLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
-    ("script/quillfen/building/logic/BuildInfoLogic.cpp", "script/quillfen/common/logic/TitleLogic.h"),
-    ("script/quillfen/building/logic/BuildInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
-    ("script/quillfen/common/logic/ResourcesLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
-    ("script/quillfen/defense/logic/Defense_InfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
     ("script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.cpp", "script/quillfen/bounty/logic/MapSP_ItemLogic.h"),
     ("script/quillfen/flagship/logic/Ship_EquipInfoLogic.cpp", "script/quillfen/bag/logic/ItemIconLogic.h"),
     ("script/quillfen/home/logic/MainCityLogic.h", "script/quillfen/building/logic/BuildingLogic.h"),
-    ("script/quillfen/repair/logic/RepairPlantInfoLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
-    ("script/quillfen/security/logic/SecurityLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
-    ("script/quillfen/security/logic/SecurityLogic.cpp", "script/quillfen/queue/logic/PropsLogic.h"),
     ("script/quillfen/shop/logic/Shop_InfoLogic.cpp", "script/quillfen/bag/logic/ItemIconLogic.h"),
-    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/building/logic/Condition_ItemLogic.h"),
-    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/building/logic/Energy_ItemLogic.h"),
-    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/common/logic/TitleLogic.h"),
-    ("script/quillfen/tech/logic/TechInfotPanelLogic.cpp", "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"),
-    ("script/quillfen/world/logic/GalaxyArea_ItemLogic.cpp", "script/quillfen/union/logic/Alliance_NumberLogic.h"),
 }
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
 SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")

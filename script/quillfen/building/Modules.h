@@ -3,6 +3,19 @@
 #include "script/mvc/framework/Module.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 
+namespace qf {
+
+enum class ResourceType;
+
+/// What an Energy_Item row compares.
+struct ResourceNeed {
+    double value = 0;  ///< What is needed.
+    Long total = 0;    ///< What is held.
+    ResourceType type{};
+};
+
+}  // namespace qf
+
 namespace qf::modules {
 
 /// The screen of a standing building. It reads the rest of what it shows from the sheets.
@@ -26,5 +39,11 @@ inline constexpr Part<BuildingData> Building_Alliance{"Building_Alliance"};
 inline constexpr Part<BuildingData> Security{"Security"};
 inline constexpr Part<BuildingData> BuildingTechInfo{"BuildingTechInfo"};
 inline constexpr Part<BuildingData> Fuel_Info{"Fuel_Info"};
+
+// Rows of requirement lists.
+/// A required building, by its level-keyed id: the level needed against the player's highest.
+inline constexpr Part<int> Condition_Item{"Condition_Item"};
+/// A resource of the city or of the alliance: what is held against what is needed.
+inline constexpr Part<ResourceNeed> Energy_Item{"Energy_Item"};
 
 }  // namespace qf::modules

@@ -37,6 +37,8 @@ namespace modules {
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
+/// A section heading in a list, filled with its text.
+inline constexpr Part<std::string> Title{"Title"};
 
 }  // namespace modules
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/mvc/framework/Module.h"
+#include "script/network/Long.h"
 
 namespace qf {
 
@@ -27,12 +28,26 @@ struct QueueWidgetArgs {
     Callback<void()> callback;
 };
 
+struct PropsArgs {
+    int itemId = 0;
+    /// What the item is used on, such as a queue; 0 for the player's base.
+    Long id = 0;
+    /// While the item's effect runs: when it ends, on the server's clock. The row counts down to it in place
+    /// of its buttons.
+    std::optional<Long> effectEndTime;
+};
+
+/// The toast for a g_signal_USE_ITEM_BACK.
+void showItemUseResult(int result);
+
 namespace modules {
 
 inline constexpr Module<AccelerateArgs> Accelerate{"Accelerate"};
 inline constexpr Module<> Queue_help{"Queue_help"};
 /// The queue widget: a sub-view, 608 x 96.
 inline constexpr Part<QueueWidgetArgs> BuildQueue_Item{"BuildQueue_Item"};
+/// One line of an item list, 608 wide, that uses the item or buys one and uses that.
+inline constexpr Part<PropsArgs> Props{"Props"};
 
 }  // namespace modules
 }  // namespace qf

@@ -32,6 +32,8 @@ inline constexpr Module<> Alliance_Members{"Alliance_Members", placement::kAbove
 inline constexpr Module<> Alliance_Nothing{"Alliance_Nothing", placement::kAboveMenu};
 /// A ship design's stats, by its template id.
 inline constexpr Part<int> Alliance_TechTree_Info{"Alliance_TechTree_Info"};
+/// The marker of the region that the player's alliance holds.
+inline constexpr Part<> Alliance_Number{"Alliance_Number"};
 inline constexpr Module<> Alliance_NoticeInfo{"Alliance_NoticeInfo", placement::kTopDialog};
 inline constexpr Module<> Alliance_Reinforce{"Alliance_Reinforce", placement::kAboveMenu};
 inline constexpr Module<> Alliance_ShipConvertInfo{"Alliance_ShipConvertInfo", placement::kAboveMenu};

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <any>
+
 #include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
 
 // Sub-views that a screen builds at run time, such as the rows of a list. They are not recorded as open
-// screens, and end with the node that they are added to. Include the sub-view's logic header to use them.
+// screens, and end with the node that they are added to. A feature's own rows are built by their control
+// (addView and the rest, with the row's logic header); a part of another feature is built by its Part
+// constant (addPart and the rest, with that feature's Modules.h only).
 namespace qf {
 
 template <class Control>
@@ -64,8 +68,53 @@ Control& adoptView(Node& node, ArgumentOf<Control> argument = {}, std::string_vi
     return BaseControl::attach<Control>(node, name, std::move(argument));
 }
 
-/// Adds the named module's view without an argument. Null when the module is not registered.
-BaseControl* addRegisteredView(Node& parent, std::string_view name);
+/// Adds the named module's view, filled with `argument` when its node enters the scene. Null when the
+/// module is not registered.
+BaseControl* addRegisteredView(Node& parent, std::string_view name, const std::any& argument = {});
+
+/// Gives `node`, which holds the named module's layout already (a copy of another row, say), that module's
+/// control under the name `name`. Null when the module is not registered.
+BaseControl* adoptRegisteredView(Node& node, std::string_view module, std::string_view name,
+                                 const std::any& argument = {});
+
+/// A part of another feature that has no parent yet. `control` is null while the part is not registered.
+struct NewPart {
+    std::unique_ptr<Node> node;
+    BaseControl* control = nullptr;
+};
+
+/// A part of another feature, built from its constant and filled as addView fills a row of one's own:
+///
+///     addPart(*view->list, modules::Props, PropsArgs{.itemId = id});
+///
+/// The fill's type is the part's, checked where the part's logic is compiled. Null while the part is not
+/// registered.
+template <class Fill>
+BaseControl* addPart(Node& parent, Part<Fill> part, Fill fill = {}) {
+    return addRegisteredView(parent, part.name, std::any(std::move(fill)));
+}
+
+/// Fills anew a part of another feature that the layout embeds, typed by the part's constant:
+///
+///     fillPart(view->queue, modules::BuildQueue_Item, {.type = QueueType::Science});
+template <class Fill>
+void fillPart(BaseControl* control, Part<Fill> /*part*/, Fill fill) {
+    if (control) control->updateView(std::any(std::move(fill)));
+}
+
+/// Like addPart, for a part that is placed by hand before it joins a parent.
+template <class Fill>
+[[nodiscard]] NewPart makePart(Part<Fill> part, Fill fill = {}) {
+    NewPart made{l_command->createView(part.name)};
+    made.control = adoptRegisteredView(*made.node, part.name, part.name, std::any(std::move(fill)));
+    return made;
+}
+
+/// Like adoptView, for a part of another feature; `name` is the module that the part reports as its host.
+template <class Fill>
+BaseControl* adoptPart(Node& node, Part<Fill> part, Fill fill, std::string_view name) {
+    return adoptRegisteredView(node, part.name, name, std::any(std::move(fill)));
+}
 
 /// A sub-view that is known only by its Part constant, because it belongs to another feature. While that
 /// module is not registered, or after the view is gone, it is empty and its operations do nothing.
@@ -76,6 +125,9 @@ public:
 
     /// The view gets no argument until updateView hands it one.
     SubView(Node& parent, Part<Argument> part) : control_(addRegisteredView(parent, part.name)) {}
+    /// The view is filled with `fill` when it enters the scene, as addPart fills it.
+    SubView(Node& parent, Part<Argument> part, Argument fill)
+        : control_(addPart(parent, part, std::move(fill))) {}
 
     void updateView(const Argument& argument) const {
         if (control_) control_->updateView(argument);

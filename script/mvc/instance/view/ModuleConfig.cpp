@@ -6,8 +6,8 @@
 
 namespace qf {
 
-BaseControl& ModuleInfo::attachControl(Node& view) const {
-    view.setController(makeControl(view, name));
+BaseControl& ModuleInfo::attachControl(Node& view, std::string_view host) const {
+    view.setController(makeControl(view, host));
     return static_cast<BaseControl&>(*view.controller());
 }
 

@@ -22,8 +22,10 @@ class Node;
 struct ModuleInfo {
     using ControlFactory = std::unique_ptr<BaseControl> (*)(Node& node, std::string_view name);
 
-    /// Gives the root of the module's layout its control, which is not initialised yet.
-    BaseControl& attachControl(Node& view) const;
+    /// Gives the root of the module's layout its control, which is not initialised yet. `host` is the name
+    /// the control reports: the module's own, or that of a screen that the view is embedded in.
+    BaseControl& attachControl(Node& view, std::string_view host) const;
+    BaseControl& attachControl(Node& view) const { return attachControl(view, name); }
 
     std::string_view name;
     std::string_view viewPath;

@@ -14,7 +14,7 @@
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Item.h"
-#include "script/quillfen/queue/logic/PropsLogic.h"
+#include "script/quillfen/queue/Modules.h"
 
 namespace qf {
 namespace {
@@ -67,7 +67,7 @@ void BaseGain_InfoLogic::addItem(const std::string& itemId) {
     int id = 0;
     const auto [end, error] = std::from_chars(itemId.data(), itemId.data() + itemId.size(), id);
     if (error != std::errc{} || end != itemId.data() + itemId.size()) return;
-    addView<PropsControl>(*view->listView_bag, {.itemId = id});
+    addPart(*view->listView_bag, modules::Props, {.itemId = id});
 }
 
 }  // namespace qf

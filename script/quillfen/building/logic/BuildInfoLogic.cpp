@@ -10,8 +10,8 @@
 #include "script/quillfen/building/logic/Condition_ItemLogic.h"
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
-#include "script/quillfen/common/logic/TitleLogic.h"
-#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/queue/Modules.h"
 
 namespace qf {
 namespace {
@@ -50,7 +50,7 @@ void BuildInfoLogic::addQueues() const {
     for (const auto& queue : l_profile->queue->getQueueListWithType(QueueType::Build)) {
         // An idle queue still names its last slot, where another queue's job may be running by now.
         const auto slot = queue->param.running() ? queue->param.indexId : kNoSlot;
-        addView<BuildQueue_ItemControl>(*view->infoList, {.type = QueueType::Build, .indexId = slot});
+        addPart(*view->infoList, modules::BuildQueue_Item, {.type = QueueType::Build, .indexId = slot});
     }
 }
 
@@ -71,7 +71,7 @@ void BuildInfoLogic::addResources() const {
 }
 
 void BuildInfoLogic::addHeading(std::string_view key) const {
-    addView<TitleControl>(*view->infoList, l_lang->getClientText(key));
+    addPart(*view->infoList, modules::Title, std::string{l_lang->getClientText(key)});
 }
 
 }  // namespace qf

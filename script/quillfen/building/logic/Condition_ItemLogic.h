@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Shared.h"
+#include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/control/Condition_ItemControl.h"
 
 namespace qf {

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/control/Energy_ItemControl.h"
 
 namespace qf {
 
 struct CommonResultMsgMessage;
 struct GetLeagueInfoBackMessage;
-
-struct ResourceNeed {
-    double value = 0;  ///< What is needed.
-    Long total = 0;    ///< What is held.
-    ResourceType type{};
-};
 
 /// A list row for a resource of the city or of the alliance: what is held against what is needed, with a
 /// shortcut to getting more. It follows the stock.

@@ -7,7 +7,8 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/quillfen/queue/logic/PropsLogic.h"
+#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 
 namespace qf {
@@ -46,7 +47,7 @@ void ResourcesLogic::showAmounts() {
 }
 
 void ResourcesLogic::showItems(int resourceType) {
-    const auto addRow = [this](int itemId) { addView<PropsControl>(*view->list, {.itemId = itemId}); };
+    const auto addRow = [this](int itemId) { addPart(*view->list, modules::Props, {.itemId = itemId}); };
     view->list->removeAllChildren();
     // Resource types count from 0, and the branches of their items from 1.
     fillStaggered(*view->list, resourceItems(ItemBranch{resourceType + 1}), {this, addRow});

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "script/quillfen/common/Modules.h"
 #include "script/quillfen/common/control/TitleControl.h"
 
 namespace qf {
 
-/// A section heading in a list: `addView<TitleControl>(*view->list, heading);`
+/// A section heading in a list: `addPart(*view->list, modules::Title, heading);`
 class TitleLogic final : public PartLogic<TitleControl, std::string> {
 public:
     void updateView(const std::string& heading) override { view->text_info->setText(heading); }

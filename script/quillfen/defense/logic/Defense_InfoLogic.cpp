@@ -8,7 +8,8 @@
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/defense/logic/Defense_ItemLogic.h"
-#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 
 namespace qf {
 namespace {
@@ -27,7 +28,7 @@ void Defense_InfoLogic::destoryModule() {
 }
 
 void Defense_InfoLogic::fill() {
-    view->queue->logic->updateView({.type = QueueType::Defense_platform});
+    fillPart(view->queue, modules::BuildQueue_Item, {.type = QueueType::Defense_platform});
 
     const std::vector<DefenseTemplate> templates = defenseTemplates();
     view->list->removeAllChildren();

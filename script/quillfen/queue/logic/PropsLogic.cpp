@@ -47,6 +47,7 @@ void PropsLogic::updateView(const PropsArgs& args) {
     view->label_desc->setText(std::string{items.getItemDesc(row_.itemId)});
     view->image_icon->setImage(Profile_Item::getItemIcon(row_.itemId));
     updateItemInfo();
+    if (row_.effectEndTime) showEffectUntil(*row_.effectEndTime);
     l_guideModel->announceRow(node(), row_.itemId);
 }
 

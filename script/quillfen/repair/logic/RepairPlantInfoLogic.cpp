@@ -13,7 +13,8 @@
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/repair/Modules.h"
 #include "script/quillfen/repair/logic/RepairItemLogic.h"
 
@@ -100,7 +101,7 @@ void RepairPlantInfoLogic::showButtonsOrQueue() {
     const bool free = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair);
     view->Panel_Fun->setVisible(free);
     view->Panel_Time->setVisible(!free);
-    if (!free) view->queue->logic->updateView({.type = QueueType::Ship_Repair});
+    if (!free) fillPart(view->queue, modules::BuildQueue_Item, {.type = QueueType::Ship_Repair});
 }
 
 void RepairPlantInfoLogic::togglePick(Long id) {

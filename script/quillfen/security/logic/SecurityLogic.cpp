@@ -11,9 +11,10 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
-#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
-#include "script/quillfen/queue/logic/PropsLogic.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/security/logic/SecurityRight_ItemLogic.h"
 
 namespace qf {
@@ -38,7 +39,7 @@ void SecurityLogic::addSlot() {
 }
 
 void SecurityLogic::updateView(const BuildingData& /*radar*/) {
-    view->queue->logic->updateView({.type = QueueType::Investigation});
+    fillPart(view->queue, modules::BuildQueue_Item, {.type = QueueType::Investigation});
     changeType(Alerts);
 }
 
@@ -87,11 +88,12 @@ void SecurityLogic::setUseItemList() {
 }
 
 void SecurityLogic::addItemRow(int itemId) {
-    PropsControl& row = addView<PropsControl>(*view->list, {.itemId = itemId});
+    PropsArgs row{.itemId = itemId};
     if (const auto effect =
             l_profile->buff->getBuffById(l_cfg2profile->item_Item_Use.getEffectID1<int>(itemId))) {
-        row.logic->showEffectUntil(effect->buffEndTime);
+        row.effectEndTime = effect->buffEndTime;
     }
+    addPart(*view->list, modules::Props, std::move(row));
 }
 
 void SecurityLogic::updateItemUseBack(int result) {

@@ -9,10 +9,9 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/quillfen/building/logic/Condition_ItemLogic.h"
-#include "script/quillfen/building/logic/Energy_ItemLogic.h"
-#include "script/quillfen/common/logic/TitleLogic.h"
-#include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/logic/TechTree_Item2Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
 #include "script/quillfen/tech/model/Research.h"
@@ -84,15 +83,15 @@ void TechInfotPanelLogic::showUpdataInfo() {
     addHeading("BUILD_INFO_NAME_1", kFirstHeading);
     for (std::size_t count = l_profile->queue->getQueueListWithType(QueueType::Science).size(); count > 0;
          --count) {
-        addView<BuildQueue_ItemControl>(*view->list, {.type = QueueType::Science});
+        addPart(*view->list, modules::BuildQueue_Item, {.type = QueueType::Science});
     }
     addRequirements(*next);
     const bool ofAlliance = tech_.Tec_Type == TecType::UnionShip || tech_.Tec_Type == TecType::UnionBattle;
     if (tech_.Tec_Building > 0 && !ofAlliance)
-        addView<Condition_ItemControl>(*view->list, tech_.Tec_Building);
+        addPart(*view->list, modules::Condition_Item, tech_.Tec_Building);
     for (const TechCost& cost : techCosts(*next)) {
-        addView<Energy_ItemControl>(
-            *view->list, {.value = cost.value, .total = cost.total, .type = ResourceType{cost.type}});
+        addPart(*view->list, modules::Energy_Item,
+                {.value = cost.value, .total = cost.total, .type = ResourceType{cost.type}});
     }
 }
 
@@ -124,8 +123,9 @@ void TechInfotPanelLogic::showEffect() {
 }
 
 void TechInfotPanelLogic::addHeading(std::string_view key, double height) const {
-    auto& title = addView<TitleControl>(*view->list, l_lang->getClientText(key));
-    title.node().setSize({title.node().size().width, height});
+    if (BaseControl* title = addPart(*view->list, modules::Title, std::string{l_lang->getClientText(key)})) {
+        title->node().setSize({title->node().size().width, height});
+    }
 }
 
 }  // namespace qf

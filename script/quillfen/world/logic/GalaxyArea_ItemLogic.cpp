@@ -9,7 +9,7 @@
 #include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/home/Modules.h"
-#include "script/quillfen/union/logic/Alliance_NumberLogic.h"
+#include "script/quillfen/union/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Galaxy_LingdiLogic.h"
 #include "script/quillfen/world/model/Regions.h"
@@ -50,9 +50,10 @@ void GalaxyArea_ItemLogic::updateView() {
     const int home = regionOf(l_profile->city->getCityData().galaxyId);
     for (const Button* area : view->all_area()) {
         if (area->tag() != home) continue;
-        Node& marker = addView<Alliance_NumberControl>(*area->parent()).node();
-        marker.setPosition(area->position());
-        marker.setZOrder(kMarkerZOrder);
+        BaseControl* marker = addPart(*area->parent(), modules::Alliance_Number);
+        if (!marker) continue;
+        marker->node().setPosition(area->position());
+        marker->node().setZOrder(kMarkerZOrder);
         area->parent()->setZOrder(kHomeRegionZOrder);
     }
 }
