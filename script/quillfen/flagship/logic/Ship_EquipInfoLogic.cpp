@@ -3,7 +3,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/signal/Signal_FlagShip.h"
-#include "script/quillfen/bag/logic/ItemIconLogic.h"
+#include "script/quillfen/bag/Modules.h"
 
 namespace qf {
 namespace {
@@ -28,8 +28,8 @@ void Ship_EquipInfoLogic::updateView(const EquipBoard& board) {
         const Long key = keyOf(*record);
         auto [at, added] = pieces_.try_emplace(key, Shown{.piece = *record});
         if (added) {
-            auto [node, icon] = makeView<ItemIconControl>();
-            at->second.icon = icon.logic;
+            auto [node, icon] = makePart(modules::ItemIcon);
+            at->second.icon = icon;
             slots.at(static_cast<std::size_t>(position - 1))->addChild(std::move(node));
         } else {
             at->second.piece = *record;
@@ -39,8 +39,8 @@ void Ship_EquipInfoLogic::updateView(const EquipBoard& board) {
     }
     for (std::size_t slot = placed; slot < kSlots; ++slot) {
         if (locks_.at(slot)) continue;
-        auto [node, icon] = makeView<ItemIconControl>({.isTouch = true, .icon = std::string{kLock}});
-        locks_.at(slot) = icon.logic;
+        auto [node, icon] = makePart(modules::ItemIcon, {.isTouch = true, .icon = std::string{kLock}});
+        locks_.at(slot) = icon;
         slots.at(slot)->addChild(std::move(node));
     }
 }
@@ -55,12 +55,13 @@ Long Ship_EquipInfoLogic::keyOf(const EquipRecord& piece) const {
 
 void Ship_EquipInfoLogic::showPiece(Shown& shown, bool lit) {
     const Long key = keyOf(shown.piece);
-    shown.icon->updateView({.isTouch = true,
-                            .isBright = lit,
-                            .icon = shown.piece.icon,
-                            .Quality = shown.piece.Quality,
-                            .itemId = shown.piece.equipId,
-                            .callback = {this, [this, key] { select(key); }}});
+    fillPart(shown.icon, modules::ItemIcon,
+             {.isTouch = true,
+              .isBright = lit,
+              .icon = shown.piece.icon,
+              .Quality = shown.piece.Quality,
+              .itemId = shown.piece.equipId,
+              .callback = {this, [this, key] { select(key); }}});
 }
 
 void Ship_EquipInfoLogic::select(Long key) {

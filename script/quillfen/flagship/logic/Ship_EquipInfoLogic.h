@@ -8,7 +8,7 @@
 
 namespace qf {
 
-class ItemIconLogic;
+class BaseControl;
 
 /// A flagship's equipment board: its picture amid eight slots, a piece in each slot that it fills and a
 /// lock in each of the rest. A tap on a piece marks it and tells the host.
@@ -25,7 +25,7 @@ public:
 private:
     struct Shown {
         EquipRecord piece;
-        ItemIconLogic* icon = nullptr;
+        BaseControl* icon = nullptr;
     };
 
     [[nodiscard]] Long keyOf(const EquipRecord& piece) const;
@@ -36,7 +36,7 @@ private:
     bool preview_ = false;
     Callback<void(const EquipRecord&)> onSelect_;
     std::map<Long, Shown> pieces_;
-    std::array<ItemIconLogic*, kSlots> locks_{};
+    std::array<BaseControl*, kSlots> locks_{};
 };
 
 }  // namespace qf

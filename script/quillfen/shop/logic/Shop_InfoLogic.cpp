@@ -5,13 +5,15 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Layers.h"
+#include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/bag/logic/ItemIconLogic.h"
+#include "script/quillfen/bag/Modules.h"
+#include "script/quillfen/bag/control/ItemIconControl.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/shop/model/ShopOffers.h"
 
@@ -42,7 +44,8 @@ void Shop_InfoLogic::updateView(const int& shopId) {
     const auto& items = l_cfg2profile->item_Item_Use;
     view->Text_Task->setText(std::string{items.getItemName(itemId_)});
     view->Text_25->setText(std::string{items.getItemDesc(itemId_)});
-    view->Image_Icon->logic->updateView({.icon = icon_, .Quality = items.getItemQuality<int>(itemId_)});
+    fillPart(view->Image_Icon, modules::ItemIcon,
+             {.icon = icon_, .Quality = items.getItemQuality<int>(itemId_)});
 
     const auto listPrice = offer.getItemPrice<Long>(shopId);
     salePrice_ = offer.getSalePrice<Long>(shopId);
