@@ -1,15 +1,20 @@
 #include "script/quillfen/common/StoreHooks.h"
 
 #include "script/base/language/Lang.h"
+#include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/home/Modules.h"
+#include "script/quillfen/packs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/quillfen/ship/Modules.h"
 #include "script/quillfen/world/Modules.h"
 
 namespace qf {
@@ -47,6 +52,12 @@ void installStoreHooks(Owner& owner) {
                                           offerSpeedUp(owner, question, job);
                                       }};
     l_profile->world->showWorld = {&owner, showWorld};
+    l_profile->ship->showDesigner = {
+        &owner, [](const WireSoldierTemplate& design) { l_command->createModule(modules::Drawing, design); }};
+    l_profile->packs->showSevenDayGifts = {&owner, [] {
+                                               l_framework->closeAllPanel();
+                                               l_command->createModule(modules::Packs_Seven);
+                                           }};
 }
 
 }  // namespace qf

@@ -2,11 +2,13 @@
 
 #include "platform/scene/Director.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/RoleReporter.h"
 #include "script/network/MessageService.h"
+#include "script/quillfen/common/Modules.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
@@ -53,6 +55,13 @@ void installLoginHooks(Owner& owner) {
     hooks.createUser = {&owner, createQuickUser};
     hooks.accountChanged = {&owner, changeAccount};
     l_profile->login->showLoginScene = {&owner, showLoginScene};
+    l_profile->login->askToReconnect = {
+        &owner, [](const Callback<void(bool)>& answer) {
+            l_command->createModule(
+                modules::AlertPanel,
+                {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
+                 .callback = answer});
+        }};
     l_profile->reporter->bindPushClientID = {l_loginModel, &LoginModel::bindPushClientID};
 }
 

@@ -7,7 +7,6 @@
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/signal/Signal_Login.h"
@@ -85,21 +84,20 @@ void Profile_Login::onNetworkError() {
             l_scheduler->after(kSilentReconnectDelay, {this, [] { l_messageService->reconnect(); }});
         return;
     }
-    askToReconnect();
+    askAgain();
     l_messageService->removeWaiting();
 
     // A battle cannot show the dialog, and a change of scene ends it. Unasked, the player would stay offline.
-    const auto askAgain = [this] {
-        if (!l_command->getModuleByName(modules::AlertPanel)) askToReconnect();
-    };
-    reconnectTimer_ = l_scheduler->every(kAskAgainInterval, {this, askAgain});
+    reconnectTimer_ =
+        l_scheduler->every(kAskAgainInterval, {this, [this] {
+                                                   if (!l_command->getModuleByName(modules::AlertPanel))
+                                                       askAgain();
+                                               }});
 }
 
-void Profile_Login::askToReconnect() {
+void Profile_Login::askAgain() {
     if (!findLayer(LayerTag::windowTopTag)) return;
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
-                             .callback = {this, &Profile_Login::onReconnectAnswer}});
+    askToReconnect({this, &Profile_Login::onReconnectAnswer});
 }
 
 void Profile_Login::onReconnectAnswer(bool reconnect) {

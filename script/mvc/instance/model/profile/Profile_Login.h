@@ -58,11 +58,13 @@ public:
 
     /// Set by the login feature: replaces the running scene with a new login scene.
     Callback<void()> showLoginScene;
+    /// Set by the login feature: asks whether to connect again, and hears the answer.
+    Callback<void(Callback<void(bool)>)> askToReconnect;
 
 private:
     void onSocketConnect();
     void onNetworkError();
-    void askToReconnect();
+    void askAgain();
     void onReconnectAnswer(bool reconnect);
     void onLoginReply(const LoginSendMessage& message);
     void setRoleCreateResult(const CreateRoleSendMessage& message);

@@ -42,8 +42,7 @@ void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {
     if (l_command->getModuleByName(modules::Packs_Seven)) return;
 
     sevenDayScreenOpened_ = true;
-    l_framework->closeAllPanel();
-    l_command->createModule(modules::Packs_Seven);
+    showSevenDayGifts();
 }
 
 }  // namespace qf

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Owner.h"
 #include "script/mvc/instance/model/profile/Store.h"
 #include "script/network/server2client/Gift.h"
 
@@ -28,6 +29,9 @@ public:
     /// The day being claimed, which the gift screens pass among themselves.
     [[nodiscard]] std::optional<int> getLingQuDay() const { return day_; }
     void setLingQuDay(int day) { day_ = day; }
+
+    /// Shows the seven-day screen in place of the open panels. The screens set it.
+    Callback<void()> showSevenDayGifts;
 
 private:
     void setSevenDayGift(const ReSevenDayGiftsListMessage& message);

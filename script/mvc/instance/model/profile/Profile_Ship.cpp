@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -17,7 +16,6 @@
 #include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/ship/Modules.h"
 
 namespace qf {
 namespace {
@@ -167,8 +165,7 @@ double Profile_Ship::getBuindTime(double needTime, ShipType shipType) {
 void Profile_Ship::createTemplate(ShipType shipType) {
     const int hull = getShipBody(shipType);
     if (hull <= 0) return;
-    l_command->createModule(
-        modules::Drawing,
+    l_profile->ship->showDesigner(
         {.templateType = kOwnDesign, .shipType = toInt(shipType), .parts = fmt::format("{}=1", hull)});
 }
 

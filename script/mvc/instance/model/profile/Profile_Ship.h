@@ -56,6 +56,8 @@ public:
 
     /// Opens the designer on the bare best hull of the class, if one is researched.
     static void createTemplate(ShipType shipType);
+    /// Opens the designer on a design. The screens set it.
+    Callback<void(const WireSoldierTemplate&)> showDesigner;
 
     /// Empty for a branch without an icon.
     [[nodiscard]] static std::string getPartsBranchIcon(PartsAttType vtype);
