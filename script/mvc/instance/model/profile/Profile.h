@@ -23,6 +23,7 @@ class Profile_Repair;
 class Profile_Role;
 class Profile_RoleCD;
 class Profile_Ship;
+class Profile_Stage;
 class Profile_Task;
 class Profile_Tech;
 class Profile_Union;
@@ -71,6 +72,7 @@ public:
     Profile_Repair* const repair;
     Profile_UnionShip* const unionShip;
     Profile_Mail* const mail;
+    Profile_Stage* const stage;
 
     const std::unique_ptr<RoleReporter> reporter;
 
