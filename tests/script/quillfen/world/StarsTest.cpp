@@ -92,11 +92,15 @@ TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
                 {.lostTime = kNow + 3600, .status = 1, .starId = idOf(1), .postZ = 1, .img = "2"});
     EXPECT_TRUE(shown("star_1/Image_zhuangtai_zhengduo"));
     EXPECT_EQ(imageOf("star_1/Image_ui_lianmeng_tubiao"), "image/union/icon_2.png");
+    // No empty frame is drawn before the first tick, nor once the time is over.
     EXPECT_EQ(textOf("star_1/Text_time"), "");
+    EXPECT_FALSE(shown("star_1/Image_ui_time_1"));
     wait(1);
     EXPECT_EQ(textOf("star_1/Text_time"), "00:02");
+    EXPECT_TRUE(shown("star_1/Image_ui_time_1"));
     wait(4);
     EXPECT_EQ(textOf("star_1/Text_time"), "");
+    EXPECT_FALSE(shown("star_1/Image_ui_time_1"));
 }
 
 TEST_F(Stars, TowersShowFromTheirOwnAnswerWhenTheirTurnComes) {
