@@ -53,6 +53,12 @@ TEST_F(NoticeTest, TheBusyOverlayShieldsAtOnceSpinsLaterAndKeepsNoCount) {
     settle();
     l_loadingView->addLoading();
     EXPECT_TRUE(shown("spinner") && shown("AlertPanel"));
+    const auto expectCentredAt = [&](Vec2 middle) {
+        const Vec2 spinner = shown("spinner")->sceneBounds().center();
+        EXPECT_NEAR(spinner.x, middle.x, 1e-6);
+        EXPECT_NEAR(spinner.y, middle.y, 1e-6);
+    };
+    expectCentredAt({320, 480});
     shot(test::galleryFile("busy.png"));
 
     l_loadingView->removeLoading();
@@ -65,6 +71,16 @@ TEST_F(NoticeTest, TheBusyOverlayShieldsAtOnceSpinsLaterAndKeepsNoCount) {
     frames();
     l_loadingView->addLoading();
     EXPECT_TRUE(shown("LoadingView"));
+
+    // A window laid out again for another shape builds a new scene; the spinner is centred on that.
+    l_loadingView->removeLoading();
+    l_director->setScreenSize({640, 1400});
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
+    frames();
+    l_loadingView->addLoading();
+    wait(0.2);
+    ASSERT_TRUE(shown("spinner"));
+    expectCentredAt({320, 700});
 }
 
 }  // namespace

@@ -80,10 +80,12 @@ struct BeaconWidgets {
         if (status != State_Enum::WAR && status != kBeaconRaid && status != State_Enum::PEACE) return;
         (status == State_Enum::PEACE ? peace : war)->setVisible(true);
 
-        timeFrame->setVisible(true);
-        time->every(kBeaconTickSeconds, [label = time, end = mark.lostTime] {
+        // The countdown starts empty and is filled at its first tick; its frame shows only around a time.
+        time->setVisible(true);
+        time->every(kBeaconTickSeconds, [label = time, frame = timeFrame, end = mark.lostTime] {
             const double left = l_profile->role->secondsUntil(end);
             label->setText(left > 0 ? StringUtil::formatShortDuration(left) : "");
+            frame->setVisible(left > 0);
         });
 
         allianceBacking->setVisible(true);

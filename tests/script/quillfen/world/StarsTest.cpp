@@ -2,8 +2,10 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/widget/Image.h"
+#include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/LeagueWar.h"
@@ -92,11 +94,15 @@ TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
                 {.lostTime = kNow + 3600, .status = 1, .starId = idOf(1), .postZ = 1, .img = "2"});
     EXPECT_TRUE(shown("star_1/Image_zhuangtai_zhengduo"));
     EXPECT_EQ(imageOf("star_1/Image_ui_lianmeng_tubiao"), "image/union/icon_2.png");
+    // No empty frame is drawn before the first tick, nor once the time is over.
     EXPECT_EQ(textOf("star_1/Text_time"), "");
+    EXPECT_FALSE(shown("star_1/Image_ui_time_1"));
     wait(1);
     EXPECT_EQ(textOf("star_1/Text_time"), "00:02");
+    EXPECT_TRUE(shown("star_1/Image_ui_time_1"));
     wait(4);
     EXPECT_EQ(textOf("star_1/Text_time"), "");
+    EXPECT_FALSE(shown("star_1/Image_ui_time_1"));
 }
 
 TEST_F(Stars, TowersShowFromTheirOwnAnswerWhenTheirTurnComes) {
@@ -190,6 +196,70 @@ TEST_F(Stars, TheSoundDependsOnTheKindAndTheApproach) {
     using enum GalaxyLayer::Approach;
     EXPECT_TRUE(sounds(Beacon, Tap) && sounds(Sun, Tap) && sounds(DefenseTower, Jump));
     EXPECT_FALSE(sounds(Beacon, Jump) || sounds(Mine, Jump) || sounds(Monster, Tap));
+}
+
+/// The pictures and words of each star's plate, where they are drawn.
+std::vector<std::pair<std::string, Rect>> plateParts(Node& galaxy) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const auto collect = [&](const auto& self, const Node& node, const std::string& slot) -> void {
+        if (!node.shown()) return;
+        // The holder's pin, drawn above a star, may reach a neighbour's plate; it is small and lies on top.
+        if (node.name().starts_with("caikuang_") || node.name().starts_with("world_ui_biaozhi_")) return;
+        const bool drawn = dynamic_cast<const Image*>(&node) || dynamic_cast<const Text*>(&node);
+        if (drawn && !node.sceneBounds().empty()) parts.emplace_back(slot, node.sceneBounds());
+        for (const auto& child : node.children())
+            self(self, *child, slot);
+    };
+    for (int posZ = 1; posZ <= MAX_Z; ++posZ) {
+        const std::string slot = fmt::format("star_{}", posZ);
+        if (Node* star = galaxy.find(slot))
+            if (const Node* plate = star->find("Galaxy_NameItem")) collect(collect, *plate, slot);
+    }
+    return parts;
+}
+
+TEST_F(Stars, NoTwoPlatesOfAGalaxyOverlapOnAnyTemplate) {
+    const auto& sheet = l_cfg2profile->world_galaxy;
+    std::map<std::string, int, std::less<>> galaxyOf;
+    for (const int id : sheet.sortedIds()) {
+        if (GalaxyType{sheet.getGalaxyType<int>(id)} != GalaxyType::Type2)
+            galaxyOf.try_emplace(std::string{sheet.getGalaxyTemplet(id)}, id);
+    }
+    ASSERT_GE(galaxyOf.size(), 5U);
+
+    const auto allOf = [](int galaxyId, StarType type, const char* param, int resType) {
+        std::vector<WireStar> stars;
+        for (int posZ = 1; posZ <= MAX_Z; ++posZ) {
+            stars.push_back(star(posZ, type, param, galaxyId));
+            stars.back().resType = resType;
+        }
+        return stars;
+    };
+    for (const auto& [templet, galaxyId] : galaxyOf) {
+        const std::vector<std::vector<WireStar>> fills{
+            crowd(galaxyId),
+            allOf(
+                galaxyId, StarType::Earth,
+                R"({"roleId":9,"roleName":"Ada","cityName":"Far Reach","roleMainCityLevel":9,"vipLevel":2})",
+                0),
+            allOf(galaxyId, StarType::Mine, R"({"resLevel":3})", 2),
+            allOf(galaxyId, StarType::Monster, R"({"monsterBeanId":"21;22;23"})", 0)};
+        for (const auto& fill : fills) {
+            WorldMap::showGalaxy(galaxyId);
+            frames();
+            reveal(fill);
+            Node* galaxy = scene().find(fmt::format("galaxy_{}", galaxyId));
+            ASSERT_NE(galaxy, nullptr) << templet;
+            const auto parts = plateParts(*galaxy);
+            EXPECT_GT(parts.size(), 20U) << templet;
+            for (const auto& [slot, box] : parts) {
+                for (const auto& [other, otherBox] : parts) {
+                    EXPECT_TRUE(slot >= other || !box.intersects(otherBox))
+                        << templet << ": the plates of " << slot << " and " << other << " overlap";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Stars, ASandTableBeaconShowsOnePictureForItsStatus) {
