@@ -149,7 +149,7 @@ ArmyResult composeFleet(Player& player, const CreateArmyMessage& request) {
     } else {
         army = &armies.emplace_back(WireArmy{.id = player.newId(),
                                              .flag = toInt(ArmyStateType::Free),
-                                             .name = "Fleet " + std::to_string(armies.size() + 1),
+                                             .name = "Squadron " + std::to_string(armies.size() + 1),
                                              .createArmyTime = player.now()});
     }
     army->heroId = hero->id;

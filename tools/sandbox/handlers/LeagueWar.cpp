@@ -55,7 +55,7 @@ LeagueArmyResult composeLeagueFleet(Player& player, Long id, Long heroId, const 
         army = &forces.armies.emplace_back(
             WireArmy{.id = player.newId(),
                      .flag = toInt(ArmyStateType::Free),
-                     .name = "Alliance fleet " + std::to_string(forces.armies.size() + 1),
+                     .name = "Guard " + std::to_string(forces.armies.size() + 1),
                      .createArmyTime = player.now()});
     } else if (!leads) {
         if (WireHero* former = findBy(forces.heroes, &WireHero::id, army->heroId)) {
