@@ -27,7 +27,8 @@ using testing::IsEmpty;
 
 class SandboxFleets : public testing::Test {
 protected:
-    SandboxFleets() : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
+    SandboxFleets()
+        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
 
     void pass(Long millis) {
         clock.advance(static_cast<double>(millis) / kSecond);
@@ -37,23 +38,32 @@ protected:
     [[nodiscard]] std::string result() const { return client.last(GC_COMMON_RESULT_MSG).result; }
     [[nodiscard]] WireArmy& fleet(std::size_t index) { return player.state<ArmiesState>().armies.at(index); }
     [[nodiscard]] WireHero& freeFlagship() {
-        return *findBy(player.state<HeroesState>().heroes, [&](const WireHero& hero) {
-            return hero.flag == toInt(HeroFlag::Free) &&
-                   player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
-        }, true);
+        return *findBy(
+            player.state<HeroesState>().heroes,
+            [&](const WireHero& hero) {
+                return hero.flag == toInt(HeroFlag::Free) &&
+                       player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
+            },
+            true);
     }
     /// The ships of the design at rest.
     [[nodiscard]] Long atRest(Long designId) {
-        const auto* stack = findBy(player.state<ShipsState>().stacks, [&](const WireSoldier& each) {
-            return each.templateId == designId && each.flag == toInt(StageType::Free);
-        }, true);
+        const auto* stack = findBy(
+            player.state<ShipsState>().stacks,
+            [&](const WireSoldier& each) {
+                return each.templateId == designId && each.flag == toInt(StageType::Free);
+            },
+            true);
         return stack ? stack->num : 0;
     }
     [[nodiscard]] QueueSlot& marchOf(Long armyId) {
-        return *findBy(player.state<Queues>().slots, [&](const QueueSlot& slot) {
-            return slot.type == QueueType::March && slot.running &&
-                   slot.details<MarchDetails>().armyId == armyId;
-        }, true);
+        return *findBy(
+            player.state<Queues>().slots,
+            [&](const QueueSlot& slot) {
+                return slot.type == QueueType::March && slot.running &&
+                       slot.details<MarchDetails>().armyId == armyId;
+            },
+            true);
     }
 
     log::Capture logged;
@@ -78,8 +88,8 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
 
     // Too many ships, more than the flagship carries, nonsense and a fleet that is away are refused.
     for (const std::string& soldiers :
-         {R"([{"templateId":")" + std::to_string(design) + R"(","num":99999}])",
-          std::string{"not json"}, std::string{R"([{"templateId":"12","num":-1}])"}}) {
+         {R"([{"templateId":")" + std::to_string(design) + R"(","num":99999}])", std::string{"not json"},
+          std::string{R"([{"templateId":"12","num":-1}])"}}) {
         client.send(CG_CREATE_ARMY, {.id = formed.id, .heroId = hero.id, .soldiers = soldiers});
         EXPECT_NE(result(), "1") << soldiers;
     }
@@ -135,7 +145,8 @@ TEST_F(SandboxFleets, TheAllianceFormsChangesAndDisbandsItsFleets) {
     const WireArmy formed = client.last(GC_GET_LEAGUEARMY);
     client.send(CG_CREATE_LEAGUEARMY, {.heroId = heroId, .soldiers = "[]"});
     EXPECT_NE(result(), "1");
-    client.send(CG_UPDATE_LEAGUEARMY, {.id = formed.id, .heroId = heroId, .soldiers = R"([{"templateId":"1","num":2}])"});
+    client.send(CG_UPDATE_LEAGUEARMY,
+                {.id = formed.id, .heroId = heroId, .soldiers = R"([{"templateId":"1","num":2}])"});
     EXPECT_EQ(client.last(GC_GET_LEAGUEARMY).soldiers, R"([{"templateId":"1","num":2}])");
     client.send(CG_DISBAND_LEAGUEARMY, {.id = formed.id});
     EXPECT_THAT(client.last(GC_GET_LEAGUEARMY_LIST).armyList, IsEmpty());

@@ -52,11 +52,11 @@ LeagueArmyResult composeLeagueFleet(Player& player, Long id, Long heroId, const 
     const bool leads = army && army->heroId == heroId;
     if (!leads && hero->flag != toInt(HeroFlag::Free)) return LeagueArmyResult::FlagshipBusy;
     if (!army) {
-        army = &forces.armies.emplace_back(
-            WireArmy{.id = player.newId(),
-                     .flag = toInt(ArmyStateType::Free),
-                     .name = "Guard " + std::to_string(forces.armies.size() + 1),
-                     .createArmyTime = player.now()});
+        army =
+            &forces.armies.emplace_back(WireArmy{.id = player.newId(),
+                                                 .flag = toInt(ArmyStateType::Free),
+                                                 .name = "Guard " + std::to_string(forces.armies.size() + 1),
+                                                 .createArmyTime = player.now()});
     } else if (!leads) {
         if (WireHero* former = findBy(forces.heroes, &WireHero::id, army->heroId)) {
             former->flag = toInt(HeroFlag::Free);
