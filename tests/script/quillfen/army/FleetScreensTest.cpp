@@ -1,3 +1,4 @@
+#include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
@@ -121,6 +122,21 @@ TEST_F(FleetScreens, TheMenuOpensBelowItsRowOnceAHalfSecondAndARebuildForgetsIt)
     wait(0.6);
     tap("52");
     EXPECT_THAT(rows(), ElementsAre("50", "51", "52", "Army_newFleet"));
+}
+
+TEST_F(FleetScreens, RowsComeInTheOrderOfFormingWithTheirPlaceInDigits) {
+    std::vector<WireArmy> armies;
+    for (Long id = 60; id > 50; --id)
+        armies.push_back(fleet(1, "[]", id));
+    armies.front().name = "Home Fleet";
+    openList(armies);
+    EXPECT_EQ(rows().front(), "51");
+    EXPECT_EQ(rows().at(9), "60");
+    EXPECT_EQ(textOf("60/label_name"), "Home Fleet");
+    const Node& plate = *shown("60/Text_bianhao");
+    ASSERT_EQ(plate.children().size(), 2U);
+    EXPECT_EQ(dynamic_cast<const Image&>(*plate.children()[0]).image(), "image/panel/shizi_1_1.png");
+    EXPECT_EQ(dynamic_cast<const Image&>(*plate.children()[1]).image(), "image/panel/shizi_1_0.png");
 }
 
 TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundredAndADisbandIsShown) {
