@@ -6,6 +6,8 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Tech.h"
 
@@ -96,6 +98,54 @@ SaveResult saveDesign(Player& player, const ModifySoldierTemplateMessage& reques
     design->lastUpdateTime = player.now();
     player.push(GC_SOLDIER_TEMPLATE_UPDATE, *design);
     return SaveResult::Saved;
+}
+
+enum class ReplaceResult {
+    Replaced = 1,
+    ShipsInFleets,
+    YardBusy,
+    TooLittleCrystal,
+    SameDesign,
+    NoSuchDesign
+};
+
+constexpr Long kRefitCrystalPerShip = 50;
+
+QueueType yardOf(int shipType) {
+    return shipType <= toInt(ShipType::Type2) ? QueueType::Light_Ship : QueueType::Heavy_ship;
+}
+
+/// The waiting design takes the place of one in service; that one's idle ships are refitted to it.
+ReplaceResult replaceDesign(Player& player, const ActiveSoldierTemplateMessage& request) {
+    auto& state = player.state<ShipsState>();
+    WireSoldierTemplate* leaving = findBy(state.designs, &WireSoldierTemplate::id, request.oldId);
+    WireSoldierTemplate* joining = findBy(state.designs, &WireSoldierTemplate::id, request.newId);
+    if (!leaving || !joining) return ReplaceResult::NoSuchDesign;
+    if (leaving == joining) return ReplaceResult::SameDesign;
+    if (leaving->shipType != joining->shipType || leaving->isActive != 1 || joining->isActive == 1 ||
+        leaving->templateType != kDrawn) {
+        return ReplaceResult::NoSuchDesign;
+    }
+    if (!freeSlot(player, yardOf(leaving->shipType))) return ReplaceResult::YardBusy;
+    Long ships = 0;
+    for (const WireSoldier& stack : state.stacks) {
+        if (stack.templateId != leaving->id) continue;
+        if (stack.flag == toInt(StageType::Use) && stack.num > 0) return ReplaceResult::ShipsInFleets;
+        ships += stack.num;
+    }
+    if (!pay(player, {.resourceA = kRefitCrystalPerShip * ships})) return ReplaceResult::TooLittleCrystal;
+
+    leaving->isActive = 0;
+    joining->isActive = 1;
+    player.push(GC_SOLDIER_TEMPLATE_UPDATE, *leaving);
+    player.push(GC_SOLDIER_TEMPLATE_UPDATE, *joining);
+    for (WireSoldier& stack : state.stacks) {
+        if (stack.templateId != leaving->id || stack.num == 0) continue;
+        const Long refitted = std::exchange(stack.num, 0);
+        player.push(GC_SOLDIER_UPDATE, stack);
+        addFreeShips(player, *joining, refitted);
+    }
+    return ReplaceResult::Replaced;
 }
 
 ReSoldierListMessage stackList(Player& player, const GetSoldierListMessage& request) {
@@ -192,6 +242,7 @@ void addShip(Features& features) {
     features.on(CG_GET_TEMPLATE_LIST, GC_RE_TEMPLATE_LIST, designList);
     features.on(CG_GET_SOLDIER_LIST, GC_RE_SOLDIER_LIST, stackList);
     features.on(CG_MODIFY_SOLDIER_TEMPLATE, saveDesign);
+    features.on(CG_ACTIVE_SOLDIER_TEMPLATE, replaceDesign);
 }
 
 }  // namespace qf::sandbox
