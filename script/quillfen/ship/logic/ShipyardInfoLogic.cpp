@@ -38,7 +38,10 @@ void ShipyardInfoLogic::select(TabStrip& tabs, int tab, ShipType shipType) {
 void ShipyardInfoLogic::rebuild() {
     if (!shipType_) return;
     view->list->removeAllChildren();
-    std::vector<YardEntry> entries = yardEntries(*shipType_, l_profile->ship->getTemplateList(*shipType_));
+    auto presets = presets_.find(*shipType_);
+    if (presets == presets_.end()) presets = presets_.emplace(*shipType_, presetRows(*shipType_)).first;
+    std::vector<YardEntry> entries =
+        yardEntries(*shipType_, l_profile->ship->getTemplateList(*shipType_), presets->second);
     fillStaggered(*view->list, std::move(entries), {this, &ShipyardInfoLogic::addRow});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "script/component/TabStrip.h"
 #include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/ship/control/ShipyardInfoControl.h"
@@ -27,6 +29,7 @@ private:
     void addRow(const YardEntry& entry);
 
     std::optional<ShipType> shipType_;
+    std::map<ShipType, std::vector<int>> presets_;
     TabStrip light_;
     TabStrip heavy_;
 };

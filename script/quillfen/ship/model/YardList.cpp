@@ -19,18 +19,27 @@ constexpr std::size_t kCounterSlots = 3;
 
 }  // namespace
 
-std::vector<YardEntry> yardEntries(ShipType shipType, const Records<TemplateRecord>& own) {
+std::vector<int> presetRows(ShipType shipType) {
+    std::vector<int> rows;
+    const auto& presets = l_cfg2profile->ship_Parts_Ship_Templet;
+    for (const int row : presets.sortedIds()) {
+        if (row > kPresetsAbove && row < kPresetsBelow && ShipType{presets.getShipType<int>(row)} == shipType)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<YardEntry> yardEntries(ShipType shipType, const Records<TemplateRecord>& own,
+                                   const std::vector<int>& presets) {
     std::vector<YardEntry> entries;
     std::set<Long> owned;
     for (const auto& design : own) {
         entries.push_back({.own = design, .templateId = design->templateId, .shipType = shipType});
         owned.insert(design->templateId);
     }
-    const auto& presets = l_cfg2profile->ship_Parts_Ship_Templet;
-    for (const int row : presets.sortedIds()) {
-        if (row <= kPresetsAbove || row >= kPresetsBelow || owned.contains(row)) continue;
-        if (ShipType{presets.getShipType<int>(row)} != shipType) continue;
-        entries.push_back({.presetRow = row, .templateId = row, .shipType = shipType});
+    for (const int row : presets) {
+        if (!owned.contains(row))
+            entries.push_back({.presetRow = row, .templateId = row, .shipType = shipType});
     }
     std::ranges::stable_sort(
         entries, {}, [](const YardEntry& entry) { return static_cast<std::uint64_t>(entry.templateId); });

@@ -17,9 +17,13 @@ struct YardEntry {
     ShipType shipType{};
 };
 
-/// By template, as unsigned numbers. Presets are the rows between 40000 and 50000, both left out, of the
-/// class and not the template of an own design.
-[[nodiscard]] std::vector<YardEntry> yardEntries(ShipType shipType, const Records<TemplateRecord>& own);
+/// The rows of Ship_Parts_Ship_Templet between 40000 and 50000, both left out, of the class, in order. They
+/// depend on the sheet alone, so a yard finds them once.
+[[nodiscard]] std::vector<int> presetRows(ShipType shipType);
+
+/// By template, as unsigned numbers: the own designs, and the presets that are not the template of one.
+[[nodiscard]] std::vector<YardEntry> yardEntries(ShipType shipType, const Records<TemplateRecord>& own,
+                                                 const std::vector<int>& presets);
 
 /// The design of a row: an own design as the store holds it, or a preset expanded from its parts, locked
 /// while one of them is not researched.
