@@ -10,13 +10,16 @@
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
 
 constexpr int kPlatformCapacityEffect = 18;
+constexpr int kFirstPreset = 40'001;
+constexpr int kLastPreset = 49'999;
 
-enum class ProductionResult { Ok = 1, NoSuchDesign, QueueBusy, TooPoor, TooLittleGold = 6, NoRoom };
+enum class ProductionResult { Ok = 1, NoSuchDesign, QueueBusy, TooPoor, Built, TooLittleGold, NoRoom };
 
 struct ProductionDetails {
     Long soldierTemplateId{};
@@ -66,8 +69,85 @@ ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) 
     return ProductionResult::Ok;
 }
 
-/// Builds defense platforms only.
+// Warships
+
+struct Yard {
+    QueueType queue;
+    int capacityEffect;
+    int timeEffect;
+};
+
+std::optional<Yard> yardOf(int shipType) {
+    switch (ShipType{shipType}) {
+        case ShipType::Type1: return Yard{QueueType::Light_Ship, 16, 30};
+        case ShipType::Type2: return Yard{QueueType::Light_Ship, 16, 31};
+        case ShipType::Type3: return Yard{QueueType::Heavy_ship, 17, 32};
+        case ShipType::Type4: return Yard{QueueType::Heavy_ship, 17, 29};
+        default: return std::nullopt;
+    }
+}
+
+/// The design of that template, the player's own or one that a preset becomes on its first order.
+const WireSoldierTemplate* designOf(Player& player, Long templateId, int shipType) {
+    auto& designs = player.state<ShipsState>().designs;
+    const auto ofTemplate = [&](const WireSoldierTemplate& each) {
+        return each.templateId == templateId && each.shipType == shipType;
+    };
+    if (const WireSoldierTemplate* own = findBy(designs, ofTemplate, true)) return own;
+    const auto& presets = player.sheets.ship_Parts_Ship_Templet;
+    if (templateId < kFirstPreset || templateId > kLastPreset || !presets.hasRow(templateId)) return nullptr;
+    WireSoldierTemplate preset = fixedDesign(player, static_cast<int>(templateId));
+    if (preset.shipType != shipType) return nullptr;
+    player.push(GC_SOLDIER_TEMPLATE_UPDATE, designs.emplace_back(std::move(preset)));
+    return &designs.back();
+}
+
+struct ShipOrder {
+    Long designId{};
+    int shipType{};
+    Long num{};
+    WIRE_FIELDS(designId, shipType, num)
+};
+
+void completeShips(Player& player, const ShipOrder& order) {
+    const auto& designs = player.state<ShipsState>().designs;
+    if (const auto* design = findBy(designs, &WireSoldierTemplate::id, order.designId)) {
+        addFreeShips(player, *design, order.num);
+    }
+}
+
+ProductionResult produceShips(Player& player, const CreateSoldierMessage& request, const Yard& yard) {
+    const WireSoldierTemplate* design = designOf(player, request.id, request.shipType);
+    if (!design || design->isActive != 1 || !isResearched(player, design->parts))
+        return ProductionResult::NoSuchDesign;
+    const Long room = floorToInt64(buildingEffect(player, yard.capacityEffect));
+    if (request.num <= 0 || request.num > room) return ProductionResult::NoRoom;
+
+    const ShipOrder order{design->id, design->shipType, request.num};
+    const auto total = [&](std::string_view column) {
+        return partsTotal(player.sheets, design->parts, column) * static_cast<double>(order.num);
+    };
+    const double reduction = buildingEffect(player, yard.timeEffect) + techEffect(player, yard.timeEffect);
+    const double seconds = std::max(total("Time_Use") * (1 - reduction / 10'000), 0.0);
+    const auto cost = [&](std::string_view column) { return floorToInt64(total(column)); };
+    Goods price{cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")};
+    if (request.createType == toInt(WorkMode::ForGold)) {
+        // The gold buys the time; the resources are paid as for a queued order.
+        price.gold = goldToSkip(seconds);
+        if (player.state<Wallet>().gold < price.gold) return ProductionResult::TooLittleGold;
+        if (!pay(player, price)) return ProductionResult::TooPoor;
+        completeShips(player, order);
+        return ProductionResult::Built;
+    }
+    QueueSlot* slot = freeSlot(player, yard.queue);
+    if (!slot) return ProductionResult::QueueBusy;
+    if (!pay(player, price)) return ProductionResult::TooPoor;
+    startJob(player, *slot, seconds, order);
+    return ProductionResult::Ok;
+}
+
 ProductionResult produce(Player& player, const CreateSoldierMessage& request) {
+    if (const auto yard = yardOf(request.shipType)) return produceShips(player, request, *yard);
     const ProductionDetails order{request.id, request.shipType, request.num};
     const WireSoldierTemplate design = platformOf(player, order);
     if (design.shipType != kPlatforms || !isResearched(player, design.parts))
@@ -82,6 +162,8 @@ ProductionResult produce(Player& player, const CreateSoldierMessage& request) {
 void addProduction(Features& features) {
     features.on(CG_CREATE_SOLDIER, produce);
     features.onJobDone(QueueType::Defense_platform, completePlatforms);
+    features.onJobDone(QueueType::Light_Ship, completeShips);
+    features.onJobDone(QueueType::Heavy_ship, completeShips);
 }
 
 }  // namespace qf::sandbox

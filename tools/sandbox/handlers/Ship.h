@@ -9,6 +9,11 @@ namespace qf::sandbox {
 /// The class of the defence platforms. Those after it are the alliance's.
 inline constexpr int kPlatforms = toInt(ShipType::Type5);
 
+/// The veteran's corvette design in service whose ships are partly in a fleet: a stack of that many ships,
+/// in use, that the fleets are to hold.
+inline constexpr auto kDesignInFleet = "Raptor";
+inline constexpr Long kShipsOfDesignInFleet = 24;
+
 struct ShipsState {
     static constexpr auto kKey = "ships";
 

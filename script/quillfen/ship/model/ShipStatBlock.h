@@ -5,13 +5,13 @@
 
 namespace qf {
 
-/// Which stats a ship card shows besides power, hull, speed and cargo: battleships and carriers have their
-/// own, every other class the assault ships'.
+/// Which stats a ship card shows besides power, hull, speed and cargo: battleships and carriers, the
+/// player's and the alliance's, have their own, every other class the assault ships'.
 enum class ShipStatBlock { Assault, Battleship, Mothership };
 
 [[nodiscard]] constexpr ShipStatBlock statBlockOf(ShipType type) {
-    if (type == ShipType::Type8) return ShipStatBlock::Battleship;
-    if (type == ShipType::Type9) return ShipStatBlock::Mothership;
+    if (type == ShipType::Type3 || type == ShipType::Type8) return ShipStatBlock::Battleship;
+    if (type == ShipType::Type4 || type == ShipType::Type9) return ShipStatBlock::Mothership;
     return ShipStatBlock::Assault;
 }
 

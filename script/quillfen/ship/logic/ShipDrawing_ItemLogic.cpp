@@ -1,0 +1,61 @@
+#include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
+
+#include <fmt/core.h>
+
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/quillfen/ship/logic/ShipDrawing_Item2Logic.h"
+
+namespace qf {
+
+void ShipDrawing_ItemLogic::updateView(const OfficeRow& row) {
+    row_ = row;
+    const bool isDesign = row_.design != nullptr;
+    view->Image_1->setVisible(isDesign);
+    view->Image_2->setVisible(isDesign);
+    view->Text_4->setVisible(!isDesign);
+    if (isDesign) {
+        view->Text_Name->setText(row_.design->templateName);
+        view->Text_Name_2->setText(row_.design->name);
+        view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", row_.design->Parts_Icon));
+        view->Sprite_YorN->setVisible(row_.design->isActive == 1);
+    }
+    l_guideModel->announceRow(node(), isDesign ? row_.design->id : 0);
+}
+
+void ShipDrawing_ItemLogic::onImage_7Click() {
+    if (!row_.design) {
+        if (Profile_Ship::getShipBody(row_.shipType) > 0) {
+            Profile_Ship::createTemplate(row_.shipType);
+        } else {
+            l_QvTipsLabel->alert(l_lang->getClientText("ShipBody_Need_Tec"), SHOWTYPE::DOWN);
+        }
+        return;
+    }
+    if (strip_) {
+        fold();
+    } else {
+        unfold();
+    }
+}
+
+void ShipDrawing_ItemLogic::unfold() {
+    auto [strip, control] = makeView<ShipDrawing_Item2Control>(*row_.design);
+    const double height = strip->size().height;
+    strip->setPosition({0, 0});
+    strip_ = strip.get();
+    node().addChild(std::move(strip));
+    view->Image_7->setY(height);
+    node().setHeight(view->Image_7->size().height + height);
+}
+
+void ShipDrawing_ItemLogic::fold() {
+    strip_->remove();
+    view->Image_7->setY(0);
+    node().setHeight(view->Image_7->size().height);
+}
+
+}  // namespace qf

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/quillfen/ship/control/ShipTemplate_ItemControl.h"
+
+namespace qf {
+
+/// A design in service on a page of the replacement's carousel.
+class ShipTemplate_ItemLogic final : public PartLogic<ShipTemplate_ItemControl, Shared<TemplateRecord>> {
+public:
+    void updateView(const Shared<TemplateRecord>& design) override;
+};
+
+}  // namespace qf

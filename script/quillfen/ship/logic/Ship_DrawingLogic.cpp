@@ -1,0 +1,51 @@
+#include "script/quillfen/ship/logic/Ship_DrawingLogic.h"
+
+#include "script/component/StaggeredFill.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
+
+namespace qf {
+namespace {
+
+/// The tabs from left to right: corvettes to carriers.
+constexpr std::array kTabTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
+
+}  // namespace
+
+void Ship_DrawingLogic::setView() {
+    tabs_.bind({view->Button_4, view->Button_3, view->Button_2, view->Button_1});
+}
+
+void Ship_DrawingLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_RE_TEMPLATE_LIST, &Ship_DrawingLogic::updateTemplate);
+    l_framework->addSlot2Signal(this, GC_SOLDIER_TEMPLATE_UPDATE, &Ship_DrawingLogic::updateTemplate);
+}
+
+void Ship_DrawingLogic::onInfoListClick() {
+    // A row that folds or unfolds changes its height.
+    after(kFillInterval, [this] { view->infoList->refreshView(); });
+}
+
+void Ship_DrawingLogic::showShipType(ShipType shipType) {
+    tabs_.select(static_cast<int>(std::ranges::find(kTabTypes, shipType) - kTabTypes.begin()));
+    shipType_ = shipType;
+    updateTemplate();
+}
+
+void Ship_DrawingLogic::updateTemplate() {
+    view->infoList->removeAllChildren();
+    std::vector<OfficeRow> rows;
+    for (const auto& design : l_profile->ship->getTemplateList(shipType_)) {
+        rows.push_back({design, shipType_});
+    }
+    rows.push_back({nullptr, shipType_});
+    fillStaggered(*view->infoList, std::move(rows), {this, [this](const OfficeRow& row) {
+                                                         addHostedView<ShipDrawing_ItemControl>(
+                                                             *view->infoList, moduleName(), row);
+                                                     }});
+}
+
+}  // namespace qf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "script/component/TabStrip.h"
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/quillfen/ship/control/Ship_DrawingControl.h"
+
+namespace qf {
+
+/// The info panel of the design bureau: the player's designs of one class, each unfolding the actions that
+/// suit it, and a last row for a new design. Any design list or update rebuilds the tab, folding every row.
+class Ship_DrawingLogic final : public PartLogic<Ship_DrawingControl, BuildingData> {
+public:
+    void setView() override;
+    void addSlot() override;
+    /// Always opens on the corvettes, whatever the building.
+    void updateView(const BuildingData& /*building*/) override { showShipType(ShipType::Type1); }
+
+    void onButton_1Click() { showShipType(ShipType::Type4); }
+    void onButton_2Click() { showShipType(ShipType::Type3); }
+    void onButton_3Click() { showShipType(ShipType::Type2); }
+    void onButton_4Click() { showShipType(ShipType::Type1); }
+    void onInfoListClick();
+
+private:
+    void showShipType(ShipType shipType);
+    void updateTemplate();
+
+    ShipType shipType_ = ShipType::Type1;
+    TabStrip tabs_;
+};
+
+}  // namespace qf

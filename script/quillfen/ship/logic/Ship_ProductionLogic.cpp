@@ -1,0 +1,162 @@
+#include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
+
+#include <fmt/core.h>
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/base/util/Number.h"
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/SheetText.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/network/client2server/Ship.h"
+#include "script/quillfen/queue/Modules.h"
+#include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
+#include "script/quillfen/ship/logic/Ship_Production_PartLogic.h"
+#include "script/quillfen/ship/model/ShipStatBlock.h"
+#include "script/quillfen/ship/model/Shipyard.h"
+
+namespace qf {
+namespace {
+
+enum class OrderResult { Ordered = 1, Built = 5 };
+
+constexpr double kPartRowHeight = 48;
+constexpr std::size_t kRowsInView = 4;
+constexpr double kPartReportDelay = 0.1;
+constexpr double kScrollSeconds = 0.3;
+
+void showValue(Text& value, Text* bonus, double figure, double added = 0) {
+    value.setText(numberText(figure));
+    if (bonus) bonus->setText(added != 0 ? "+" + numberText(added) : "");
+}
+
+}  // namespace
+
+void Ship_ProductionLogic::setView() {
+    // The produce button can be pressed while the panel still pops in, before the design is shown.
+    design_ = argu();
+    l_framework->setPanelSize(*view);
+}
+
+void Ship_ProductionLogic::updateView(const YardDesign& design) {
+    design_ = design;
+    fillPart(view->buildqueue, modules::BuildQueue_Item, {.type = yardQueue(ShipType{design_.shipType})});
+    view->Sprite_ShipIcon->setImage(fmt::format("image/ship/{}.png", design_.Parts_Icon));
+    view->Sprite_ShipIcon->setGray(design_.islock);
+    view->Text_Name->setText(design_.templateName);
+    showStats();
+    showParts();
+}
+
+void Ship_ProductionLogic::destoryModule() {
+    l_command->destoryModule(modules::Ship_Production_Item);
+    l_command->destoryModule(modules::ShipTemplate_Pop);
+    // The help has no close of its own.
+    l_command->destoryModule(modules::Drawing_Property);
+}
+
+void Ship_ProductionLogic::showStats() {
+    const YardDesign& d = design_;
+    showValue(*view->Text_Number_1, view->Text_Number_1_up, d.Combat_Power, d.AddCombat_Power);
+    showValue(*view->Text_Number_2, nullptr, static_cast<double>(d.ship.free ? d.ship.free->num : 0));
+    showValue(*view->Text_Number_3, nullptr, d.Hp);
+    showValue(*view->Text_Number_4, nullptr, d.Speed);
+    showValue(*view->Text_Number_9, view->Text_Number_9_up, d.Store, d.AddStore);
+
+    showValue(*view->Text_Number_135, view->Text_Number_135_up, d.Param[0], d.AddParam[0]);
+    showValue(*view->Text_Number_6, view->Text_Number_6_up, d.Param[1], d.AddParam[1]);
+    showValue(*view->Text_Number_7, view->Text_Number_7_up, d.Param[2], d.AddParam[2]);
+    showValue(*view->Text_Number_8, view->Text_Number_8_up, d.Anti_Missile, d.AddAnti_Missile);
+    showValue(*view->Text_Number_10, view->Text_Number_10_up, d.Armor, d.AddArmor);
+    showValue(*view->Text_Number_11, view->Text_Number_11_up, d.Shield, d.AddShield);
+    showValue(*view->Text_Number_12, view->Text_Number_12_up, d.Air_Defense, d.AddAir_Defense);
+
+    showValue(*view->Text_Number_131, view->Text_Number_131_up, d.Param[0], d.AddParam[0]);
+    showValue(*view->Text_Number_14, view->Text_Number_14_up, d.Param[1], d.AddParam[1]);
+    showValue(*view->Text_Number_15, view->Text_Number_15_up, d.Shield, d.AddShield);
+    showValue(*view->Text_Number_16, view->Text_Number_16_up, d.Armor, d.AddArmor);
+
+    showValue(*view->Text_Number_18, view->Text_Number_18_up, d.Air_Action, d.AddAir_Action);
+    showValue(*view->Text_Number_19, view->Text_Number_19_up, d.Armor, d.AddArmor);
+    showValue(*view->Text_Number_21, view->Text_Number_21_up, d.Shield, d.AddShield);
+    double airBonus = 0;
+    for (const ShipPart& part : d.shipparts) {
+        if (part.Parts_Branch == PartsAttType::Air) airBonus += part.AddDamage;
+    }
+    showValue(*view->Text_Number_13, view->Text_Number_13_up, carrierDamage(d), airBonus);
+
+    const ShipStatBlock block = statBlockOf(ShipType{d.shipType});
+    view->Node_AssaultShip->setVisible(block == ShipStatBlock::Assault);
+    view->Node_Battleship->setVisible(block == ShipStatBlock::Battleship);
+    view->Node_Mothership->setVisible(block == ShipStatBlock::Mothership);
+}
+
+void Ship_ProductionLogic::showParts() {
+    Node& area = *view->Sprite_Production;
+    area.removeAllChildren();
+    const double top = area.size().height;
+    double y = top;
+    for (const ShipPart& part : design_.shipparts) {
+        auto [row, control] = makeView<Ship_Production_PartControl>(part);
+        y -= kPartRowHeight;
+        row->setPosition({0, y});
+        l_guideModel->announceRow(*row, part.Tec_Need, kPartReportDelay);
+        area.addChild(std::move(row));
+    }
+
+    // The content stays top-aligned for any number of parts.
+    const double rows = static_cast<double>(design_.shipparts.size());
+    const double change = (rows - static_cast<double>(kRowsInView)) * kPartRowHeight - grown_;
+    grown_ += change;
+    ScrollView& scroll = *view->ScrollView_1;
+    const Size inner = scroll.innerSize();
+    scroll.setInnerSize({inner.width, inner.height + change});
+    for (const auto& child : scroll.content().children()) {
+        child->setY(child->position().y + change);
+    }
+    scroll.scrollToTop();
+}
+
+void Ship_ProductionLogic::onButton_ShipClick() {
+    if (!design_.islock) {
+        l_command->createModule(modules::Ship_Production_Item, design_);
+        return;
+    }
+    l_QvTipsLabel->alert(l_lang->getClientText("SHIPTEMPLATE_IS_LOCK"), SHOWTYPE::DOWN);
+    view->ScrollView_1->scrollToBottom(kScrollSeconds);
+}
+
+void Ship_ProductionLogic::onButton_wenhaoClick() {
+    l_command->createModule(modules::Drawing_Property);
+}
+
+void Ship_ProductionLogic::onPanelClick() {
+    l_command->destoryModule(modules::Drawing_Property);
+}
+
+void Ship_ProductionLogic::onScrollView_1Click() {
+    l_command->destoryModule(modules::Drawing_Property);
+}
+
+void Ship_ProductionLogic::order(const ShipOrder& order) {
+    l_audioUtils->playEffect(sounds::kProduction);
+    ask(CG_CREATE_SOLDIER,
+        {.id = order.templateId,
+         .num = order.num,
+         .createType = toInt(order.mode),
+         .shipType = toInt(order.shipType)},
+        &Ship_ProductionLogic::onOrdered);
+}
+
+void Ship_ProductionLogic::onOrdered(const CommonResultMsgMessage& answer) {
+    const bool ordered = answer.is(OrderResult::Ordered) || answer.is(OrderResult::Built);
+    if (ordered) l_framework->closeAllPanel();
+    l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
+                         ordered ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+}
+
+}  // namespace qf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "script/mvc/instance/model/profile/ShipParts.h"
+#include "script/quillfen/ship/control/Ship_Production_PartControl.h"
+
+namespace qf {
+
+/// A part of the design in production: green with its count once researched, red with a way to the
+/// research otherwise.
+class Ship_Production_PartLogic final : public PartLogic<Ship_Production_PartControl, ShipPart> {
+public:
+    void updateView(const ShipPart& part) override;
+
+    void onButton_12Click();
+
+private:
+    int techNeeded_ = 0;
+};
+
+}  // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "script/component/TabStrip.h"
+#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/quillfen/ship/control/ShipyardInfoControl.h"
+#include "script/quillfen/ship/model/YardList.h"
+
+namespace qf {
+
+/// The info panel of a shipyard: a tab for each class that it builds, listing the player's designs and the
+/// presets not owned yet, by template. Each stock message rebuilds the tab; the rows then follow one per
+/// 1/30 s and expand their designs as they come.
+class ShipyardInfoLogic final : public PartLogic<ShipyardInfoControl, BuildingData> {
+public:
+    void setView() override;
+    void addSlot() override;
+    void updateView(const BuildingData& building) override;
+
+    void onTab2btn2Click() { select(light_, 0, ShipType::Type1); }
+    void onTab2btn1Click() { select(light_, 1, ShipType::Type2); }
+    void onTab1btn1Click() { select(heavy_, 0, ShipType::Type3); }
+    void onTab1btn2Click() { select(heavy_, 1, ShipType::Type4); }
+
+private:
+    void select(TabStrip& tabs, int tab, ShipType shipType);
+    void rebuild();
+    void addRow(const YardEntry& entry);
+
+    std::optional<ShipType> shipType_;
+    std::map<ShipType, std::vector<int>> presets_;
+    TabStrip light_;
+    TabStrip heavy_;
+};
+
+}  // namespace qf

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "script/base/enum/Enum_Build.h"
+#include "script/network/client2server/Ship.h"
+#include "script/network/server2client/Common.h"
+#include "tests/support/SandboxClient.h"
+#include "tests/support/TempFiles.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Ship.h"
+
+namespace qf::sandbox {
+namespace {
+
+constexpr int kCorvettes = toInt(ShipType::Type1);
+constexpr int kDart = 40'101;
+
+/// The veteran, with three corvette designs of its own besides the presets.
+class SandboxShips : public testing::Test {
+protected:
+    template <class Message, auto Answer>
+    std::string result(Request<Message, Answer> request, const std::type_identity_t<Message>& message) {
+        client.send(request, message);
+        return client.last(GC_COMMON_RESULT_MSG).result;
+    }
+
+    WireSoldierTemplate& design(std::string_view name) {
+        return *findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::templateName,
+                       std::string{name});
+    }
+
+    log::Capture logged;
+    VirtualClock clock;
+    test::TempDir folder;
+    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
+    test::SandboxClient client{sandbox};
+    Player& player = client.enterGame();
+};
+
+TEST_F(SandboxShips, ANewDesignWaitsUnderANameAndOnlyAWaitingOneChanges) {
+    const std::string parts = design("Raptor").parts;
+    EXPECT_EQ(result(CG_MODIFY_SOLDIER_TEMPLATE, {.id = 0, .shipType = kCorvettes, .parts = parts}), "0");
+    const WireSoldierTemplate drawn = client.last(GC_SOLDIER_TEMPLATE_UPDATE);
+    EXPECT_EQ(drawn.isActive, 0);
+    EXPECT_EQ(drawn.templateId, drawn.id);
+    EXPECT_FALSE(drawn.templateName.empty());
+
+    EXPECT_EQ(result(CG_MODIFY_SOLDIER_TEMPLATE,
+                     {.id = design("Raptor").id, .shipType = kCorvettes, .parts = parts}),
+              "2");
+    EXPECT_EQ(result(CG_MODIFY_SOLDIER_TEMPLATE, {.id = kDart, .shipType = kCorvettes, .parts = parts}), "2");
+    // No hull of the class, or weapons beyond its load.
+    EXPECT_EQ(result(CG_MODIFY_SOLDIER_TEMPLATE, {.id = 0, .shipType = 3, .parts = parts}), "3");
+    EXPECT_EQ(
+        result(CG_MODIFY_SOLDIER_TEMPLATE, {.id = 0, .shipType = kCorvettes, .parts = "10101=1|10231=99"}),
+        "3");
+}
+
+TEST_F(SandboxShips, AReplacementRefusesInTheClientsOrderAndRefitsTheIdleShips) {
+    const Long waiting = design("Skirmisher").id;
+    EXPECT_EQ(result(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = waiting, .newId = waiting}), "5");
+    EXPECT_EQ(result(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = design("Raptor").id, .newId = waiting}), "2");
+
+    player.state<Wallet>().resourceA = 2999;
+    EXPECT_EQ(result(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = design("Sparrow").id, .newId = waiting}), "4");
+    player.state<Wallet>().resourceA = 3000;
+    EXPECT_EQ(result(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = design("Sparrow").id, .newId = waiting}), "1");
+    EXPECT_EQ(player.state<Wallet>().resourceA, 0);
+    EXPECT_EQ(design("Skirmisher").isActive, 1);
+    EXPECT_EQ(design("Sparrow").isActive, 0);
+    EXPECT_EQ(client.last(GC_SOLDIER_UPDATE).num, 60);
+    EXPECT_EQ(client.last(GC_SOLDIER_UPDATE).templateId, waiting);
+}
+
+TEST_F(SandboxShips, AnOrderNeedsRoomAFreeYardAndADesignInService) {
+    const auto order = [&](Long id, Long num, WorkMode mode) {
+        return result(CG_CREATE_SOLDIER,
+                      {.id = id, .num = num, .createType = toInt(mode), .shipType = kCorvettes});
+    };
+    EXPECT_EQ(order(design("Skirmisher").id, 1, WorkMode::OnQueue), "2");
+    EXPECT_EQ(order(kDart, 1'000'000, WorkMode::OnQueue), "7");
+    EXPECT_EQ(order(kDart, 0, WorkMode::OnQueue), "7");
+    EXPECT_EQ(order(kDart, 10, WorkMode::OnQueue), "1");
+    EXPECT_EQ(order(kDart, 10, WorkMode::OnQueue), "3");
+    // At once the yard's job does not matter.
+    EXPECT_EQ(order(kDart, 10, WorkMode::ForGold), "5");
+    EXPECT_EQ(client.last(GC_SOLDIER_UPDATE).templateId, kDart);
+}
+
+}  // namespace
+}  // namespace qf::sandbox
