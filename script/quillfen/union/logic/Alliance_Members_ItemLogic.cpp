@@ -87,12 +87,7 @@ void Alliance_Members_ItemLogic::onStarInfo(const GetStarInfoBackMessage& answer
     awaitingStar_ = false;
     // The store has read the answer first, with the owner that its `param` names.
     const Shared<StarRecord> held = l_profile->world->getStarInfo(answer.galaxyId, answer.starId);
-    const StarRecord star = held ? *held : StarRecord::read(answer);
-    l_command->createModule(modules::Ship_Expedition, {.galaxyId = star.galaxyId,
-                                                       .posZ = star.posZ,
-                                                       .starId = star.starId,
-                                                       .starType = star.starType,
-                                                       .roleId = star.param.roleId});
+    l_command->createModule(modules::Ship_Expedition, expeditionTo(held ? *held : StarRecord::read(answer)));
 }
 
 }  // namespace qf
