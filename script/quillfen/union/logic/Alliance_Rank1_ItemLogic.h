@@ -12,6 +12,9 @@ class MemberRows;
 /// The members of one post, under a header that opens and closes the group. The five groups share this logic
 /// and differ by their layouts. A group opens itself when it is first shown; its rows are built at its first
 /// opening and at once for each member handed to it after that.
+///
+/// The rows stand in blocks of a few dozen, so that a bar that opens moves the rows of its block and the
+/// blocks below it, however many members the post has.
 class Alliance_Rank1_ItemLogic final : public PartLogic<Alliance_Rank1_ItemControl> {
 public:
     using ActionHandler = Callback<void(MemberAction, const WireLeagueMember&)>;
@@ -36,12 +39,21 @@ private:
     void open();
     void fold();
     void addRow(const WireLeagueMember& member);
+    void onBarToggled(std::size_t index);
     /// Places the rows and takes the group's height: only while the group is open.
     void placeRows();
+    void placeBlock(std::size_t block);
     void takeHeight(double height);
 
     std::vector<WireLeagueMember> kept_;
     std::vector<Weak<Alliance_Members_ItemLogic>> rows_;
+    /// How far each row reaches down, its bar included.
+    std::vector<double> extents_;
+    std::vector<MemberRows*> blocks_;
+    std::vector<double> blockHeights_;
+    /// The blocks whose rows have changed since they were placed, and whether all have.
+    std::vector<bool> changed_;
+    bool allChanged_ = true;
     MemberRows* rowsNode_ = nullptr;
     ActionHandler onAction_;
     double headerHeight_ = 0;

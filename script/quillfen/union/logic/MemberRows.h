@@ -6,12 +6,13 @@
 
 namespace qf {
 
-/// The rows of a post's group: children of one height, placed from the top down by the group. However many
+/// Rows of a post's group, or blocks of them: children placed from the top down by the group. However many
 /// there are, a frame draws and touches only those in view, and a change lays them out once before the
 /// next frame.
 class MemberRows final : public Node {
 public:
-    /// `place` positions the children; it runs at most once a frame, after place() was asked for.
+    MemberRows() = default;
+    /// `place` positions the children; it runs at most once a frame, after placeLater().
     explicit MemberRows(std::function<void()> place) : place_(std::move(place)) {}
 
     void placeLater() {
@@ -20,7 +21,7 @@ public:
     }
     /// Places the rows now if they wait for it, for a caller that is about to read their positions.
     void placeNow() {
-        if (std::exchange(stale_, false)) place_();
+        if (std::exchange(stale_, false) && place_) place_();
     }
 
 private:
