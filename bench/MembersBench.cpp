@@ -1,7 +1,5 @@
 // The alliance's member list with one post that holds many members, as a hostile server may send.
 
-#include <optional>
-
 #include <benchmark/benchmark.h>
 
 #include "script/mvc/framework/Framework.h"
@@ -43,7 +41,13 @@ struct MemberList : test::TestClient {
     /// holds some 600 members at most, so the answer goes straight onto the bus.
     void receive() {
         l_framework->emit(GC_GETLEAGUEMEMBER, {members});
+        frame();
+    }
+
+    /// Two frames, for the list's own layout 1/60 s after the group's, and the draw list of the last.
+    void frame() {
         frames(2);
+        benchmark::DoNotOptimize(engine.render().batches().size());
     }
 
     Alliance_Rank1_ItemLogic& group() const {
@@ -54,18 +58,25 @@ struct MemberList : test::TestClient {
     std::vector<WireLeagueMember> members;
 };
 
+/// The answer that fills the group, on a list that has shown such an answer before.
 void membersAnswer(benchmark::State& state) {
-    std::optional<MemberList> list;
+    MemberList list(static_cast<int>(state.range(0)));
+    const auto empty = [&list] {
+        l_framework->emit(GC_GETLEAGUEMEMBER, {});
+        list.frame();
+    };
+    list.receive();
+    empty();
     for (auto _ : state) {
+        list.receive();
         state.PauseTiming();
-        list.reset();
-        list.emplace(static_cast<int>(state.range(0)));
+        empty();
         state.ResumeTiming();
-        list->receive();
     }
-    state.counters["rows"] = static_cast<double>(list->group().rows().size());
+    list.receive();
+    state.counters["rows"] = static_cast<double>(list.group().rows().size());
 }
-BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// A tap on the header of the folded group: its rows laid out, shown and drawn.
 void membersGroupOpen(benchmark::State& state) {
@@ -77,7 +88,7 @@ void membersGroupOpen(benchmark::State& state) {
         list.frames(2);
         state.ResumeTiming();
         list.tap(list.header());
-        list.frames(2);
+        list.frame();
     }
     state.counters["open"] = list.group().isOpen() ? 1 : 0;
 }
@@ -90,9 +101,10 @@ void membersRowTap(benchmark::State& state) {
     const Node& card = *list.group().rows().front()->view->image_bg;
     for (auto _ : state) {
         list.tap(card);
-        list.frames(2);
+        list.frame();
     }
     state.counters["drawCalls"] = static_cast<double>(list.engine.render().batches().size());
+    state.counters["vertices"] = static_cast<double>(list.engine.render().vertices().size());
 }
 BENCHMARK(membersRowTap)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

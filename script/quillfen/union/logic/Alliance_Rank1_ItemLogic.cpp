@@ -43,7 +43,7 @@ void Alliance_Rank1_ItemLogic::open() {
             addRow(member);
     }
     rowsNode_->setVisible(true);
-    allChanged_ = true;
+    // Rows that stood still while the group was folded keep their places; only the group's height is new.
     rowsNode_->placeLater();
 }
 
