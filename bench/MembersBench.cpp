@@ -38,7 +38,7 @@ struct MemberList : test::TestClient {
     }
 
     /// The answer, its rows built, and the frame that lays them out and draws them. A frame of the protocol
-    /// holds some 600 members at most, so the answer goes straight onto the bus.
+    /// holds fewer than 700 members, so the answer goes straight onto the bus.
     void receive() {
         l_framework->emit(GC_GETLEAGUEMEMBER, {members});
         frame();
