@@ -55,10 +55,14 @@ void Alliance_MembersLogic::onListView_ListClick() {
 }
 
 void Alliance_MembersLogic::onMembers(const GetLeagueMemberBackMessage& answer) {
-    for (Alliance_Rank1_ItemLogic* each : groups_)
-        each->clear();
+    for (const auto& each : groups_) {
+        if (each) each->clear();
+    }
     for (const WireLeagueMember& member : answer.memberList) {
-        if (isPost(member.leagueJob)) group(member.leagueJob).addMember(member);
+        const auto& group = isPost(member.leagueJob)
+                                ? groups_.at(static_cast<std::size_t>(member.leagueJob - 1))
+                                : Weak<Alliance_Rank1_ItemLogic>{};
+        if (group) group->addMember(member);
     }
     after(kRelayoutDelay, [this] { view->listView_List->refreshView(); });
 }

@@ -36,7 +36,7 @@ private:
     void onResult(const CommonResultMsgMessage& answer);
 
     /// By post, from the members' group to the leader's.
-    std::array<Alliance_Rank1_ItemLogic*, 5> groups_{};
+    std::array<Weak<Alliance_Rank1_ItemLogic>, 5> groups_;
 };
 
 }  // namespace qf

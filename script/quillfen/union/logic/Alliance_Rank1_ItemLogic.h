@@ -49,12 +49,12 @@ private:
     std::vector<Weak<Alliance_Members_ItemLogic>> rows_;
     /// How far each row reaches down, its bar included.
     std::vector<double> extents_;
-    std::vector<MemberRows*> blocks_;
+    std::vector<Weak<MemberRows>> blocks_;
     std::vector<double> blockHeights_;
     /// The blocks whose rows have changed since they were placed, and whether all have.
     std::vector<bool> changed_;
     bool allChanged_ = true;
-    MemberRows* rowsNode_ = nullptr;
+    Weak<MemberRows> rowsNode_;
     ActionHandler onAction_;
     double headerHeight_ = 0;
     bool built_ = false;
