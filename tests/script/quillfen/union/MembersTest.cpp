@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
+#include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/League.h"
@@ -155,6 +156,25 @@ TEST_F(MembersTest, GroupsFoldByThemselvesAndABarPushesTheRowsBelowItDown) {
     settle();
     EXPECT_TRUE(shown("Alliance_Members/" + row(2) + "/Sprite_Menu")) << "the bar stays open";
     EXPECT_DOUBLE_EQ(topOf(2) - topOf(3), kMemberRowPitch + kActionBarDrop);
+}
+
+TEST_F(MembersTest, ADragOnARowOrAHeaderScrollsTheList) {
+    openAs(5);
+    std::vector<WireLeagueMember> many;
+    for (Long roleId = 1; roleId <= 12; ++roleId)
+        many.push_back(member(roleId, 1));
+    answer(many);
+    auto& list = dynamic_cast<ListView&>(*shown("Alliance_Members/listView_List"));
+    for (const std::string& path : {"Alliance_Members/" + row(2) + "/image_bg",
+                                    std::string{"Alliance_Members/Alliance_Rank4_Item/image_bg"}}) {
+        list.scrollToTop();
+        settle();
+        const Vec2 from = shown(path)->sceneBounds().center();
+        drag(from, from + Vec2{0, 200});
+        settle();
+        EXPECT_GT(list.scrollOffset().y, 50) << path;
+        EXPECT_FALSE(shown("Alliance_Members/" + row(2) + "/Sprite_Menu")) << "a drag is no tap";
+    }
 }
 
 TEST_F(MembersTest, RowsOfferWhatThePostAllowsAndTheOwnRowNothing) {
