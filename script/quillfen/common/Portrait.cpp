@@ -7,7 +7,7 @@
 namespace qf {
 
 void showPortrait(Image& image, std::string_view img) {
-    if (StringUtil::isPlainFileName(img)) image.setImage(rolePortraitPath(img));
+    if (!img.empty() && StringUtil::isPlainFileName(img)) image.setImage(rolePortraitPath(img));
 }
 
 }  // namespace qf

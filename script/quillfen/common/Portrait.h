@@ -6,8 +6,8 @@ namespace qf {
 
 class Image;
 
-/// Shows a player's portrait. `img` is that player's own text, so one that is no plain file name leaves the
-/// picture as it is.
+/// Shows a player's portrait. `img` is that player's own text, so one that is empty or no plain file name
+/// leaves the picture as it is.
 void showPortrait(Image& image, std::string_view img);
 
 }  // namespace qf

@@ -8,6 +8,7 @@
 #include "script/quillfen/union/model/Hub.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Role.h"
 
 namespace qf::sandbox {
@@ -16,6 +17,51 @@ namespace {
 constexpr int kLeader = toInt(JobType::LEADER);
 constexpr int kDeputy = toInt(JobType::DEPUTY);
 
+constexpr int kMilitary = toInt(JobType::MILITARY);
+constexpr int kMember = toInt(JobType::MEMBERS);
+
+/// The other members of the player's alliance: its neighbours and those whom its leaders let in, less those
+/// whom the leader has expelled.
+bool holds(const std::vector<Long>& ids, Long id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+std::vector<const Neighbour*> othersIn(const LeagueState& league) {
+    std::vector<const Neighbour*> others;
+    if (!league.isMember()) return others;
+    for (const Neighbour& neighbour : kNeighbours) {
+        const bool in =
+            neighbour.allianceId == league.info.leagueId || holds(league.admitted, neighbour.roleId);
+        if (in && !holds(league.expelled, neighbour.roleId)) others.push_back(&neighbour);
+    }
+    return others;
+}
+
+const Neighbour* otherMember(const LeagueState& league, Long roleId) {
+    for (const Neighbour* other : othersIn(league))
+        if (other->roleId == roleId) return other;
+    return nullptr;
+}
+
+int postOf(const LeagueState& league, Long roleId) {
+    const MemberPost* post = findBy(league.posts, &MemberPost::roleId, roleId);
+    return post ? post->leagueJob : kMember;
+}
+
+void setPost(LeagueState& league, Long roleId, int job) {
+    std::erase_if(league.posts, [&](const MemberPost& post) { return post.roleId == roleId; });
+    if (job != kMember) league.posts.push_back({roleId, job});
+}
+
+/// The alliance's neighbours take the posts from `first` down, one each, and the rest are plain members.
+void seedPosts(LeagueState& league, int first) {
+    league.posts.clear();
+    int job = first;
+    for (const Neighbour* other : othersIn(league)) {
+        if (job > kMember) setPost(league, other->roleId, job--);
+    }
+}
+
 GetLeagueInfoBackMessage leagueInfo(Player& player) {
     const auto& league = player.state<LeagueState>();
     GetLeagueInfoBackMessage info = league.info;
@@ -23,12 +69,12 @@ GetLeagueInfoBackMessage leagueInfo(Player& player) {
 
     if (league.membership.leagueJob == kLeader) info.chairManName = player.identity.roleName;
     info.maxNum = player.sheets.league_league_member.getLeagueNum<int>(info.leagueLevel);
-    info.memberNum = 1 + static_cast<int>(league.admitted.size());
+    info.memberNum = 1;
     info.totalFight = static_cast<int>(fightPower(player));
-    for (const Neighbour& neighbour : kNeighbours) {
-        if (neighbour.allianceId != info.leagueId) continue;
+    for (const Neighbour* other : othersIn(league)) {
         ++info.memberNum;
-        info.totalFight += neighbour.fightPower;
+        info.totalFight += other->fightPower;
+        if (postOf(league, other->roleId) == kLeader) info.chairManName = std::string{other->name};
     }
     return info;
 }
@@ -122,7 +168,9 @@ void enter(Player& player, const Alliance& alliance) {
                    .resourceC = 150'000,
                    .resourceD = 90'000,
                    .leaguePay = 12'000};
-    league.membership = {.leagueJob = toInt(JobType::MEMBERS), .joinTime = player.now(), .isSignAble = 1};
+    league.membership = {.leagueJob = kMember, .joinTime = player.now(), .isSignAble = 1};
+    league.expelled.clear();
+    seedPosts(league, kLeader);
 }
 
 LeagueResult join(Player& player, const JoinLeagueMessage& request) {
@@ -234,6 +282,8 @@ void leave(LeagueState& league) {
     league.membership = {};
     league.joinRequests.clear();
     league.admitted.clear();
+    league.posts.clear();
+    league.expelled.clear();
 }
 
 LeagueResult quit(Player& player) {
@@ -268,6 +318,91 @@ LeagueResult writeNotice(Player& player, const ModifyLeagueNoticeMessage& reques
     return LeagueResult::Done;
 }
 
+// The members and their posts.
+
+/// Some members are online; the others were last seen a while ago.
+Long lastSeen(Player& player, Long roleId) {
+    switch (roleId % 4) {
+        case 0: return player.now() - 2 * kDay - 5 * kHour;
+        case 2: return player.now() - 3 * kHour - 20 * kMinute;
+        default: return 0;
+    }
+}
+
+GetLeagueMemberBackMessage memberList(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    GetLeagueMemberBackMessage list;
+    if (!league.isMember()) return list;
+    const auto& city = player.state<CityState>();
+    list.memberList.push_back({.roleId = player.identity.roleId,
+                               .roleLevel = player.state<RoleState>().level,
+                               .roleName = player.identity.roleName,
+                               .roleImg = player.identity.img,
+                               .totalFight = static_cast<int>(fightPower(player)),
+                               .leagueJob = league.membership.leagueJob,
+                               .starId = starIdAt(city.galaxyId, city.posZ),
+                               .contribution = league.info.roleContribution});
+    for (const Neighbour* other : othersIn(league)) {
+        list.memberList.push_back({.roleId = other->roleId,
+                                   .roleLevel = other->level,
+                                   .roleName = std::string{other->name},
+                                   .roleImg = std::string{other->img},
+                                   .totalFight = other->fightPower,
+                                   .lastTime = lastSeen(player, other->roleId),
+                                   .leagueJob = postOf(league, other->roleId),
+                                   .starId = starIdAt(other->galaxyId, other->posZ),
+                                   .contribution = other->fightPower / 8});
+    }
+    return list;
+}
+
+/// One post up, and never to the lead, which is handed over instead; a post may raise only those at least
+/// two posts below it, and the alliance has one deputy.
+LeagueResult promote(Player& player, const ModifyLeagueJobMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    if (request.targetRoleId == player.identity.roleId) return LeagueResult::NotAllowed;
+    if (!otherMember(league, request.targetRoleId)) return LeagueResult::NoSuchMember;
+    const int current = postOf(league, request.targetRoleId);
+    if (request.targetJob != current + 1 || request.targetJob >= kLeader) return LeagueResult::PostRefused;
+    if (league.membership.leagueJob - current <= 1) return LeagueResult::NotAllowed;
+    const bool deputyHeld = league.membership.leagueJob == kDeputy ||
+                            findBy(league.posts, &MemberPost::leagueJob, kDeputy) != nullptr;
+    if (request.targetJob == kDeputy && deputyHeld) return LeagueResult::DeputyTaken;
+    setPost(league, request.targetRoleId, request.targetJob);
+    return LeagueResult::Done;
+}
+
+/// The leader steps down to deputy, and a deputy who is not the new leader to military officer. The player
+/// hears of the new post, and of the alliance's new leader, before the result.
+LeagueResult transfer(Player& player, const TransferLeagueMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    if (league.membership.leagueJob != kLeader || request.targetRoleId == player.identity.roleId)
+        return LeagueResult::NotAllowed;
+    if (!otherMember(league, request.targetRoleId)) return LeagueResult::NoSuchMember;
+    for (MemberPost& post : league.posts) {
+        if (post.leagueJob == kDeputy) post.leagueJob = kMilitary;
+    }
+    setPost(league, request.targetRoleId, kLeader);
+    league.membership.leagueJob = kDeputy;
+    player.push(GC_GETROLELEAGUEINFO, league.membership);
+    player.push(GC_GETLEAGUEINFO, leagueInfo(player));
+    return LeagueResult::Done;
+}
+
+LeagueResult expel(Player& player, const KickMemberMessage& request) {
+    auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return LeagueResult::NotMember;
+    if (league.membership.leagueJob != kLeader || request.targetRoleId == player.identity.roleId)
+        return LeagueResult::NotAllowed;
+    if (!otherMember(league, request.targetRoleId)) return LeagueResult::NoSuchMember;
+    setPost(league, request.targetRoleId, kMember);
+    std::erase(league.admitted, request.targetRoleId);
+    league.expelled.push_back(request.targetRoleId);
+    return LeagueResult::Done;
+}
+
 }  // namespace
 
 void LeagueState::seedVeteran(Player& player) {
@@ -293,6 +428,8 @@ void LeagueState::seedVeteran(Player& player) {
             .roleMedel = 5'400,
             .roleContribution = 12'750};
     membership = {.leagueJob = kLeader, .joinTime = founded, .signNum = 23, .isSignAble = 1};
+    // One of each post below the veteran's, the last a plain member.
+    seedPosts(*this, kDeputy);
     Long asked = player.now() - 5 * kHour;
     for (const Neighbour& neighbour : kNeighbours) {
         if (neighbour.allianceId != 0) continue;
@@ -322,6 +459,10 @@ void addLeague(Features& features) {
     features.on(CG_QUITLEAGUE, quit);
     features.on(CG_DISBANDLEAGUE, disband);
     features.on(CG_MODIFYLEAGUENOTICE, writeNotice);
+    features.on(CG_GETLEAGUEMEMBER, GC_GETLEAGUEMEMBER, memberList);
+    features.on(CG_MODIFYLEAGUEJOB, promote);
+    features.on(CG_TRANSFERLEAGUE, transfer);
+    features.on(CG_KICKMEMBER, expel);
 }
 
 }  // namespace qf::sandbox

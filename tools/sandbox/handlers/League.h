@@ -13,6 +13,13 @@ struct LeagueApplication {
     WIRE_FIELDS(leagueId, grantAt)
 };
 
+/// The post of another member of the player's alliance.
+struct MemberPost {
+    Long roleId{};
+    int leagueJob{};
+    WIRE_FIELDS(roleId, leagueJob)
+};
+
 /// The player's alliance, and the player's place in it.
 struct LeagueState {
     static constexpr auto kKey = "league";
@@ -23,7 +30,11 @@ struct LeagueState {
     /// Those who ask to join the player's alliance, and those whom its leaders have let in.
     std::vector<WireJoinRole> joinRequests;
     std::vector<Long> admitted;
-    WIRE_FIELDS(info, membership, applications, joinRequests, admitted)
+    /// The posts of the other members, who are plain members unless listed, and those whom the leader has
+    /// expelled.
+    std::vector<MemberPost> posts;
+    std::vector<Long> expelled;
+    WIRE_FIELDS(info, membership, applications, joinRequests, admitted, posts, expelled)
 
     void seedVeteran(Player& player);
 

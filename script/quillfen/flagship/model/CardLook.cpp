@@ -46,9 +46,10 @@ void showStatusTag(Image& tag, int flag) {
 
 Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {
     std::ranges::stable_sort(heroes, [](const auto& a, const auto& b) {
-        // Larger flags first: injured, then in a fleet, then free.
-        return std::tuple{static_cast<int>(a->heroType), -a->flag, -a->level, -a->star} <
-               std::tuple{static_cast<int>(b->heroType), -b->flag, -b->level, -b->star};
+        // Larger flags first: injured, then in a fleet, then free. The larger values stand on the other side,
+        // since a server's smallest int cannot be negated.
+        return std::tuple{static_cast<int>(a->heroType), b->flag, b->level, b->star} <
+               std::tuple{static_cast<int>(b->heroType), a->flag, a->level, a->star};
     });
     return heroes;
 }

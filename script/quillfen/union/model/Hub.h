@@ -26,6 +26,9 @@ enum class LeagueResult {
     NoSuchAlliance,
     TagRefused,     ///< Only letters and digits.
     NameRefused,    ///< No control characters.
+    NoSuchMember,   ///< The member has left, or was never in the alliance.
+    DeputyTaken,    ///< An alliance has one deputy.
+    PostRefused,    ///< Promotions go one post up, and never to the lead.
     TopLevel = 29,  ///< The alliance cannot grow any further.
 };
 

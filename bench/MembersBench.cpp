@@ -1,0 +1,112 @@
+// The alliance's member list with one post that holds many members, as a hostile server may send.
+
+#include <benchmark/benchmark.h>
+
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/client2server/League.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/Alliance_MembersLogic.h"
+#include "script/quillfen/union/logic/Alliance_Rank1_ItemLogic.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+std::vector<WireLeagueMember> plainMembers(int count) {
+    std::vector<WireLeagueMember> members;
+    for (int i = 0; i < count; ++i) {
+        members.push_back({.roleId = 10'000 + i,
+                           .roleName = "Member " + std::to_string(i),
+                           .roleImg = "1",
+                           .totalFight = 40'000 + i,
+                           .lastTime = i % 3 == 0 ? 0 : 1'000'000,
+                           .leagueJob = 1,
+                           .starId = 145'000 + i,
+                           .contribution = 1'200 + i});
+    }
+    return members;
+}
+
+/// The list of a leader whose alliance has `count` plain members.
+struct MemberList : test::TestClient {
+    explicit MemberList(int count) : members(plainMembers(count)) {
+        server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801});
+        server.push(GC_GETROLELEAGUEINFO, {.leagueJob = 5});
+        l_command->createModule(modules::Alliance_Members);
+        settle();
+    }
+
+    /// The answer, its rows built, and the frame that lays them out and draws them. A frame of the protocol
+    /// holds fewer than 700 members, so the answer goes straight onto the bus.
+    void receive() {
+        l_framework->emit(GC_GETLEAGUEMEMBER, {members});
+        frame();
+    }
+
+    /// Two frames, for the list's own layout 1/60 s after the group's, and the draw list of the last.
+    void frame() {
+        frames(2);
+        benchmark::DoNotOptimize(engine.render().batches().size());
+    }
+
+    Alliance_Rank1_ItemLogic& group() const {
+        return l_command->getLogic<Alliance_MembersLogic>(modules::Alliance_Members)->group(1);
+    }
+    const Node& header() const { return *group().view->image_bg; }
+
+    std::vector<WireLeagueMember> members;
+};
+
+/// The answer that fills the group, on a list that has shown such an answer before.
+void membersAnswer(benchmark::State& state) {
+    MemberList list(static_cast<int>(state.range(0)));
+    const auto empty = [&list] {
+        l_framework->emit(GC_GETLEAGUEMEMBER, {});
+        list.frame();
+    };
+    list.receive();
+    empty();
+    for (auto _ : state) {
+        list.receive();
+        state.PauseTiming();
+        empty();
+        state.ResumeTiming();
+    }
+    list.receive();
+    state.counters["rows"] = static_cast<double>(list.group().rows().size());
+}
+BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// A tap on the header of the folded group: its rows laid out, shown and drawn.
+void membersGroupOpen(benchmark::State& state) {
+    MemberList list(static_cast<int>(state.range(0)));
+    list.receive();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.tap(list.header());
+        list.frames(2);
+        state.ResumeTiming();
+        list.tap(list.header());
+        list.frame();
+    }
+    state.counters["open"] = list.group().isOpen() ? 1 : 0;
+}
+BENCHMARK(membersGroupOpen)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+/// A tap on the first row: its bar opens or closes, the rows below move, and the list lays itself out.
+void membersRowTap(benchmark::State& state) {
+    MemberList list(static_cast<int>(state.range(0)));
+    list.receive();
+    const Node& card = *list.group().rows().front()->view->image_bg;
+    for (auto _ : state) {
+        list.tap(card);
+        list.frame();
+    }
+    state.counters["drawCalls"] = static_cast<double>(list.engine.render().batches().size());
+    state.counters["vertices"] = static_cast<double>(list.engine.render().vertices().size());
+}
+BENCHMARK(membersRowTap)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qf
