@@ -17,6 +17,7 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_RoleCD.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/mvc/instance/model/profile/Profile_Target.h"
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
@@ -56,6 +57,7 @@ Profile::Profile()
       repair(add<Profile_Repair>()),
       unionShip(add<Profile_UnionShip>()),
       mail(add<Profile_Mail>()),
+      target(add<Profile_Target>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

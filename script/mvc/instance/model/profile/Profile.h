@@ -24,6 +24,7 @@ class Profile_Role;
 class Profile_RoleCD;
 class Profile_Ship;
 class Profile_Task;
+class Profile_Target;
 class Profile_Tech;
 class Profile_Union;
 class Profile_UnionShip;
@@ -71,6 +72,7 @@ public:
     Profile_Repair* const repair;
     Profile_UnionShip* const unionShip;
     Profile_Mail* const mail;
+    Profile_Target* const target;
 
     const std::unique_ptr<RoleReporter> reporter;
 
