@@ -35,7 +35,9 @@ struct RankedWorld : test::TestClient {
         world().view->ListView_1->removeAllChildren();
         frames(2);
     }
-    static Target_WorldLogic& world() { return *l_command->getLogic<Target_WorldLogic>(modules::Target_World); }
+    static Target_WorldLogic& world() {
+        return *l_command->getLogic<Target_WorldLogic>(modules::Target_World);
+    }
     std::size_t drawCalls() { return engine.render().batches().size(); }
 };
 

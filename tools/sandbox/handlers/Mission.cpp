@@ -48,7 +48,8 @@ struct MissionState {
     void seedVeteran(Player& player) {
         main = {{.missionId = 1005, .param = "0"}, {.missionId = 1010, .param = "2", .status = kClaimable},
                 {.missionId = 2001, .param = "1"}, {.missionId = 3001, .param = "1200"},
-                {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"}};
+                {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"},
+                {.missionId = 6002, .param = "1"}};
         daily = {{.missionId = 101, .param = "1", .status = kClaimable},
                  {.missionId = 102, .param = "1"},
                  {.missionId = 103, .param = "40"},
