@@ -5,6 +5,7 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
+#include "script/network/server2client/Queue.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/TaskLogic.h"
 #include "script/quillfen/task/logic/Task_InfoLogic.h"
@@ -105,6 +106,26 @@ TEST_F(MissionScreens, AClaimShowsItsRewardsInTheDetailsOnlyWhenTheyShowThatMiss
 
     claimed();
     EXPECT_TRUE(open("Task_Info")) << "a result with no claim waiting changes nothing";
+}
+
+TEST_F(MissionScreens, TheDetailsFollowOnlyTheirOwnKindsTriggerAndATimedRunWithoutDetailsLeavesTheQueueFree) {
+    l_command->createModule(modules::Task_Info, held(1005));
+    frames(2);
+    server.push(GC_MISSION_TRIGGER, {{.missionId = 1005, .param = "7", .status = 1}, 1});
+    frames(2);
+    EXPECT_EQ(textOf("Task_Info/Text_ZD"), "/1") << "a daily mission of the same id is another mission";
+    server.push(GC_MISSION_TRIGGER, {{.missionId = 1005, .param = "1", .status = 1}, 2});
+    frames(2);
+    EXPECT_EQ(textOf("Task_Info/Text_ZD"), "1/1");
+    l_command->destoryModule(modules::Task_Info);
+
+    tap("Task/button_ship");
+    server.push(GC_GET_MISSION_LIST, {.misType = 3, .missionList = {{.missionId = 201}}});
+    server.push(GC_UPDATE_QUEUE, {.id = 5, .queueType = 1009, .nextTime = 1});
+    wait(1);
+    EXPECT_EQ(l_command->getLogic<TaskLogic>(modules::Task)->refreshType(), 1)
+        << "a list without a refresh time";
+    EXPECT_EQ(textOf("Task/listView_bag/201/label_receive"), "Start");
 }
 
 TEST_F(MissionScreens, TheGoButtonOnlyClosesWhereThereIsNowhereToGo) {
