@@ -163,10 +163,10 @@ CompleteMissionResult completeMission(Player& player, const CompleteMissionMessa
     if (!mission) return CompleteMissionResult::NoSuchMission;
     if (mission->status != kClaimable) return CompleteMissionResult::NotFinished;
     grant(player, rewardsOf(player.sheets, request.misType, request.missionId));
-    if (request.misType != toInt(TaskType::Main)) {
-        mission->status = kClaimed;
-        return CompleteMissionResult::Claimed;
-    }
+    // Said also to a client that is not looking at its missions, so that the home screen follows.
+    mission->status = kClaimed;
+    pushMission(player, request.misType, *mission);
+    if (request.misType != toInt(TaskType::Main)) return CompleteMissionResult::Claimed;
     const int next = player.sheets.quest_main_quest.getNextQuest<int>(request.missionId);
     std::erase_if(missions.main,
                   [&](const WireMission& each) { return each.missionId == request.missionId; });
