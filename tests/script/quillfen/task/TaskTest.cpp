@@ -3,12 +3,14 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/client2server/Mission.h"
+#include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/TaskLogic.h"
 #include "script/quillfen/task/logic/Task_InfoLogic.h"
+#include "script/quillfen/task/model/GuidePlaces.h"
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/quillfen/task/model/MissionRewards.h"
 #include "tests/support/TestClient.h"
@@ -71,6 +73,31 @@ TEST(MissionRewards, KindsOutsideTheAwardsAreLeftOutOfThePopUp) {
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[0].rtype, 4);
     EXPECT_EQ(entries[1].id, 40101);
+}
+
+struct GuidePlaces : testing::Test, test::TestClient {
+    static constexpr int kIdle = 1;
+    static constexpr int kRemoved = 4;
+};
+
+TEST_F(GuidePlaces, RemovedBuildingsLeaveTheirPadsFreeAndAreNeverTheOneToOpen) {
+    // The radar has one pad, 19; the shipyards share 5, 6 and 9 to 14.
+    server.push(GC_GETBUILDING, {{{19, 13, 5, kIdle},
+                                  {5, 7, 4, kIdle},
+                                  {6, 8, 2, kIdle},
+                                  {7, 2, 0, kRemoved},
+                                  {8, 2, 6, kIdle},
+                                  {21, 2, 9, kIdle}}});
+    EXPECT_EQ(freeSlotFor(13), std::nullopt);
+    EXPECT_EQ(freeSlotFor(7), 9) << "the lowest free pad of the shipyards' foundation";
+    EXPECT_EQ(freeSlotFor(2), 7) << "a removed building's pad";
+    EXPECT_EQ(lowestLevelBuilding(2)->indexId, 8);
+    EXPECT_EQ(highestLevelBuilding(2)->indexId, 21);
+    EXPECT_EQ(firstBuilding(3), nullptr);
+
+    server.push(GC_GETBUILDING, {{{19, 13, 0, kRemoved}}});
+    EXPECT_EQ(freeSlotFor(13), 19);
+    EXPECT_EQ(highestLevelBuilding(13), nullptr);
 }
 
 struct MissionScreens : testing::Test, test::TestClient {
