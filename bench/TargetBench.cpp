@@ -43,16 +43,16 @@ struct RankedWorld : test::TestClient {
 
 /// Builds the rows of the ranking tab, and reports the settled tab's draw calls.
 void targetRanking(benchmark::State& state) {
-    const auto records = static_cast<int>(state.range(0));
+    RankedWorld world(static_cast<int>(state.range(0)));
+    ListView& list = *RankedWorld::world().view->ListView_1;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        RankedWorld world(records);
-        state.ResumeTiming();
         RankedWorld::world().onButton_shandianClick();
         state.PauseTiming();
         world.frames(2);
         drawCalls = std::max(drawCalls, world.drawCalls());
+        list.removeAllChildren();
+        world.frames(1);
         state.ResumeTiming();
     }
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
