@@ -7,6 +7,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Queue.h"
+#include "script/quillfen/building/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/TaskLogic.h"
 #include "script/quillfen/task/logic/Task_InfoLogic.h"
@@ -155,7 +156,7 @@ TEST_F(MissionScreens, TheDetailsFollowOnlyTheirOwnKindsTriggerAndATimedRunWitho
     EXPECT_EQ(textOf("Task/listView_bag/201/label_receive"), "Start");
 }
 
-TEST_F(MissionScreens, TheGoButtonOnlyClosesWhereThereIsNowhereToGo) {
+TEST_F(MissionScreens, TheGoButtonPicksTheYardByShipTypeAndOnlyClosesWhereThereIsNowhereToGo) {
     const auto kind = [](int finishType, std::optional<std::string> goalParam = {}) {
         return std::make_shared<const MissionRecord>(MissionRecord{.misType = TaskType::Main,
                                                                    .missionId = 1005,
@@ -179,6 +180,20 @@ TEST_F(MissionScreens, TheGoButtonOnlyClosesWhereThereIsNowhereToGo) {
     EXPECT_FALSE(goFrom(kind(110)));
     EXPECT_FALSE(goFrom(kind(2, "no technology")));
     EXPECT_FALSE(goFrom(kind(10)));
+
+    // The shipyards: the light one for ship types 1 and 2, the heavy one for 3 and 4, the platforms else. The
+    // yard's own list switch is the yard panel's to offer (ShipyardLists); while it offers none, nothing
+    // more.
+    server.push(GC_GETBUILDING, {{{5, 7, 4, 1}, {6, 8, 2, 1}, {4, 6, 3, 1}}});
+    for (const auto& [shipType, yard] : {std::pair{"2", "Light Shipyard"}, std::pair{"4", "Heavy Shipyard"},
+                                         std::pair{"9", "Defense Grid"}}) {
+        EXPECT_FALSE(goFrom(kind(4, shipType)));
+        wait(1);
+        EXPECT_TRUE(open("BuildingPanel")) << shipType;
+        EXPECT_TRUE(sees(yard)) << shipType;
+        l_command->destoryModule(modules::BuildingPanel);
+        frames(2);
+    }
 
     EXPECT_FALSE(goFrom(kind(12)));
     EXPECT_EQ(l_command->getLogic<TaskLogic>(modules::Task)->tabType(), TaskType::Daily);
