@@ -14,6 +14,15 @@ struct ResourceNeed {
     ResourceType type{};
 };
 
+/// What a shipyard's info panel offers a screen that leads the player to one of its lists: the info logic
+/// derives from it, and BuildingPanelLogic::buildingInfo finds it.
+class ShipyardLists {
+public:
+    virtual ~ShipyardLists() = default;
+    /// Shows the list of the ships of that type, 1 to 4.
+    virtual void showShipList(int shipType) = 0;
+};
+
 }  // namespace qf
 
 namespace qf::modules {

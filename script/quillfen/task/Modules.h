@@ -2,12 +2,24 @@
 
 #include <optional>
 
+#include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Task.h"
 #include "script/mvc/framework/Module.h"
+
+namespace qf {
+
+struct MissionRecord;
+
+}  // namespace qf
 
 namespace qf::modules {
 
 /// Opens on the missions of that kind, or else on the main ones.
 inline constexpr Module<std::optional<TaskType>> Task{"Task"};
+/// One mission: its progress, its rewards, and what can be done about it. It blocks the touches behind it
+/// and stays off the panel stack.
+inline constexpr Module<Shared<MissionRecord>> Task_Info{"Task_Info"};
+/// Shows a claimed mission's rewards, and closes when they are dismissed.
+inline constexpr Module<Shared<MissionRecord>> Task_JianLi{"Task_JianLi"};
 
 }  // namespace qf::modules

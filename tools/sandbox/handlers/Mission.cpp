@@ -1,55 +1,218 @@
 #include "script/network/client2server/Mission.h"
 
+#include <algorithm>
+
+#include "script/base/enum/Enum_Item.h"
 #include "script/base/enum/Enum_Task.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
 #include "script/network/server2client/Mission.h"
+#include "script/quillfen/task/model/MissionCodes.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
 
 namespace qf::sandbox {
 namespace {
 
 constexpr int kBuildingGoal = 1;
+constexpr int kInProgress = 0;
+constexpr int kClaimable = 1;
+constexpr int kClaimed = 2;
+constexpr Long kRefreshInterval = 6 * kHour;
+constexpr Long kRefreshPrice = 80;
+/// How many timed missions a draw offers.
+constexpr std::size_t kTimedOffer = 3;
 
 struct MissionState {
     static constexpr auto kKey = "missions";
 
     std::vector<WireMission> main;
     std::vector<WireMission> daily;
-    WIRE_FIELDS(main, daily)
+    std::vector<WireMission> timed;
+    Long lastRefreshTime{};
+    int draws{};
+    WIRE_FIELDS(main, daily, timed, lastRefreshTime, draws)
 
     void seedNew(Player& player) {
         main = {{.missionId = 1001, .param = "0"}};
         for (const int id : player.sheets.quest_daily_quest.sortedIds()) {
             daily.push_back({.missionId = id, .param = "0"});
         }
+        draw(player);
     }
 
-    void seedVeteran(Player&) {
-        main = {{.missionId = 1005, .param = "0"}, {.missionId = 5001, .param = "1"}};
+    // A claim of each kind waits, main missions run on several branches, and the timed ones were drawn a few
+    // hours ago.
+    void seedVeteran(Player& player) {
+        main = {{.missionId = 1005, .param = "0"}, {.missionId = 1010, .param = "2", .status = kClaimable},
+                {.missionId = 2001, .param = "1"}, {.missionId = 3001, .param = "1200"},
+                {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"},
+                {.missionId = 6002, .param = "1"}};
+        daily = {{.missionId = 101, .param = "1", .status = kClaimable},
+                 {.missionId = 102, .param = "1"},
+                 {.missionId = 103, .param = "40"},
+                 {.missionId = 104, .param = "0"},
+                 {.missionId = 105, .param = "0"}};
+        timed = {{.missionId = 201, .param = "0"},
+                 {.missionId = 202, .param = "0"},
+                 {.missionId = 203, .param = "0"},
+                 {.missionId = 204, .param = "0", .status = kClaimable}};
+        lastRefreshTime = player.now() - 4 * kHour;
+    }
+
+    /// Offers the next few of the sheet's timed missions, in turn.
+    void draw(Player& player) {
+        const auto ids = player.sheets.quest_time_quest.sortedIds();
+        timed.clear();
+        for (std::size_t i = 0; i < std::min(kTimedOffer, ids.size()); ++i) {
+            timed.push_back(
+                {.missionId = ids[(static_cast<std::size_t>(draws) + i) % ids.size()], .param = "0"});
+        }
+        ++draws;
+        lastRefreshTime = player.now();
+    }
+
+    std::vector<WireMission>* listOf(int misType) {
+        switch (TaskType{misType}) {
+            case TaskType::Main: return &main;
+            case TaskType::Daily: return &daily;
+            case TaskType::Time: return &timed;
+        }
+        return nullptr;
     }
 };
 
+/// What the client finds in the `param` of a timed mission's run.
+struct TimedRun {
+    int missionBeanId{};
+    WIRE_FIELDS(missionBeanId)
+};
+
+WireMission* findMission(MissionState& missions, int misType, int missionId) {
+    auto* list = missions.listOf(misType);
+    if (!list) return nullptr;
+    const auto found = std::ranges::find(*list, missionId, &WireMission::missionId);
+    return found == list->end() ? nullptr : &*found;
+}
+
 GetMissionListBackMessage missionList(Player& player, const GetMissionListMessage& request) {
-    const auto& missions = player.state<MissionState>();
+    auto& missions = player.state<MissionState>();
     GetMissionListBackMessage reply{.misType = request.misType};
-    if (request.misType == toInt(TaskType::Main)) reply.missionList = missions.main;
-    if (request.misType == toInt(TaskType::Daily)) reply.missionList = missions.daily;
+    if (const auto* list = missions.listOf(request.misType)) reply.missionList = *list;
+    if (request.misType == toInt(TaskType::Time)) reply.lastRefreshTime = missions.lastRefreshTime;
     return reply;
 }
 
-/// A mission that asks for a building gives way to the next once that stands. There is no reward to claim.
+void pushMission(Player& player, int misType, const WireMission& mission) {
+    player.push(GC_MISSION_TRIGGER, {mission, misType});
+}
+
+/// A main mission that asks for a building may be claimed once the building stands.
 void followBuildings(Player& player) {
     const auto& sheet = player.sheets.quest_main_quest;
     for (WireMission& mission : player.state<MissionState>().main) {
         const int id = mission.missionId;
-        const int next = sheet.getNextQuest<int>(id);
-        if (sheet.getGoal<int>(id) != kBuildingGoal || next == 0) continue;
+        if (mission.status != kInProgress || sheet.getGoal<int>(id) != kBuildingGoal) continue;
         const int kind = toWholeNumber(sheet.getGoalParam(id)).value_or(0);
-        if (!hasBuilding(player, LevelKey{kind, sheet.getGoalNum<int>(id)}.key())) continue;
-        mission = {.missionId = next, .param = "0"};
-        player.push(GC_GET_MISSION_LIST, missionList(player, {.misType = toInt(TaskType::Main)}));
+        const int level = sheet.getGoalNum<int>(id);
+        if (!hasBuilding(player, LevelKey{kind, level}.key())) continue;
+        mission.param = std::to_string(level);
+        mission.status = kClaimable;
+        pushMission(player, toInt(TaskType::Main), mission);
     }
+}
+
+/// A sheet row's rewards: diamonds, the city's resources and items. Other kinds give nothing here.
+Goods rewardsOf(std::string_view types, std::string_view ids, std::string_view counts) {
+    const auto typeList = StringUtil::split(types, '|');
+    const auto idList = StringUtil::split(ids, '|');
+    const auto countList = StringUtil::split(counts, '|');
+    Goods goods;
+    for (std::size_t i = 0; i < typeList.size(); ++i) {
+        const int kind = toWholeNumber(typeList[i]).value_or(0);
+        const Long count = i < countList.size() ? toWholeNumber(countList[i]).value_or(0) : 0;
+        const int id = i < idList.size() ? toWholeNumber(idList[i]).value_or(0) : 0;
+        if (count <= 0) continue;
+        if (kind == toInt(AwardType::Award2)) goods.gold += count;
+        if (kind >= toInt(AwardType::Award4) && kind <= toInt(AwardType::Award11)) {
+            goods.*kResources[static_cast<std::size_t>(kind - toInt(AwardType::Award4))] += count;
+        }
+        if (kind == toInt(AwardType::Award13) && id > 0) goods.addItem(id, static_cast<int>(count));
+    }
+    return goods;
+}
+
+Goods rewardsOf(const Cfg2Profile& sheets, int misType, int missionId) {
+    const auto of = [missionId](const auto& sheet) {
+        return rewardsOf(sheet.getRewardsType(missionId), sheet.getRewardsId(missionId),
+                         sheet.getRewardsNum(missionId));
+    };
+    switch (TaskType{misType}) {
+        case TaskType::Main: return of(sheets.quest_main_quest);
+        case TaskType::Daily: return of(sheets.quest_daily_quest);
+        case TaskType::Time: return of(sheets.quest_time_quest);
+    }
+    return {};
+}
+
+CompleteMissionResult completeMission(Player& player, const CompleteMissionMessage& request) {
+    auto& missions = player.state<MissionState>();
+    WireMission* mission = findMission(missions, request.misType, request.missionId);
+    if (!mission) return CompleteMissionResult::NoSuchMission;
+    if (mission->status != kClaimable) return CompleteMissionResult::NotFinished;
+    grant(player, rewardsOf(player.sheets, request.misType, request.missionId));
+    // Said also to a client that is not looking at its missions, so that the home screen follows.
+    mission->status = kClaimed;
+    pushMission(player, request.misType, *mission);
+    if (request.misType != toInt(TaskType::Main)) return CompleteMissionResult::Claimed;
+    const int next = player.sheets.quest_main_quest.getNextQuest<int>(request.missionId);
+    std::erase_if(missions.main,
+                  [&](const WireMission& each) { return each.missionId == request.missionId; });
+    if (next != 0) {
+        missions.main.push_back({.missionId = next, .param = "0"});
+        pushMission(player, toInt(TaskType::Main), missions.main.back());
+        followBuildings(player);
+    }
+    return CompleteMissionResult::Claimed;
+}
+
+StartTimeMissionResult startTimeMission(Player& player, const StartTimeMissionMessage& request) {
+    auto& missions = player.state<MissionState>();
+    const WireMission* mission = findMission(missions, toInt(TaskType::Time), request.missionId);
+    if (!mission) return StartTimeMissionResult::NoSuchMission;
+    if (mission->status != kInProgress) return StartTimeMissionResult::AlreadyDone;
+    QueueSlot* slot = freeSlot(player, QueueType::Daily_tasks);
+    if (!slot) return StartTimeMissionResult::QueueBusy;
+    startJob(player, *slot, player.sheets.quest_time_quest.getGoalTime(request.missionId),
+             TimedRun{request.missionId});
+    return StartTimeMissionResult::Started;
+}
+
+void completeTimedRun(Player& player, const TimedRun& run) {
+    WireMission* mission =
+        findMission(player.state<MissionState>(), toInt(TaskType::Time), run.missionBeanId);
+    if (!mission || mission->status != kInProgress) return;
+    mission->status = kClaimable;
+    pushMission(player, toInt(TaskType::Time), *mission);
+}
+
+RefreshTimeMissionResult refreshTimeMission(Player& player, const RefreshTimeMissionMessage& request) {
+    auto& missions = player.state<MissionState>();
+    switch (RefreshType{request.refreshType}) {
+        case RefreshType::Free:
+            if (player.now() < missions.lastRefreshTime + kRefreshInterval)
+                return RefreshTimeMissionResult::NotDue;
+            break;
+        case RefreshType::Paid:
+            if (!pay(player, {.gold = kRefreshPrice})) return RefreshTimeMissionResult::TooPoor;
+            break;
+        default: return RefreshTimeMissionResult::BadType;
+    }
+    missions.draw(player);
+    player.push(GC_GET_MISSION_LIST, missionList(player, {.misType = toInt(TaskType::Time)}));
+    return RefreshTimeMissionResult::Refreshed;
 }
 
 }  // namespace
@@ -57,6 +220,10 @@ void followBuildings(Player& player) {
 void addMission(Features& features) {
     features.keep<MissionState>();
     features.on(CG_GET_MISSION_LIST, GC_GET_MISSION_LIST, missionList);
+    features.on(CG_COMPLETE_MISSION, completeMission);
+    features.on(CG_START_TIME_MISSION, startTimeMission);
+    features.on(CG_REFRESH_TIME_MISSION, refreshTimeMission);
+    features.onJobDone(QueueType::Daily_tasks, completeTimedRun);
     features.onTick(followBuildings);
 }
 

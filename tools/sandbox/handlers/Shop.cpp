@@ -2,6 +2,7 @@
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/handlers/Target.h"
 
 namespace qf::sandbox {
 namespace {
@@ -24,6 +25,7 @@ Result buy(Player& player, const BuyShopItemMessage& request) {
     if (request.num < 1) return Result::BadCount;
     switch (ShopKind{rows.getBuyType<int>(request.shopItemId)}) {
         case ShopKind::Gold: return buyForGold(player, request);
+        case ShopKind::Medal: return buyWithMedals(player, request);
     }
     return Result::NoSuchOffer;
 }

@@ -18,6 +18,7 @@
 #include "script/mvc/instance/model/profile/Profile_RoleCD.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/mvc/instance/model/profile/Profile_Stage.h"
+#include "script/mvc/instance/model/profile/Profile_Target.h"
 #include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/mvc/instance/model/profile/Profile_Tech.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
@@ -58,6 +59,7 @@ Profile::Profile()
       unionShip(add<Profile_UnionShip>()),
       mail(add<Profile_Mail>()),
       stage(add<Profile_Stage>()),
+      target(add<Profile_Target>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

@@ -25,6 +25,7 @@ class Profile_RoleCD;
 class Profile_Ship;
 class Profile_Stage;
 class Profile_Task;
+class Profile_Target;
 class Profile_Tech;
 class Profile_Union;
 class Profile_UnionShip;
@@ -73,6 +74,7 @@ public:
     Profile_UnionShip* const unionShip;
     Profile_Mail* const mail;
     Profile_Stage* const stage;
+    Profile_Target* const target;
 
     const std::unique_ptr<RoleReporter> reporter;
 

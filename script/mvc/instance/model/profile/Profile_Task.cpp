@@ -87,13 +87,15 @@ std::vector<MissionReward> readRewards(std::string_view types, std::string_view 
 Profile_Task::Profile_Task() {
     listen(GC_GET_MISSION_LIST, &Profile_Task::setTaskList);
     listen(GC_MISSION_TRIGGER, &Profile_Task::updateTask);
+    listen(GC_COMMON_RESULT_MSG, &Profile_Task::matchClaim);
 }
 
 void Profile_Task::clear() {
     missions_.clear();
     timeInfo_.reset();
     lastPushed_.reset();
-    claimed_.reset();
+    claims_.clear();
+    answeredClaim_.reset();
 }
 
 Records<MissionRecord> Profile_Task::getTaskListByType(TaskType type) const {
@@ -110,11 +112,20 @@ std::map<TaskType, int> Profile_Task::getFinishTaskCountTab() const {
 }
 
 void Profile_Task::sendCompleteTaskMess(Shared<MissionRecord> mission) {
-    claimed_ = std::move(mission);
-    if (!claimed_) return;
+    if (!mission) return;
     l_audioUtils->playEffect(sounds::kButton);
     l_msgSender->sendMessage(CG_COMPLETE_MISSION,
-                             {.misType = toInt(claimed_->misType), .missionId = claimed_->missionId});
+                             {.misType = toInt(mission->misType), .missionId = mission->missionId});
+    claims_.push_back(std::move(mission));
+}
+
+void Profile_Task::matchClaim(const CommonResultMsgMessage& answer) {
+    if (!answer.answers(CG_COMPLETE_MISSION)) return;
+    // The server answers in the order it was asked, so each answer is for the oldest claim still waiting.
+    answeredClaim_.reset();
+    if (claims_.empty()) return;
+    answeredClaim_ = std::move(claims_.front());
+    claims_.pop_front();
 }
 
 void Profile_Task::delCompleteTask(TaskType type, int missionId) {

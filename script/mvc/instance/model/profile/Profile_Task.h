@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "script/base/enum/Enum_Task.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/mvc/instance/model/profile/Store.h"
+#include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
 
 namespace qf {
@@ -69,19 +71,24 @@ public:
     /// The mission pushed last, or null.
     [[nodiscard]] Shared<MissionRecord> getUpdateTaskInfo() const { return lastPushed_; }
 
-    /// Claims the mission and remembers it for the answer. Null only forgets the earlier one.
+    /// Claims the mission. Claims wait for their answers in the order in which they were sent; null sends
+    /// nothing.
     void sendCompleteTaskMess(Shared<MissionRecord> mission);
-    [[nodiscard]] Shared<MissionRecord> getCompleteTask() const { return claimed_; }
+    /// The claim that the latest claim's answer was for, or null when that answer matched none. The store
+    /// hears the answer before any screen does.
+    [[nodiscard]] Shared<MissionRecord> getCompleteTask() const { return answeredClaim_; }
     void delCompleteTask(TaskType type, int missionId);
 
 private:
     void setTaskList(const GetMissionListBackMessage& message);
     void updateTask(const MissionTriggerMessage& message);
+    void matchClaim(const CommonResultMsgMessage& answer);
 
     std::map<TaskType, RecordTable<int, MissionRecord>> missions_;
     std::optional<MissionRefresh> timeInfo_;
     Shared<MissionRecord> lastPushed_;
-    Shared<MissionRecord> claimed_;
+    std::deque<Shared<MissionRecord>> claims_;
+    Shared<MissionRecord> answeredClaim_;
 };
 
 /// Reads the three lists, separated by "|" and paired by position, in which sheets give rewards.

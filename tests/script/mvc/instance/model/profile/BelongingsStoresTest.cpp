@@ -130,6 +130,26 @@ TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
     EXPECT_THAT(task.getFinishTaskCountTab(), ElementsAre(Pair(TaskType::Main, 0)));
 }
 
+TEST_F(BelongingsStores, EachClaimResultIsForTheOldestClaimStillWaiting) {
+    server.push(GC_GET_MISSION_LIST, {.misType = 2, .missionList = {{.missionId = 1, .status = 1}}});
+    server.push(GC_GET_MISSION_LIST, {.misType = 1, .missionList = {{.missionId = 1, .status = 1}}});
+    const auto main = task.getTaskListByType(TaskType::Main).at(0);
+    const auto daily = task.getTaskListByType(TaskType::Daily).at(0);
+    task.sendCompleteTaskMess(main);
+    task.sendCompleteTaskMess(daily);
+
+    const auto answer = [this](int msgId, std::string result) {
+        server.push(GC_COMMON_RESULT_MSG, {msgId, std::move(result)});
+        return task.getCompleteTask();
+    };
+    EXPECT_EQ(answer(CG_COMPLETE_MISSION.id, "1"), main);
+    EXPECT_EQ(answer(CG_GET_MISSION_LIST.id, "1"), main) << "another request's result matches no claim";
+    EXPECT_EQ(answer(CG_COMPLETE_MISSION.id, "2"), daily);
+    EXPECT_EQ(answer(CG_COMPLETE_MISSION.id, "1"), nullptr) << "a result with no claim sent";
+    task.sendCompleteTaskMess(nullptr);
+    EXPECT_THAT(server.sent(CG_COMPLETE_MISSION), ElementsAre(FieldsAre(2, 1), FieldsAre(1, 1)));
+}
+
 TEST_F(BelongingsStores, ATimeListWithoutARefreshTimeKeepsTheEarlierOne) {
     server.push(GC_GET_MISSION_LIST, {.misType = 3, .lastRefreshTime = 1000});
     server.push(GC_GET_MISSION_LIST, {.misType = 3});

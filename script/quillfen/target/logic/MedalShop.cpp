@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+
+#include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
+#include "script/component/Grid.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/Mission.h"
+#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/flagship/model/CardLook.h"
+#include "script/quillfen/target/Modules.h"
+#include "script/quillfen/target/logic/TargetWorld_ShopItemLogic.h"
+#include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
+#include "script/quillfen/target/logic/Target_World_Page2Logic.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kColumns = 2;
+constexpr Vec2 kDigitOrigin{20, 12};
+constexpr Vec2 kDigitStep{20, 0};
+
+}  // namespace
+
+Long medalPrice(int shopBeanId) {
+    const Long price = l_cfg2profile->shop_Shop.getSalePrice<Long>(shopBeanId);
+    return price > 0 ? price : 1;
+}
+
+void Target_World_Page2Logic::setView() {
+    l_framework->setPanelSize(*view);
+    view->listView_bag->setShowScrollBar(true);
+}
+
+void Target_World_Page2Logic::requestMsg() {
+    l_msgSender->sendMessage(CG_GET_WORLD_TARGET);
+    l_msgSender->sendMessage(CG_GET_WORLD_TARGET_SHOP);
+}
+
+void Target_World_Page2Logic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, [this] { updateView(); });
+    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET_SHOP, &Target_World_Page2Logic::setTargetShopList);
+}
+
+void Target_World_Page2Logic::updateView() {
+    const auto& target = l_profile->target->getWorldTarget();
+    if (!target) return;
+    showDigits(*view->Image_14, kLevelDigits, target->selfWorldMedal, kDigitOrigin, kDigitStep);
+}
+
+void Target_World_Page2Logic::setTargetShopList() {
+    ListView& list = *view->listView_bag;
+    list.removeAllChildren();
+    const auto& offers = l_profile->target->getTargetShopList();
+    if (!offers) return;
+    // Only the first cell reads the layout; the others are copies of it.
+    auto pattern = std::make_shared<std::unique_ptr<Node>>();
+    fillGridByRows(list, offers->size(), kColumns,
+                   {this, [this, pattern](std::size_t index) {
+                        const auto& all = l_profile->target->getTargetShopList();
+                        if (!all || index >= all->size()) return;
+                        ListView& grid = *view->listView_bag;
+                        const WireShopStock offer = (*all)[index];
+                        if (!*pattern) {
+                            auto first = l_command->createView(TargetWorld_ShopItemControl::kModule);
+                            *pattern = first->clone();
+                            Node& cell = addGridCell(grid, kColumns, std::move(first));
+                            adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
+                            return;
+                        }
+                        Node& cell = addGridCell(grid, kColumns, (*pattern)->clone());
+                        adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
+                    }});
+}
+
+void TargetWorld_ShopItemLogic::updateView(const WireShopStock& offer) {
+    offer_ = offer;
+    const auto& shop = l_cfg2profile->shop_Shop;
+    const int itemId = shop.getItemID<int>(offer.shopBeanId);
+    view->Text_jinbi->setText(std::to_string(shop.getSalePrice<Long>(offer.shopBeanId)));
+    view->image_icon->setImage(Profile_Item::getItemIcon(itemId));
+    view->label_name->setText(std::string{l_cfg2profile->item_Item_Use.getItemName(itemId)});
+}
+
+void TargetWorld_ShopItemLogic::onButton_1Click() {
+    if (offer_.remainNum > 0) return l_command->createModule(modules::TargetWorld_Shop, offer_);
+    l_QvTipsLabel->alert(l_lang->getClientText("TargetWorld_ShopItemLogic_NO_THINGS"));
+}
+
+void TargetWorld_ShopLogic::setView() {
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    node().setPosition({node().position().x, node().position().y + bottom});
+    Node& backdrop = *view->Image_45;
+    const Size screen = node().size();
+    backdrop.setSize({screen.width, screen.height - bottom});
+    backdrop.setPosition({0, 0});
+    count_.bind({.slider = view->Slider_1,
+                 .minus = view->Button_Jian,
+                 .plus = view->Button_Jia,
+                 .number = view->Text_ShipNumber,
+                 .snapThumb = true},
+                {this, &TargetWorld_ShopLogic::showCount});
+}
+
+void TargetWorld_ShopLogic::updateView(const WireShopStock& offer) {
+    offer_ = offer;
+    unitPrice_ = medalPrice(offer.shopBeanId);
+    const int itemId = l_cfg2profile->shop_Shop.getItemID<int>(offer.shopBeanId);
+    view->Text_16->setText(std::string{l_cfg2profile->item_Item_Use.getItemName(itemId)});
+    view->Text_58->setText(std::string{l_cfg2profile->item_Item_Use.getItemDesc(itemId)});
+    const auto& target = l_profile->target->getWorldTarget();
+    const std::int64_t affordable = target ? target->selfWorldScore / unitPrice_ : 1;
+    count_.reset(std::max(offer.remainNum, 0), affordable);
+}
+
+void TargetWorld_ShopLogic::showCount(std::int64_t count) {
+    view->Text_ShipTime->setText(std::to_string(count * unitPrice_));
+}
+
+void TargetWorld_ShopLogic::onButton_NowShipClick() {
+    const std::int64_t count = count_.count();
+    if (count <= 0) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
+    confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_16->text()),
+            [this, count] {
+                ask(CG_BUYSHOPITEM, {.shopItemId = offer_.shopBeanId, .num = static_cast<int>(count)},
+                    &TargetWorld_ShopLogic::onBought);
+            });
+}
+
+void TargetWorld_ShopLogic::onBought(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alertResult("TARGET_BUYSHOPITEM_RESULT_", answer.result);
+    if (answer.succeeded()) close();
+}
+
+}  // namespace qf

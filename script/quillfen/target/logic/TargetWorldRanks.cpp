@@ -1,0 +1,39 @@
+#include <fmt/format.h>
+
+#include "script/base/util/StringUtil.h"
+#include "script/quillfen/target/logic/TargetWorld_RankItemLogic.h"
+#include "script/quillfen/target/logic/TargetWorld_RanktimeItemLogic.h"
+
+namespace qf {
+namespace {
+
+/// The first places have a picture of their digit.
+constexpr int kPicturedPlaces = 3;
+
+}  // namespace
+
+void TargetWorld_RanktimeItemLogic::updateView(const std::optional<WireWorldRank>& entry) {
+    if (entry) view->label_name->setText(StringUtil::formatTime(entry->beginTime));
+}
+
+void TargetWorld_RankItemLogic::setView() {
+    view->Image_4->setVisible(false);
+    view->Text_4->setVisible(false);
+}
+
+void TargetWorld_RankItemLogic::updateView(const WireWorldRank& entry) {
+    view->label_name->setText(entry.leagueShort.empty()
+                                  ? fmt::format("{} ", entry.roleName)
+                                  : fmt::format("({}) {} ", entry.leagueShort, entry.roleName));
+    view->rankScore->setText(std::to_string(entry.rankScore));
+    const bool pictured = entry.rank >= 1 && entry.rank <= kPicturedPlaces;
+    view->Image_4->setVisible(pictured);
+    view->Text_4->setVisible(!pictured);
+    if (pictured) {
+        view->Image_4->setImage(fmt::format("image/panel/shizi_1_{}.png", entry.rank));
+    } else {
+        view->Text_4->setText(std::to_string(entry.rank));
+    }
+}
+
+}  // namespace qf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "script/network/server2client/Mission.h"
+#include "script/quillfen/target/control/TargetWorld_RanktimeItemControl.h"
+
+namespace qf {
+
+/// When the ranked period of the history ranking began; without an entry, the layout's text.
+class TargetWorld_RanktimeItemLogic final
+    : public PartLogic<TargetWorld_RanktimeItemControl, std::optional<WireWorldRank>> {
+public:
+    void updateView(const std::optional<WireWorldRank>& entry) override;
+};
+
+}  // namespace qf

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "script/quillfen/target/control/Target_Single_DescControl.h"
+
+namespace qf {
+
+/// Shows its layout's own texts.
+class Target_Single_DescLogic final : public PartLogic<Target_Single_DescControl> {};
+
+}  // namespace qf

@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/network/client2server/Mission.h"
+#include "script/quillfen/target/Modules.h"
+#include "script/quillfen/target/logic/TargetRows.h"
+#include "script/quillfen/target/logic/TargetWorld_RankItemLogic.h"
+#include "script/quillfen/target/logic/TargetWorld_RanktimeItemLogic.h"
+#include "script/quillfen/target/logic/Target_ItemLogic.h"
+#include "script/quillfen/target/logic/Target_ProgressLogic.h"
+#include "script/quillfen/target/logic/Target_WorldLogic.h"
+#include "script/quillfen/target/logic/Target_World_DescLogic.h"
+#include "script/quillfen/target/logic/Target_World_Page1Logic.h"
+#include "script/quillfen/target/model/TargetGoals.h"
+
+namespace qf {
+namespace {
+
+/// Where a bar's left end lies in its parent, whatever its anchor.
+double leftEnd(const Node& bar) {
+    return bar.position().x - bar.anchor().x * bar.size().width;
+}
+
+}  // namespace
+
+void Target_WorldLogic::setView() {
+    l_framework->setPanelSize(*view);
+    tabs_.bind({view->Button_mubiao, view->Button_shandian, view->Button_paiming});
+}
+
+void Target_WorldLogic::requestMsg() {
+    l_msgSender->sendMessage(CG_GET_WORLD_TARGET);
+    l_msgSender->sendMessage(CG_GET_WORLD_HISRANK);
+}
+
+void Target_WorldLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GET_WORLD_HISRANK, [this] {
+        if (tab_ == kRanking) updateWorldHISRank();
+    });
+}
+
+void Target_WorldLogic::destoryModule() {
+    l_command->destoryModule(modules::TargetWorld_Shop);
+}
+
+void Target_WorldLogic::chagePage(int tab) {
+    tabs_.select(tab - 1);
+    ListView& list = *view->ListView_1;
+    list.removeAllChildren();
+    tab_ = tab;
+    const double height = list.size().height;
+    if (tab == kStages) {
+        auto page = makeView<Target_World_Page1Control>();
+        l_framework->fitToHeight(page.control, height);
+        list.addChild(std::move(page.node));
+    } else if (tab == kRanking) {
+        updateWorldHISRank();
+    } else {
+        auto page = makeView<Target_ProgressControl>();
+        l_framework->fitToHeight(page.control, height);
+        page.node->setSize(list.size());
+        list.addChild(std::move(page.node));
+    }
+}
+
+void Target_WorldLogic::updateWorldHISRank() {
+    ListView& list = *view->ListView_1;
+    list.removeAllChildren();
+    const auto& ranking = l_profile->target->getWorldHISRank();
+    if (!ranking) return;
+    addView<TargetWorld_RanktimeItemControl>(
+        list, ranking->empty() ? std::nullopt : std::optional{ranking->front()});
+    // One row is built from the layout; the rest are copies of it, so a long ranking reads the layout once.
+    std::unique_ptr<Node> pattern;
+    for (const WireWorldRank& entry : *ranking) {
+        if (!pattern) {
+            auto first = makeView<TargetWorld_RankItemControl>(entry);
+            pattern = first.node->clone();
+            list.addChild(std::move(first.node));
+            continue;
+        }
+        auto& row = list.addChild(pattern->clone());
+        adoptView<TargetWorld_RankItemControl>(row, entry);
+    }
+}
+
+void Target_World_Page1Logic::addCallBack() {
+    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, &Target_World_Page1Logic::updateTarget);
+}
+
+void Target_World_Page1Logic::updateTarget() {
+    ListView& list = *view->ListView_1;
+    list.removeAllChildren();
+    addTargetTitle(list, l_lang->getClientText("TARGET_XXSM"));
+    addView<Target_World_DescControl>(list);
+    const auto& target = l_profile->target->getWorldTarget();
+    if (!target) return;
+
+    const int branch = target->branchNum;
+    const auto stages = goalIds([branch](int type) { return isWorldStage(type, branch); });
+    const int top = buildStageMarkers(*view->Image_21, *view->jieduan, *view->jieduan_num, stages);
+    const int total = std::min(target->worldTotalScore, top);
+    const double share = std::clamp(divideOrZero(total, top), 0.0, 1.0);
+    view->Text_Number->setText(std::to_string(total));
+    view->Text_Time->setText(std::to_string(target->rank));
+    view->LoadingBar_1->setPercent(share * 100);
+    const LoadingBar& bar = *view->LoadingBar_1;
+    view->Image_46->setPosition({leftEnd(bar) + share * bar.size().width, view->Image_46->position().y});
+
+    addTargetMissions(list, target->missionIds, true);
+    const int own = target->selfWorldScore;
+    addRewardTable(list, l_lang->getClientText("TARGET_JFJL"), stages,
+                   [own](int threshold) { return threshold <= own; });
+    const int rank = target->rank;
+    addRewardTable(list, l_lang->getClientText("Target_World_Page1Logic_PaiHangJiangLi"),
+                   goalIds([](int type) { return type == kRankReward; }),
+                   [rank](int threshold) { return threshold <= rank; });
+}
+
+void Target_ProgressLogic::addCallBack() {
+    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, &Target_ProgressLogic::updateTarget);
+}
+
+void Target_ProgressLogic::updateTarget() {
+    const auto& target = l_profile->target->getWorldTarget();
+    if (!target) return;
+    view->Text_dec->setText(std::string{l_cfg2profile->target_world_lv.getWorldDesc2(target->branchNum)});
+    const auto chapters = goalIds([](int type) { return type == kChapter; });
+    const int total = target->worldTotalScore;
+    const int threshold = chapterThreshold(chapters, total);
+    const double percent = std::clamp(divideOrZero(total, threshold) * 100, 0.0, 100.0);
+    view->jieduan_num->setText(std::to_string(threshold));
+    view->LoadingBar_1->setPercent(percent);
+    view->Text_12->setText(fmt::format("{:3.2f}%", percent));
+    Node& pointer = *view->Image_27;
+    pointer.setPosition({leftEnd(*view->LoadingBar_1) + percent / 100 * view->LoadingBar_1->size().width,
+                         pointer.position().y});
+    view->Text_Number->setText(fmt::format("{}/{}", target->nowChapterNum, chapters.size()));
+
+    ListView& list = *view->ListView_1;
+    list.removeAllChildren();
+    for (const int id : chapters) {
+        addView<Target_ItemControl>(list, {.goalId = id, .reached = total >= thresholdOf(id)});
+    }
+}
+
+}  // namespace qf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "script/component/TabStrip.h"
+#include "script/quillfen/target/control/Target_WorldControl.h"
+
+namespace qf {
+
+/// The world target in three tabs: the stages, the history ranking and the chapters. It only shows.
+class Target_WorldLogic final : public Logic<Target_WorldControl> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView() override { chagePage(kStages); }
+    void destoryModule() override;
+
+    void onButton_mubiaoClick() { chagePage(kStages); }
+    void onButton_shandianClick() { chagePage(kRanking); }
+    void onButton_paimingClick() { chagePage(kChapters); }
+
+    [[nodiscard]] std::optional<int> tab() const { return tab_; }
+
+private:
+    static constexpr int kStages = 1;
+    static constexpr int kRanking = 2;
+    static constexpr int kChapters = 3;
+
+    void chagePage(int tab);
+    void updateWorldHISRank();
+
+    TabStrip tabs_;
+    std::optional<int> tab_;
+};
+
+}  // namespace qf

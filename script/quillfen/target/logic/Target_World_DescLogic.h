@@ -1,0 +1,10 @@
+#pragma once
+
+#include "script/quillfen/target/control/Target_World_DescControl.h"
+
+namespace qf {
+
+/// Shows its layout's own texts.
+class Target_World_DescLogic final : public PartLogic<Target_World_DescControl> {};
+
+}  // namespace qf

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/network/client2server/Mission.h"
+#include "script/network/server2client/Mission.h"
+#include "script/quillfen/target/Modules.h"
+#include "script/quillfen/target/logic/TargetRows.h"
+#include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
+#include "script/quillfen/target/logic/Target_World_Page1Logic.h"
+#include "script/quillfen/target/model/TargetGoals.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+struct Targets : testing::Test, test::TestClient {
+    Profile_Target& store = *l_profile->target;
+};
+
+TEST_F(Targets, TheRankingIsAskedForUntilAnAnswerIsHeldEvenAnEmptyOne) {
+    EXPECT_FALSE(store.getWorldHISRank());
+    EXPECT_FALSE(store.getWorldHISRank());
+    frames(20);
+    EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 2U);
+
+    server.push(GC_GET_WORLD_HISRANK, {});
+    EXPECT_TRUE(store.getWorldHISRank());
+    frames(20);
+    EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 2U);
+
+    server.push(GC_GET_WORLD_TARGET, {.missionIds = "1", .rank = 4});
+    server.push(GC_GET_WORLD_TARGET, {.branchNum = 2});
+    EXPECT_EQ(store.getWorldTarget()->rank, 0) << "an answer replaces the one before it whole";
+    l_profile->clear();
+    EXPECT_FALSE(store.getWorldTarget());
+    EXPECT_FALSE(store.getWorldHISRank());
+    frames(20);
+    EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 3U);
+}
+
+TEST_F(Targets, GoalsComeInNumericOrderAndChaptersNameTheNextThreshold) {
+    EXPECT_THAT(goalIds([](int type) { return isWorldStage(type, 1); }), ElementsAre(11, 12, 13));
+    EXPECT_THAT(goalIds([](int type) { return type == kPersonalStage; }), ElementsAre(1, 2, 3));
+    const auto chapters = goalIds([](int type) { return type == kChapter; });
+    EXPECT_EQ(chapterThreshold(chapters, 260'000), 500'000);
+    EXPECT_EQ(chapterThreshold(chapters, 500'000), 500'000);
+    EXPECT_EQ(chapterThreshold(chapters, 9'000'000), 9'000'000);
+    EXPECT_EQ(topOf({}), 0);
+    const auto missions = targetMissions("1,,404,3", false);
+    ASSERT_EQ(missions.size(), 4U);
+    EXPECT_EQ(missions[0]->name, "Finish a construction");
+    EXPECT_FALSE(missions[1]) << "an empty id names no row";
+    EXPECT_FALSE(missions[2]);
+}
+
+TEST_F(Targets, EveryBuildShowsItsOwnMarkersWhereTheirThresholdsLie) {
+    Node frame;
+    frame.setSize({400, 24});
+    auto& marker = frame.addChild(std::make_unique<Node>());
+    auto& label = marker.addChild(std::make_unique<Text>());
+    const auto positions = [&] {
+        std::vector<double> xs;
+        for (const auto& child : frame.children()) {
+            if (child.get() != &marker && child->visible()) xs.push_back(child->position().x);
+        }
+        return xs;
+    };
+    EXPECT_EQ(buildStageMarkers(frame, marker, label, {11, 12, 13}), 20'000);
+    EXPECT_THAT(positions(), ElementsAre(40, 160, 400));
+    EXPECT_FALSE(marker.visible());
+    EXPECT_EQ(buildStageMarkers(frame, marker, label, {21, 22}), 16'000);
+    EXPECT_THAT(positions(), ElementsAre(100, 400)) << "a later build's markers replace the first's, shown";
+    buildStageMarkers(frame, marker, label, {});
+    EXPECT_THAT(positions(), ElementsAre());
+}
+
+TEST_F(Targets, ThePopUpHoldsItsCountToWhatIsLeftAndPricesNoOfferAtNothing) {
+    server.push(GC_GET_WORLD_TARGET, {.selfWorldScore = 95});
+    const auto openOn = [](WireShopStock offer) {
+        l_command->createModule(modules::TargetWorld_Shop, offer);
+        auto* popUp = l_command->getLogic<TargetWorld_ShopLogic>(modules::TargetWorld_Shop);
+        const std::int64_t count = popUp->count();
+        l_command->destoryModule(modules::TargetWorld_Shop);
+        return count;
+    };
+    EXPECT_EQ(openOn({4001, 3}), 3) << "the points would buy 9";
+    EXPECT_EQ(openOn({4001, 20}), 9);
+    EXPECT_EQ(openOn({4005, 5}), 0) << "the points buy none";
+    EXPECT_EQ(openOn({4001, -2}), 0);
+    EXPECT_EQ(medalPrice(999), 1) << "an offer that names no row";
+    EXPECT_EQ(openOn({999, 200}), 95);
+}
+
+TEST_F(Targets, TheStagesPageFollowsTheBranchAndANothingToDivideBy) {
+    l_command->createModule(modules::Target_World);
+    settle();
+    server.push(GC_GET_WORLD_TARGET, {.worldTotalScore = 30'000, .branchNum = 1});
+    frames(2);
+    EXPECT_EQ(textOf("Target_World_Page1/Text_Number"), "20000") << "held to the top stage";
+    server.push(GC_GET_WORLD_TARGET, {.worldTotalScore = 30'000, .branchNum = 7});
+    frames(2);
+    EXPECT_EQ(textOf("Target_World_Page1/Text_Number"), "0") << "a branch without goals";
+}
+
+}  // namespace
+}  // namespace qf
