@@ -8,6 +8,8 @@
 #include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/building/Modules.h"
+#include "script/quillfen/building/logic/BuildingPanelLogic.h"
+#include "script/quillfen/ship/logic/ShipyardInfoLogic.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/TaskLogic.h"
 #include "script/quillfen/task/logic/Task_InfoLogic.h"
@@ -181,16 +183,20 @@ TEST_F(MissionScreens, TheGoButtonPicksTheYardByShipTypeAndOnlyClosesWhereThereI
     EXPECT_FALSE(goFrom(kind(2, "no technology")));
     EXPECT_FALSE(goFrom(kind(10)));
 
-    // The shipyards: the light one for ship types 1 and 2, the heavy one for 3 and 4, the platforms else. The
-    // yard's own list switch is the yard panel's to offer (ShipyardLists); while it offers none, nothing
-    // more.
+    // The shipyards: the light one for ship types 1 and 2, the heavy one for 3 and 4, the platforms else; a
+    // yard turns to the list of frigates or carriers, which is not its first.
     server.push(GC_GETBUILDING, {{{5, 7, 4, 1}, {6, 8, 2, 1}, {4, 6, 3, 1}}});
-    for (const auto& [shipType, yard] : {std::pair{"2", "Light Shipyard"}, std::pair{"4", "Heavy Shipyard"},
-                                         std::pair{"9", "Defense Grid"}}) {
+    for (const auto& [shipType, yard, list] :
+         {std::tuple{"2", "Light Shipyard", std::optional{ShipType::Type2}},
+          std::tuple{"4", "Heavy Shipyard", std::optional{ShipType::Type4}},
+          std::tuple{"9", "Defense Grid", std::optional<ShipType>{}}}) {
         EXPECT_FALSE(goFrom(kind(4, shipType)));
         wait(1);
         EXPECT_TRUE(open("BuildingPanel")) << shipType;
         EXPECT_TRUE(sees(yard)) << shipType;
+        const auto* panel = l_command->getLogic<BuildingPanelLogic>(modules::BuildingPanel);
+        const auto* lists = panel ? panel->buildingInfo<ShipyardInfoLogic>() : nullptr;
+        EXPECT_EQ(lists ? lists->shownType() : std::nullopt, list) << shipType;
         l_command->destoryModule(modules::BuildingPanel);
         frames(2);
     }
