@@ -6,10 +6,15 @@
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"
 
 namespace qf::sandbox {
 namespace {
+
+// The first grades of two equipment materials.
+constexpr int kFirstLens = 401201;
+constexpr int kFirstCircuit = 401221;
 
 double grown(const WireHero& hero, double base, double perLevel) {
     constexpr double kGainPerStar = 0.15;
@@ -72,13 +77,16 @@ void HeroesState::seedNew(Player& player) {
     if (!templates.empty()) grantHero(player, templates.front());
 }
 
-/// A few flagships from the top level of their star downwards, and some to feed them with.
+/// A few flagships from the top level of their star downwards, and some to feed them with. The first three
+/// free ones lead the veteran's fleets.
 void HeroesState::seedVeteran(Player& player) {
     constexpr int kFlagships = 4;
     constexpr int kFodder = 6;
+    constexpr int kLowEnergy = 40;
 
     *this = {};
-    for (int below = 0; const int id : firstTemplates(player.sheets, false) | std::views::take(kFlagships)) {
+    const auto templates = firstTemplates(player.sheets, false);
+    for (int below = 0; const int id : templates | std::views::take(kFlagships)) {
         grantHero(player, id, std::max(player.sheets.hero_Hero.getLevelStar<int>(id) - below, 1));
         below += 2;
     }
@@ -92,16 +100,58 @@ void HeroesState::seedVeteran(Player& player) {
     for (const auto skill : player.sheets.skill_Skill.sortedIds() | std::views::take(4)) {
         heldSkills.push_back({.num = 2, .skillId = skill});
     }
-    // The weakest comes back from a battle with half its hull.
+    // The weakest comes back from a battle with half its hull, and the third has spent some energy.
     if (heroes.size() == kFlagships) {
         WireHero& injured = heroes.back();
         injured.flag = toInt(HeroFlag::Injured);
         injured.hp /= 2;
+        heroes[2].energy = kLowEnergy;
     }
     for (const int id : firstTemplates(player.sheets, true) | std::views::take(1)) {
         for (int count = 0; count < kFodder; ++count)
             grantHero(player, id);
     }
+    if (templates.size() >= 2) seedStarUps(player, templates[0], templates[1]);
+    if (!heroes.empty()) seedEquipment(player, heroes.front().id);
+}
+
+/// A second of the strongest template at its cap, with five copies of it (the strongest, in a fleet, is one);
+/// and one of the second at its cap with only four.
+void HeroesState::seedStarUps(Player& player, int strongest, int second) {
+    const int cap = player.sheets.hero_Hero.getLevelStar<int>(strongest);
+    grantHero(player, strongest, cap);
+    for (const int level : {3, 1, 5, 2})
+        grantHero(player, strongest, level);
+    grantHero(player, second, player.sheets.hero_Hero.getLevelStar<int>(second));
+    for (const int level : {4, 2})
+        grantHero(player, second, level);
+}
+
+/// The strongest's pieces: one on its way through a class, one at a class-up, one that has come all the way.
+/// Of the materials, enough of the first kind for a few levels, and short of the third for the class-up.
+void HeroesState::seedEquipment(Player& player, Long heroId) {
+    constexpr int kClassUpLevel = 10;
+    constexpr int kLastClassDigit = 0;
+    std::vector<WireHeroEquip*> pieces;
+    for (WireHeroEquip& piece : equipment) {
+        if (piece.heroId == heroId) pieces.push_back(&piece);
+    }
+    if (pieces.size() < 3) return;
+    pieces[0]->equipLevel = 4;
+    pieces[1]->equipLevel = kClassUpLevel;
+    pieces[2]->equipId = pieces[2]->equipId / 10 * 10 + kLastClassDigit;
+    pieces[2]->equipLevel = kClassUpLevel;
+
+    auto& wallet = player.state<Wallet>();
+    const auto hold = [&wallet](int itemId, int count) {
+        wallet.addItem(itemId, count - wallet.countOf(itemId));
+    };
+    hold(kFirstLens, 12);
+    hold(kFirstCircuit, 3);
+    hold(kFirstCircuit + 1, 1);
+    // Of the largest supplies the veteran holds none, so that they are bought and used at once.
+    for (const int itemId : {400004, 400008, 400012})
+        hold(itemId, 0);
 }
 
 WireHero makeHero(Player& player, int templateId, int level) {
@@ -114,7 +164,7 @@ WireHero makeHero(Player& player, int templateId, int level) {
                   .lastResetEnergyTime = player.now(),
                   .flag = toInt(HeroFlag::Free),
                   .lastUpdateTime = player.now()};
-    hero.hp = floorToInt64(grown(hero, rows.getHeroHp(templateId), rows.getHeroHpUp(templateId)));
+    hero.hp = maxHullOf(player.sheets, hero);
     return hero;
 }
 
@@ -126,6 +176,42 @@ void grantHero(Player& player, int templateId, int level) {
             {.id = player.newId(), .heroId = hero.id, .equipId = equipId, .equipLevel = 1});
     }
     player.push(GC_HERO_UPDATE, {hero});
+}
+
+WireHero* findHero(Player& player, Long heroId) {
+    return findBy(player.state<HeroesState>().heroes, &WireHero::id, heroId);
+}
+
+Long maxHullOf(const Cfg2Profile& sheets, const WireHero& hero) {
+    const int row = hero.heroTemplateId;
+    return floorToInt64(grown(hero, sheets.hero_Hero.getHeroHp(row), sheets.hero_Hero.getHeroHpUp(row)));
+}
+
+int maxEnergyOf(const Cfg2Profile& sheets, const WireHero& hero) {
+    return sheets.hero_Hero.getHeroEnergy<int>(hero.heroTemplateId);
+}
+
+int levelCapOf(const Cfg2Profile& sheets, const WireHero& hero) {
+    return sheets.hero_Hero.getLevelStar<int>(hero.heroTemplateId);
+}
+
+bool hasFullExperience(const Cfg2Profile& sheets, const WireHero& hero) {
+    const int cap = levelCapOf(sheets, hero);
+    return hero.level >= cap && static_cast<double>(hero.exp) >= sheets.hero_Hero_Exp.getHeroExp(cap);
+}
+
+void addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience) {
+    const int cap = levelCapOf(sheets, hero);
+    double held = static_cast<double>(hero.exp) + std::max(experience, 0.0);
+    while (hero.level < cap) {
+        const double need = sheets.hero_Hero_Exp.getHeroExp(hero.level);
+        // A level without a row would never fill: it stops the climb.
+        if (need <= 0 || held < need) break;
+        held -= need;
+        ++hero.level;
+    }
+    if (hero.level >= cap) held = std::min(held, sheets.hero_Hero_Exp.getHeroExp(cap));
+    hero.exp = floorToInt64(held);
 }
 
 double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero) {
