@@ -5,6 +5,7 @@
 
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
+#include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"
@@ -70,6 +71,86 @@ StudySkillResult study(Player& player, const StudyHeroSkillsMessage& request) {
     return StudySkillResult::Learned;
 }
 
+/// What a flagship gives when it is fed to `target`, as the client previews it.
+double feedValue(const Cfg2Profile& sheets, const WireHero& material, const WireHero& target) {
+    constexpr double kLossPerStar = 0.15;
+    const double full =
+        static_cast<double>(material.countExp) + sheets.hero_Hero.getCardExp(material.heroTemplateId);
+    const int fewer = target.star - material.star;
+    return fewer <= 0 ? full : full * (1 - fewer * kLossPerStar);
+}
+
+/// The ids named, without 0 and without repeats, in their order.
+std::vector<Long> named(std::initializer_list<Long> ids) {
+    std::vector<Long> unique;
+    for (const Long id : ids) {
+        if (id != 0 && std::ranges::count(unique, id) == 0) unique.push_back(id);
+    }
+    return unique;
+}
+
+/// A flagship used up, with its pieces and skills.
+void dropHero(HeroesState& state, Long heroId) {
+    std::erase_if(state.heroes, [heroId](const WireHero& hero) { return hero.id == heroId; });
+    std::erase_if(state.equipment, [heroId](const WireHeroEquip& piece) { return piece.heroId == heroId; });
+    std::erase_if(state.skills, [heroId](const auto& learned) { return learned.heroId == heroId; });
+}
+
+/// Feeds free flagships to a target below its cap.
+HeroUpgradeResult upgrade(Player& player, const HeroUpgradeMessage& request) {
+    auto& state = player.state<HeroesState>();
+    const WireHero* target = findHero(player, request.heroId);
+    if (!target) return HeroUpgradeResult::NoSuchFlagship;
+    if (target->level >= levelCapOf(player.sheets, *target)) return HeroUpgradeResult::AtCap;
+    const auto materials = named({request.useHeroId1, request.useHeroId2, request.useHeroId3,
+                                  request.useHeroId4, request.useHeroId5, request.useHeroId6});
+    if (materials.empty()) return HeroUpgradeResult::NoMaterial;
+    double gained = 0;
+    for (const Long id : materials) {
+        const WireHero* material = findHero(player, id);
+        if (!material || id == target->id) return HeroUpgradeResult::NoSuchFlagship;
+        if (material->flag != toInt(HeroFlag::Free)) return HeroUpgradeResult::NotFree;
+        gained += feedValue(player.sheets, *material, *target);
+    }
+    for (const Long id : materials) {
+        dropHero(state, id);
+    }
+    WireHero& fed = *findHero(player, request.heroId);
+    const double lost = addExperience(player.sheets, fed, gained);
+    fed.countExp += floorToInt64(gained - lost);
+    player.push(GC_HERO_UPDATE, {fed});
+    // At the cap what is left over is lost, which the server says with a code of its own.
+    return lost > 0 ? HeroUpgradeResult::FedToCap : HeroUpgradeResult::Fed;
+}
+
+/// Five other flagships of the target's template go, and the target takes the next star's template.
+HeroStarUpResult starUp(Player& player, const HeroStarupMessage& request) {
+    auto& state = player.state<HeroesState>();
+    const WireHero* target = findHero(player, request.heroId);
+    if (!target) return HeroStarUpResult::NoSuchFlagship;
+    const auto& rows = player.sheets.hero_Hero;
+    const int next = rows.getAfterStarup<int>(target->heroTemplateId);
+    if (next <= 0 || !rows.hasRow(next)) return HeroStarUpResult::NoNextStar;
+    if (target->level < levelCapOf(player.sheets, *target)) return HeroStarUpResult::BelowCap;
+    constexpr std::size_t kCopies = 5;
+    const auto copies = named(
+        {request.useHeroId1, request.useHeroId2, request.useHeroId3, request.useHeroId4, request.useHeroId5});
+    if (copies.size() != kCopies) return HeroStarUpResult::NotCopies;
+    for (const Long id : copies) {
+        const WireHero* copy = findHero(player, id);
+        if (!copy || id == target->id || copy->heroTemplateId != target->heroTemplateId)
+            return HeroStarUpResult::NotCopies;
+    }
+    for (const Long id : copies) {
+        dropHero(state, id);
+    }
+    WireHero& raised = *findHero(player, request.heroId);
+    raised.heroTemplateId = next;
+    raised.star = rows.getHeroRank<int>(next);
+    player.push(GC_HERO_UPDATE, {raised});
+    return HeroStarUpResult::Raised;
+}
+
 }  // namespace
 
 void HeroesState::seedNew(Player& player) {
@@ -112,6 +193,12 @@ void HeroesState::seedVeteran(Player& player) {
             grantHero(player, id);
     }
     if (templates.size() >= 2) seedStarUps(player, templates[0], templates[1]);
+    // A free one of two stars, which gives all it has even to a flagship of one.
+    if (templates.size() >= 3) {
+        const int twoStars = player.sheets.hero_Hero.getAfterStarup<int>(templates[2]);
+        if (twoStars > 0)
+            grantHero(player, twoStars, player.sheets.hero_Hero.getLevelStar<int>(twoStars) / 2);
+    }
     if (!heroes.empty()) seedEquipment(player, heroes.front().id);
 }
 
@@ -200,7 +287,7 @@ bool hasFullExperience(const Cfg2Profile& sheets, const WireHero& hero) {
     return hero.level >= cap && static_cast<double>(hero.exp) >= sheets.hero_Hero_Exp.getHeroExp(cap);
 }
 
-void addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience) {
+double addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience) {
     const int cap = levelCapOf(sheets, hero);
     double held = static_cast<double>(hero.exp) + std::max(experience, 0.0);
     while (hero.level < cap) {
@@ -210,8 +297,14 @@ void addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience)
         held -= need;
         ++hero.level;
     }
-    if (hero.level >= cap) held = std::min(held, sheets.hero_Hero_Exp.getHeroExp(cap));
+    double lost = 0;
+    if (hero.level >= cap) {
+        const double room = sheets.hero_Hero_Exp.getHeroExp(cap);
+        lost = std::max(held - room, 0.0);
+        held = std::min(held, room);
+    }
     hero.exp = floorToInt64(held);
+    return lost;
 }
 
 double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero) {
@@ -226,6 +319,8 @@ void addHero(Features& features) {
     features.on(CG_GETALLHEROSKILLS, GC_GETALLHEROSKILLS, skillList);
     features.on(CG_GETALLROLESKILLS, GC_GETALLROLESKILLS, heldSkills);
     features.on(CG_STUDYHEROSKILLS, study);
+    features.on(CG_HERO_UPGRADE, upgrade);
+    features.on(CG_HERO_STARUP, starUp);
 }
 
 }  // namespace qf::sandbox

@@ -50,8 +50,8 @@ void grantHero(Player& player, int templateId, int level = 1);
 [[nodiscard]] bool hasFullExperience(const Cfg2Profile& sheets, const WireHero& hero);
 
 /// Levels the flagship up as far as the experience reaches, within its cap; at the cap the bar fills and what
-/// is left over is lost.
-void addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience);
+/// is left over is lost, and returned.
+double addExperience(const Cfg2Profile& sheets, WireHero& hero, double experience);
 
 /// How many tons of ships the flagship can lead.
 [[nodiscard]] double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero);
