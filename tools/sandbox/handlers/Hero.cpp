@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include <fmt/format.h>
+
+#include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Hero.h"
+#include "script/quillfen/flagship/model/Recipes.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "tools/sandbox/core/Features.h"
@@ -151,6 +155,81 @@ HeroStarUpResult starUp(Player& player, const HeroStarupMessage& request) {
     return HeroStarUpResult::Raised;
 }
 
+/// A level's row in the cost and value sheets.
+int levelKey(int equipId, int level) {
+    constexpr int kLevelDigits = 100;
+    return equipId * kLevelDigits + level;
+}
+
+/// The materials of one step from `level`, as the cost row lists them: "item_count" a cell.
+Goods stepCost(const Cfg2Profile& sheets, int equipId, int level) {
+    constexpr int kColumns = 4;
+    Goods cost;
+    for (int column = 1; column <= kColumns; ++column) {
+        const auto cell = sheets.weapon_lv_Weapon_Lv_Cost.textAt(levelKey(equipId, level),
+                                                                 fmt::format("Item_ID{}", column));
+        const auto parts = StringUtil::split(cell, '_');
+        if (parts.size() < 2) continue;
+        const int itemId = toWholeNumber(parts[0]).value_or(0);
+        const int count = toWholeNumber(parts[1]).value_or(0);
+        if (itemId > 0 && count > 0) cost.addItem(itemId, count);
+    }
+    return cost;
+}
+
+WireHeroEquip* findPiece(Player& player, Long pieceId) {
+    return findBy(player.state<HeroesState>().equipment, &WireHeroEquip::id, pieceId);
+}
+
+constexpr int kLevelsPerClass = 10;
+
+/// Levels a piece up to `toLevel` within its class, paying each level's row.
+EquipStepResult levelUpPiece(Player& player, const HeroEquipLevelUpMessage& request) {
+    WireHeroEquip* piece = findPiece(player, request.equipId);
+    if (!piece) return EquipStepResult::NoSuchPiece;
+    const int from = piece->equipLevel;
+    if (request.toLevel <= from || request.toLevel > kLevelsPerClass) return EquipStepResult::NoSuchStep;
+    Goods cost;
+    for (int level = from; level < request.toLevel; ++level) {
+        for (const WireItem& item : stepCost(player.sheets, piece->equipId, level).items)
+            cost.addItem(item.itemId, item.num);
+    }
+    if (!pay(player, cost)) return EquipStepResult::MaterialShort;
+    piece->equipLevel = request.toLevel;
+    player.push(GC_RE_HERO_EQUIP, *piece);
+    return EquipStepResult::Done;
+}
+
+/// At the last level of a class, the piece becomes the one that the cost row names, at its first level.
+EquipStepResult classUpPiece(Player& player, const HeroEquipUpgradeMessage& request) {
+    WireHeroEquip* piece = findPiece(player, request.equipId);
+    if (!piece) return EquipStepResult::NoSuchPiece;
+    const auto& costs = player.sheets.weapon_lv_Weapon_Lv_Cost;
+    const int key = levelKey(piece->equipId, piece->equipLevel);
+    const int next = costs.getLvupItemID<int>(key);
+    if (piece->equipLevel % kLevelsPerClass != 0 || next <= 0 || !costs.hasRow(next))
+        return EquipStepResult::NoSuchStep;
+    if (!pay(player, stepCost(player.sheets, piece->equipId, piece->equipLevel)))
+        return EquipStepResult::MaterialShort;
+    piece->equipId = costs.getWeaponID<int>(next);
+    piece->equipLevel = costs.getWeaponLv<int>(next);
+    player.push(GC_RE_HERO_EQUIP, *piece);
+    return EquipStepResult::Done;
+}
+
+/// Makes one unit from the lower materials of the recipe that starts with `itemId`.
+MergeResult merge(Player& player, const HeroEquipItemLevelUpMessage& request) {
+    const auto recipe = recipeStartingWith(player.sheets.weapon_lv_item_equip_up, request.itemId);
+    if (!recipe || recipe->lower.empty()) return MergeResult::NoRecipe;
+    Goods cost;
+    for (const RecipePart& part : recipe->lower) {
+        cost.addItem(part.itemId, part.num);
+    }
+    if (!pay(player, cost)) return MergeResult::TooFew;
+    grant(player, {.items = {{recipe->made, 1}}});
+    return MergeResult::Made;
+}
+
 }  // namespace
 
 void HeroesState::seedNew(Player& player) {
@@ -214,8 +293,9 @@ void HeroesState::seedStarUps(Player& player, int strongest, int second) {
         grantHero(player, second, level);
 }
 
-/// The strongest's pieces: one on its way through a class, one at a class-up, one that has come all the way.
-/// Of the materials, enough of the first kind for a few levels, and short of the third for the class-up.
+/// The strongest's pieces: one on its way through a class, one at a class-up, one that has come all the way
+/// and one a level short of that.
+/// Of the materials, enough of the first kind for a few levels, and short of the third for its class-up.
 void HeroesState::seedEquipment(Player& player, Long heroId) {
     constexpr int kClassUpLevel = 10;
     constexpr int kLastClassDigit = 0;
@@ -223,11 +303,25 @@ void HeroesState::seedEquipment(Player& player, Long heroId) {
     for (WireHeroEquip& piece : equipment) {
         if (piece.heroId == heroId) pieces.push_back(&piece);
     }
-    if (pieces.size() < 3) return;
+    if (pieces.size() < 4) return;
     pieces[0]->equipLevel = 4;
     pieces[1]->equipLevel = kClassUpLevel;
     pieces[2]->equipId = pieces[2]->equipId / 10 * 10 + kLastClassDigit;
     pieces[2]->equipLevel = kClassUpLevel;
+    // One step from the end, paid in top-grade material, which nothing is merged from.
+    pieces[3]->equipId = pieces[3]->equipId / 10 * 10 + kLastClassDigit;
+    pieces[3]->equipLevel = kClassUpLevel - 1;
+
+    // The second flagship's first piece waits at a class-up in the fourth class, whose materials are held.
+    constexpr int kFourthClass = 4;
+    if (heroes.size() > 1) {
+        for (WireHeroEquip& piece : equipment) {
+            if (piece.heroId != heroes[1].id) continue;
+            piece.equipId = piece.equipId / 10 * 10 + kFourthClass;
+            piece.equipLevel = kClassUpLevel;
+            break;
+        }
+    }
 
     auto& wallet = player.state<Wallet>();
     const auto hold = [&wallet](int itemId, int count) {
@@ -235,7 +329,6 @@ void HeroesState::seedEquipment(Player& player, Long heroId) {
     };
     hold(kFirstLens, 12);
     hold(kFirstCircuit, 3);
-    hold(kFirstCircuit + 1, 1);
     // Of the largest supplies the veteran holds none, so that they are bought and used at once.
     for (const int itemId : {400004, 400008, 400012})
         hold(itemId, 0);
@@ -321,6 +414,9 @@ void addHero(Features& features) {
     features.on(CG_STUDYHEROSKILLS, study);
     features.on(CG_HERO_UPGRADE, upgrade);
     features.on(CG_HERO_STARUP, starUp);
+    features.on(CG_HERO_EQUIP_LEVELUP, levelUpPiece);
+    features.on(CG_HERO_EQUIP_UPGRADE, classUpPiece);
+    features.on(CG_HERO_EQUIPITEM_LEVELUP, merge);
 }
 
 }  // namespace qf::sandbox
