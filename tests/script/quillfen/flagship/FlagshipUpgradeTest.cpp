@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/armature/Armature.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Panel.h"
@@ -38,14 +39,21 @@ Shared<HeroRecord> record(int star, double canAddExp) {
     return hero;
 }
 
-TEST(FlagshipFeeding, MaterialsWithFewerStarsGiveLessAndThePreviewStopsAtTheCap) {
+/// The sheets of the sample content.
+struct FlagshipFeeding : testing::Test, test::TestClient {};
+
+TEST_F(FlagshipFeeding, MaterialsWithFewerStarsGiveLessAndTheBarEndsWithinReach) {
     const auto target = record(3, 0);
     EXPECT_EQ(feedExperience(*target, {record(3, 100), record(5, 200), record(1, 300)}), 510);
     EXPECT_NEAR(feedExperience(*target, {record(2, 333)}), 283.05, 1e-9);
     EXPECT_EQ(feedExperience(*target, {}), 0);
+    // A level without a row ends the bar empty; experience beyond the level's need ends it at 98.
+    EXPECT_EQ(levelUpEndPercent(5, 999), 0);
+    EXPECT_EQ(levelUpEndPercent(experienceOfLevel(8) * 2, 8), 98);
+    EXPECT_EQ(levelUpEndPercent(experienceOfLevel(8) / 4, 8), 25);
 }
 
-TEST(FlagshipFeeding, AQuickLevelUpReachesWhatTheRisingCostsAllow) {
+TEST_F(FlagshipFeeding, AQuickLevelUpReachesWhatTheRisingCostsAllow) {
     struct Case {
         int level;
         std::vector<HeldMaterial> held;
@@ -131,6 +139,10 @@ TEST_F(FlagshipUpgrade, ASuccessUsesUpTheMaterialsAndAnimatesToTheNewLevelThenUn
     EXPECT_FALSE(panel.view->Button_8->touchable());
     wait(8);
     EXPECT_TRUE(panel.view->Button_8->touchable());
+    // Every material's armature has gone, the glow too.
+    EXPECT_TRUE(std::ranges::none_of(panel.view->Node_1->children(), [](const auto& child) {
+        return dynamic_cast<const Armature*>(child.get()) != nullptr;
+    }));
     EXPECT_EQ(panel.view->number->text(), "0/" + numberText(experienceOfLevel(5)));
     EXPECT_TRUE(panel.selection().empty());
 }
