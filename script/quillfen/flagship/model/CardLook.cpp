@@ -68,9 +68,10 @@ void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
 
 Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {
     std::ranges::stable_sort(heroes, [](const auto& a, const auto& b) {
-        // Larger flags first: injured, then in a fleet, then free.
-        return std::tuple{static_cast<int>(a->heroType), -a->flag, -a->level, -a->star} <
-               std::tuple{static_cast<int>(b->heroType), -b->flag, -b->level, -b->star};
+        // Larger flags first: injured, then in a fleet, then free. The larger ones are on the right, so that
+        // no figure is negated: the lowest int has no negative.
+        return std::tuple{static_cast<int>(a->heroType), b->flag, b->level, b->star} <
+               std::tuple{static_cast<int>(b->heroType), a->flag, a->level, a->star};
     });
     return heroes;
 }

@@ -31,7 +31,9 @@ double experienceOfLevel(int level) {
 }
 
 LevelReached reachedLevel(int level, double exp, int cap, double gained) {
-    while (level < cap && experienceOfLevel(level) <= exp + gained) {
+    // A level without a row would be climbed for nothing, over as many levels as a forged one is below the
+    // cap: it stops the climb, as the server's does.
+    while (level < cap && experienceOfLevel(level) > 0 && experienceOfLevel(level) <= exp + gained) {
         gained -= experienceOfLevel(level) - exp;
         exp = 0;
         ++level;

@@ -23,8 +23,8 @@ struct LevelReached {
     double leftover = 0;
 };
 
-/// The level that `gained` experience lifts a flagship to from `level` and `exp`, never above `cap`; what
-/// lies beyond the cap stays in the leftover.
+/// The level that `gained` experience lifts a flagship to from `level` and `exp`, never above `cap` nor past
+/// a level without a row; what lies beyond stays in the leftover.
 [[nodiscard]] LevelReached reachedLevel(int level, double exp, int cap, double gained);
 
 /// Hero_Exp of a level: what it takes to reach the next; 0 for a level without a row.

@@ -47,6 +47,12 @@ TEST_F(FlagshipFeeding, MaterialsWithFewerStarsGiveLessAndTheBarEndsWithinReach)
     EXPECT_EQ(feedExperience(*target, {record(3, 100), record(5, 200), record(1, 300)}), 510);
     EXPECT_NEAR(feedExperience(*target, {record(2, 333)}), 283.05, 1e-9);
     EXPECT_EQ(feedExperience(*target, {}), 0);
+    // 5,000 takes level 8 past 2,300 and 2,700 to the cap; at the cap, or from a level without a row, no
+    // further.
+    EXPECT_EQ(reachedLevel(8, 0, 10, 5100).level, 10);
+    EXPECT_EQ(reachedLevel(8, 0, 10, 5100).leftover, 100);
+    EXPECT_EQ(reachedLevel(10, 50, 10, 9999).leftover, 10049);
+    EXPECT_EQ(reachedLevel(std::numeric_limits<int>::min(), 0, 10, 1).level, std::numeric_limits<int>::min());
     // A level without a row ends the bar empty; experience beyond the level's need ends it at 98.
     EXPECT_EQ(levelUpEndPercent(5, 999), 0);
     EXPECT_EQ(levelUpEndPercent(experienceOfLevel(8) * 2, 8), 98);
