@@ -25,8 +25,13 @@ constexpr std::size_t kSharedRow = 3;
 constexpr double kCellPitch = 208;
 constexpr Size kMaterialRow{608, 236};
 
-std::string levelText(int level) {
+std::string levelText(long long level) {
     return "Lv." + std::to_string(level);
+}
+
+/// The level after one more; a forged level past the top stays there.
+int nextLevel(int level) {
+    return level < kTopEquipLevel ? level + 1 : kTopEquipLevel;
 }
 
 std::string classText(int equipClass) {
@@ -89,7 +94,7 @@ void EquipUpPanelLogic::build() {
     view->label_leftLv->setText(classUp ? classText(equip.equipClass) : levelText(equip.equipLevel));
     view->label_rightLv->setText(complete  ? std::string{"MAX"}
                                  : classUp ? classText(equip.equipClass + 1)
-                                           : levelText(equip.equipLevel + 1));
+                                           : levelText(static_cast<long long>(equip.equipLevel) + 1));
     view->Panel_function1->setVisible(!classUp);
     view->Panel_function2->setVisible(classUp);
 
@@ -139,7 +144,7 @@ void EquipUpPanelLogic::check() {
 void EquipUpPanelLogic::onButton_UpClick() {
     if (!shown_) return;
     l_msgSender->sendMessage(CG_HERO_EQUIP_LEVELUP,
-                             {.equipId = shown_->id, .toLevel = shown_->equipLevel + 1});
+                             {.equipId = shown_->id, .toLevel = nextLevel(shown_->equipLevel)});
 }
 
 void EquipUpPanelLogic::onButton_quickUpClick() {

@@ -405,7 +405,8 @@ void FlagshipUpPanelLogic::endLevelUp(int oldLevel) {
     }
     baseLevel_ = hero->level;
     baseExp_ = static_cast<double>(hero->exp);
-    const int gained = std::clamp(hero->level - oldLevel, 0, kMostFullRuns);
+    const auto gained = static_cast<int>(std::clamp(static_cast<long long>(hero->level) - oldLevel, 0LL,
+                                                    static_cast<long long>(kMostFullRuns)));
     const double end = levelUpEndPercent(static_cast<double>(hero->exp), hero->level);
     DrawUI::runProgressAction({this,
                                [this] {
