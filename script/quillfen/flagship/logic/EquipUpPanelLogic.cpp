@@ -73,13 +73,14 @@ void EquipUpPanelLogic::build() {
     list.removeAllChildren();
     view->label_title->setText(equip.equipName);
 
-    const ItemIconArgs before{.icon = equip.icon, .Quality = equip.Quality, .itemId = equip.equipId};
+    const ItemIconArgs before{
+        .icon = knownIcon(equip.equipId), .Quality = equip.Quality, .itemId = equip.equipId};
     // A piece that has come all the way has no next step to show: both sides show it as it is.
     const bool complete = isFullyUpgraded(equip);
     const ItemIconArgs after =
         complete
             ? before
-            : ItemIconArgs{.icon = equip.nextWeapan.nextIcon,
+            : ItemIconArgs{.icon = knownIcon(equip.next_equipId),
                            .Quality = l_cfg2profile->item_Item_Equip.getItemQuality<int>(equip.next_equipId),
                            .itemId = equip.next_equipId};
     if (left_.control()) {

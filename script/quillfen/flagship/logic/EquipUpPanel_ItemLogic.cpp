@@ -8,6 +8,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/flagship/model/EquipSteps.h"
 
 namespace qf {
 
@@ -17,7 +18,7 @@ void EquipUpPanel_ItemLogic::addSlot() {
 
 void EquipUpPanel_ItemLogic::updateView(const MaterialCell& cell) {
     cell_ = cell;
-    view->Image_icon->setImage(Profile_Item::getItemIcon(cell.itemId));
+    view->Image_icon->setImage(knownIcon(cell.itemId));
     view->label_num_fenmu_Copy->setText(Profile_Item::getItemName(cell.itemId));
     view->label_num_fenmu->setText(std::to_string(cell.need));
     view->Button_icon->setTouchable(!cell.inert);

@@ -12,6 +12,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/network/client2server/Hero.h"
+#include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 
 namespace qf {
@@ -52,7 +53,7 @@ void EquipUpPanel_PopLogic::updateView(const EquipUpArgs& args) {
         view->Map_Name->setText("");
         return;
     }
-    view->Image_46->setImage(Profile_Item::getItemIcon(recipe_->made));
+    view->Image_46->setImage(knownIcon(recipe_->made));
     view->Map_Name->setText(Profile_Item::getItemName(recipe_->made));
     // One slot a unit held; a later entry draws over the slots of an earlier one.
     for (const RecipePart& part : recipe_->lower) {
@@ -60,7 +61,7 @@ void EquipUpPanel_PopLogic::updateView(const EquipUpArgs& args) {
         const bool short_ = held < part.num;
         if (short_) needEnough_ = false;
         for (int slot = 0; slot < std::min(held, kSlots); ++slot) {
-            icons[slot]->setImage(Profile_Item::getItemIcon(part.itemId));
+            icons[slot]->setImage(knownIcon(part.itemId));
             icons[slot]->setVisible(true);
             names[slot]->setText(Profile_Item::getItemName(part.itemId));
             names[slot]->setColor(short_ ? theme::kBad : theme::kText);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
 
 namespace qf {
 namespace {
@@ -39,6 +40,12 @@ std::string attributeKey(const EquipRecord& piece) {
 }
 
 }  // namespace
+
+std::string knownIcon(int itemId) {
+    const bool known = Profile_Item::isEquipment(itemId) ? l_cfg2profile->item_Item_Equip.hasRow(itemId)
+                                                         : l_cfg2profile->item_Item_Use.hasRow(itemId);
+    return known ? Profile_Item::getItemIcon(itemId) : std::string{};
+}
 
 bool isFullyUpgraded(const EquipRecord& piece) {
     return piece.equipLevel == kTopEquipLevel && piece.equipClass == 0;

@@ -14,6 +14,9 @@ inline constexpr int kTopEquipLevel = 10;
 /// Level 10 of class 0 has no step after it.
 [[nodiscard]] bool isFullyUpgraded(const EquipRecord& piece);
 
+/// An item's or a piece's picture; empty for one that no sheet has, which then shows nothing.
+[[nodiscard]] std::string knownIcon(int itemId);
+
 /// A material of the step, with what the player holds of it.
 struct HeldMaterial {
     int need = 0;

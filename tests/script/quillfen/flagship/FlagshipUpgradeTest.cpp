@@ -59,6 +59,13 @@ TEST_F(FlagshipFeeding, MaterialsWithFewerStarsGiveLessAndTheBarEndsWithinReach)
     EXPECT_EQ(levelUpEndPercent(experienceOfLevel(8) / 4, 8), 25);
 }
 
+TEST_F(FlagshipFeeding, UnknownItemsAndPiecesHaveNoPictureToMiss) {
+    EXPECT_EQ(knownIcon(599'999), "");
+    EXPECT_EQ(knownIcon(409'999), "");
+    EXPECT_NE(knownIcon(401'201), "");
+    EXPECT_NE(knownIcon(500'011), "");
+}
+
 TEST_F(FlagshipFeeding, AQuickLevelUpReachesWhatTheRisingCostsAllow) {
     struct Case {
         int level;
