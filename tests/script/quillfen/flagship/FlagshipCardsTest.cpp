@@ -180,6 +180,17 @@ TEST_F(FlagshipCardsTest, AbsurdFiguresStillMakeWholeNumbers) {
     EXPECT_EQ(wholeFigure(std::nan("")), 0);
     EXPECT_GT(wholeFigure(1e300), 9'000'000'000'000'000'000LL);
     EXPECT_LT(wholeFigure(-std::numeric_limits<double>::infinity()), -9'000'000'000'000'000'000LL);
+
+    // The lowest flags and levels sort as the lowest, with nothing negated on the way.
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    auto low = std::make_shared<HeroRecord>();
+    low->id = 1;
+    low->flag = low->level = low->star = kLowest;
+    auto high = std::make_shared<HeroRecord>();
+    high->id = 2;
+    high->flag = high->level = high->star = std::numeric_limits<int>::max();
+    const auto sorted = sortedForCards({low, high});
+    EXPECT_EQ(sorted.front()->id, 2);
 }
 
 TEST_F(FlagshipCardsTest, StarsAndTagsStayWithinWhatThereIs) {
