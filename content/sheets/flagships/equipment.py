@@ -86,7 +86,7 @@ def add_class(rules: RuleSet, branch: int, grade: int) -> None:
         Item_Type=FLAGSHIP_ITEM,
         Item_Branch=branch,
         Item_Quality=quality,
-        Target=int(branch == AIR_BRANCH),
+        Target=0,
         **stats,
     )
     for level in range(1, LAST_LEVEL + 1):

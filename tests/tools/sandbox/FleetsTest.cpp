@@ -111,7 +111,17 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
 
 TEST_F(SandboxFleets, ALighterFlagshipIsRefusedAFleetItCannotCarry) {
     const WireArmy& first = fleet(0);
-    client.send(CG_CREATE_ARMY, {.id = first.id, .heroId = freeFlagship().id, .soldiers = first.soldiers});
+    const auto& rows = player.sheets.hero_Hero;
+    const WireHero* lightest = nullptr;
+    for (const WireHero& hero : player.state<HeroesState>().heroes) {
+        if (hero.flag != toInt(HeroFlag::Free) ||
+            rows.getHeroType<int>(hero.heroTemplateId) == kFodderHeroType)
+            continue;
+        if (!lightest || tonnageOf(player.sheets, hero) < tonnageOf(player.sheets, *lightest))
+            lightest = &hero;
+    }
+    ASSERT_NE(lightest, nullptr);
+    client.send(CG_CREATE_ARMY, {.id = first.id, .heroId = lightest->id, .soldiers = first.soldiers});
     EXPECT_NE(result(), "1");
     // The old flagship stays.
     EXPECT_NE(client.received(GC_ARMY_UPDATE).size(), 1U);

@@ -214,14 +214,22 @@ ReArmyListMessage armyList(Player& player) {
     return {player.state<ArmiesState>().armies};
 }
 
-/// The lightest flagship of all, which no fleet of the veteran's could follow with all its ships.
+/// The lightest flagship of all, which no fleet of the veteran's could follow with all its ships: of a
+/// template not held yet where one is as light, so that the copies of the others stay as they were seeded.
 void grantLightFlagship(Player& player) {
     const auto& rows = player.sheets.hero_Hero;
+    const auto& held = player.state<HeroesState>().heroes;
+    const auto isHeld = [&](int id) { return findBy(held, &WireHero::heroTemplateId, id) != nullptr; };
     std::optional<int> lightest;
     for (const int id : rows.sortedIds()) {
         if (rows.getHeroType<int>(id) == kAllianceHeroType || rows.getHeroType<int>(id) == kFodderHeroType)
             continue;
-        if (!lightest || rows.getHeroCostLimit(id) < rows.getHeroCostLimit(*lightest)) lightest = id;
+        const auto better = [&](int than) {
+            if (rows.getHeroCostLimit(id) != rows.getHeroCostLimit(than))
+                return rows.getHeroCostLimit(id) < rows.getHeroCostLimit(than);
+            return isHeld(than) && !isHeld(id);
+        };
+        if (!lightest || better(*lightest)) lightest = id;
     }
     if (lightest) grantHero(player, *lightest);
 }
