@@ -11,6 +11,9 @@ namespace qf {
 /// Where a fleet is to be sent. The campaign gives only `monstertype` and the home galaxy.
 struct ExpeditionArgs {
     Monstertype monstertype = Monstertype::GALAXY_SIMPLE;
+    /// What the request names as "monsterType" where the mode does not say it: 6 for a beacon, 11 or 12 for
+    /// a territory's stars.
+    std::optional<int> atype;
     int galaxyId = 0;
     int posZ = 0;
     Long starId = 0;
@@ -44,6 +47,9 @@ inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", placement::kBetweenBars};
+
+/// The dialog that sends scouts to a star.
+inline constexpr Module<Shared<StarRecord>> Detect{"Detect", placement::kTopDialog};
 
 inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
 inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};

@@ -189,6 +189,26 @@ WireStar as(WireStar star, StarType type, const Param& param = {}) {
     return star;
 }
 
+/// A city's param keeps the order in which it is written: its level is its ninth member, where the client
+/// looks for it.
+WireStar asCity(WireStar star, const Param& owner) {
+    constexpr std::array kLead{"roleId",   "roleName",   "roleImg",  "cityName",
+                               "vipLevel", "fightPower", "leagueId", "leagueName"};
+    nlohmann::ordered_json text;
+    for (const char* key : kLead) {
+        text[key] = owner.contains(key)                   ? owner[key]
+                    : std::string_view{key} == "leagueId" ? Param(0)
+                                                          : Param("");
+    }
+    text["roleMainCityLevel"] = owner.value("roleMainCityLevel", 1);
+    for (const auto& [key, value] : owner.items()) {
+        if (!text.contains(key)) text[key] = value;
+    }
+    star.starType = toInt(StarType::Earth);
+    star.param = text.dump();
+    return star;
+}
+
 int levelAt(const WireStar& star, Random& dice) {
     return std::min(floorToInt(distanceFromHome(star.galaxyId)), kTopLevel - kLevelSpread) +
            dice.between(1, kLevelSpread);
@@ -231,13 +251,13 @@ WireStar contested(Player& player, WireStar star, StarType type) {
 std::optional<WireStar> makeStar(Player& player, int galaxyId, int posZ, Site site) {
     const WireStar star{.starId = starIdAt(galaxyId, posZ), .galaxyId = galaxyId, .posZ = posZ};
     const auto dice = diceFor(galaxyId, posZ);
-    if (const auto city = knownCity(player, star, *dice)) return as(star, StarType::Earth, *city);
+    if (const auto city = knownCity(player, star, *dice)) return asCity(star, *city);
     switch (site) {
         case Empty: break;
         case Sun: return as(star, StarType::Sun);
         case Barren: return as(star, StarType::Planet);
         case Fertile: return as(star, StarType::Earth);
-        case City: return as(star, StarType::Earth, settler(star.starId, *dice));
+        case City: return asCity(star, settler(star.starId, *dice));
         case Raiders: return as(star, StarType::Monster, raiders(levelAt(star, *dice)));
         case Boss:
             return as(star, StarType::Monster,
