@@ -42,6 +42,8 @@ inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu}
 // reads its star again with getStarInfo. The marks are on the record that it was given.
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo", placement::kBetweenBars};
+/// A mine's stock and what its holder has gathered.
+inline constexpr Module<Shared<StarRecord>> MineInfo_Desc{"MineInfo_Desc"};
 inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
