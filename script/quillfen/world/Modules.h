@@ -53,6 +53,9 @@ inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", place
 /// The dialog that sends scouts to a star.
 inline constexpr Module<Shared<StarRecord>> Detect{"Detect", placement::kTopDialog};
 
+/// The alliance's fleet screen, which sends to a beacon or a territory's star, and calls fleets back from it.
+inline constexpr Module<ExpeditionArgs> Alliance_Fleet{"Alliance_Fleet", placement::kAboveMenu};
+
 inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
 inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};
 
