@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/mvc/instance/model/profile/GalaxyRecord.h"
 
 namespace qf {
@@ -20,6 +22,29 @@ struct ExpeditionArgs {
     std::optional<StarType> starType;
     std::optional<Long> roleId;
     std::optional<int> goType;
+};
+
+/// A send that a fleet's row asks its host for, with all that it needs by value: the row may be gone by the
+/// time that a dialog confirms it.
+struct SendOrder {
+    Long armyId = 0;
+    Long heroId = 0;
+    Long starId = 0;
+    int atype = 1;
+    double fuelNeed = 0;
+    /// Nothing when the store lacks the fleet's flagship, which then passes the energy test.
+    std::optional<int> energy;
+    bool toOwnedStar = false;  ///< A player holds the target, which ends the sender's shield.
+};
+
+/// One free fleet in a list that sends fleets.
+struct ExpeditionRow {
+    Shared<ArmyRecord> army;
+    int index = 1;
+    ExpeditionArgs starInfo;
+    int atype = 1;
+    /// The host's, so that it outlives the row.
+    Callback<void(const SendOrder&)> send;
 };
 
 }  // namespace qf
@@ -56,6 +81,8 @@ inline constexpr Module<Shared<StarRecord>> Detect{"Detect", placement::kTopDial
 /// The alliance's fleet screen, which sends to a beacon or a territory's star, and calls fleets back from it.
 inline constexpr Module<ExpeditionArgs> Alliance_Fleet{"Alliance_Fleet", placement::kAboveMenu};
 
+/// A free fleet with its march time, fuel, energy and load for the list's target.
+inline constexpr Part<ExpeditionRow> ShipExpedition_Item{"ShipExpedition_Item"};
 inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
 inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};
 

@@ -68,6 +68,7 @@ void arriveHome(Player& player, const MarchDetails& march) {
 /// A fleet on its way home flies a march of its own, which the routes and the fleet's menu count down.
 void turnBack(Player& player, const MarchDetails& march) {
     if (march.armyStatus == "RETURN") return arriveHome(player, march);
+    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
     QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return arriveHome(player, march);
     MarchDetails journey = march;
