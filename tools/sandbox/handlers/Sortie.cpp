@@ -51,8 +51,8 @@ WireHero* flagshipOf(Player& player, const WireArmy& army) {
 
 /// A territory's stars are fought over in war only, and by alliances.
 std::optional<SortieResult> checkTerritory(Player& player, const WireStar& star) {
-    const bool territory = star.starType == toInt(StarType::MainGalaxy) ||
-                           star.starType == toInt(StarType::DefenseTower);
+    const bool territory =
+        star.starType == toInt(StarType::MainGalaxy) || star.starType == toInt(StarType::DefenseTower);
     if (!territory) return std::nullopt;
     if (contestAt(player, star.galaxyId, star.posZ).state != State_Enum::WAR) return SortieResult::NotAtWar;
     if (!player.state<LeagueState>().isMember()) return SortieResult::Unreachable;
@@ -86,10 +86,11 @@ SortieResult send(Player& player, const GoBattleMessage& request) {
     }
     // Attacking another player ends one's own shield.
     const auto owner = nlohmann::json::parse(star->param, nullptr, false);
-    if (owner.is_object() && owner.contains("roleId") && owner["roleId"] != player.identity.roleId) endShield(player);
+    if (owner.is_object() && owner.contains("roleId") && owner["roleId"] != player.identity.roleId)
+        endShield(player);
 
-    const double speed = hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed)
-                              : kLeastSpeed;
+    const double speed =
+        hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
     QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return SortieResult::FleetBusy;
     army->flag = toInt(ArmyStateType::Fighting);
@@ -114,11 +115,12 @@ void fight(Player& player, const WireStar& star) {
     auto states = StringUtil::split(param.value("monsterState", ""), ';');
     if (StringUtil::split(groups, ';').size() < 2) {
         std::string army;
-        const std::string left = change.bossArmy.empty() ? fullBossArmy(player, std::atoi(groups.c_str()))
-                                                         : change.bossArmy;
+        const std::string left =
+            change.bossArmy.empty() ? fullBossArmy(player, std::atoi(groups.c_str())) : change.bossArmy;
         for (const auto& entry : StringUtil::split(left, '|')) {
             const auto pieces = StringUtil::split(entry, '=');
-            if (pieces.size() >= 2) army += fmt::format("{}={}|", pieces[0], std::atoi(pieces[1].c_str()) / 2);
+            if (pieces.size() >= 2)
+                army += fmt::format("{}={}|", pieces[0], std::atoi(pieces[1].c_str()) / 2);
         }
         change.bossArmy = army;
         return;
@@ -126,7 +128,8 @@ void fight(Player& player, const WireStar& star) {
     const auto open = std::ranges::find(states, "1");
     if (open != states.end()) *open = "0";
     std::string joined;
-    for (const auto& each : states) joined += (joined.empty() ? "" : ";") + each;
+    for (const auto& each : states)
+        joined += (joined.empty() ? "" : ";") + each;
     change.monsterState = joined;
 }
 

@@ -61,7 +61,8 @@ void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
     view->label_name->setText(army.name);
     view->label_Number_2->setText(StringUtil::format(army.Combat_Power));
     view->label_Number_3->setText(std::to_string(army.ton));
-    fillPart(view->image_itembg, modules::Flagship_Small_Item, l_profile->flagShip->getHeroDateWithId(army.heroId));
+    fillPart(view->image_itembg, modules::Flagship_Small_Item,
+             l_profile->flagShip->getHeroDateWithId(army.heroId));
     constexpr double kDigitWidth = 18;
     const double digits = static_cast<double>(std::to_string(row.index).size());
     const double left = (view->Image_14->size().width - digits * kDigitWidth) / 2 - kDigitWidth / 2;
@@ -69,7 +70,8 @@ void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
                {kDigitWidth, 0});
     node().setName("viewItem" + std::to_string(row.index));
     const int index = row.index;
-    after(kGuideDelay, [index] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{index}); });
+    after(kGuideDelay,
+          [index] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{index}); });
     if (row.starInfo.goType == kWithdraw) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);
@@ -86,7 +88,8 @@ void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool ca
         }
         view->label_Number_4->setVisible(false);
     } else {
-        view->Text_Time->setText(figures.seconds ? StringUtil::formatDuration(*figures.seconds) : std::string{});
+        view->Text_Time->setText(figures.seconds ? StringUtil::formatDuration(*figures.seconds)
+                                                 : std::string{});
         view->label_Number_5->setText(figures.fuel ? StringUtil::format(*figures.fuel) : std::string{});
         const auto hero = army ? l_profile->flagShip->getHeroDateWithId(army->heroId) : nullptr;
         view->label_Number_4->setText(fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
@@ -136,8 +139,8 @@ void gotoAttack(const SendOrder& order) {
         l_QvTipsLabel->alert(l_lang->getClientText("ENERGY_NOT_ENOUGH"), SHOWTYPE::DOWN);
         return;
     }
-    l_msgSender->sendMessage(CG_GOBATTLE,
-                             {.armyId = order.armyId, .starId = order.starId, .param = sendParam(order.atype)});
+    l_msgSender->sendMessage(
+        CG_GOBATTLE, {.armyId = order.armyId, .starId = order.starId, .param = sendParam(order.atype)});
     if (order.atype == kBeacon) closeAllianceFleets();
 }
 

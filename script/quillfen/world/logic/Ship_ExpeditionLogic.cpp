@@ -67,23 +67,28 @@ void Ship_ExpeditionLogic::updateList() {
     int index = 1;
     for (const auto& fleet : fleets) {
         if (fleet->flag != ArmyStateType::Free) continue;
-        auto& row = addView<ShipExpedition_ItemControl>(
-            list, {.army = fleet, .index = index++, .starInfo = *target_, .atype = atype,
-                   .send = {this, &Ship_ExpeditionLogic::requestSend}});
-        const FleetLoad load{.speed = fleet->Speed, .useTonnage = fleet->UseTonnage, .tonnage = fleet->Tonnage};
-        const TravelFigures figures =
-            goal ? travelFigures(load, Profile_World::homeStar(), *goal, bonus) : travelFigures({}, {}, {}, 0);
+        auto& row =
+            addView<ShipExpedition_ItemControl>(list, {.army = fleet,
+                                                       .index = index++,
+                                                       .starInfo = *target_,
+                                                       .atype = atype,
+                                                       .send = {this, &Ship_ExpeditionLogic::requestSend}});
+        const FleetLoad load{
+            .speed = fleet->Speed, .useTonnage = fleet->UseTonnage, .tonnage = fleet->Tonnage};
+        const TravelFigures figures = goal ? travelFigures(load, Profile_World::homeStar(), *goal, bonus)
+                                           : travelFigures({}, {}, {}, 0);
         row.logic->showFigures(figures, campaign);
     }
 }
 
 void Ship_ExpeditionLogic::requestSend(const SendOrder& order) {
     if (!order.toOwnedStar || !shielded()) return gotoAttack(order);
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("IF_ATTACK_DELETE_PROTECTBUFF"),
-                             .callback = {this, [order](bool yes) {
-                                              if (yes) gotoAttack(order);
-                                          }}});
+    l_command->createModule(
+        modules::AlertPanel,
+        {.msg = l_lang->getClientText("IF_ATTACK_DELETE_PROTECTBUFF"), .callback = {this, [order](bool yes) {
+                                                                                        if (yes)
+                                                                                            gotoAttack(order);
+                                                                                    }}});
 }
 
 void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result) {
@@ -97,8 +102,9 @@ void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result
     }
     goBack();
     const bool named = result.is(SendResult::FleetBusy) || result.is(SendResult::NoTarget);
-    l_QvTipsLabel->alert(l_lang->getClientText((named ? "CG_GOBATTLE_RESULT_" : "GOBATTLE_RESULT_") + result.result),
-                         SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(
+        l_lang->getClientText((named ? "CG_GOBATTLE_RESULT_" : "GOBATTLE_RESULT_") + result.result),
+        SHOWTYPE::DOWN);
 }
 
 }  // namespace qf

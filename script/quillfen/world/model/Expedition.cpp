@@ -24,7 +24,8 @@ TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace target, d
         figures.seconds = seconds;
         figures.fuel = std::ceil(fleet.useTonnage * seconds * kFuelPerTonSecond);
     }
-    if (fleet.tonnage && *fleet.tonnage > 0) figures.loadPercent = std::floor(fleet.useTonnage / *fleet.tonnage * 100);
+    if (fleet.tonnage && *fleet.tonnage > 0)
+        figures.loadPercent = std::floor(fleet.useTonnage / *fleet.tonnage * 100);
     return figures;
 }
 
