@@ -68,13 +68,19 @@ void arriveHome(Player& player, const MarchDetails& march) {
 /// A fleet on its way home flies a march of its own, which the routes and the fleet's menu count down.
 void turnBack(Player& player, const MarchDetails& march) {
     if (march.armyStatus == "RETURN") return arriveHome(player, march);
-    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
     QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return arriveHome(player, march);
     MarchDetails journey = march;
     journey.armyStatus = "RETURN";
-    setFleetState(player, march.armyId, ArmyStateType::Back);
+    // The march first, so that a list which rebuilds on the fleet's update finds it.
     startJob(player, *slot, kReturnSeconds, journey);
+    setFleetState(player, march.armyId, ArmyStateType::Back);
+}
+
+/// A fleet that reaches its goal does what it came for, and may stay there.
+void arrive(Player& player, const MarchDetails& march) {
+    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
+    turnBack(player, march);
 }
 
 QueueSlot* runningMarch(Player& player, Long queueId) {
@@ -114,7 +120,7 @@ void addMarch(Features& features) {
     features.keep<MarchesState>();
     features.on(CG_CANCEL_QUEUE, recall);
     features.on(CG_GALAXYOVERGO, takeShortcut);
-    features.onJobDone(QueueType::March, turnBack);
+    features.onJobDone(QueueType::March, arrive);
     features.onJobDone(QueueType::Recall, arriveHome);
 }
 

@@ -143,8 +143,8 @@ bool arriveAtGoal(Player& player, const MarchDetails& march) {
         if (!slot) return false;
         MarchDetails job = march;
         job.armyStatus = std::move(status);
-        setFlag(player, march.armyId, flag);
         startJob(player, *slot, seconds, job);
+        setFlag(player, march.armyId, flag);
         return true;
     };
     const auto type = StarType{star->starType};
