@@ -72,8 +72,9 @@ void turnBack(Player& player, const MarchDetails& march) {
     if (!slot) return arriveHome(player, march);
     MarchDetails journey = march;
     journey.armyStatus = "RETURN";
-    // The march first, so that a list which rebuilds on the fleet's update finds it.
+    setFleetState(player, march.armyId, ArmyStateType::Back);
     startJob(player, *slot, kReturnSeconds, journey);
+    // Once more, for the lists that rebuild on the fleet's update and look for its march there.
     setFleetState(player, march.armyId, ArmyStateType::Back);
 }
 
