@@ -53,11 +53,8 @@ void Army_ItemLogic::setLabelBMFont(std::size_t number) {
     Node& plate = *view->Text_bianhao;
     showDigits(plate, kLevelDigits, static_cast<long long>(number), {}, {});
     double width = 0;
-    double height = 0;
-    for (const auto& digit : plate.children()) {
+    for (const auto& digit : plate.children())
         width += digit->size().width;
-        if (height == 0) height = digit->size().height;
-    }
     // Side by side from the left, the group centred on the plate.
     double x = (plate.size().width - width) / 2;
     for (const auto& digit : plate.children()) {

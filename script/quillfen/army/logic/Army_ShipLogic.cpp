@@ -36,7 +36,8 @@ void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
         // A design that the stores lack keeps the layout's look.
         if (const auto design = Tools::getTemplateDateById(slot.soldier->templateId, slot.kind)) {
             view->Text_3->setText(design->templateName + " x" + std::to_string(slot.soldier->num));
-            view->Image_Icon->setImage("image/ship/" + design->Parts_Icon + ".png");
+            if (!design->Parts_Icon.empty())
+                view->Image_Icon->setImage("image/ship/" + design->Parts_Icon + ".png");
         }
     } else {
         playPlaceholder(*view->Image_Regter);

@@ -7,7 +7,9 @@ void Army_pageShipLogic::setView() {
 }
 
 void Army_pageShipLogic::updateView(const Shared<TemplateRecord>& design) {
-    if (design) view->Image_Ship->setImage("image/ship/" + design->Parts_Icon + ".png");
+    // A design without a hull of its class keeps the layout's picture.
+    if (design && !design->Parts_Icon.empty())
+        view->Image_Ship->setImage("image/ship/" + design->Parts_Icon + ".png");
 }
 
 }  // namespace qf

@@ -3,6 +3,7 @@
 #include "script/base/GlobalConfig.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Army.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
@@ -311,6 +312,78 @@ TEST_F(FleetScreens, TheCutAsksAndSendsWhatThePickerReadEvenAfterItHasClosed) {
     EXPECT_EQ(kept[0], (ShipStack{99, 3}));
     EXPECT_EQ(kept[1].num, static_cast<Long>(light / 2));
     static_cast<void>(editor);
+}
+
+TEST_F(FleetScreens, AnEmptySlotSaysWhyNothingCanFillIt) {
+    constexpr Long kCarrier = 40401;
+    server.push(GC_RE_TEMPLATE_LIST,
+                {{{.id = kCarrier,
+                   .templateId = kCarrier,
+                   .templateName = "Aviary I",
+                   .isActive = 1,
+                   .shipType = 4,
+                   .parts = std::string{l_cfg2profile->ship_Parts_Ship_Templet.getParts(40401)}}}});
+    const double capacity = l_profile->flagShip->getHeroDateWithId(kHeavy)->tonnage;
+    const std::string full =
+        R"([{"templateId":"40101","num":)" + std::to_string(static_cast<int>(capacity / 2)) + "}]";
+    struct Case {
+        std::string soldiers;
+        int flag;
+        Long carriersAtRest;
+        std::string says;
+        std::string slot = "Army_Ship[-1]/Image_Regter";
+    };
+    // A fleet that is away changes nothing, and offers no slot for a further stack.
+    const std::vector<Case> cases{
+        {"[]", 1, 0, "Build some in a shipyard"},
+        {full, 1, 5, "No other design fits"},
+        {full, toInt(ArmyStateType::Fighting), 5, "", "Army_Ship[1]/Panel_2"},
+    };
+    for (const Case& each : cases) {
+        server.push(
+            GC_RE_SOLDIER_LIST,
+            {{{.id = 1, .templateId = kDart, .shipType = 1, .num = each.soldiers == "[]" ? 0 : 40, .flag = 1},
+              {.id = 2, .templateId = kCarrier, .shipType = 4, .num = each.carriersAtRest, .flag = 1}}});
+        server.push(GC_RE_ARMY_LIST, {{fleet(each.flag, each.soldiers)}});
+        openEditor({.army = l_profile->army->getArmyDateWithId(kFleet)});
+        tap(each.slot);
+        settle();
+        if (each.says.empty()) {
+            EXPECT_FALSE(shown("AlertPanel")) << each.flag;
+        } else {
+            EXPECT_TRUE(sees(each.says)) << each.says;
+            tap("AlertPanel/button_confirm");
+            settle();
+        }
+        EXPECT_FALSE(l_command->getModuleByName(modules::Army_selectShip));
+        l_command->destoryModule(modules::Army_create);
+        settle();
+    }
+
+    // A class whose designs have no ships at rest cannot be chosen, and the tab stays.
+    server.push(GC_RE_SOLDIER_LIST,
+                {{{.id = 1, .templateId = kDart, .shipType = 1, .num = 40, .flag = 1},
+                  {.id = 2, .templateId = kCarrier, .shipType = 4, .num = 0, .flag = 1}}});
+    l_command->createModule(modules::Army_selectShip, {.heroId = kHeavy, .index = 1});
+    settle();
+    auto& picker = *l_command->getLogic<Army_selectShipLogic>(modules::Army_selectShip);
+    tap("Button_MJ");
+    settle();
+    EXPECT_TRUE(sees("You have no Carriers"));
+    EXPECT_EQ(picker.shipType(), 1);
+}
+
+TEST_F(FleetScreens, ClosingTheEditorClosesItsPickersAndForgetsThatTheFleetExists) {
+    server.push(GC_RE_ARMY_LIST, {{fleet()}});
+    l_tools->setIsCreateArmy(true);
+    openEditor({.army = l_profile->army->getArmyDateWithId(kFleet)});
+    tap("Panel_0/Panel_2");
+    settle();
+    ASSERT_TRUE(l_command->getModuleByName(modules::Army_selectFlagShip));
+    l_command->destoryModule(modules::Army_create);
+    settle();
+    EXPECT_FALSE(l_command->getModuleByName(modules::Army_selectFlagShip));
+    EXPECT_FALSE(l_tools->getIsCreateArmy());
 }
 
 }  // namespace
