@@ -20,7 +20,7 @@ TEST(Expedition, TimesAndFuelOfAMarch) {
     const FleetLoad fleet{.speed = 100, .useTonnage = 500, .tonnage = 1000};
     for (const Case& each : {
              Case{{{10, 5}, 3}, {{12, 5}, 7}, 0, 660, 57},
-             Case{{{95, 5}, 3}, {{5, 28}, 7}, 0, 3360, 286},   // the grid wraps both ways
+             Case{{{95, 5}, 3}, {{5, 28}, 7}, 0, 3360, 286},  // the grid wraps both ways
              Case{{{10, 5}, 3}, {{10, 5}, 7}, 0, 40, 4},
              Case{{{10, 5}, 3}, {{10, 5}, 3}, 0, 0, 0},
              Case{{{10, 5}, 3}, {{10, 5}, 7}, 2000, 40 / 1.2, 3},  // the bonus shortens only the slots

@@ -43,9 +43,11 @@ TEST_F(StarPanels, ABossHearsOnlyAboutItsOwnStar) {
     l_command->createModule(modules::MonsterBoss_Attack, boss);
     settle();
     EXPECT_THAT(server.sent(CG_GETMONSTERSTARINFO), ElementsAre(FieldsAre(boss->starId)));
-    server.push(GC_GETMONSTERSTARINFO, {.starId = boss->starId + 1, .monsterBeanId = "901", .bossArmy = "1=1|"});
+    server.push(GC_GETMONSTERSTARINFO,
+                {.starId = boss->starId + 1, .monsterBeanId = "901", .bossArmy = "1=1|"});
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "");
-    server.push(GC_GETMONSTERSTARINFO, {.starId = boss->starId, .monsterBeanId = "901", .bossArmy = "a=b|=|"});
+    server.push(GC_GETMONSTERSTARINFO,
+                {.starId = boss->starId, .monsterBeanId = "901", .bossArmy = "a=b|=|"});
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "0%");
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_Number_1"), "0");
 }
