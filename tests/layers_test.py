@@ -39,7 +39,6 @@ FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
 # The hosts that still reach into a part's logic for more than its fill, until the part offers that on its face.
 REACHING_INTO_A_PART = {
-    ("script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.cpp", "script/quillfen/bounty/logic/MapSP_ItemLogic.h"),
     ("script/quillfen/home/logic/MainCityLogic.h", "script/quillfen/building/logic/BuildingLogic.h"),
 }
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")

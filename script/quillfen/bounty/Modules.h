@@ -12,14 +12,14 @@ namespace qf {
 /// The two kinds of point that a star map reveals.
 enum class PointKind { Exploration = 1, Bounty };
 
-class MapSP_ItemLogic;
-
-/// An item cell: a held item, or a held skill, with its count.
+/// An item cell: a held item, or a held skill, with its count, in the chosen frame or the plain one.
 struct ItemCell {
     std::optional<int> itemId;
     std::optional<Long> skillId;
     int num = 0;
-    Callback<void(MapSP_ItemLogic&)> selectCallback;
+    bool selected = false;
+    /// Hears the cell's fill when it is tapped; the host fills it anew to show it chosen.
+    Callback<void(const ItemCell&)> selectCallback;
 };
 
 struct PointMenuArgs {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Owner.h"
 #include "script/mvc/framework/Module.h"
@@ -75,6 +76,20 @@ struct FlagshipUpArgs {
     enum class Page { LevelUp = 1, StarUp } type = Page::LevelUp;
 };
 
+/// Which flagships the picker lists, how many may be marked, and whom it hands the marks to.
+struct MaterialPick {
+    /// Every flagship; otherwise only the free ones.
+    bool listAll = false;
+    /// 1 is a single choice, in which a new mark takes the place of the last.
+    int max = 1;
+    /// Left out of the list.
+    std::vector<Long> ignore;
+    /// Marked from the start, in the order marked.
+    std::vector<Long> selectedShip;
+    /// Hears the marked ids in the order marked, on confirm only.
+    Callback<void(const std::vector<Long>&)> clickHandler;
+};
+
 /// A flagship's piece of equipment to upgrade.
 struct EquipPieceArgs {
     Long heroId = 0;
@@ -93,6 +108,8 @@ inline constexpr Module<EquipUseArgs> EquipUsePanel{"EquipUsePanel"};
 inline constexpr Module<FlagshipUpArgs> FlagshipUpPanel{"FlagshipUpPanel", placement::kAboveMenu};
 /// The levels and classes of a piece of equipment.
 inline constexpr Module<EquipPieceArgs> EquipUpPanel{"EquipUpPanel", placement::kAboveMenu};
+/// Flagships to feed to another, or another to take its place.
+inline constexpr Module<MaterialPick> Flagship_UpMaterial{"Flagship_UpMaterial", placement::kAboveMenu};
 /// A flagship's sheet, for one of the player's or a star-up's preview.
 inline constexpr Module<Shared<HeroRecord>> Ship_Info{"Ship_Info"};
 /// A flagship's card: its artwork on its card back, stars, level, combat power and status tag.

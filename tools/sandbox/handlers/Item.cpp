@@ -9,15 +9,26 @@
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
 
-enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded };
+enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull };
 
 /// An item's Effect_ID1, unless that is a buff.
-enum class ItemEffect { OpenChest = 101, VipPoints, VipTime, Reward = 107, ShortenJob, ShortenJourney };
+enum class ItemEffect {
+    OpenChest = 101,
+    VipPoints,
+    VipTime,
+    Reward = 107,
+    ShortenJob,
+    ShortenJourney,
+    FlagshipExperience,
+    FlagshipEnergy,
+    FlagshipHull
+};
 
 constexpr int kTopVipLevel = 10;
 
@@ -90,6 +101,41 @@ Use speedUp(Player& player, const UseItemMessage& request, ItemEffect effect, do
     return {.apply = [&player, job, seconds = saved * request.num] { shortenJob(player, *job, seconds); }};
 }
 
+bool isFull(const Cfg2Profile& sheets, const WireHero& hero, ItemEffect effect) {
+    switch (effect) {
+        case ItemEffect::FlagshipExperience: return hasFullExperience(sheets, hero);
+        case ItemEffect::FlagshipEnergy: return hero.energy >= maxEnergyOf(sheets, hero);
+        default: return hero.hp >= maxHullOf(sheets, hero);
+    }
+}
+
+/// Raises one of the flagship's bars up to its maximum; a repaired flagship is no longer injured.
+void raise(Player& player, WireHero& hero, ItemEffect effect, Long amount) {
+    const Cfg2Profile& sheets = player.sheets;
+    switch (effect) {
+        case ItemEffect::FlagshipExperience: addExperience(sheets, hero, static_cast<double>(amount)); break;
+        case ItemEffect::FlagshipEnergy:
+            hero.energy =
+                static_cast<int>(std::min<Long>(Long{hero.energy} + amount, maxEnergyOf(sheets, hero)));
+            break;
+        default:
+            hero.hp = std::min(hero.hp + amount, maxHullOf(sheets, hero));
+            if (hero.hp >= maxHullOf(sheets, hero) && hero.flag == toInt(HeroFlag::Injured))
+                hero.flag = toInt(HeroFlag::Free);
+    }
+    player.push(GC_HERO_UPDATE, {hero});
+}
+
+/// Experience, energy or hull for the flagship that `targetId` names.
+Use feedFlagship(Player& player, const UseItemMessage& request, ItemEffect effect, int value) {
+    const WireHero* hero = findHero(player, request.targetId);
+    if (!hero) return {UseResult::NotUsable};
+    if (isFull(player.sheets, *hero, effect)) return {UseResult::AlreadyFull};
+    return {.apply = [&player, id = hero->id, effect, amount = Long{value} * request.num] {
+        if (WireHero* fed = findHero(player, id)) raise(player, *fed, effect, amount);
+    }};
+}
+
 Use planUse(Player& player, const UseItemMessage& request) {
     const auto& items = player.sheets.item_Item_Use;
     const int effect = items.getEffectID1<int>(request.itemId);
@@ -106,6 +152,9 @@ Use planUse(Player& player, const UseItemMessage& request) {
         case ItemEffect::Reward: return give(player, rewardOf(AwardType{detail}, value), request.num);
         case ItemEffect::ShortenJob:
         case ItemEffect::ShortenJourney: return speedUp(player, request, ItemEffect{effect}, value);
+        case ItemEffect::FlagshipExperience:
+        case ItemEffect::FlagshipEnergy:
+        case ItemEffect::FlagshipHull: return feedFlagship(player, request, ItemEffect{effect}, value);
     }
     if (!player.sheets.buff_buff.hasRow(effect)) return {UseResult::NotUsable};
     return {.apply = [=, &player] { extendBuff(player, effect, value, kSecond * detail * request.num); }};

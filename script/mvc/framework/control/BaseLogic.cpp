@@ -12,8 +12,11 @@ void BaseLogic::close() {
 }
 
 void BaseLogic::goBack() {
+    // A panel that is still popping in has not hidden the one below, which is still the current one: going
+    // back from it must not pop that one off the stack.
+    const bool current = l_framework->panel() == control_;
     close();
-    l_framework->popPanel();
+    if (current) l_framework->popPanel();
 }
 
 void BaseLogic::closeAll() {

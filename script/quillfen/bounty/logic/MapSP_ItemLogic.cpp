@@ -10,6 +10,7 @@ namespace qf {
 void MapSP_ItemLogic::updateView(const ItemCell& cell) {
     cell_ = cell;
     view->label_num->setText("x" + std::to_string(cell.num));
+    view->image_itembg->setImage(cell.selected ? "image/panel/daoju_di_2.png" : "image/panel/daoju_di_1.png");
     if (cell.itemId) {
         view->image_icon->setImage(Profile_Item::getItemIcon(*cell.itemId));
         view->Text_name->setText("");
@@ -23,12 +24,8 @@ void MapSP_ItemLogic::updateView(const ItemCell& cell) {
     }
 }
 
-void MapSP_ItemLogic::setSelected(bool selected) {
-    view->image_itembg->setImage(selected ? "image/panel/daoju_di_2.png" : "image/panel/daoju_di_1.png");
-}
-
 void MapSP_ItemLogic::onImage_itembgClick() {
-    cell_.selectCallback(*this);
+    cell_.selectCallback(cell_);
 }
 
 }  // namespace qf

@@ -5,15 +5,12 @@
 
 namespace qf {
 
-/// A held item or skill in a frame that shows whether it is the chosen one.
+/// A held item or skill in a frame that shows whether it is the chosen one, as its host fills it.
 class MapSP_ItemLogic final : public PartLogic<MapSP_ItemControl, ItemCell> {
 public:
     void updateView(const ItemCell& cell) override;
-    void setSelected(bool selected);
 
     void onImage_itembgClick();
-
-    [[nodiscard]] const ItemCell& item() const { return cell_; }
 
 private:
     ItemCell cell_;

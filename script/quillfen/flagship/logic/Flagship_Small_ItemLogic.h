@@ -18,8 +18,6 @@ public:
     }
 
 private:
-    void showEmpty();
-
     Callback<void(Flagship_Small_ItemLogic&)> clickHandler_;
 };
 

@@ -8,7 +8,6 @@
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
 
 namespace qf {
@@ -34,7 +33,8 @@ void Flagship_UpSkillMaterialLogic::onLinkLost() {
 
 void Flagship_UpSkillMaterialLogic::onHeldSkills(const GetAllRoleSkillsBackMessage& message) {
     held_ = message.skillList;
-    selected_ = nullptr;
+    selected_.reset();
+    cells_.clear();
     firstCell_ = nullptr;
     ListView& list = *view->listView_bag;
     list.removeAllChildren();
@@ -43,34 +43,43 @@ void Flagship_UpSkillMaterialLogic::onHeldSkills(const GetAllRoleSkillsBackMessa
     fillGridByRows(list, held_.size(), kColumns, {this, &Flagship_UpSkillMaterialLogic::addCell});
 }
 
-void Flagship_UpSkillMaterialLogic::addCell(std::size_t index) {
+ItemCell Flagship_UpSkillMaterialLogic::fillOf(std::size_t index) {
     const WireRoleSkill& skill = held_.at(index);
-    const ItemCell fill{.skillId = skill.skillId,
-                        .num = skill.num,
-                        .selectCallback = {this, &Flagship_UpSkillMaterialLogic::select}};
+    return {.skillId = skill.skillId,
+            .num = skill.num,
+            .selected = selected_ == index,
+            .selectCallback = {this, [this, index](const ItemCell&) { select(index); }}};
+}
+
+void Flagship_UpSkillMaterialLogic::addCell(std::size_t index) {
+    // The first cell is the chosen one until the player taps another.
+    if (!selected_) selected_ = index;
     ListView& list = *view->listView_bag;
     // The cells carry this screen's name, under which the tutorial looks for them.
     Node& node = addGridCell(list, kColumns,
                              firstCell_ ? firstCell_->clone() : l_command->createView(modules::MapSP_Item));
     if (!firstCell_) firstCell_ = &node;
-    MapSP_ItemLogic* cell = adoptView<MapSP_ItemControl>(node, fill, moduleName()).logic;
-    cell->updateView(fill);
-    cell->setSelected(!selected_);
-    if (!selected_) selected_ = cell;
+    BaseControl* cell = adoptPart(node, modules::MapSP_Item, fillOf(index), moduleName());
+    fillPart(cell, modules::MapSP_Item, fillOf(index));
+    cells_.resize(std::max(cells_.size(), index + 1));
+    cells_[index] = cell;
 }
 
-void Flagship_UpSkillMaterialLogic::select(MapSP_ItemLogic& cell) {
-    if (&cell == selected_) return;
-    if (selected_) selected_->setSelected(false);
-    selected_ = &cell;
-    cell.setSelected(true);
+void Flagship_UpSkillMaterialLogic::select(std::size_t index) {
+    if (selected_ == index) return;
+    const auto previous = selected_;
+    selected_ = index;
+    for (const auto changed : {previous, std::optional{index}}) {
+        if (changed && *changed < cells_.size())
+            fillPart(cells_[*changed].get(), modules::MapSP_Item, fillOf(*changed));
+    }
 }
 
 void Flagship_UpSkillMaterialLogic::onButton_8Click() {
-    if (!selected_ || !selected_->item().skillId || sending_) return;
+    if (!selected_ || *selected_ >= held_.size() || sending_) return;
     sending_ = true;
     ask(CG_STUDYHEROSKILLS,
-        {.heroId = argu().heroId, .index = argu().index, .skillId = *selected_->item().skillId},
+        {.heroId = argu().heroId, .index = argu().index, .skillId = held_[*selected_].skillId},
         &Flagship_UpSkillMaterialLogic::onStudied);
 }
 

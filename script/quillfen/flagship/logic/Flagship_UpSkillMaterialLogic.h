@@ -1,13 +1,13 @@
 #pragma once
 
+#include "script/mvc/framework/control/BaseControl.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Hero.h"
+#include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/Flagship_UpSkillMaterialControl.h"
 
 namespace qf {
-
-class MapSP_ItemLogic;
 
 /// The skills that the player holds, four to a row; the chosen one is taught to the flagship's slot.
 class Flagship_UpSkillMaterialLogic final : public Logic<Flagship_UpSkillMaterialControl, SkillSlot> {
@@ -22,13 +22,16 @@ public:
 private:
     void onHeldSkills(const GetAllRoleSkillsBackMessage& message);
     void addCell(std::size_t index);
-    void select(MapSP_ItemLogic& cell);
+    [[nodiscard]] ItemCell fillOf(std::size_t index);
+    void select(std::size_t index);
     void onStudied(const CommonResultMsgMessage& answer);
     void onLinkLost();
 
     std::vector<WireRoleSkill> held_;
     Node* firstCell_ = nullptr;
-    MapSP_ItemLogic* selected_ = nullptr;
+    /// The cells in the order of `held_`.
+    std::vector<Weak<BaseControl>> cells_;
+    std::optional<std::size_t> selected_;
     bool sending_ = false;
 };
 

@@ -125,14 +125,19 @@ void Ship_InfoLogic::openItems(ItemBranch branch, bool hasLimit) {
 }
 
 void Ship_InfoLogic::onButton_20Click() {
-    if (!isPreview()) l_command->createModule(modules::FlagshipUpPanel, {.heroId = argu()->id});
+    openUpgrade(FlagshipUpArgs::Page::LevelUp);
 }
 
 void Ship_InfoLogic::onButton_21Click() {
-    if (!isPreview()) {
-        l_command->createModule(modules::FlagshipUpPanel,
-                                {.heroId = argu()->id, .type = FlagshipUpArgs::Page::StarUp});
-    }
+    openUpgrade(FlagshipUpArgs::Page::StarUp);
+}
+
+void Ship_InfoLogic::openUpgrade(FlagshipUpArgs::Page page) {
+    if (isPreview()) return;
+    // One open for another flagship or page is built anew for this one.
+    if (l_command->getModuleByName(modules::FlagshipUpPanel))
+        l_command->destoryModule(modules::FlagshipUpPanel);
+    l_command->createModule(modules::FlagshipUpPanel, {.heroId = argu()->id, .type = page});
 }
 
 void Ship_InfoLogic::onButton_UpgradeClick() {

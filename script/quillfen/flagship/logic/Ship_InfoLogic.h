@@ -45,6 +45,7 @@ private:
     void updateAttrInfo(const HeroRecord& hero);
     void updateEquipDetails(const EquipRecord& piece);
     void openItems(ItemBranch branch, bool hasLimit);
+    void openUpgrade(FlagshipUpArgs::Page page);
 
     void onHeroUpdate(const Shared<HeroRecord>& hero);
     void onEquipList(const std::optional<std::int64_t>& heroId);

@@ -44,6 +44,28 @@ void showStatusTag(Image& tag, int flag) {
     if (tagged) tag.setImage(fmt::format("image/card/biaoqian{}.png", flag));
 }
 
+void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
+    constexpr std::string_view kEmptySlot = "image/panel/Army_tianjiahexin_ditu.png";
+    // The picture leaves this much of the card's back around it.
+    constexpr double kPictureMargin = 20;
+    constexpr Vec2 kLevelOrigin{0, -30};
+    constexpr Vec2 kLevelStep{20, 0};
+    card.bg->setGray(!hero);
+    if (!hero) {
+        card.icon->setImage(kEmptySlot);
+        card.icon->setScale(1);
+        showStars(card.stars, 0);
+        card.lv->removeAllChildren();
+        return;
+    }
+    if (const auto back = cardBackOf(hero->heroTemplateId, 'B')) card.bg->setImage(*back);
+    card.icon->setImage(hero->icon);
+    const double width = card.icon->naturalSize().width;
+    card.icon->setScale(width > 0 ? (card.bg->size().width - kPictureMargin) / width : 1);
+    showStars(card.stars, hero->star);
+    showDigits(*card.lv, kLevelDigits, hero->level, kLevelOrigin, kLevelStep);
+}
+
 Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {
     std::ranges::stable_sort(heroes, [](const auto& a, const auto& b) {
         // Larger flags first: injured, then in a fleet, then free.

@@ -32,6 +32,17 @@ void showStars(const std::array<Image*, 5>& stars, int star);
 /// The tag of a flagship in a fleet or injured; a free one, or any other flag, has none.
 void showStatusTag(Image& tag, int flag);
 
+/// The widgets that both small cards share.
+struct SmallCard {
+    Image* bg = nullptr;
+    Image* icon = nullptr;
+    Node* lv = nullptr;
+    std::array<Image*, 5> stars{};
+};
+
+/// Draws the flagship's picture on its card back, its stars and level; without one, a grey empty slot.
+void showSmallCard(const SmallCard& card, const HeroRecord* hero);
+
 /// The order of the flagship building's cards: by type, injured before in a fleet before free, then the
 /// higher level and the more stars first.
 [[nodiscard]] Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes);

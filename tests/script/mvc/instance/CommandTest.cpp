@@ -173,6 +173,20 @@ TEST_F(CommandTest, APanelClosedWhilePoppingInIsNeverFilledOrStacked) {
     EXPECT_EQ(l_framework->panel(), nullptr);
 }
 
+TEST_F(CommandTest, BackFromAPanelStillPoppingInLeavesTheOneBelowCurrent) {
+    open(kPanel);
+    command->createModule(kOtherPanel);
+    wait(0.05);
+    tap("Favorites/back");
+    settle();
+    EXPECT_TRUE(shown("Shop"));
+    ASSERT_NE(l_framework->panel(), nullptr);
+    EXPECT_EQ(l_framework->panel()->getoduleName(), "Shop");
+    EXPECT_TRUE(l_framework->closeAllPanel());
+    settle();
+    EXPECT_FALSE(shown("Shop"));
+}
+
 TEST_F(CommandTest, AnOpenScreenIsRebuiltUnlessTheLastOneBuiltWasClosedByName) {
     std::string calls;
     const Script script{.onUpdateView = [&](auto&) { calls += 'u'; }, .onShow = [&](auto&) { calls += 's'; }};

@@ -1,0 +1,101 @@
+#include "script/quillfen/flagship/model/Feeding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+
+namespace qf {
+namespace {
+
+constexpr double kLossPerStar = 0.15;
+constexpr double kFullBar = 100;
+constexpr double kAlmostFullBar = 98;
+
+}  // namespace
+
+double feedExperience(const HeroRecord& target, const Records<HeroRecord>& materials) {
+    double gained = 0;
+    for (const auto& material : materials) {
+        const int fewer = target.star - material->star;
+        gained += fewer <= 0 ? material->canAddExp : material->canAddExp * (1 - fewer * kLossPerStar);
+    }
+    return gained;
+}
+
+double experienceOfLevel(int level) {
+    return l_cfg2profile->hero_Hero_Exp.getHeroExp(level);
+}
+
+LevelReached reachedLevel(int level, double exp, int cap, double gained) {
+    while (level < cap && experienceOfLevel(level) <= exp + gained) {
+        gained -= experienceOfLevel(level) - exp;
+        exp = 0;
+        ++level;
+    }
+    return {level, gained + exp};
+}
+
+std::vector<Long> autoPick(Long targetId, const Records<HeroRecord>& heroes) {
+    Records<HeroRecord> fodder;
+    for (const auto& hero : heroes) {
+        if (hero->id != targetId && hero->isFree() && hero->heroType == FlagShipType::Fodder)
+            fodder.push_back(hero);
+    }
+    std::ranges::stable_sort(fodder, [](const auto& a, const auto& b) {
+        return std::tuple{a->star, a->level} < std::tuple{b->star, b->level};
+    });
+    std::vector<Long> ids;
+    for (const auto& hero : fodder) {
+        if (ids.size() == kMostMaterials) break;
+        ids.push_back(hero->id);
+    }
+    return ids;
+}
+
+Records<HeroRecord> copiesOf(const HeroRecord& target, const Records<HeroRecord>& heroes) {
+    Records<HeroRecord> copies;
+    for (const auto& hero : heroes) {
+        if (hero->id != target.id && hero->heroTemplateId == target.heroTemplateId) copies.push_back(hero);
+    }
+    std::ranges::stable_sort(copies, {}, [](const auto& hero) { return hero->level; });
+    return copies;
+}
+
+Shared<HeroRecord> starUpPreview(const HeroRecord& target) {
+    const auto& sheet = l_cfg2profile->hero_Hero;
+    const int next = sheet.getAfterStarup<int>(target.heroTemplateId);
+    if (next <= 0 || !sheet.hasRow(next)) return nullptr;
+    WireHero entry = target;
+    entry.id = 0;
+    entry.heroTemplateId = next;
+    entry.star = sheet.getHeroRank<int>(next);
+    entry.lastResetEnergyTime = 0;
+    entry.flag = toInt(SHHIP_FLAG_TYPE::FREE);
+    entry.lastUpdateTime = 0;
+    auto preview = std::make_shared<HeroRecord>(target);
+    preview->preview = true;
+    preview->assignOwn(entry);
+    preview->heroEquipList.emplace();
+    for (int place = 1; const std::string& piece : StringUtil::split(sheet.getHeroEquip(next), '|')) {
+        const auto equipId = toWholeNumber(piece);
+        if (!equipId) continue;
+        const WireHeroEquip wire{.heroId = 0, .equipId = *equipId, .equipLevel = 1};
+        preview->heroEquipList->replace(place, EquipRecord::read(wire, place));
+        ++place;
+    }
+    preview->addEquip();
+    return preview;
+}
+
+double levelUpEndPercent(double exp, int level) {
+    const double need = experienceOfLevel(level);
+    if (need <= 0) return 0;
+    const double percent = std::ceil(exp / need * kFullBar);
+    return percent > kFullBar ? kAlmostFullBar : percent;
+}
+
+}  // namespace qf
