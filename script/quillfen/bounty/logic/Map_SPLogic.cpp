@@ -1,6 +1,7 @@
 #include "script/quillfen/bounty/logic/Map_SPLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
@@ -30,51 +31,56 @@ void Map_SPLogic::updateView(const PointMenuArgs& args) {
     showInfo();
 }
 
+ItemCell Map_SPLogic::fillOf(std::size_t index) {
+    return {.itemId = pieces_[index]->itemId,
+            .num = pieces_[index]->num,
+            .selected = selected_ == index,
+            .selectCallback = {this, &Map_SPLogic::select}};
+}
+
 void Map_SPLogic::addCell(std::size_t index) {
-    const Shared<ItemRecord>& piece = pieces_[index];
-    const ItemCell fill{.itemId = piece->itemId,
-                        .num = piece->num,
-                        .selectCallback = {this, [this](MapSP_ItemLogic& cell) { select(cell); }}};
+    // The first piece is chosen as its cell appears.
+    if (index == 0) selected_ = 0;
     std::unique_ptr<Node> node;
     MapSP_ItemLogic* cell = nullptr;
     if (!prototype_) {
-        auto made = makeView<MapSP_ItemControl>(fill);
+        auto made = makeView<MapSP_ItemControl>(fillOf(index));
         prototype_ = made.node->clone();
         node = std::move(made.node);
         cell = made.control.logic;
     } else {
         node = prototype_->clone();
-        cell = adoptView<MapSP_ItemControl>(*node, fill).logic;
+        cell = adoptView<MapSP_ItemControl>(*node, fillOf(index)).logic;
     }
+    cells_.resize(pieces_.size());
+    cells_[index] = cell;
     addGridCell(*view->listView_bag, kColumns, std::move(node));
-    cell->setSelected(index == 0);
-    if (index == 0) {
-        selected_ = cell;
-        selectedPiece_ = piece;
-        showInfo();
-    }
+    if (index == 0) showInfo();
 }
 
-void Map_SPLogic::select(MapSP_ItemLogic& cell) {
-    if (selected_.get() == &cell) return;
-    if (selected_) selected_->setSelected(false);
-    cell.setSelected(true);
-    selected_ = &cell;
-    const auto found = std::ranges::find(pieces_, cell.item().itemId,
+void Map_SPLogic::select(const ItemCell& tapped) {
+    const auto found = std::ranges::find(pieces_, tapped.itemId,
                                          [](const auto& piece) { return std::optional{piece->itemId}; });
-    selectedPiece_ = found == pieces_.end() ? nullptr : *found;
+    if (found == pieces_.end()) return;
+    const auto index = static_cast<std::size_t>(found - pieces_.begin());
+    if (selected_ == index) return;
+    const auto previous = std::exchange(selected_, index);
+    for (const auto each : {previous, selected_}) {
+        if (each && cells_[*each]) cells_[*each]->updateView(fillOf(*each));
+    }
     showInfo();
 }
 
 void Map_SPLogic::showInfo() {
-    view->MapSP_Name->setText(selectedPiece_ ? selectedPiece_->name : std::string{});
-    view->Text_Desc->setText(selectedPiece_ ? selectedPiece_->desc : std::string{});
-    view->Button_14->setTouchable(selectedPiece_ != nullptr);
+    const Shared<ItemRecord> piece = selected_ ? pieces_[*selected_] : nullptr;
+    view->MapSP_Name->setText(piece ? piece->name : std::string{});
+    view->Text_Desc->setText(piece ? piece->desc : std::string{});
+    view->Button_14->setTouchable(piece != nullptr);
 }
 
 void Map_SPLogic::onButton_14Click() {
-    if (!selectedPiece_) return;
-    const int pieceId = selectedPiece_->itemId;
+    if (!selected_) return;
+    const int pieceId = pieces_[*selected_]->itemId;
     goBack();
     l_command->createModule(modules::BountyMap_Synthesis, pieceId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Owner.h"
@@ -23,14 +24,16 @@ public:
 
 private:
     void addCell(std::size_t index);
-    void select(MapSP_ItemLogic& cell);
+    [[nodiscard]] ItemCell fillOf(std::size_t index);
+    void select(const ItemCell& tapped);
     void showInfo();
 
     std::vector<Shared<ItemRecord>> pieces_;
+    /// By piece, its cell once it has been built.
+    std::vector<Weak<MapSP_ItemLogic>> cells_;
     /// The first cell's layout, which the others copy.
     std::unique_ptr<Node> prototype_;
-    Weak<MapSP_ItemLogic> selected_;
-    Shared<ItemRecord> selectedPiece_;
+    std::optional<std::size_t> selected_;
 };
 
 }  // namespace qf
