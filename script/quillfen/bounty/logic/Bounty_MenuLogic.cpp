@@ -21,8 +21,7 @@ void Bounty_MenuLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETEXPLOREINFO, &Bounty_MenuLogic::onPoints);
 }
 
-void Bounty_MenuLogic::updateView(const PointMenuArgs& args) {
-    infoType_ = args.infoType;
+void Bounty_MenuLogic::updateView(const PointMenuArgs& /*args*/) {
     l_framework->emit(g_signal_HIDDEN_QUEUE_LIST);
 }
 
@@ -35,15 +34,15 @@ void Bounty_MenuLogic::destoryModule() {
 }
 
 void Bounty_MenuLogic::onButton_14Click() {
-    l_command->createModule(modules::Bounty_Map, {.infoType = infoType_});
+    l_command->createModule(modules::Bounty_Map, {.infoType = argu().infoType});
 }
 
 void Bounty_MenuLogic::onButton_15Click() {
-    l_command->createModule(modules::Map_SP, {.infoType = infoType_});
+    l_command->createModule(modules::Map_SP, {.infoType = argu().infoType});
 }
 
 void Bounty_MenuLogic::onButton_16Click() {
-    l_msgSender->sendMessage(CG_GETEXPLOREINFO, {.infoType = toInt(infoType_)});
+    l_msgSender->sendMessage(CG_GETEXPLOREINFO, {.infoType = toInt(argu().infoType)});
 }
 
 void Bounty_MenuLogic::onPoints(const GetExploreInfoBackMessage& answer) {

@@ -21,8 +21,6 @@ public:
 
 private:
     void onPoints(const GetExploreInfoBackMessage& answer);
-
-    PointKind infoType_ = PointKind::Exploration;
 };
 
 }  // namespace qf
