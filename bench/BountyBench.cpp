@@ -10,6 +10,8 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bounty/Modules.h"
+#include "script/component/ScrollPageView.h"
+#include "script/quillfen/bounty/logic/Bounty_MapLogic.h"
 #include "script/quillfen/bounty/logic/Map_SPLogic.h"
 #include "tests/support/TestClient.h"
 
@@ -73,6 +75,45 @@ void pieceBagScroll(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(pieceBagScroll)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+/// Maps of one kind, each held, in the carousel.
+struct FullCarousel : test::TestClient {
+    explicit FullCarousel(int maps) {
+        log::setLevel(log::Level::Error);
+        std::string sheet = "id@Item_Branch@Item_Desc@Item_Icon@Item_Name@Item_Quality@Item_Type";
+        ReItemListMessage bag;
+        for (int id = kFirstPiece; id < kFirstPiece + maps; ++id) {
+            sheet += fmt::format("#{}@4@A chart.@chart_{}@Chart {}@3@3", id, id % 2 + 1, id);
+            bag.itemList.push_back({id, 1});
+        }
+        addFile("config/Item_Item_Use.txt", sheet);
+        server.push(GC_RE_ITEM_LIST, bag);
+        l_command->createModule(modules::Bounty_Map, {.infoType = PointKind::Exploration});
+        wait(1);
+        for (const auto& child : l_command->getLogic<Bounty_MapLogic>(modules::Bounty_Map)->view->mapList->children()) {
+            if (auto* found = dynamic_cast<ScrollPageView*>(child.get())) carousel = found;
+        }
+    }
+
+    ScrollPageView* carousel = nullptr;
+    std::size_t drawCalls() { return engine.render().batches().size(); }
+};
+
+/// A frame while the carousel turns a page, over every page in turn.
+void mapCarouselPage(benchmark::State& state) {
+    const int maps = static_cast<int>(state.range(0));
+    FullCarousel carousel(maps);
+    std::size_t drawCalls = 0;
+    int page = 1;
+    for (auto _ : state) {
+        page = page % maps + 1;
+        carousel.carousel->gotoPage(page);
+        carousel.frames();
+        drawCalls = std::max(drawCalls, carousel.drawCalls());
+    }
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(mapCarouselPage)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf
