@@ -7,10 +7,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "script/component/ScrollPageView.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bounty/Modules.h"
-#include "script/component/ScrollPageView.h"
 #include "script/quillfen/bounty/logic/Bounty_MapLogic.h"
 #include "script/quillfen/bounty/logic/Map_SPLogic.h"
 #include "tests/support/TestClient.h"
@@ -90,7 +90,8 @@ struct FullCarousel : test::TestClient {
         server.push(GC_RE_ITEM_LIST, bag);
         l_command->createModule(modules::Bounty_Map, {.infoType = PointKind::Exploration});
         wait(1);
-        for (const auto& child : l_command->getLogic<Bounty_MapLogic>(modules::Bounty_Map)->view->mapList->children()) {
+        for (const auto& child :
+             l_command->getLogic<Bounty_MapLogic>(modules::Bounty_Map)->view->mapList->children()) {
             if (auto* found = dynamic_cast<ScrollPageView*>(child.get())) carousel = found;
         }
     }
