@@ -74,6 +74,14 @@ void turnBack(Player& player, const MarchDetails& march) {
     journey.armyStatus = "RETURN";
     setFleetState(player, march.armyId, ArmyStateType::Back);
     startJob(player, *slot, kReturnSeconds, journey);
+    // Once more, for the lists that rebuild on the fleet's update and look for its march there.
+    setFleetState(player, march.armyId, ArmyStateType::Back);
+}
+
+/// A fleet that reaches its goal does what it came for, and may stay there.
+void arrive(Player& player, const MarchDetails& march) {
+    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
+    turnBack(player, march);
 }
 
 QueueSlot* runningMarch(Player& player, Long queueId) {
@@ -113,7 +121,7 @@ void addMarch(Features& features) {
     features.keep<MarchesState>();
     features.on(CG_CANCEL_QUEUE, recall);
     features.on(CG_GALAXYOVERGO, takeShortcut);
-    features.onJobDone(QueueType::March, turnBack);
+    features.onJobDone(QueueType::March, arrive);
     features.onJobDone(QueueType::Recall, arriveHome);
 }
 

@@ -1,0 +1,11 @@
+#include "script/quillfen/bounty/logic/BountyMap_ItemLogic.h"
+
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+
+namespace qf {
+
+void BountyMap_ItemLogic::updateView(const int& mapId) {
+    view->Image_Ship->setImage(Profile_Item::getItemIcon(mapId));
+}
+
+}  // namespace qf
