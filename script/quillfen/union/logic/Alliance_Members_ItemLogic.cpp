@@ -14,6 +14,7 @@
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/model/Stars.h"
 
 namespace qf {
 

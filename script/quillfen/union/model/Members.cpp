@@ -26,12 +26,4 @@ RowStacking stackRows(const std::vector<bool>& barsOpen) {
     return stacking;
 }
 
-ExpeditionArgs expeditionTo(const StarRecord& star) {
-    return {.galaxyId = star.galaxyId,
-            .posZ = star.posZ,
-            .starId = star.starId,
-            .starType = star.starType,
-            .roleId = star.param.roleId};
-}
-
 }  // namespace qf

@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/Long.h"
-#include "script/quillfen/world/Modules.h"
 
 namespace qf {
 
@@ -44,9 +42,5 @@ struct RowStacking {
     double height = 0;
 };
 [[nodiscard]] RowStacking stackRows(const std::vector<bool>& barsOpen);
-
-/// Where the fleet send list aims at a member's planet: the star as the store holds it, whose owner its
-/// `param` names.
-[[nodiscard]] ExpeditionArgs expeditionTo(const StarRecord& star);
 
 }  // namespace qf

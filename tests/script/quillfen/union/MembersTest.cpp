@@ -16,6 +16,8 @@
 #include "script/quillfen/union/logic/Alliance_MembersLogic.h"
 #include "script/quillfen/union/logic/Alliance_Rank1_ItemLogic.h"
 #include "script/quillfen/union/model/Members.h"
+#include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/model/Stars.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -319,19 +321,17 @@ TEST_F(MembersTest, TheViewButtonWaitsForItsOwnPlanetAndOpensTheFleetListOnce) {
     EXPECT_EQ(server.sent(CG_GETSTARINFO).size(), 2U);
     EXPECT_EQ(server.sent(CG_GETSTARINFO).at(0).starId, 145'001);
 
-    const log::Capture log;
     server.push(GC_GETSTARINFO, {.starId = 145'009, .galaxyId = 1450, .posZ = 9});
     settle();
-    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("Ship_Expedition")));
-    for (int i = 0; i < 2; ++i)
-        server.push(GC_GETSTARINFO, {.starId = 145'001, .galaxyId = 1450, .posZ = 1, .starType = 2});
+    EXPECT_EQ(l_command->getModuleByName(modules::Ship_Expedition), nullptr) << "another star's answer";
+    server.push(GC_GETSTARINFO, {.starId = 145'001, .galaxyId = 1450, .posZ = 1, .starType = 2});
     settle();
-    const std::string text = log.text();
-    std::size_t opened = 0;
-    for (auto at = text.find("moduleInfo Ship_Expedition"); at != std::string::npos;
-         at = text.find("moduleInfo Ship_Expedition", at + 1))
-        ++opened;
-    EXPECT_EQ(opened, 1U);
+    EXPECT_NE(l_command->getModuleByName(modules::Ship_Expedition), nullptr);
+    l_command->destoryModule(modules::Ship_Expedition);
+    settle();
+    server.push(GC_GETSTARINFO, {.starId = 145'001, .galaxyId = 1450, .posZ = 1, .starType = 2});
+    settle();
+    EXPECT_EQ(l_command->getModuleByName(modules::Ship_Expedition), nullptr) << "a second answer for two taps";
 }
 
 TEST_F(MembersTest, NamesOfAnyKindStayInTheirRow) {
