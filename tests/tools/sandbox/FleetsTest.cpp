@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,31 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
     EXPECT_EQ(client.last(GC_DISBAND_ARMY_RESULT).id, formed.id);
     EXPECT_EQ(atRest(design), before);
     EXPECT_EQ(hero.flag, toInt(HeroFlag::Free));
+}
+
+TEST_F(SandboxFleets, AnEmptiedSlotMayNameTheDesignThatAnotherSlotTakes) {
+    const Long heroId = freeFlagship().id;
+    const Long design = player.state<ShipsState>().designs.front().id;
+    const Long before = atRest(design);
+    const auto stacks = [&](const std::string& first, const std::string& second) {
+        const std::string id = std::to_string(design);
+        return R"([{"templateId":")" + id + R"(","num":)" + first + R"(},{"templateId":")" + id +
+               R"(","num":)" + second + "}]";
+    };
+    client.send(CG_CREATE_ARMY, {.id = 0, .heroId = heroId, .soldiers = stacks("3", "0")});
+    ASSERT_EQ(result(), "1");
+    const Long formed = client.last(GC_ARMY_UPDATE).id;
+    // The first slot emptied and the design moved to the second; the ships go back and forth whole.
+    for (const auto& [first, second, held] :
+         {std::tuple{"0", "4", 4}, std::tuple{"0", "2", 2}, std::tuple{"5", "0", 5}}) {
+        client.send(CG_CREATE_ARMY, {.id = formed, .heroId = heroId, .soldiers = stacks(first, second)});
+        EXPECT_EQ(result(), "1") << first << " " << second;
+        EXPECT_EQ(atRest(design), before - held) << first << " " << second;
+    }
+    client.send(CG_CREATE_ARMY, {.id = formed, .heroId = heroId, .soldiers = stacks("1", "1")});
+    EXPECT_NE(result(), "1");
+    client.send(CG_DISBAND_ARMY, {.id = formed});
+    EXPECT_EQ(atRest(design), before);
 }
 
 TEST_F(SandboxFleets, ALighterFlagshipIsRefusedAFleetItCannotCarry) {

@@ -1,6 +1,7 @@
 #include "tools/sandbox/handlers/Army.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ParseExactly.h"
 #include "script/base/enum/Enum_Army.h"
@@ -69,11 +70,12 @@ void disembark(Player& player, const WireArmy& army) {
         const WireSoldierTemplate* design = designOf(player, entry.templateId);
         WireSoldier* held = design ? fleetStack(player, army.id, design->id) : nullptr;
         if (!held) continue;
+        // What the fleet holds, whatever entry named the design: an emptied slot may name it too.
         WireSoldier emptied = *held;
         std::erase_if(stacks, [&](const WireSoldier& stack) { return stack.id == emptied.id; });
-        emptied.num = 0;
+        const Long ships = std::exchange(emptied.num, 0);
         player.push(GC_SOLDIER_UPDATE, emptied);
-        addFreeShips(player, *design, entry.num);
+        addFreeShips(player, *design, ships);
     }
 }
 
@@ -108,7 +110,10 @@ ArmyResult checkStacks(Player& player, const std::vector<FleetStack>& stacks, co
         if (entry.num == 0) continue;
         const WireSoldierTemplate* design = designOf(player, entry.templateId);
         if (!design) return ArmyResult::BadStacks;
-        const auto sameDesign = [&](const FleetStack& other) { return other.templateId == entry.templateId; };
+        // A slot that was emptied may name a design that another slot now holds.
+        const auto sameDesign = [&](const FleetStack& other) {
+            return other.num > 0 && other.templateId == entry.templateId;
+        };
         if (std::ranges::count_if(stacks, sameDesign) > 1) return ArmyResult::BadStacks;
         const auto* atRest = findBy(
             player.state<ShipsState>().stacks,
