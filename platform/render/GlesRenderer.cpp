@@ -16,6 +16,8 @@ namespace {
 // that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
+// The texture's size over what it holds, for a picture's texel: a page holds only the rows that it needs.
+uniform vec2 stretch;
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
@@ -30,7 +32,11 @@ varying lowp vec4 vSources;
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
-#if defined(PICTURES) || defined(GLYPHS)
+#if defined(MIXED) && defined(PICTURES)
+    vTexel = texel * mix(vec2(1.0), stretch, sources.x);
+#elif defined(PICTURES)
+    vTexel = texel * stretch;
+#elif defined(GLYPHS)
     vTexel = texel;
 #endif
     vColor = color;
@@ -150,6 +156,7 @@ GLenum formatOf(const Texture& texture) {
 
 /// Leaves it bound, and its pixels undefined.
 GLuint allocate(const Texture& texture) {
+    const PixelSize held = texture.held();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -157,8 +164,8 @@ GLuint allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), texture.size().width,
-                 texture.size().height, 0, formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), held.width, held.height, 0,
+                 formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
@@ -227,11 +234,14 @@ private:
     struct Held {
         Weak<Texture> texture;
         GLuint name = 0;
+        /// What the name was allocated with.
+        PixelSize held;
     };
 
     struct Program {
         GLuint name = 0;
         GLint viewport = -1;
+        GLint stretch = -1;
         bool built = false;
     };
 
@@ -277,6 +287,10 @@ private:
         } else {
             glDisable(GL_BLEND);
         }
+        const PixelSize size = batch.pictures ? batch.pictures->size() : PixelSize{1, 1};
+        const PixelSize held = batch.pictures ? batch.pictures->held() : PixelSize{1, 1};
+        glUniform2f(used.stretch, static_cast<float>(size.width) / static_cast<float>(held.width),
+                    static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
@@ -293,6 +307,7 @@ private:
         glUniform1i(glGetUniformLocation(program.name, "pictures"), kPictureUnit);
         glUniform1i(glGetUniformLocation(program.name, "glyphs"), kGlyphUnit);
         program.viewport = glGetUniformLocation(program.name, "viewport");
+        program.stretch = glGetUniformLocation(program.name, "stretch");
         return program.name;
     }
 
@@ -301,14 +316,38 @@ private:
         const auto held =
             std::ranges::find(textures_, &texture, [](const Held& each) { return each.texture.get(); });
         if (held == textures_.end()) {
-            textures_.push_back({&texture, allocate(texture)});
+            textures_.push_back({&texture, allocate(texture), texture.held()});
         } else {
             glBindTexture(GL_TEXTURE_2D, held->name);
+            if (held->held != texture.held()) grow(*held, texture);
         }
         for (const auto& [x, y, bitmap] : texture.takePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
                             GL_UNSIGNED_BYTE, bitmap.bytes.data());
         }
+    }
+
+    /// Moves the pixels held so far into a texture that holds more, through a framebuffer that reads them.
+    static void grow(Held& held, const Texture& texture) {
+        GLint shown = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+        GLuint reader = 0;
+        glGenFramebuffers(1, &reader);
+        glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, held.name, 0);
+        const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        const GLuint larger = allocate(texture);
+        if (readable) {
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(held.held.width, texture.held().width),
+                                std::min(held.held.height, texture.held().height));
+        } else {
+            log::warning("a texture could not be read to grow it, so what it held is lost");
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+        glDeleteFramebuffers(1, &reader);
+        glDeleteTextures(1, &held.name);
+        held.name = larger;
+        held.held = texture.held();
     }
 
     void freeGoneTextures() {

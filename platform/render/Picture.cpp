@@ -30,7 +30,10 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
-    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide))->add(bitmap);
+    return *pages_
+                .emplace_back(
+                    std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide, AtlasPage::Growth::Doubling))
+                ->add(bitmap);
 }
 
 bool PictureAtlas::drawnSince(double moment) const {

@@ -1,9 +1,17 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace qf {
+
+AtlasPage::AtlasPage(int channels, int side, Growth growth)
+    : Texture({side, side}, channels),
+      growth_(growth),
+      filled_(static_cast<std::size_t>(side / kColumnWidth)) {
+    if (growth_ == Growth::Doubling) holdRows(std::min(side, kLeastRows));
+}
 
 std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     // The border repeats the edge, so that filtering there never picks up a neighbour.
@@ -24,6 +32,8 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     if (bottom > side) return std::nullopt;
 
     std::ranges::fill(from(first), bottom);
+    if (growth_ == Growth::Doubling && bottom > held().height)
+        holdRows(std::min(side, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom)))));
     const int left = first * kColumnWidth;
     paste({left, top, bitmap.bordered()});
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/PictureFile.h"
@@ -172,6 +173,26 @@ TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {
     EXPECT_EQ(pixel(50, 50), kGreen);
     EXPECT_EQ(pixel(5, 50), kBlack);
     EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image lost.png"));
+}
+
+TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedAndKeepsThemAsItGrows) {
+    constexpr int kSide = 60;
+    constexpr int kMore = 16;
+    addPng("first.png", kSide, [](int, int) { return kRed; });
+    show("first.png", {0, 0, kSide, kSide});
+    EXPECT_EQ(pixel(30, 30), kRed);
+    const std::size_t first = l_assets->textureBytes();
+    EXPECT_LE(first, std::size_t{1024 * 64 * 4});
+
+    for (int more = 0; more < kMore; ++more) {
+        const std::string path = fmt::format("more-{}.png", more);
+        addPng(path, kSide, [](int, int) { return kGreen; });
+        show(path, {40, 40, kSide, kSide}).setZOrder(-1);
+    }
+    EXPECT_EQ(pixel(30, 30), kRed) << "from the rows that the page held before it grew";
+    EXPECT_EQ(pixel(90, 90), kGreen);
+    EXPECT_GT(l_assets->textureBytes(), first);
+    EXPECT_LE(l_assets->textureBytes(), std::size_t{1024 * 256 * 4});
 }
 
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {
