@@ -257,7 +257,31 @@ private:
             glScissor(viewport.x + region.x, viewport.y + region.y, region.width, region.height);
             glClear(GL_COLOR_BUFFER_BIT);
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
-                if (bounds_[index].meets(region)) drawBatch(list.batches()[index]);
+                if (bounds_[index].meets(region)) drawBatch(list, list.batches()[index], region);
+            }
+        }
+    }
+
+    /// The runs of the batch's triangles that meet the region. A triangle that misses it draws nothing
+    /// there, but a renderer still pays for its corners and its setup, over and over on a map that
+    /// changes in many small regions.
+    void findRuns(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+        // Triangles that miss, between two runs, that cost less to draw than another draw call.
+        constexpr std::size_t kLeastGap = 3 * 16;
+        runs_.clear();
+        const std::span<const DrawList::Vertex> vertices = list.vertices();
+        const std::size_t end = batch.firstVertex + batch.vertexCount;
+        for (std::size_t first = batch.firstVertex; first + 3 <= end; first += 3) {
+            const DrawList::Vertex* corners = &vertices[first];
+            const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
+                             std::min({corners[0].y, corners[1].y, corners[2].y}),
+                             std::max({corners[0].x, corners[1].x, corners[2].x}),
+                             std::max({corners[0].y, corners[1].y, corners[2].y})};
+            if (!box.meets(region)) continue;
+            if (!runs_.empty() && first - runs_.back().second <= kLeastGap) {
+                runs_.back().second = first + 3;
+            } else {
+                runs_.emplace_back(first, first + 3);
             }
         }
     }
@@ -276,7 +300,9 @@ private:
         }
     }
 
-    void drawBatch(const DrawList::Batch& batch) {
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+        findRuns(list, batch, region);
+        if (runs_.empty()) return;
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
@@ -293,8 +319,9 @@ private:
                     static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                     static_cast<GLsizei>(batch.vertexCount));
+        for (const auto& [first, end] : runs_) {
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        }
     }
 
     /// 0 when it fails to build.
@@ -360,6 +387,8 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
+    /// Of vertices, first and past the last.
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
     struct {
         float x = 1;
         float y = 1;
