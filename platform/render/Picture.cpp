@@ -114,8 +114,8 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
     return *pages_
-                .emplace_back(
-                    std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide, AtlasPage::Growth::Doubling))
+                .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
+                                                          AtlasPage::Growth::Doubling))
                 ->add(bitmap);
 }
 

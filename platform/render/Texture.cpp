@@ -6,11 +6,9 @@
 
 namespace qf {
 
-AtlasPage::AtlasPage(int channels, int side, Growth growth)
-    : Texture({side, side}, channels),
-      growth_(growth),
-      filled_(static_cast<std::size_t>(side / kColumnWidth)) {
-    if (growth_ == Growth::Doubling) holdRows(std::min(side, kLeastRows));
+AtlasPage::AtlasPage(int channels, PixelSize size, Growth growth)
+    : Texture(size, channels), growth_(growth), filled_(static_cast<std::size_t>(size.width / kColumnWidth)) {
+    if (growth_ == Growth::Doubling) holdRows(std::min(size.height, kLeastRows));
 }
 
 std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
@@ -19,9 +17,9 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     const int columns = (bitmap.width + 2 * kBorder + kColumnWidth - 1) / kColumnWidth;
     const auto from = [&](int column) { return std::span{filled_}.subspan(column, columns); };
 
-    const int side = size().height;
+    const int height = size().height;
     int first = 0;
-    int top = side;
+    int top = height;
     for (int column = 0; column + columns <= std::ssize(filled_); ++column) {
         if (const int depth = std::ranges::max(from(column)); depth < top) {
             first = column;
@@ -29,11 +27,11 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
         }
     }
     const int bottom = top + bitmap.height + 2 * kBorder;
-    if (bottom > side) return std::nullopt;
+    if (bottom > height) return std::nullopt;
 
     std::ranges::fill(from(first), bottom);
     if (growth_ == Growth::Doubling && bottom > held().height)
-        holdRows(std::min(side, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom)))));
+        holdRows(std::min(height, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom)))));
     const int left = first * kColumnWidth;
     paste({left, top, bitmap.bordered()});
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};

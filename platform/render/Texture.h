@@ -55,7 +55,7 @@ struct TextureRegion {
     PixelRect area;
 };
 
-/// A square texture that is filled with small bitmaps, each as near to the top as it fits.
+/// A texture that is filled with small bitmaps, each as near to the top as it fits.
 class AtlasPage : public Texture {
 public:
     enum class Growth : std::uint8_t {
@@ -67,8 +67,8 @@ public:
         Doubling,
     };
 
-    /// `side` is a multiple of 8.
-    AtlasPage(int channels, int side, Growth growth = Growth::None);
+    /// Its width is a multiple of 8.
+    AtlasPage(int channels, PixelSize size, Growth growth = Growth::None);
 
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
