@@ -169,22 +169,24 @@ void DrawList::picture(const Picture& picture, const Rect& area, const Affine& t
     const Vec2 scale = scaleOf(map);
     const double pixelsPerUnit =
         std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height);
-    const TextureRegion region = picture.region(pixelsPerUnit);
-    if (region.texture) pieces(picture.shape(pixelsPerUnit), region, area, map, paint);
+    const PictureShape& shape = picture.shape(pixelsPerUnit);
+    if (picture.region(pixelsPerUnit).texture) pieces(shape, picture, pixelsPerUnit, area, map, paint);
 }
 
-void DrawList::pieces(const PictureShape& shape, const TextureRegion& region, const Rect& area,
-                      const Affine& toPixels, const Paint& paint) {
+void DrawList::pieces(const PictureShape& shape, const Picture& picture, double pixelsPerUnit,
+                      const Rect& area, const Affine& toPixels, const Paint& paint) {
     if (shape.blank) return;
+    const auto [region, pixels, held] = picture.texels(pixelsPerUnit);
     const Material material{region.texture, premultiplied(paint), pictureMix(paint),
                             shape.opaque && covers(paint)};
-    const Rect texels = texelsOf(region);
-    if (shape.pieces.empty()) return quad(area, toPixels, texels, material);
+    if (held.empty()) return quad(area, toPixels, texelsOf(region), material);
 
     // Pieces count from the picture's top left, and the area from its bottom left.
-    const double width = region.area.width;
-    const double height = region.area.height;
-    for (const PixelRect& piece : shape.pieces) {
+    const double width = pixels.width;
+    const double height = pixels.height;
+    const double textureWidth = region.texture->size().width;
+    const double textureHeight = region.texture->size().height;
+    for (const auto& [piece, x, y] : held) {
         const double left = piece.x / width;
         const double right = (piece.x + piece.width) / width;
         const double top = piece.y / height;
@@ -192,8 +194,8 @@ void DrawList::pieces(const PictureShape& shape, const TextureRegion& region, co
         quad(Rect::fromEdges(area.x + area.width * left, area.top() - area.height * bottom,
                              area.x + area.width * right, area.top() - area.height * top),
              toPixels,
-             Rect::fromEdges(texels.x + texels.width * left, texels.y + texels.height * top,
-                             texels.x + texels.width * right, texels.y + texels.height * bottom),
+             Rect::fromEdges(x / textureWidth, y / textureHeight, (x + piece.width) / textureWidth,
+                             (y + piece.height) / textureHeight),
              material);
     }
 }

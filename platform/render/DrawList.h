@@ -121,8 +121,8 @@ private:
 
     [[nodiscard]] Affine toPixels(const Affine& toScene) const;
     [[nodiscard]] Rect clipInPixels() const;
-    /// Draws what shows of the picture's pixels in the region.
-    void pieces(const PictureShape& shape, const TextureRegion& region, const Rect& area,
+    /// Draws what shows of the picture's pixels over the area.
+    void pieces(const PictureShape& shape, const Picture& picture, double pixelsPerUnit, const Rect& area,
                 const Affine& toPixels, const Paint& paint);
     void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);

@@ -16,6 +16,8 @@ namespace {
 // that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
+// The texture's size over what it holds, for a picture's texel: a page holds only the rows that it needs.
+uniform vec2 stretch;
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
@@ -30,7 +32,11 @@ varying lowp vec4 vSources;
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
-#if defined(PICTURES) || defined(GLYPHS)
+#if defined(MIXED) && defined(PICTURES)
+    vTexel = texel * mix(vec2(1.0), stretch, sources.x);
+#elif defined(PICTURES)
+    vTexel = texel * stretch;
+#elif defined(GLYPHS)
     vTexel = texel;
 #endif
     vColor = color;
@@ -150,6 +156,7 @@ GLenum formatOf(const Texture& texture) {
 
 /// Leaves it bound, and its pixels undefined.
 GLuint allocate(const Texture& texture) {
+    const PixelSize held = texture.held();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -157,8 +164,8 @@ GLuint allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), texture.size().width,
-                 texture.size().height, 0, formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), held.width, held.height, 0,
+                 formatOf(texture), GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
@@ -227,11 +234,14 @@ private:
     struct Held {
         Weak<Texture> texture;
         GLuint name = 0;
+        /// What the name was allocated with.
+        PixelSize held;
     };
 
     struct Program {
         GLuint name = 0;
         GLint viewport = -1;
+        GLint stretch = -1;
         bool built = false;
     };
 
@@ -247,7 +257,31 @@ private:
             glScissor(viewport.x + region.x, viewport.y + region.y, region.width, region.height);
             glClear(GL_COLOR_BUFFER_BIT);
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
-                if (bounds_[index].meets(region)) drawBatch(list.batches()[index]);
+                if (bounds_[index].meets(region)) drawBatch(list, list.batches()[index], region);
+            }
+        }
+    }
+
+    /// The runs of the batch's triangles that meet the region. A triangle that misses it draws nothing
+    /// there, but a renderer still pays for its corners and its setup, over and over on a map that
+    /// changes in many small regions.
+    void findRuns(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+        // Triangles that miss, between two runs, that cost less to draw than another draw call.
+        constexpr std::size_t kLeastGap = 3 * 16;
+        runs_.clear();
+        const std::span<const DrawList::Vertex> vertices = list.vertices();
+        const std::size_t end = batch.firstVertex + batch.vertexCount;
+        for (std::size_t first = batch.firstVertex; first + 3 <= end; first += 3) {
+            const DrawList::Vertex* corners = &vertices[first];
+            const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
+                             std::min({corners[0].y, corners[1].y, corners[2].y}),
+                             std::max({corners[0].x, corners[1].x, corners[2].x}),
+                             std::max({corners[0].y, corners[1].y, corners[2].y})};
+            if (!box.meets(region)) continue;
+            if (!runs_.empty() && first - runs_.back().second <= kLeastGap) {
+                runs_.back().second = first + 3;
+            } else {
+                runs_.emplace_back(first, first + 3);
             }
         }
     }
@@ -266,7 +300,9 @@ private:
         }
     }
 
-    void drawBatch(const DrawList::Batch& batch) {
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+        findRuns(list, batch, region);
+        if (runs_.empty()) return;
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
@@ -277,10 +313,15 @@ private:
         } else {
             glDisable(GL_BLEND);
         }
+        const PixelSize size = batch.pictures ? batch.pictures->size() : PixelSize{1, 1};
+        const PixelSize held = batch.pictures ? batch.pictures->held() : PixelSize{1, 1};
+        glUniform2f(used.stretch, static_cast<float>(size.width) / static_cast<float>(held.width),
+                    static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                     static_cast<GLsizei>(batch.vertexCount));
+        for (const auto& [first, end] : runs_) {
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        }
     }
 
     /// 0 when it fails to build.
@@ -293,6 +334,7 @@ private:
         glUniform1i(glGetUniformLocation(program.name, "pictures"), kPictureUnit);
         glUniform1i(glGetUniformLocation(program.name, "glyphs"), kGlyphUnit);
         program.viewport = glGetUniformLocation(program.name, "viewport");
+        program.stretch = glGetUniformLocation(program.name, "stretch");
         return program.name;
     }
 
@@ -301,14 +343,38 @@ private:
         const auto held =
             std::ranges::find(textures_, &texture, [](const Held& each) { return each.texture.get(); });
         if (held == textures_.end()) {
-            textures_.push_back({&texture, allocate(texture)});
+            textures_.push_back({&texture, allocate(texture), texture.held()});
         } else {
             glBindTexture(GL_TEXTURE_2D, held->name);
+            if (held->held != texture.held()) grow(*held, texture);
         }
         for (const auto& [x, y, bitmap] : texture.takePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
                             GL_UNSIGNED_BYTE, bitmap.bytes.data());
         }
+    }
+
+    /// Moves the pixels held so far into a texture that holds more, through a framebuffer that reads them.
+    static void grow(Held& held, const Texture& texture) {
+        GLint shown = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+        GLuint reader = 0;
+        glGenFramebuffers(1, &reader);
+        glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, held.name, 0);
+        const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        const GLuint larger = allocate(texture);
+        if (readable) {
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(held.held.width, texture.held().width),
+                                std::min(held.held.height, texture.held().height));
+        } else {
+            log::warning("a texture could not be read to grow it, so what it held is lost");
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+        glDeleteFramebuffers(1, &reader);
+        glDeleteTextures(1, &held.name);
+        held.name = larger;
+        held.held = texture.held();
     }
 
     void freeGoneTextures() {
@@ -321,6 +387,8 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
+    /// Of vertices, first and past the last.
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
     struct {
         float x = 1;
         float y = 1;

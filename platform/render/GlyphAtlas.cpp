@@ -1,5 +1,7 @@
 #include "platform/render/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace qf {
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
@@ -19,7 +21,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphRequest&
 
     const GlyphBitmap drawn = font.rasterise(request);
     if (drawn.bitmap.bytes.empty()) return glyph;
-    if (!page_) page_.emplace(Bitmap::kCoverage, kPageSide);
+    if (!page_) page_.emplace(Bitmap::kCoverage, PixelSize{kPageSide, rows_});
     if (const auto region = page_->add(drawn.bitmap)) {
         glyph = {*region, drawn.left, drawn.top};
     } else {
@@ -29,6 +31,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphRequest&
 }
 
 void GlyphAtlas::clear() {
+    if (overflowed_) rows_ = std::min(2 * rows_, kPageSide);
     page_.reset();
     glyphs_.clear();
     overflowed_ = false;

@@ -8,8 +8,8 @@
 
 namespace qf {
 
-/// The glyphs drawn lately, on one page. A full page is started afresh, so the memory is bounded however many
-/// sizes a zoom runs through.
+/// The glyphs drawn lately, on one page. A full page is started afresh, taller until it is square, so the
+/// memory is bounded however many sizes a zoom runs through.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -28,8 +28,11 @@ public:
     [[nodiscard]] std::size_t textureBytes() const { return page_ ? page_->bytes() : 0; }
 
 private:
-    /// A screen's glyphs at the sizes that it uses fill a fifth of it.
+    /// A screen's glyphs at the sizes that it uses fill a fifth of a square page of this side.
     static constexpr int kPageSide = 1024;
+    /// A page starts with a quarter of that. Its texture cannot be copied into a larger one, so a page that
+    /// overflows is started afresh with twice the rows.
+    static constexpr int kLeastRows = kPageSide / 4;
 
     using Key = std::pair<const Font*, GlyphRequest>;
     struct KeyHash {
@@ -37,6 +40,7 @@ private:
     };
 
     std::optional<AtlasPage> page_;
+    int rows_ = kLeastRows;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     bool overflowed_ = false;
 };

@@ -1,5 +1,8 @@
 #include "platform/render/Picture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
@@ -14,6 +17,86 @@ constexpr int kMostSharedPixels = 256 * 256;
 constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
+
+/// A picture is held cut down only where that saves at least this share of its pixels.
+constexpr double kLeastSavedShare = 1.0 / 8;
+/// Around each piece that is held, so that filtering at its edge reads what it would in the whole picture.
+constexpr int kRim = 1;
+
+/// The box around the pixels that show, with the rim; nothing when it would not save enough.
+std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
+    int left = bitmap.width;
+    int right = 0;
+    int top = bitmap.height;
+    int bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    left = std::max(left - kRim, 0);
+    top = std::max(top - kRim, 0);
+    right = std::min(right + kRim, bitmap.width);
+    bottom = std::min(bottom + kRim, bitmap.height);
+    const double kept = static_cast<double>(right - left) * (bottom - top);
+    if (kept > (1 - kLeastSavedShare) * bitmap.width * bitmap.height) return {};
+    return {{.picture = {left, top, right - left, bottom - top}}};
+}
+
+/// The pieces side by side in rows, each with the pixels of its rim copied from around it (and the edge
+/// repeated where the picture ends, as the renderer's clamping does). Sets where each lies.
+Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
+    const auto outer = [](const StoredPiece& piece) {
+        return PixelSize{piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
+    };
+    double area = 0;
+    int widest = 0;
+    for (const StoredPiece& piece : pieces) {
+        area += static_cast<double>(outer(piece).width) * outer(piece).height;
+        widest = std::max(widest, outer(piece).width);
+    }
+    const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
+    // Tallest first, so that each row wastes little under its shorter pieces.
+    std::vector<StoredPiece*> order;
+    for (StoredPiece& piece : pieces) {
+        order.push_back(&piece);
+    }
+    std::ranges::stable_sort(order, std::ranges::greater{},
+                             [](const StoredPiece* piece) { return piece->picture.height; });
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    int width = 0;
+    for (StoredPiece* piece : order) {
+        if (x + outer(*piece).width > rowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        piece->x = x + kRim;
+        piece->y = y + kRim;
+        x += outer(*piece).width;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, outer(*piece).height);
+    }
+
+    Bitmap held = Bitmap::blank({width, y + rowHeight}, bitmap.channels);
+    for (const StoredPiece& piece : pieces) {
+        const PixelRect& shown = piece.picture;
+        for (int row = -kRim; row < shown.height + kRim; ++row) {
+            const int from = std::clamp(shown.y + row, 0, bitmap.height - 1);
+            for (int column = -kRim; column < shown.width + kRim; ++column) {
+                std::copy_n(bitmap.at(std::clamp(shown.x + column, 0, bitmap.width - 1), from),
+                            bitmap.channels, held.at(piece.x + column, piece.y + row));
+            }
+        }
+    }
+    return held;
+}
 
 }  // namespace
 
@@ -30,7 +113,10 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
     }
-    return *pages_.emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, kPageSide))->add(bitmap);
+    return *pages_
+                .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
+                                                          AtlasPage::Growth::Doubling))
+                ->add(bitmap);
 }
 
 bool PictureAtlas::drawnSince(double moment) const {
@@ -88,10 +174,32 @@ void Picture::load(std::size_t level) const {
         levels_[level].shape = std::move(shape);
         return;
     }
+    const PixelSize pixels{bitmap->width, bitmap->height};
+    // A nine-slice picture is stretched by its margins, so it is held whole.
+    std::vector<StoredPiece> pieces;
+    if (!sliced() && !shape.opaque) {
+        if (shape.pieces.empty()) {
+            pieces = cropped(*bitmap);
+        } else {
+            for (const PixelRect& piece : shape.pieces) {
+                pieces.push_back({.picture = piece});
+            }
+        }
+        if (!pieces.empty()) bitmap = packed(*bitmap, pieces);
+    }
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
+    for (StoredPiece& piece : pieces) {
+        piece.x += area.x;
+        piece.y += area.y;
+    }
     // Loaded to be drawn, even where it turns out to be out of view, so it is not dropped before it could be.
     texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
-    levels_[level] = {texture, area, std::move(shape)};
+    levels_[level] = {texture, area, std::move(shape), pixels, std::move(pieces)};
+}
+
+Picture::Texels Picture::texels(double pixelsPerUnit) const {
+    const Level& held = level(pixelsPerUnit);
+    return {held.region(), held.pixels, held.pieces};
 }
 
 }  // namespace qf

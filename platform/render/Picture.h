@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,15 @@ struct PictureShape {
     [[nodiscard]] static PictureShape of(const Bitmap& bitmap);
 };
 
+/// Where the pixels of a piece of a picture lie in its texture.
+struct StoredPiece {
+    /// In the picture's pixels from its top left.
+    PixelRect picture;
+    /// The texture's pixel that holds its top left one.
+    int x = 0;
+    int y = 0;
+};
+
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
@@ -78,12 +88,25 @@ public:
     /// What shows of the pixels that region() gives for the same scale.
     [[nodiscard]] const PictureShape& shape(double pixelsPerUnit) const { return level(pixelsPerUnit).shape; }
 
+    /// What the texture holds of the picture at that scale: all of it at region(), or only the pieces that
+    /// show, each with a rim of what lies around it so that filtering reads what it read before.
+    struct Texels {
+        TextureRegion region;
+        /// Of the whole picture at that scale.
+        PixelSize pixels;
+        /// Empty when the region holds the whole picture.
+        std::span<const StoredPiece> pieces;
+    };
+    [[nodiscard]] Texels texels(double pixelsPerUnit) const;
+
 private:
     /// The pixels, halved as often as its index says.
     struct Level {
         Weak<Texture> texture;
         PixelRect area;
         PictureShape shape;
+        PixelSize pixels;
+        std::vector<StoredPiece> pieces;
 
         [[nodiscard]] TextureRegion region() const { return {texture.get(), area}; }
     };

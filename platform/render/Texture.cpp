@@ -1,9 +1,15 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace qf {
+
+AtlasPage::AtlasPage(int channels, PixelSize size, Growth growth)
+    : Texture(size, channels), growth_(growth), filled_(static_cast<std::size_t>(size.width / kColumnWidth)) {
+    if (growth_ == Growth::Doubling) holdRows(std::min(size.height, kLeastRows));
+}
 
 std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     // The border repeats the edge, so that filtering there never picks up a neighbour.
@@ -11,9 +17,9 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     const int columns = (bitmap.width + 2 * kBorder + kColumnWidth - 1) / kColumnWidth;
     const auto from = [&](int column) { return std::span{filled_}.subspan(column, columns); };
 
-    const int side = size().height;
+    const int height = size().height;
     int first = 0;
-    int top = side;
+    int top = height;
     for (int column = 0; column + columns <= std::ssize(filled_); ++column) {
         if (const int depth = std::ranges::max(from(column)); depth < top) {
             first = column;
@@ -21,9 +27,11 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
         }
     }
     const int bottom = top + bitmap.height + 2 * kBorder;
-    if (bottom > side) return std::nullopt;
+    if (bottom > height) return std::nullopt;
 
     std::ranges::fill(from(first), bottom);
+    if (growth_ == Growth::Doubling && bottom > held().height)
+        holdRows(std::min(height, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom)))));
     const int left = first * kColumnWidth;
     paste({left, top, bitmap.bordered()});
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};

@@ -20,12 +20,16 @@ public:
         Bitmap bitmap;
     };
 
-    Texture(PixelSize size, int channels) : size_(size), channels_(channels) {}
+    Texture(PixelSize size, int channels) : size_(size), held_(size), channels_(channels) {}
 
+    /// What texel coordinates count in.
     [[nodiscard]] PixelSize size() const { return size_; }
+    /// The pixels that it holds, from its top: all of size() but for an atlas page that grows, which holds
+    /// only as many rows as its pictures need. The rest reads as nothing.
+    [[nodiscard]] PixelSize held() const { return held_; }
     [[nodiscard]] int channels() const { return channels_; }
     [[nodiscard]] std::size_t bytes() const {
-        return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) *
+        return static_cast<std::size_t>(held_.width) * static_cast<std::size_t>(held_.height) *
                static_cast<std::size_t>(channels_);
     }
 
@@ -36,8 +40,12 @@ public:
     /// The clock's seconds when a frame last showed any of it.
     double lastDrawn = 0;
 
+protected:
+    void holdRows(int rows) { held_.height = rows; }
+
 private:
     PixelSize size_;
+    PixelSize held_;
     int channels_;
     std::vector<Patch> patches_;
 };
@@ -47,18 +55,30 @@ struct TextureRegion {
     PixelRect area;
 };
 
-/// A square texture that is filled with small bitmaps, each as near to the top as it fits.
+/// A texture that is filled with small bitmaps, each as near to the top as it fits.
 class AtlasPage : public Texture {
 public:
-    /// `side` is a multiple of 8.
-    AtlasPage(int channels, int side)
-        : Texture({side, side}, channels), filled_(static_cast<std::size_t>(side / kColumnWidth)) {}
+    enum class Growth : std::uint8_t {
+        /// All its rows are held from the start.
+        None,
+        /// It holds the rows that its bitmaps reach, rounded up to a power of two, so that a page of a few
+        /// pictures costs little. The renderer copies the rows held so far each time that they double, so
+        /// this needs pixels that it can draw into: red, green, blue and alpha.
+        Doubling,
+    };
+
+    /// Its width is a multiple of 8.
+    AtlasPage(int channels, PixelSize size, Growth growth = Growth::None);
 
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
 
 private:
     static constexpr int kColumnWidth = 8;
+    /// The rows that a page that grows holds at first.
+    static constexpr int kLeastRows = 64;
+
+    Growth growth_;
 
     /// How far down each column is taken.
     std::vector<int> filled_;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/PictureFile.h"
@@ -134,6 +135,35 @@ TEST_F(DrawingTest, OnlyWhatShowsOfAPictureIsDrawn) {
         << "a quad around each star, and nothing of the picture that shows nothing";
 }
 
+TEST_F(DrawingTest, APictureIsHeldOnlyAsFarAsItShowsAndDrawsAsIfWhole) {
+    static constexpr Color kClear{0, 0, 0, 0};
+    // A red square amid transparent pixels, magnified twice so that filtering reaches across its edges: one
+    // mostly empty picture, which is cut to its pieces, and one small one, which is cropped.
+    struct Case {
+        int side;
+        int first;
+        int last;
+        Vec2 origin;
+    };
+    for (const auto& [side, first, last, origin] :
+         {Case{300, 140, 160, {-250, -250}}, Case{40, 4, 36, {0, 0}}}) {
+        SCOPED_TRACE(side);
+        scene().removeAllChildren();
+        const std::string path = fmt::format("square-{}.png", side);
+        addPng(path, side, [&](int x, int y) {
+            return std::min(x, y) >= first && std::max(x, y) < last ? kRed : kClear;
+        });
+        show(path, {origin.x, origin.y, 2.0 * side, 2.0 * side});
+        const int edge = static_cast<int>(origin.x) + 2 * first;
+        EXPECT_EQ(pixel(edge + 4, edge + 4), kRed);
+        EXPECT_NEAR(pixel(edge - 1, edge + 4).r, 64, 2) << "a quarter of the red texel";
+        EXPECT_NEAR(pixel(edge, edge + 4).r, 191, 2);
+        EXPECT_EQ(pixel(edge - 2, edge + 4), kBlack);
+        EXPECT_LE(l_assets->textureBytes(), std::size_t{1024 * 64 * 4})
+            << "the first rows of a page; the large picture held whole would take a texture of its own";
+    }
+}
+
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});
@@ -172,6 +202,26 @@ TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {
     EXPECT_EQ(pixel(50, 50), kGreen);
     EXPECT_EQ(pixel(5, 50), kBlack);
     EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image lost.png"));
+}
+
+TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedAndKeepsThemAsItGrows) {
+    constexpr int kSide = 60;
+    constexpr int kMore = 16;
+    addPng("first.png", kSide, [](int, int) { return kRed; });
+    show("first.png", {0, 0, kSide, kSide});
+    EXPECT_EQ(pixel(30, 30), kRed);
+    const std::size_t first = l_assets->textureBytes();
+    EXPECT_LE(first, std::size_t{1024 * 64 * 4});
+
+    for (int more = 0; more < kMore; ++more) {
+        const std::string path = fmt::format("more-{}.png", more);
+        addPng(path, kSide, [](int, int) { return kGreen; });
+        show(path, {40, 40, kSide, kSide}).setZOrder(-1);
+    }
+    EXPECT_EQ(pixel(30, 30), kRed) << "from the rows that the page held before it grew";
+    EXPECT_EQ(pixel(90, 90), kGreen);
+    EXPECT_GT(l_assets->textureBytes(), first);
+    EXPECT_LE(l_assets->textureBytes(), std::size_t{1024 * 256 * 4});
 }
 
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {
