@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,15 @@ namespace qf {
 /// The floored remainder, which takes the sign of the divisor. A divisor of 0 gives 0.
 [[nodiscard]] double floorMod(double value, double divisor);
 [[nodiscard]] int floorMod(int value, int divisor);
+
+/// a + b, held at the ends of the type where it would overflow: for times and amounts that a server may send
+/// at any size.
+template <std::integral Integer>
+[[nodiscard]] constexpr Integer addSaturating(Integer a, Integer b) {
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
 
 /// The quotient, or 0 when the divisor is 0, as one from a sheet or from the server can be.
 [[nodiscard]] constexpr double divideOrZero(double value, double divisor) {

@@ -331,7 +331,8 @@ TEST_F(MembersTest, TheViewButtonWaitsForItsOwnPlanetAndOpensTheFleetListOnce) {
     settle();
     server.push(GC_GETSTARINFO, {.starId = 145'001, .galaxyId = 1450, .posZ = 1, .starType = 2});
     settle();
-    EXPECT_EQ(l_command->getModuleByName(modules::Ship_Expedition), nullptr) << "a second answer for two taps";
+    EXPECT_EQ(l_command->getModuleByName(modules::Ship_Expedition), nullptr)
+        << "a second answer for two taps";
 }
 
 TEST_F(MembersTest, NamesOfAnyKindStayInTheirRow) {

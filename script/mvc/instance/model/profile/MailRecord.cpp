@@ -6,6 +6,7 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Json.h"
@@ -299,7 +300,7 @@ MailRecord reviewMailDate(const WireMail& mail, Long now) {
                       .title = mail.title,
                       .context = mail.context,
                       .createTime = mail.createTime,
-                      .lastTime = mail.createTime + kMailLifetimeMs - now,
+                      .lastTime = addSaturating(mail.createTime, kMailLifetimeMs - now),
                       .mailTab = getMailTabType(mail.mailType)};
     const SheetTexts sheet = sheetTexts(mail.mailBeanId);
     switch (MailType{mail.mailType}) {

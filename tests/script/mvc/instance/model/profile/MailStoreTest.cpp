@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "script/base/language/Lang.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
@@ -160,6 +162,11 @@ TEST_F(MailStore, TheTimeLeftCountsThirtyDaysFromTheMailAndGoesBelowZero) {
     server.push(GC_RES_SERVER_TIME, {.curTimestamp = 40 * kDayMs});
     EXPECT_EQ(built(mail(1, 1, 0, 39 * kDayMs))->lastTime, 29 * kDayMs);
     EXPECT_EQ(built(mail(1, 1, 0, 5 * kDayMs))->lastTime, -5 * kDayMs);
+    // A server's times can be anything: the ends of the range hold instead of overflowing.
+    constexpr Long kLast = std::numeric_limits<Long>::max();
+    EXPECT_EQ(built(mail(1, 1, 0, kLast))->lastTime, kLast - 10 * kDayMs);
+    EXPECT_EQ(built(mail(1, 1, 0, std::numeric_limits<Long>::min()))->lastTime,
+              std::numeric_limits<Long>::min());
 }
 
 TEST_F(MailStore, ASavedMailMovesToTheSavedTabWithItsCountsAndCanBeDeletedThere) {
