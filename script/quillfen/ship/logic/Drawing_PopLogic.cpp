@@ -17,6 +17,15 @@ namespace qf {
 namespace {
 
 constexpr double kCarouselInset = 50;
+/// The gap between a weapon's line label and its figure.
+constexpr double kFigureGap = 5;
+
+/// Sets `figure` just after the end of `label`, on its line.
+void placeAfter(Node& figure, const Node& label) {
+    const Rect line = label.bounds();
+    figure.setAnchor(anchors::kLeft);
+    figure.setPosition({line.right() + kFigureGap, line.y + line.height / 2});
+}
 
 }  // namespace
 
@@ -100,6 +109,11 @@ void Drawing_PopLogic::showWeaponLines(const ShipPart& part) {
     view->Text_40->setText(l_lang->getClientText(fmt::format("Ship_Branch_Name_{}", part.Target)));
     view->Text_2->setText(l_lang->getClientText("TEXT_HHJG"));
     view->Text_32->setText(l_lang->getClientText("TEXT_HUIHE", numberText(part.Period)));
+    // The figures follow their labels, whose length depends on the language, once these are laid out.
+    after(kFillInterval, [this] {
+        placeAfter(*view->Text_40, *view->Text_5);
+        placeAfter(*view->Text_32, *view->Text_2);
+    });
 }
 
 void Drawing_PopLogic::setNum(std::int64_t count) {
