@@ -8,6 +8,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
+#include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/union/logic/Alliance_Apply_ItemLogic.h"
 #include "script/quillfen/union/model/Hub.h"
 
@@ -46,7 +47,13 @@ void Alliance_ApplyLogic::onImage_17Click() {
 void Alliance_ApplyLogic::updateList(const GetJoinRolesBackMessage& roles) {
     view->listView_List->removeAllChildren();
     for (const WireJoinRole& role : roles.joinList)
-        addView<Alliance_Apply_ItemControl>(*view->listView_List, role);
+        addView<Alliance_Apply_ItemControl>(
+            *view->listView_List, {.role = role, .onApprove = {this, &Alliance_ApplyLogic::askToApprove}});
+}
+
+void Alliance_ApplyLogic::askToApprove(const WireJoinRole& role) {
+    confirm(this, l_lang->getClientText("APPROVEJOIN_ALERT_INFO", role.roleName),
+            [roleId = role.roleId] { l_msgSender->sendMessage(CG_APPROVEJOIN, {.targetRoleId = roleId}); });
 }
 
 void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) {

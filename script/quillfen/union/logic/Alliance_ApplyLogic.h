@@ -23,6 +23,7 @@ public:
 private:
     void showJoinWay();
     void updateList(const GetJoinRolesBackMessage& roles);
+    void askToApprove(const WireJoinRole& role);
     void onMessageResult(const CommonResultMsgMessage& answer);
 };
 

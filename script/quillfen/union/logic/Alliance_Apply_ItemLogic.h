@@ -5,15 +5,22 @@
 
 namespace qf {
 
-/// One request to join the alliance, which the leaders may approve.
-class Alliance_Apply_ItemLogic final : public PartLogic<Alliance_Apply_ItemControl, WireJoinRole> {
-public:
-    void updateView(const WireJoinRole& role) override;
+struct JoinRequestFill {
+    WireJoinRole role;
+    /// The panel's, which asks and sends: every approval answer rebuilds the rows, perhaps while the question
+    /// about another request waits, and a yes must not go with the row it was asked from.
+    Callback<void(const WireJoinRole&)> onApprove;
+};
 
-    void onButton_PZClick();
+/// One request to join the alliance, which the leaders may approve.
+class Alliance_Apply_ItemLogic final : public PartLogic<Alliance_Apply_ItemControl, JoinRequestFill> {
+public:
+    void updateView(const JoinRequestFill& fill) override;
+
+    void onButton_PZClick() { fill_.onApprove(fill_.role); }
 
 private:
-    WireJoinRole info_;
+    JoinRequestFill fill_;
 };
 
 }  // namespace qf

@@ -59,5 +59,22 @@ TEST_F(ApplyTest, AnApprovalAnswerOfAnyCodeAsksForTheRequestsAgain) {
     EXPECT_EQ(dynamic_cast<ListView&>(*shown("Alliance_Apply/listView_List")).itemCount(), 0U);
 }
 
+TEST_F(ApplyTest, AConfirmedApprovalOutlivesTheRowsThatTheLastAnswerRebuilt) {
+    const GetJoinRolesBackMessage requests{
+        {{.roleId = 910, .roleName = "Wren Calloway"}, {.roleId = 911, .roleName = "Dov"}}};
+    server.push(GC_GETJOINROLES, requests);
+    settle();
+    tap("Alliance_Apply/Alliance_Apply_Item[\"Dov\"]/Button_PZ");
+    settle();
+    ASSERT_TRUE(shown("AlertPanel"));
+    // The answer to an earlier approval rebuilds the rows while the question waits.
+    server.push(GC_GETJOINROLES, requests);
+    settle();
+    tap("AlertPanel/button_confirm");
+    const auto approved = server.sent(CG_APPROVEJOIN);
+    ASSERT_EQ(approved.size(), 1U);
+    EXPECT_EQ(approved[0].targetRoleId, 911);
+}
+
 }  // namespace
 }  // namespace qf

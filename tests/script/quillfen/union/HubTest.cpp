@@ -3,10 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/MissingContent.h"
+#include "platform/widget/Image.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
@@ -105,6 +108,48 @@ TEST_F(HubTest, EachPostSeesTheManagementSquaresItMayUseInRowsOfFour) {
             EXPECT_EQ(tiles[k].second, (Vec2{first.x + kTileStep * static_cast<double>(k % 4),
                                              first.y - kTileStep * static_cast<double>(k / 4)}))
                 << toInt(job) << " " << names[k];
+        }
+        l_command->destoryModule(modules::Alliance_Menu);
+        settle();
+    }
+}
+
+TEST_F(HubTest, TheHeaderOverAnEmptyTableShowsZerosAndTheFirstEmblemAndBadge) {
+    l_command->createModule(modules::Alliance_Menu);
+    settle();
+    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_2"), "");
+    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_4"), "[]");
+    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_10"), "0/0");
+    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_12"), "LV.0");
+    const auto image = [this](const std::string& name) {
+        return dynamic_cast<const Image&>(*shown("Alliance_Menu/Image_Zhong/" + name)).image();
+    };
+    EXPECT_EQ(image("Image_Icon"), "image/union/icon_1.png");
+    EXPECT_EQ(image("Image_16"),
+              "image/union/" + std::string{l_cfg2profile->league_league_member.getLeagueIcon(1)});
+}
+
+TEST_F(HubTest, TheLevelUpAsksThePostFirstAndThenWhetherTheAllianceCanGrow) {
+    const int top = l_cfg2profile->league_league_member.sortedIds().back();
+    struct Case {
+        JobType job;
+        int level;
+        const char* says;  ///< Or nothing, where the level-up screen opens.
+    };
+    for (const Case& each : std::vector<Case>{{JobType::MEMBERS, top, "does not allow"},
+                                              {JobType::DEPUTY, top, "highest level"},
+                                              {JobType::LEADER, top + 1, "highest level"},
+                                              {JobType::LEADER, top - 1, nullptr}}) {
+        openAs(each.job);
+        server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801, .leagueLevel = each.level});
+        settle();
+        const log::Capture log;
+        tap("Alliance_Menu/Button_1");
+        settle();
+        const bool opened = log.text().find("moduleInfo Alliance_Upgrade") != std::string::npos;
+        EXPECT_EQ(opened, each.says == nullptr) << toInt(each.job) << " at " << each.level;
+        if (each.says) {
+            EXPECT_TRUE(sees(each.says)) << toInt(each.job) << " at " << each.level;
         }
         l_command->destoryModule(modules::Alliance_Menu);
         settle();
