@@ -100,6 +100,25 @@ TEST_F(Targets, AStageIsReachedFromItsThresholdOnAndSaysSoInTheGameColours) {
     }
 }
 
+TEST_F(Targets, TheMedalGridGrowsByARowOfTwoEachThirtiethOfASecond) {
+    l_command->createModule(modules::Target_World_Page2);
+    settle();
+    server.push(GC_GET_WORLD_TARGET_SHOP, {{{4001, 1}, {4002, 1}, {4003, 0}, {4004, 1}, {4005, 1}}});
+    const auto rows = [this] {
+        std::vector<std::size_t> cells;
+        for (const auto& row : dynamic_cast<ListView*>(shown("Target_World_Page2/listView_bag"))->items())
+            cells.push_back(row->children().size());
+        return cells;
+    };
+    EXPECT_THAT(rows(), ElementsAre(2));
+    frames(1);
+    EXPECT_THAT(rows(), ElementsAre(2)) << "not a row a frame";
+    frames(1);
+    EXPECT_THAT(rows(), ElementsAre(2, 2));
+    wait(1.0 / 30);
+    EXPECT_THAT(rows(), ElementsAre(2, 2, 1));
+}
+
 TEST_F(Targets, ThePopUpHoldsItsCountToWhatIsLeftAndPricesNoOfferAtNothing) {
     server.push(GC_GET_WORLD_TARGET, {.selfWorldScore = 95});
     const auto openOn = [](WireShopStock offer) {
