@@ -1,4 +1,4 @@
-#include "script/network/client2server/Mission.h"
+#include "tools/sandbox/handlers/Mission.h"
 
 #include <algorithm>
 
@@ -6,12 +6,14 @@
 #include "script/base/enum/Enum_Task.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/task/model/MissionCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/Ship.h"
 
 namespace qf::sandbox {
 namespace {
@@ -25,64 +27,55 @@ constexpr Long kRefreshPrice = 80;
 /// How many timed missions a draw offers.
 constexpr std::size_t kTimedOffer = 3;
 
-struct MissionState {
-    static constexpr auto kKey = "missions";
+}  // namespace
 
-    std::vector<WireMission> main;
-    std::vector<WireMission> daily;
-    std::vector<WireMission> timed;
-    Long lastRefreshTime{};
-    int draws{};
-    WIRE_FIELDS(main, daily, timed, lastRefreshTime, draws)
-
-    void seedNew(Player& player) {
-        main = {{.missionId = 1001, .param = "0"}};
-        for (const int id : player.sheets.quest_daily_quest.sortedIds()) {
-            daily.push_back({.missionId = id, .param = "0"});
-        }
-        draw(player);
+void MissionState::seedNew(Player& player) {
+    main = {{.missionId = 1001, .param = "0"}};
+    for (const int id : player.sheets.quest_daily_quest.sortedIds()) {
+        daily.push_back({.missionId = id, .param = "0"});
     }
+    draw(player);
+}
 
-    // A claim of each kind waits, main missions run on several branches, and the timed ones were drawn a few
-    // hours ago.
-    void seedVeteran(Player& player) {
-        main = {{.missionId = 1005, .param = "0"}, {.missionId = 1010, .param = "2", .status = kClaimable},
-                {.missionId = 2001, .param = "1"}, {.missionId = 3001, .param = "1200"},
-                {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"},
-                {.missionId = 6002, .param = "1"}};
-        daily = {{.missionId = 101, .param = "1", .status = kClaimable},
-                 {.missionId = 102, .param = "1"},
-                 {.missionId = 103, .param = "40"},
-                 {.missionId = 104, .param = "0"},
-                 {.missionId = 105, .param = "0"}};
-        timed = {{.missionId = 201, .param = "0"},
-                 {.missionId = 202, .param = "0"},
-                 {.missionId = 203, .param = "0"},
-                 {.missionId = 204, .param = "0", .status = kClaimable}};
-        lastRefreshTime = player.now() - 4 * kHour;
-    }
+// A claim of each kind waits, main missions run on several branches, and the timed ones were drawn a few
+// hours ago.
+void MissionState::seedVeteran(Player& player) {
+    main = {{.missionId = 1005, .param = "0"}, {.missionId = 1010, .param = "2", .status = kClaimable},
+            {.missionId = 2001, .param = "1"}, {.missionId = 3001, .param = "1200"},
+            {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"},
+            {.missionId = 6002, .param = "1"}};
+    daily = {{.missionId = 101, .param = "1", .status = kClaimable},
+             {.missionId = 102, .param = "1"},
+             {.missionId = 103, .param = "40"},
+             {.missionId = 104, .param = "0"},
+             {.missionId = 105, .param = "0"}};
+    timed = {{.missionId = 201, .param = "0"},
+             {.missionId = 202, .param = "0"},
+             {.missionId = 203, .param = "0"},
+             {.missionId = 204, .param = "0", .status = kClaimable}};
+    lastRefreshTime = player.now() - 4 * kHour;
+}
 
-    /// Offers the next few of the sheet's timed missions, in turn.
-    void draw(Player& player) {
-        const auto ids = player.sheets.quest_time_quest.sortedIds();
-        timed.clear();
-        for (std::size_t i = 0; i < std::min(kTimedOffer, ids.size()); ++i) {
-            timed.push_back(
-                {.missionId = ids[(static_cast<std::size_t>(draws) + i) % ids.size()], .param = "0"});
-        }
-        ++draws;
-        lastRefreshTime = player.now();
+void MissionState::draw(Player& player) {
+    const auto ids = player.sheets.quest_time_quest.sortedIds();
+    timed.clear();
+    for (std::size_t i = 0; i < std::min(kTimedOffer, ids.size()); ++i) {
+        timed.push_back({.missionId = ids[(static_cast<std::size_t>(draws) + i) % ids.size()], .param = "0"});
     }
+    ++draws;
+    lastRefreshTime = player.now();
+}
 
-    std::vector<WireMission>* listOf(int misType) {
-        switch (TaskType{misType}) {
-            case TaskType::Main: return &main;
-            case TaskType::Daily: return &daily;
-            case TaskType::Time: return &timed;
-        }
-        return nullptr;
+std::vector<WireMission>* MissionState::listOf(int misType) {
+    switch (TaskType{misType}) {
+        case TaskType::Main: return &main;
+        case TaskType::Daily: return &daily;
+        case TaskType::Time: return &timed;
     }
-};
+    return nullptr;
+}
+
+namespace {
 
 /// What the client finds in the `param` of a timed mission's run.
 struct TimedRun {
@@ -124,8 +117,9 @@ void followBuildings(Player& player) {
     }
 }
 
-/// A sheet row's rewards: diamonds, the city's resources and items. Other kinds give nothing here.
-Goods rewardsOf(std::string_view types, std::string_view ids, std::string_view counts) {
+/// Gives a sheet row's rewards: diamonds, the city's resources, items and ships. Other kinds give nothing
+/// here.
+void grantRewards(Player& player, std::string_view types, std::string_view ids, std::string_view counts) {
     const auto typeList = StringUtil::split(types, '|');
     const auto idList = StringUtil::split(ids, '|');
     const auto countList = StringUtil::split(counts, '|');
@@ -140,21 +134,28 @@ Goods rewardsOf(std::string_view types, std::string_view ids, std::string_view c
             goods.*kResources[static_cast<std::size_t>(kind - toInt(AwardType::Award4))] += count;
         }
         if (kind == toInt(AwardType::Award13) && id > 0) goods.addItem(id, static_cast<int>(count));
+        if (kind == toInt(kShipTemplateAward)) {
+            // Ships only of a design that the player's client knows.
+            const auto& designs = player.state<ShipsState>().designs;
+            if (const auto design = std::ranges::find(designs, id, &WireSoldierTemplate::id);
+                design != designs.end()) {
+                addFreeShips(player, *design, count);
+            }
+        }
     }
-    return goods;
+    grant(player, goods);
 }
 
-Goods rewardsOf(const Cfg2Profile& sheets, int misType, int missionId) {
-    const auto of = [missionId](const auto& sheet) {
-        return rewardsOf(sheet.getRewardsType(missionId), sheet.getRewardsId(missionId),
-                         sheet.getRewardsNum(missionId));
+void grantRewards(Player& player, int misType, int missionId) {
+    const auto of = [&](const auto& sheet) {
+        grantRewards(player, sheet.getRewardsType(missionId), sheet.getRewardsId(missionId),
+                     sheet.getRewardsNum(missionId));
     };
     switch (TaskType{misType}) {
-        case TaskType::Main: return of(sheets.quest_main_quest);
-        case TaskType::Daily: return of(sheets.quest_daily_quest);
-        case TaskType::Time: return of(sheets.quest_time_quest);
+        case TaskType::Main: return of(player.sheets.quest_main_quest);
+        case TaskType::Daily: return of(player.sheets.quest_daily_quest);
+        case TaskType::Time: return of(player.sheets.quest_time_quest);
     }
-    return {};
 }
 
 CompleteMissionResult completeMission(Player& player, const CompleteMissionMessage& request) {
@@ -162,7 +163,7 @@ CompleteMissionResult completeMission(Player& player, const CompleteMissionMessa
     WireMission* mission = findMission(missions, request.misType, request.missionId);
     if (!mission) return CompleteMissionResult::NoSuchMission;
     if (mission->status != kClaimable) return CompleteMissionResult::NotFinished;
-    grant(player, rewardsOf(player.sheets, request.misType, request.missionId));
+    grantRewards(player, request.misType, request.missionId);
     // Said also to a client that is not looking at its missions, so that the home screen follows.
     mission->status = kClaimed;
     pushMission(player, request.misType, *mission);

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
+#include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/command/Views.h"
@@ -60,24 +63,30 @@ void Target_World_Page2Logic::setTargetShopList() {
     list.removeAllChildren();
     const auto& offers = l_profile->target->getTargetShopList();
     if (!offers) return;
-    // Only the first cell reads the layout; the others are copies of it.
+    // Only the first cell reads the layout; the others are copies of it. A row of two comes each step.
     auto pattern = std::make_shared<std::unique_ptr<Node>>();
-    fillGridByRows(list, offers->size(), kColumns,
-                   {this, [this, pattern](std::size_t index) {
-                        const auto& all = l_profile->target->getTargetShopList();
-                        if (!all || index >= all->size()) return;
-                        ListView& grid = *view->listView_bag;
-                        const WireShopStock offer = (*all)[index];
-                        if (!*pattern) {
-                            auto first = l_command->createView(TargetWorld_ShopItemControl::kModule);
-                            *pattern = first->clone();
-                            Node& cell = addGridCell(grid, kColumns, std::move(first));
-                            adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
-                            return;
-                        }
-                        Node& cell = addGridCell(grid, kColumns, (*pattern)->clone());
-                        adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
-                    }});
+    const auto addCell = [this, pattern](std::size_t index) {
+        const auto& all = l_profile->target->getTargetShopList();
+        if (!all || index >= all->size()) return;
+        ListView& grid = *view->listView_bag;
+        const WireShopStock offer = (*all)[index];
+        if (!*pattern) {
+            auto first = l_command->createView(TargetWorld_ShopItemControl::kModule);
+            *pattern = first->clone();
+            Node& cell = addGridCell(grid, kColumns, std::move(first));
+            adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
+            return;
+        }
+        Node& cell = addGridCell(grid, kColumns, (*pattern)->clone());
+        adoptView<TargetWorld_ShopItemControl>(cell, offer, moduleName());
+    };
+    const std::size_t count = offers->size();
+    fillStaggered(list, (count + kColumns - 1) / kColumns,
+                  {this, [addCell, count](std::size_t row) {
+                       for (std::size_t index = row * kColumns; index < std::min(count, (row + 1) * kColumns);
+                            ++index)
+                           addCell(index);
+                   }});
 }
 
 void TargetWorld_ShopItemLogic::updateView(const WireShopStock& offer) {

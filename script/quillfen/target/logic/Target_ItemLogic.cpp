@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "script/base/Theme.h"
+#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -19,7 +19,7 @@ void Target_ItemLogic::updateView(const TargetRewardArgs& reward) {
     view->Text_dianshu_3->setText(std::to_string(goals.getGoalBranch<int>(reward.goalId)));
     view->Text_40->setText(
         l_lang->getClientText(reward.reached ? "TARGET_ITEM_STATUS_1" : "TARGET_ITEM_STATUS_2"));
-    view->Text_40->setColor(reward.reached ? theme::kGood : theme::kBad);
+    view->Text_40->setColor(reward.reached ? SystemConfig::GREEN_COLOR3B : SystemConfig::RED_COLOR3B);
 }
 
 }  // namespace qf

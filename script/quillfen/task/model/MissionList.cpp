@@ -44,7 +44,8 @@ std::string_view TaskBranchName(TaskBranch branch) {
 }
 
 std::string progressText(const MissionRecord& mission) {
-    return fmt::format("{}/{}", mission.param, numberText(mission.goal));
+    // Without a goal the progress is counted towards one.
+    return fmt::format("{}/{}", mission.param, mission.goal_num ? numberText(mission.goal) : "1");
 }
 
 double progressPercent(const MissionRecord& mission) {

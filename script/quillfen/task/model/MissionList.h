@@ -26,7 +26,7 @@ inline constexpr int kRefreshCost = 80;
 /// The name of a branch's header in the list.
 [[nodiscard]] std::string_view TaskBranchName(TaskBranch branch);
 
-/// "3/5", the progress as the server sent it over the goal.
+/// "3/5", the progress as the server sent it over the goal, or over 1 for a mission without a goal.
 [[nodiscard]] std::string progressText(const MissionRecord& mission);
 
 /// The bar of the progress: empty for a goal below 1, and for progress that is no number or negative.

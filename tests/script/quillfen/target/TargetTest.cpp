@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "script/base/SystemConfig.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Target.h"
@@ -76,6 +79,44 @@ TEST_F(Targets, EveryBuildShowsItsOwnMarkersWhereTheirThresholdsLie) {
     EXPECT_THAT(positions(), ElementsAre(100, 400)) << "a later build's markers replace the first's, shown";
     buildStageMarkers(frame, marker, label, {});
     EXPECT_THAT(positions(), ElementsAre());
+}
+
+TEST_F(Targets, AStageIsReachedFromItsThresholdOnAndSaysSoInTheGameColours) {
+    server.push(GC_GET_PERSONAL_TARGET, {.personalScore = 4000, .missionIds = ""});
+    l_command->createModule(modules::Target_Single);
+    settle();
+    const struct {
+        int row;
+        bool reached;
+    } cases[]{{1, true}, {2, true}, {3, false}};  // thresholds 1000, 4000 and 10000
+    for (const auto& each : cases) {
+        const auto path = fmt::format("Target_Single/ListView_1/Target_Item[{}]/Text_40", each.row);
+        const auto* status = dynamic_cast<const Text*>(shown(path));
+        ASSERT_TRUE(status) << path;
+        EXPECT_EQ(status->text(),
+                  l_lang->getClientText(each.reached ? "TARGET_ITEM_STATUS_1" : "TARGET_ITEM_STATUS_2"));
+        EXPECT_EQ(status->color(), each.reached ? SystemConfig::GREEN_COLOR3B : SystemConfig::RED_COLOR3B)
+            << path;
+    }
+}
+
+TEST_F(Targets, TheMedalGridGrowsByARowOfTwoEachThirtiethOfASecond) {
+    l_command->createModule(modules::Target_World_Page2);
+    settle();
+    server.push(GC_GET_WORLD_TARGET_SHOP, {{{4001, 1}, {4002, 1}, {4003, 0}, {4004, 1}, {4005, 1}}});
+    const auto rows = [this] {
+        std::vector<std::size_t> cells;
+        for (const auto& row : dynamic_cast<ListView*>(shown("Target_World_Page2/listView_bag"))->items())
+            cells.push_back(row->children().size());
+        return cells;
+    };
+    EXPECT_THAT(rows(), ElementsAre(2));
+    frames(1);
+    EXPECT_THAT(rows(), ElementsAre(2)) << "not a row a frame";
+    frames(1);
+    EXPECT_THAT(rows(), ElementsAre(2, 2));
+    wait(1.0 / 30);
+    EXPECT_THAT(rows(), ElementsAre(2, 2, 1));
 }
 
 TEST_F(Targets, ThePopUpHoldsItsCountToWhatIsLeftAndPricesNoOfferAtNothing) {

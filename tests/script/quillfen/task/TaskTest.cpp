@@ -52,16 +52,13 @@ TEST(MissionList, ClaimableFirstThenByIdAndClaimedNeverUnderAKnownBranch) {
 TEST(MissionList, ProgressShowsWhatWasSentAndABarOnlyForANumberTowardsAGoal) {
     const struct {
         std::string param;
-        double goal;
+        std::optional<double> goal;
         std::string text;
         double percent;
-    } cases[]{{"1", 4, "1/4", 25},
-              {"5", 3, "5/3", 100},
-              {"2", 0, "2/0", 0},
-              {"many", 5, "many/5", 0},
-              {"-3", 5, "-3/5", 0}};
+    } cases[]{{"1", 4, "1/4", 25},           {"5", 3, "5/3", 100},     {"2", 0, "2/0", 0},
+              {"2", std::nullopt, "2/1", 0}, {"many", 5, "many/5", 0}, {"-3", 5, "-3/5", 0}};
     for (const auto& each : cases) {
-        const MissionRecord record{.param = each.param, .goal = each.goal};
+        const MissionRecord record{.param = each.param, .goal = each.goal.value_or(0), .goal_num = each.goal};
         EXPECT_EQ(progressText(record), each.text);
         EXPECT_EQ(progressPercent(record), each.percent) << each.text;
     }

@@ -34,7 +34,9 @@ void describe(MissionRecord& mission, const auto& sheet) {
 
 void describeCounted(MissionRecord& mission, const auto& sheet) {
     describe(mission, sheet);
-    mission.goal_num = mission.goal = sheet.getGoalNum(mission.missionId);
+    // A mission that its sheet does not know has no goal at all, which is not a goal of 0.
+    if (sheet.hasRow(mission.missionId))
+        mission.goal_num = mission.goal = sheet.getGoalNum(mission.missionId);
     mission.finishType = floorToInt(sheet.getGoal(mission.missionId));
 }
 

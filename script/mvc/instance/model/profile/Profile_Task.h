@@ -39,7 +39,8 @@ struct MissionRecord {
     int link = 0;
     std::vector<MissionReward> rewardList;
 
-    // A time-limited mission has none of these, and a daily one only the first two.
+    // A time-limited mission has none of these, a daily one only the first two, and one that its sheet
+    // does not know none.
     std::optional<int> finishType;
     std::optional<double> goal_num;
     std::optional<TaskBranch> branch;

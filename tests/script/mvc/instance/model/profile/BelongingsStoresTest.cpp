@@ -119,6 +119,9 @@ TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
     EXPECT_EQ(mission, task.getUpdateTaskInfo());
     EXPECT_EQ(std::tuple(mission->goal, mission->finishType, mission->branch),
               std::tuple(3, 6, TaskBranch::Build));
+    EXPECT_EQ(mission->goal_num, 3);
+    EXPECT_FALSE(task.getTaskListByType(TaskType::Main).at(1)->goal_num)
+        << "no row, so no goal, not one of 0";
     EXPECT_THAT(mission->rewardList,
                 ElementsAre(FieldsAre(AwardType::Award13, 7, 5, "Crate", "image/icon/item/crate.png"),
                             FieldsAre(AwardType::Award2, 0, 100, "Diamonds", "")));
