@@ -5,6 +5,7 @@
 #include "platform/core/Owner.h"
 #include "script/mvc/framework/Module.h"
 #include "script/network/Long.h"
+#include "script/network/server2client/World.h"
 
 namespace qf {
 
@@ -25,6 +26,13 @@ struct PointMenuArgs {
     PointKind infoType = PointKind::Exploration;
 };
 
+/// The player's own point, as the hub hands it on.
+struct PointArgs {
+    WireExplorePoint point;
+    /// Offers the point's give-up beside the attack.
+    bool canDelete = false;
+};
+
 }  // namespace qf
 
 namespace qf::modules {
@@ -33,5 +41,13 @@ namespace qf::modules {
 inline constexpr Part<ItemCell> MapSP_Item{"MapSP_Item"};
 inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu", placement::kBetweenBars};
 inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu", placement::kBetweenBars};
+/// The pieces of one kind that the player holds.
+inline constexpr Module<PointMenuArgs> Map_SP{"Map_SP", placement::kAboveMenu};
+/// The maps of one kind, from which a point is generated.
+inline constexpr Module<PointMenuArgs> Bounty_Map{"Bounty_Map", placement::kScene};
+/// Takes a map's item id, or that of one of its pieces.
+inline constexpr Module<int> BountyMap_Synthesis{"BountyMap_Synthesis", placement::kScene};
+inline constexpr Module<PointArgs> Bounty_MineInfo{"Bounty_MineInfo", placement::kScene};
+inline constexpr Module<PointArgs> Bounty_MonsterInfo{"Bounty_MonsterInfo", placement::kScene};
 
 }  // namespace qf::modules

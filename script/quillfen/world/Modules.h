@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/mvc/instance/model/profile/GalaxyRecord.h"
 
 namespace qf {
@@ -11,12 +13,38 @@ namespace qf {
 /// Where a fleet is to be sent. The campaign gives only `monstertype` and the home galaxy.
 struct ExpeditionArgs {
     Monstertype monstertype = Monstertype::GALAXY_SIMPLE;
+    /// What the request names as "monsterType" where the mode does not say it: 6 for a beacon, 11 or 12 for
+    /// a territory's stars.
+    std::optional<int> atype;
     int galaxyId = 0;
     int posZ = 0;
     Long starId = 0;
     std::optional<StarType> starType;
     std::optional<Long> roleId;
     std::optional<int> goType;
+};
+
+/// A send that a fleet's row asks its host for, with all that it needs by value: the row may be gone by the
+/// time that a dialog confirms it.
+struct SendOrder {
+    Long armyId = 0;
+    Long heroId = 0;
+    Long starId = 0;
+    int atype = 1;
+    double fuelNeed = 0;
+    /// Nothing when the store lacks the fleet's flagship, which then passes the energy test.
+    std::optional<int> energy;
+    bool toOwnedStar = false;  ///< A player holds the target, which ends the sender's shield.
+};
+
+/// One free fleet in a list that sends fleets.
+struct ExpeditionRow {
+    Shared<ArmyRecord> army;
+    int index = 1;
+    ExpeditionArgs starInfo;
+    int atype = 1;
+    /// The host's, so that it outlives the row.
+    Callback<void(const SendOrder&)> send;
 };
 
 }  // namespace qf
@@ -39,12 +67,22 @@ inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu}
 // reads its star again with getStarInfo. The marks are on the record that it was given.
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo", placement::kBetweenBars};
+/// A mine's stock and what its holder has gathered.
+inline constexpr Module<Shared<StarRecord>> MineInfo_Desc{"MineInfo_Desc"};
 inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};
 inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", placement::kBetweenBars};
 
+/// The dialog that sends scouts to a star.
+inline constexpr Module<Shared<StarRecord>> Detect{"Detect", placement::kTopDialog};
+
+/// The alliance's fleet screen, which sends to a beacon or a territory's star, and calls fleets back from it.
+inline constexpr Module<ExpeditionArgs> Alliance_Fleet{"Alliance_Fleet", placement::kAboveMenu};
+
+/// A free fleet with its march time, fuel, energy and load for the list's target.
+inline constexpr Part<ExpeditionRow> ShipExpedition_Item{"ShipExpedition_Item"};
 inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
 inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};
 

@@ -34,7 +34,8 @@ TEST_F(SandboxWorldTest, StarsOfEveryKindKeepToTheRulesAndToTheirPlaces) {
             EXPECT_EQ(findStar(player, star.starId).value().param, star.param);
         }
     }
-    EXPECT_EQ(kinds, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 11, 12}));
+    // 0 is the veteran's home star of beaten raiders.
+    EXPECT_EQ(kinds, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12}));
     EXPECT_EQ(resources, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(starsOf(player, MAX_X * MAX_Y + 1).empty());
 }

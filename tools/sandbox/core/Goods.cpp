@@ -83,11 +83,14 @@ void Wallet::seedVeteran(Player& player) {
                                   .resourceTechC = 1'300,
                                   .fuel = 8'400,
                                   .gold = 12'500};
-    // The dearest boosts and packs are left for the shop to sell.
+    // The dearest boosts and packs are left for the shop to sell, and the last piece of the deep space chart
+    // to be found, so that one map cannot yet be put together.
+    constexpr int kMissingPiece = 405024;
     const auto& sheet = player.sheets.item_Item_Use;
     for (const int itemId : sheet.sortedIds()) {
         const bool supply = sheet.getItemType(itemId) <= toInt(ItemType::Queue);
         const bool dear = player.sheets.shop_Shop.getSalePrice(itemId) > kDearestOwnedSupply;
+        if (itemId == kMissingPiece) continue;
         if (!supply || !dear) addItem(itemId, kOfEachItem);
     }
 }

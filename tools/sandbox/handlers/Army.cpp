@@ -1,5 +1,8 @@
 #include "tools/sandbox/handlers/Army.h"
 
+#include <algorithm>
+
+#include "platform/core/ParseExactly.h"
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/network/client2server/Army.h"
@@ -10,22 +13,170 @@
 namespace qf::sandbox {
 namespace {
 
-/// Moves ships of a design from rest into the fleet.
-void embark(Player& player, WireArmy& army, const WireSoldierTemplate& design, int count) {
-    auto stacks = wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
-    stacks.push_back({longText(design.id), count});
-    army.soldiers = wire::toJson(stacks);
-    army.ton += floorToInt64(partsTotal(player.sheets, design.parts, "Store")) * count;
+constexpr std::size_t kStackSlots = 5;
+/// The longest fleet name, in bytes.
+constexpr std::size_t kNameBytes = 18;
 
+enum class ArmyResult {
+    Ok = 1,
+    NoSuchFleet,
+    NotAtHome,
+    NoSuchFlagship,
+    FlagshipBusy,
+    TooFewShips,
+    TooHeavy,
+    BadStacks,
+    BadName
+};
+
+std::vector<FleetStack> stacksOf(const WireArmy& army) {
+    return wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
+}
+
+WireSoldierTemplate* designOf(Player& player, std::string_view templateId) {
+    const auto id = parseExactly<Long>(templateId);
+    return id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
+}
+
+/// The stack that holds the fleet's ships of a design.
+WireSoldier* fleetStack(Player& player, Long armyId, Long designId) {
+    for (WireSoldier& stack : player.state<ShipsState>().stacks) {
+        if (stack.flag == toInt(StageType::Use) && stack.param == longText(armyId) &&
+            stack.templateId == designId)
+            return &stack;
+    }
+    return nullptr;
+}
+
+/// Moves ships of a design from rest into the fleet, into the slot at `position`.
+void embark(Player& player, const WireArmy& army, const WireSoldierTemplate& design, Long count,
+            int position) {
     addFreeShips(player, design, -count);
     const WireSoldier stack{.id = player.newId(),
                             .templateId = design.id,
                             .shipType = design.shipType,
                             .num = count,
-                            .position = static_cast<int>(stacks.size()),
+                            .position = position,
                             .flag = toInt(StageType::Use),
                             .param = longText(army.id)};
     player.push(GC_SOLDIER_UPDATE, player.state<ShipsState>().stacks.emplace_back(stack));
+}
+
+/// Sends every ship of the fleet back to rest.
+void disembark(Player& player, const WireArmy& army) {
+    auto& stacks = player.state<ShipsState>().stacks;
+    for (const FleetStack& entry : stacksOf(army)) {
+        const WireSoldierTemplate* design = designOf(player, entry.templateId);
+        WireSoldier* held = design ? fleetStack(player, army.id, design->id) : nullptr;
+        if (!held) continue;
+        WireSoldier emptied = *held;
+        std::erase_if(stacks, [&](const WireSoldier& stack) { return stack.id == emptied.id; });
+        emptied.num = 0;
+        player.push(GC_SOLDIER_UPDATE, emptied);
+        addFreeShips(player, *design, entry.num);
+    }
+}
+
+void setHeroFlag(Player& player, Long heroId, HeroFlag flag) {
+    WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, heroId);
+    if (!hero) return;
+    hero->flag = toInt(flag);
+    player.push(GC_HERO_UPDATE, {*hero});
+}
+
+/// Fills the fleet with the stacks, which the caller has checked; the cargo follows the ships.
+void load(Player& player, WireArmy& army, const std::vector<FleetStack>& stacks) {
+    army.ton = 0;
+    for (std::size_t slot = 0; slot < stacks.size(); ++slot) {
+        const FleetStack& entry = stacks[slot];
+        if (entry.num <= 0) continue;
+        const WireSoldierTemplate& design = *designOf(player, entry.templateId);
+        embark(player, army, design, entry.num, static_cast<int>(slot) + 1);
+        army.ton += floorToInt64(partsTotal(player.sheets, design.parts, "Store")) * entry.num;
+    }
+    army.soldiers = wire::toJson(stacks);
+    army.lastUpdateTime = player.now();
+}
+
+/// Checks a composition against the ships at rest (and those the fleet holds already) and the flagship.
+ArmyResult checkStacks(Player& player, const std::vector<FleetStack>& stacks, const WireArmy* army,
+                       const WireHero& hero) {
+    if (stacks.size() > kStackSlots) return ArmyResult::BadStacks;
+    double tonnage = 0;
+    for (const FleetStack& entry : stacks) {
+        if (entry.num < 0) return ArmyResult::BadStacks;
+        if (entry.num == 0) continue;
+        const WireSoldierTemplate* design = designOf(player, entry.templateId);
+        if (!design) return ArmyResult::BadStacks;
+        const auto sameDesign = [&](const FleetStack& other) { return other.templateId == entry.templateId; };
+        if (std::ranges::count_if(stacks, sameDesign) > 1) return ArmyResult::BadStacks;
+        const auto* atRest = findBy(
+            player.state<ShipsState>().stacks,
+            [&](const WireSoldier& stack) {
+                return stack.templateId == design->id && stack.flag == toInt(StageType::Free);
+            },
+            true);
+        const WireSoldier* held = army ? fleetStack(player, army->id, design->id) : nullptr;
+        const Long available = (atRest ? atRest->num : 0) + (held ? held->num : 0);
+        if (entry.num > available) return ArmyResult::TooFewShips;
+        tonnage += partsTotal(player.sheets, design->parts, "Tonnage") * static_cast<double>(entry.num);
+    }
+    if (tonnage > tonnageOf(player.sheets, hero)) return ArmyResult::TooHeavy;
+    return ArmyResult::Ok;
+}
+
+/// An id of 0 forms a fleet; another recomposes that fleet, freeing a flagship that it replaces.
+ArmyResult composeFleet(Player& player, const CreateArmyMessage& request) {
+    const auto stacks = wire::fromJson<std::vector<FleetStack>>(request.soldiers);
+    if (!stacks) return ArmyResult::BadStacks;
+    auto& armies = player.state<ArmiesState>().armies;
+    WireArmy* army = nullptr;
+    if (request.id != 0) {
+        army = findBy(armies, &WireArmy::id, request.id);
+        if (!army) return ArmyResult::NoSuchFleet;
+        if (army->flag != toInt(ArmyStateType::Free)) return ArmyResult::NotAtHome;
+    }
+    const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, request.heroId);
+    if (!hero) return ArmyResult::NoSuchFlagship;
+    const bool leads = army && army->heroId == hero->id;
+    if (!leads && hero->flag != toInt(HeroFlag::Free)) return ArmyResult::FlagshipBusy;
+    if (const ArmyResult checked = checkStacks(player, *stacks, army, *hero); checked != ArmyResult::Ok)
+        return checked;
+
+    if (army) {
+        disembark(player, *army);
+        if (!leads) setHeroFlag(player, army->heroId, HeroFlag::Free);
+    } else {
+        army = &armies.emplace_back(WireArmy{.id = player.newId(),
+                                             .flag = toInt(ArmyStateType::Free),
+                                             .name = "Squadron " + std::to_string(armies.size() + 1),
+                                             .createArmyTime = player.now()});
+    }
+    army->heroId = hero->id;
+    load(player, *army, *stacks);
+    player.push(GC_ARMY_UPDATE, *army);
+    if (!leads) setHeroFlag(player, hero->id, HeroFlag::InFleet);
+    return ArmyResult::Ok;
+}
+
+ArmyResult rename(Player& player, const RenameArmyMessage& request) {
+    WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.id);
+    if (!army) return ArmyResult::NoSuchFleet;
+    if (request.name.empty() || request.name.size() > kNameBytes) return ArmyResult::BadName;
+    army->name = request.name;
+    player.push(GC_ARMY_UPDATE, *army);
+    return ArmyResult::Ok;
+}
+
+/// Only a fleet at home breaks up; the answer's id of 0 says that it did not.
+DisbandArmyResultMessage disband(Player& player, const DisbandArmyMessage& request) {
+    auto& armies = player.state<ArmiesState>().armies;
+    WireArmy* army = findBy(armies, &WireArmy::id, request.id);
+    if (!army || army->flag != toInt(ArmyStateType::Free)) return {0};
+    disembark(player, *army);
+    setHeroFlag(player, army->heroId, HeroFlag::Free);
+    std::erase_if(armies, [&](const WireArmy& each) { return each.id == request.id; });
+    return {request.id};
 }
 
 /// Shares most of the flagship's tonnage evenly among the first designs of the classes.
@@ -40,14 +191,22 @@ WireArmy formSampleFleet(Player& player, WireHero& hero, std::string name,
                   .name = std::move(name),
                   .lastUpdateTime = player.now()};
     const double share = tonnageOf(player.sheets, hero) * kLoad / static_cast<double>(classes.size());
+    std::vector<FleetStack> stacks;
     for (const ShipType type : classes) {
         const auto* design =
             findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::shipType, toInt(type));
         if (!design) continue;
-        const int count =
-            floorToInt(divideOrZero(share, partsTotal(player.sheets, design->parts, "Tonnage")));
-        if (count > 0) embark(player, army, *design, count);
+        const auto* atRest = findBy(
+            player.state<ShipsState>().stacks,
+            [&](const WireSoldier& stack) {
+                return stack.templateId == design->id && stack.flag == toInt(StageType::Free);
+            },
+            true);
+        const int fits = floorToInt(divideOrZero(share, partsTotal(player.sheets, design->parts, "Tonnage")));
+        const int count = std::min<int>(fits, atRest ? static_cast<int>(atRest->num) : 0);
+        if (count > 0) stacks.push_back({longText(design->id), count});
     }
+    load(player, army, stacks);
     return army;
 }
 
@@ -55,24 +214,46 @@ ReArmyListMessage armyList(Player& player) {
     return {player.state<ArmiesState>().armies};
 }
 
+/// The lightest flagship of all, which no fleet of the veteran's could follow with all its ships.
+void grantLightFlagship(Player& player) {
+    const auto& rows = player.sheets.hero_Hero;
+    std::optional<int> lightest;
+    for (const int id : rows.sortedIds()) {
+        if (rows.getHeroType<int>(id) == kAllianceHeroType || rows.getHeroType<int>(id) == kFodderHeroType)
+            continue;
+        if (!lightest || rows.getHeroCostLimit(id) < rows.getHeroCostLimit(*lightest)) lightest = id;
+    }
+    if (lightest) grantHero(player, *lightest);
+}
+
 }  // namespace
 
+/// Three fleets: one at home, one flying out and one gathering (the marches send those two). A light flagship
+/// stays free.
 void ArmiesState::seedVeteran(Player& player) {
     using enum ShipType;
     const std::pair<const char*, std::vector<ShipType>> fleets[] = {{"First Light", {Type1, Type2, Type3}},
                                                                     {"Iron Tide", {Type2, Type3, Type4}},
                                                                     {"Outriders", {Type1, Type2}}};
+    const auto isLeader = [&](const WireHero& hero) {
+        return hero.flag == toInt(HeroFlag::Free) &&
+               player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
+    };
     for (const auto& [name, classes] : fleets) {
-        WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::flag, toInt(HeroFlag::Free));
-        if (!hero) return;
+        WireHero* hero = findBy(player.state<HeroesState>().heroes, isLeader, true);
+        if (!hero) break;
         armies.push_back(formSampleFleet(player, *hero, name, classes));
         armies.back().createArmyTime = player.identity.createTime + std::ssize(armies) * kDay;
     }
+    grantLightFlagship(player);
 }
 
 void addArmy(Features& features) {
     features.keep<ArmiesState>();
     features.on(CG_GET_ARMY_LIST, GC_RE_ARMY_LIST, armyList);
+    features.on(CG_CREATE_ARMY, composeFleet);
+    features.on(CG_RENAME_ARMY, rename);
+    features.on(CG_DISBAND_ARMY, GC_DISBAND_ARMY_RESULT, disband);
 }
 
 }  // namespace qf::sandbox

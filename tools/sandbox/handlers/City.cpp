@@ -50,6 +50,8 @@ void produce(Player& player) {
     grant(player, output);
 }
 
+}  // namespace
+
 GetCityInfoBackMessage cityInfo(Player& player) {
     const auto& city = player.state<CityState>();
     const auto& wallet = player.state<Wallet>();
@@ -66,8 +68,6 @@ GetCityInfoBackMessage cityInfo(Player& player) {
             .resourceTechC = wallet.resourceTechC,
             .fuel = wallet.fuel};
 }
-
-}  // namespace
 
 double effectValue(Player& player, int effectId) {
     return buildingEffect(player, effectId) + techEffect(player, effectId) + buffEffect(player, effectId);

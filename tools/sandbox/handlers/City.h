@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/network/server2client/City.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -16,6 +17,9 @@ struct CityState {
 
     void seedNew(Player& player) { producedUntil = player.now(); }
 };
+
+/// What the client is told of the base: where it is, and its stores.
+[[nodiscard]] GetCityInfoBackMessage cityInfo(Player& player);
 
 /// The sum of an effect over the player's buildings, technologies and running buffs.
 [[nodiscard]] double effectValue(Player& player, int effectId);

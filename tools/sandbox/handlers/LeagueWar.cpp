@@ -1,8 +1,10 @@
 #include "script/network/client2server/LeagueWar.h"
 
+#include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
@@ -32,6 +34,64 @@ GetLeagueSoldierListBackMessage stock(Player& player, const GetLeagueSoldierList
 
 LeagueArmyListMessage armyList(Player& player) {
     return {player.state<LeagueForces>().armies};
+}
+
+enum class LeagueArmyResult { Ok = 1, NoSuchFleet, NoSuchFlagship, FlagshipBusy, BadStacks };
+
+/// The alliance's fleets take their flagship and stacks as they are sent: its ships are the alliance's.
+LeagueArmyResult composeLeagueFleet(Player& player, Long id, Long heroId, const std::string& soldiers) {
+    auto& forces = player.state<LeagueForces>();
+    if (!wire::fromJson<std::vector<FleetStack>>(soldiers)) return LeagueArmyResult::BadStacks;
+    WireHero* hero = findBy(forces.heroes, &WireHero::id, heroId);
+    if (!hero) return LeagueArmyResult::NoSuchFlagship;
+    WireArmy* army = nullptr;
+    if (id != 0) {
+        army = findBy(forces.armies, &WireArmy::id, id);
+        if (!army) return LeagueArmyResult::NoSuchFleet;
+    }
+    const bool leads = army && army->heroId == heroId;
+    if (!leads && hero->flag != toInt(HeroFlag::Free)) return LeagueArmyResult::FlagshipBusy;
+    if (!army) {
+        army =
+            &forces.armies.emplace_back(WireArmy{.id = player.newId(),
+                                                 .flag = toInt(ArmyStateType::Free),
+                                                 .name = "Guard " + std::to_string(forces.armies.size() + 1),
+                                                 .createArmyTime = player.now()});
+    } else if (!leads) {
+        if (WireHero* former = findBy(forces.heroes, &WireHero::id, army->heroId)) {
+            former->flag = toInt(HeroFlag::Free);
+            player.push(GC_UPDATELEAGUEHERO, *former);
+        }
+    }
+    army->heroId = heroId;
+    army->soldiers = soldiers;
+    army->lastUpdateTime = player.now();
+    hero->flag = toInt(HeroFlag::InFleet);
+    player.push(GC_UPDATELEAGUEHERO, *hero);
+    player.push(GC_GET_LEAGUEARMY, *army);
+    return LeagueArmyResult::Ok;
+}
+
+LeagueArmyResult createLeagueArmy(Player& player, const CreateLeagueArmyMessage& request) {
+    return composeLeagueFleet(player, 0, request.heroId, request.soldiers);
+}
+
+LeagueArmyResult updateLeagueArmy(Player& player, const UpdateLeagueArmyMessage& request) {
+    return composeLeagueFleet(player, request.id, request.heroId, request.soldiers);
+}
+
+/// Answered with the whole list, which no longer holds the fleet if it was at home.
+LeagueArmyListMessage disbandLeagueArmy(Player& player, const DisbandLeagueArmyMessage& request) {
+    auto& forces = player.state<LeagueForces>();
+    if (WireArmy* army = findBy(forces.armies, &WireArmy::id, request.id);
+        army && army->flag == toInt(ArmyStateType::Free)) {
+        if (WireHero* hero = findBy(forces.heroes, &WireHero::id, army->heroId)) {
+            hero->flag = toInt(HeroFlag::Free);
+            player.push(GC_UPDATELEAGUEHERO, *hero);
+        }
+        std::erase_if(forces.armies, [&](const WireArmy& each) { return each.id == request.id; });
+    }
+    return armyList(player);
 }
 
 GetLeagueBuffListBackMessage buffList(Player& player) {
@@ -94,6 +154,9 @@ void addLeagueWar(Features& features) {
     features.mergeRepeats(CG_G_LEAGHUE_SOLDIERSES);
     features.on(CG_LEAGUESOLDIER_LIST, GC_LEAGUESOLDIER_LIST, stock);
     features.on(CG_GET_LEAGUEARMY_LIST, GC_GET_LEAGUEARMY_LIST, armyList);
+    features.on(CG_CREATE_LEAGUEARMY, createLeagueArmy);
+    features.on(CG_UPDATE_LEAGUEARMY, updateLeagueArmy);
+    features.on(CG_DISBAND_LEAGUEARMY, GC_GET_LEAGUEARMY_LIST, disbandLeagueArmy);
     features.on(CG_GET_LEAGUEBUFF_LIST, GC_GET_LEAGUEBUFF_LIST, buffList);
     features.on(CG_GET_ALLY_INFO_FORSTAR, GC_ALLY_INFO_FORSTAR, allyList);
     features.on(CG_REQUEST_REINFORCE_LIST, GC_REQUEST_REINFORCE_LIST, reinforceRequests);

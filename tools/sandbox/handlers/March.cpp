@@ -5,6 +5,7 @@
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
@@ -13,8 +14,11 @@ namespace qf::sandbox {
 namespace {
 
 constexpr double kReturnSeconds = 90;
+/// What bringing a fleet home at once costs while it flies out or reinforces, in diamonds.
+constexpr Long kRecallNowPrice = 100;
+constexpr int kRecallNow = 2;
 
-enum class MarchResult { Ok = 1, NoSuchMarch };
+enum class MarchResult { Ok = 1, NoSuchMarch, OnItsWayHome, TooPoor };
 
 void setFleetState(Player& player, Long armyId, ArmyStateType state) {
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, armyId);
@@ -61,13 +65,23 @@ void arriveHome(Player& player, const MarchDetails& march) {
     setFleetState(player, march.armyId, ArmyStateType::Free);
 }
 
+/// A fleet on its way home flies a march of its own, which the routes and the fleet's menu count down.
 void turnBack(Player& player, const MarchDetails& march) {
-    QueueSlot* slot = freeSlot(player, QueueType::Recall);
+    if (march.armyStatus == "RETURN") return arriveHome(player, march);
+    QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return arriveHome(player, march);
     MarchDetails journey = march;
     journey.armyStatus = "RETURN";
     setFleetState(player, march.armyId, ArmyStateType::Back);
     startJob(player, *slot, kReturnSeconds, journey);
+    // Once more, for the lists that rebuild on the fleet's update and look for its march there.
+    setFleetState(player, march.armyId, ArmyStateType::Back);
+}
+
+/// A fleet that reaches its goal does what it came for, and may stay there.
+void arrive(Player& player, const MarchDetails& march) {
+    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
+    turnBack(player, march);
 }
 
 QueueSlot* runningMarch(Player& player, Long queueId) {
@@ -75,11 +89,21 @@ QueueSlot* runningMarch(Player& player, Long queueId) {
     return job && job->type == QueueType::March ? job : nullptr;
 }
 
+/// Along the way back, or at once: for diamonds while the fleet flies out or reinforces, free from a stay.
 MarchResult recall(Player& player, const CancelQueueMessage& request) {
     QueueSlot* march = runningMarch(player, request.queueId);
     if (!march) return MarchResult::NoSuchMarch;
+    const auto details = march->details<MarchDetails>();
+    if (request.optType == kRecallNow) {
+        const bool priced = details.armyStatus == "DEPARTURE" || details.armyStatus == "REINFORCE";
+        if (priced && !pay(player, {.gold = kRecallNowPrice})) return MarchResult::TooPoor;
+        cancelJob(player, *march);
+        arriveHome(player, details);
+        return MarchResult::Ok;
+    }
+    if (details.armyStatus == "RETURN") return MarchResult::OnItsWayHome;
     cancelJob(player, *march);
-    turnBack(player, march->details<MarchDetails>());
+    turnBack(player, details);
     return MarchResult::Ok;
 }
 
@@ -97,7 +121,7 @@ void addMarch(Features& features) {
     features.keep<MarchesState>();
     features.on(CG_CANCEL_QUEUE, recall);
     features.on(CG_GALAXYOVERGO, takeShortcut);
-    features.onJobDone(QueueType::March, turnBack);
+    features.onJobDone(QueueType::March, arrive);
     features.onJobDone(QueueType::Recall, arriveHome);
 }
 

@@ -15,4 +15,8 @@ struct MarchDetails {
     WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ)
 };
 
+/// What a fleet does when it reaches its goal. True when it stays there on a job of its own, such as
+/// gathering; otherwise it heads for home.
+bool arriveAtGoal(Player& player, const MarchDetails& march);
+
 }  // namespace qf::sandbox

@@ -1,8 +1,12 @@
 #include "tools/sandbox/handlers/World.h"
 
+#include <cstdlib>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "script/base/enum/Enum_Build.h"
+#include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/World.h"
 #include "tools/sandbox/core/Features.h"
@@ -189,6 +193,26 @@ WireStar as(WireStar star, StarType type, const Param& param = {}) {
     return star;
 }
 
+/// A city's param keeps the order in which it is written: its level is its ninth member, where the client
+/// looks for it.
+WireStar asCity(WireStar star, const Param& owner) {
+    constexpr std::array kLead{"roleId",   "roleName",   "roleImg",  "cityName",
+                               "vipLevel", "fightPower", "leagueId", "leagueName"};
+    nlohmann::ordered_json text;
+    for (const char* key : kLead) {
+        text[key] = owner.contains(key)                   ? owner[key]
+                    : std::string_view{key} == "leagueId" ? Param(0)
+                                                          : Param("");
+    }
+    text["roleMainCityLevel"] = owner.value("roleMainCityLevel", 1);
+    for (const auto& [key, value] : owner.items()) {
+        if (!text.contains(key)) text[key] = value;
+    }
+    star.starType = toInt(StarType::Earth);
+    star.param = text.dump();
+    return star;
+}
+
 int levelAt(const WireStar& star, Random& dice) {
     return std::min(floorToInt(distanceFromHome(star.galaxyId)), kTopLevel - kLevelSpread) +
            dice.between(1, kLevelSpread);
@@ -228,16 +252,29 @@ WireStar contested(Player& player, WireStar star, StarType type) {
     return as(star, type);
 }
 
+/// Beaten groups are marked "0", and a star whose groups are all beaten has no kind.
+WireStar withChanges(Player& player, WireStar star) {
+    if (star.starType != toInt(StarType::Monster)) return star;
+    const auto& changes = player.state<StarsState>().changes;
+    const StarChange* change = findBy(changes, &StarChange::starId, star.starId);
+    if (!change || change->monsterState.empty()) return star;
+    Param param = Param::parse(star.param);
+    param["monsterState"] = change->monsterState;
+    star.param = param.dump();
+    if (change->monsterState.find('1') == std::string::npos) star.starType = 0;
+    return star;
+}
+
 std::optional<WireStar> makeStar(Player& player, int galaxyId, int posZ, Site site) {
     const WireStar star{.starId = starIdAt(galaxyId, posZ), .galaxyId = galaxyId, .posZ = posZ};
     const auto dice = diceFor(galaxyId, posZ);
-    if (const auto city = knownCity(player, star, *dice)) return as(star, StarType::Earth, *city);
+    if (const auto city = knownCity(player, star, *dice)) return asCity(star, *city);
     switch (site) {
         case Empty: break;
         case Sun: return as(star, StarType::Sun);
         case Barren: return as(star, StarType::Planet);
         case Fertile: return as(star, StarType::Earth);
-        case City: return as(star, StarType::Earth, settler(star.starId, *dice));
+        case City: return asCity(star, settler(star.starId, *dice));
         case Raiders: return as(star, StarType::Monster, raiders(levelAt(star, *dice)));
         case Boss:
             return as(star, StarType::Monster,
@@ -270,7 +307,56 @@ PositionResult checkPosition(Player& player, const ValidPosStarMessage& request)
     return valid ? PositionResult::Valid : PositionResult::NoSuchPlace;
 }
 
+GetMonsterStarInfoBackMessage monsterStarInfo(Player& player, const GetMonsterStarInfoMessage& request) {
+    const auto star = findStar(player, request.starId);
+    if (!star) return {.starId = request.starId};
+    const std::string groups = Param::parse(star->param).value("monsterBeanId", "");
+    const StarChange* change =
+        findBy(player.state<StarsState>().changes, &StarChange::starId, request.starId);
+    const int group = std::atoi(groups.c_str());
+    return {.starId = request.starId,
+            .monsterBeanId = groups,
+            .bossArmy = change && !change->bossArmy.empty() ? change->bossArmy : fullBossArmy(player, group)};
+}
+
 }  // namespace
+
+void StarsState::seedVeteran(Player& player) {
+    constexpr int kBeatenSlot = 2;
+    constexpr int kClearedSlot = 5;
+    constexpr int kBossSlot = 13;
+    changes.push_back({.starId = starIdAt(kHomeGalaxy, kBeatenSlot), .monsterState = "1;0;1"});
+    changes.push_back({.starId = starIdAt(kHomeGalaxy, kClearedSlot), .monsterState = "0;0;0"});
+    // As makeStar picks it, from the dice of the place.
+    const int group = pick(*diceFor(kHomeGalaxy, kBossSlot), kBossGroups);
+    // Half of each stack, rounded up, is still flying.
+    std::string army;
+    for (const auto& entry : StringUtil::split(fullBossArmy(player, group), '|')) {
+        const auto pieces = StringUtil::split(entry, '=');
+        if (pieces.size() < 2) continue;
+        army += fmt::format("{}={}|", pieces[0], (std::atoi(pieces[1].c_str()) + 1) / 2);
+    }
+    changes.push_back({.starId = starIdAt(kHomeGalaxy, kBossSlot), .bossArmy = army});
+}
+
+StarChange& changeOf(Player& player, Long starId) {
+    auto& changes = player.state<StarsState>().changes;
+    if (StarChange* change = findBy(changes, &StarChange::starId, starId)) return *change;
+    return changes.emplace_back(StarChange{.starId = starId});
+}
+
+std::string fullBossArmy(Player& player, int groupId) {
+    constexpr int kStacks = 6;
+    const auto& groups = player.sheets.monster_Monster_Group;
+    std::string army;
+    for (int stack = 1; stack <= kStacks; ++stack) {
+        const int ships = groups.numberAt<int>(groupId, fmt::format("Monster_Num{}", stack));
+        if (ships > 0)
+            army += fmt::format("{}={}|", groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)),
+                                ships);
+    }
+    return army;
+}
 
 std::unique_ptr<Random> diceFor(int galaxyId, int posZ) {
     return makeSeededRandom(static_cast<std::uint64_t>(starIdAt(galaxyId, posZ)));
@@ -288,7 +374,8 @@ std::vector<WireStar> starsOf(Player& player, int galaxyId) {
     std::vector<WireStar> stars;
     if (!hasStars(player, galaxyId)) return stars;
     for (int posZ = 0; const Site site : planOf(player, galaxyId)) {
-        if (auto star = makeStar(player, galaxyId, posZ++, site)) stars.push_back(std::move(*star));
+        if (auto star = makeStar(player, galaxyId, posZ++, site))
+            stars.push_back(withChanges(player, std::move(*star)));
     }
     return stars;
 }
@@ -301,7 +388,9 @@ std::optional<WireStar> findStar(Player& player, Long starId) {
 
 void addWorld(Features& features) {
     features.on(CG_GETGALAXYSTARS, GC_GETGALAXYSTARS, galaxyStars);
+    features.keep<StarsState>();
     features.on(CG_GETSTARINFO, GC_GETSTARINFO, starInfo);
+    features.on(CG_GETMONSTERSTARINFO, GC_GETMONSTERSTARINFO, monsterStarInfo);
     features.on(CG_VALIDPOSSTAR, checkPosition);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "script/mvc/instance/model/profile/GalaxyRecord.h"
@@ -17,6 +18,31 @@ inline constexpr int kMainStarSlot = 2;
 inline constexpr std::array kTerritorySlots{kMainStarSlot, 1, 3, 4, 5};
 /// Those of a mining galaxy.
 inline constexpr std::array kBeaconSlots{1, 3};
+
+/// What fleets have done to a star, saved over what its place gives it.
+struct StarChange {
+    Long starId{};
+    /// A flag for each group, as the star's param writes it; empty while none is beaten.
+    std::string monsterState;
+    /// A boss's ships still alive, as "template=count|..."; empty while it is unhurt.
+    std::string bossArmy;
+    WIRE_FIELDS(starId, monsterState, bossArmy)
+};
+
+struct StarsState {
+    static constexpr auto kKey = "stars";
+    std::vector<StarChange> changes;
+    WIRE_FIELDS(changes)
+
+    /// The veteran has beaten the normal raiders of home slot 2 and all of slot 5, and hurt the boss.
+    void seedVeteran(Player& player);
+};
+
+/// The star's change, added empty if there is none.
+[[nodiscard]] StarChange& changeOf(Player& player, Long starId);
+
+/// A boss's ships as the rules start them: "template=count|...".
+[[nodiscard]] std::string fullBossArmy(Player& player, int groupId);
 
 /// The dice that decide one place of the world. They always fall the same way.
 [[nodiscard]] std::unique_ptr<Random> diceFor(int galaxyId, int posZ);

@@ -6,12 +6,11 @@
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/mvc/instance/model/profile/QueueRecord.h"
 #include "script/network/client2server/Queue.h"
+#include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/queue/Modules.h"
 
 namespace qf {
 namespace {
-
-constexpr int kRecallOption = 1;
 
 bool canAskHelp(const QueueRecord& job) {
     return isDevelopment(job.queueType) && job.param.usehelp.value_or(0) == 0 &&
@@ -39,9 +38,7 @@ void perform(JobAction action, const Shared<QueueRecord>& job) {
         case JobAction::AskHelp: return l_msgSender->sendMessage(CG_REQUEST_HELP_QUEUE, {.queueId = job->id});
         case JobAction::SpeedUp: return l_command->createModule(modules::Accelerate, {.queue = job});
         case JobAction::FinishFree: return l_msgSender->sendMessage(CG_FINISH_QUEUE, {.queueId = job->id});
-        case JobAction::Recall:
-            return l_msgSender->sendMessage(CG_CANCEL_QUEUE,
-                                            {.queueId = job->id, .optType = kRecallOption, .param = "{}"});
+        case JobAction::Recall: return recallMarch(job->id, RecallOption::Recall);
     }
 }
 

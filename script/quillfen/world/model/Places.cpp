@@ -23,7 +23,17 @@ std::optional<StarPlace> placeIn(int galaxyId, int z) {
 }
 
 std::string placeText(StarPlace place) {
-    return fmt::format("x:{} y:{} z:{}", place.galaxy.x, place.galaxy.y, place.z);
+    return placeText(place, PlaceStyle::Plain);
+}
+
+std::string placeText(StarPlace place, PlaceStyle style) {
+    const auto [x, y] = place.galaxy;
+    switch (style) {
+        case PlaceStyle::Plain: break;
+        case PlaceStyle::Spaced: return fmt::format("x:{}  y:{}  z:{}", x, y, place.z);
+        case PlaceStyle::Short: return fmt::format("{}x,{}y,{}z", x, y, place.z);
+    }
+    return fmt::format("x:{} y:{} z:{}", x, y, place.z);
 }
 
 }  // namespace qf

@@ -19,4 +19,12 @@ namespace qf {
 /// "x:12 y:7 z:3".
 [[nodiscard]] std::string placeText(StarPlace place);
 
+/// The three ways in which the star panels print a place.
+enum class PlaceStyle {
+    Plain,   ///< "x:12 y:7 z:3"
+    Spaced,  ///< "x:12  y:7  z:3", as the scouts' dialog has it
+    Short    ///< "12x,7y,3z", on beacons and towers
+};
+[[nodiscard]] std::string placeText(StarPlace place, PlaceStyle style);
+
 }  // namespace qf

@@ -7,6 +7,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/quillfen/world/Modules.h"
 
 namespace qf {
 namespace {
@@ -60,6 +61,14 @@ Allegiance allegianceOf(const StarRecord& star) {
     const Profile_Union& alliance = *l_profile->union_;
     const bool allied = alliance.isHaveLeague() && star.param.leagueId == alliance.getUnionInfo().leagueId;
     return allied ? Allegiance::Allied : Allegiance::Foreign;
+}
+
+ExpeditionArgs expeditionTo(const StarRecord& star) {
+    return {.galaxyId = star.galaxyId,
+            .posZ = star.posZ,
+            .starId = star.starId,
+            .starType = star.starType,
+            .roleId = star.param.roleId};
 }
 
 }  // namespace qf

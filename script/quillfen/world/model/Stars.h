@@ -27,4 +27,8 @@ namespace qf {
 enum class Allegiance { Own, Allied, Foreign };
 [[nodiscard]] Allegiance allegianceOf(const StarRecord& star);
 
+struct ExpeditionArgs;
+/// The target of a fleet sent against this star, at the first difficulty.
+[[nodiscard]] ExpeditionArgs expeditionTo(const StarRecord& star);
+
 }  // namespace qf

@@ -88,6 +88,9 @@ struct StarRecord {
     std::string starImg;
     StarParam param;
     StarMarks marks;
+    /// The value of the ninth member of the param, in the order that the server wrote it, which is where a
+    /// city's level stands. Only an answer about this one star gives it.
+    std::optional<std::string> levelText;
 };
 
 /// A galaxy's row of the sheet, and what the server has added to it.

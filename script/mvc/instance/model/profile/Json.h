@@ -22,6 +22,10 @@ class Json {
 public:
     [[nodiscard]] static Json parse(std::string_view text);
 
+    /// The value of the object's member at `position` (from 0) in the order in which the text writes them: a
+    /// string without its quotes, anything else as written. Nothing when the text is no object or has fewer.
+    [[nodiscard]] static std::optional<std::string> memberTextAt(std::string_view text, std::size_t position);
+
     /// False for an absent value and for null.
     [[nodiscard]] bool present() const;
 

@@ -6,6 +6,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Json.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
@@ -168,6 +169,8 @@ void Profile_World::setStarState(const GetStarInfoBackMessage& message) {
     StarMarks marks = std::move(star->marks);
     *star = StarRecord::read(message);
     star->marks = std::move(marks);
+    constexpr std::size_t kLevelMember = 8;
+    star->levelText = Json::memberTextAt(message.param, kLevelMember);
 }
 
 void Profile_World::setGalaxyStates(const MineGalaxyStateBackMessage& message) {

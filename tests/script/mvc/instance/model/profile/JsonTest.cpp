@@ -14,6 +14,17 @@ TEST(Json, AnythingUnexpectedReadsAsAbsent) {
     }
 }
 
+TEST(Json, ReadsAMemberByItsPlaceInTheText) {
+    constexpr auto kText = R"({"z":1,"a":"b,c","m":{"n":2},"last":"}"})";
+    EXPECT_EQ(Json::memberTextAt(kText, 0), "1");
+    EXPECT_EQ(Json::memberTextAt(kText, 1), "b,c");
+    EXPECT_EQ(Json::memberTextAt(kText, 2), R"({"n":2})");
+    EXPECT_EQ(Json::memberTextAt(kText, 3), "}");
+    for (const char* text : {kText, "[1,2,3,4,5]", "", "{broken"}) {
+        EXPECT_EQ(Json::memberTextAt(text, 4), std::nullopt) << text;
+    }
+}
+
 TEST(Json, IdentifiersAreExactInEveryForm) {
     const auto ids = Json::parse(R"([9007199254740993, "0020000000000001"])").elements();
     ASSERT_EQ(ids.size(), 2);

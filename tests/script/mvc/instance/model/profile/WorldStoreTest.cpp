@@ -107,6 +107,19 @@ TEST_F(WorldStore, AStarsOwnAnswerChangesItsRecordInPlaceAndAListMakesANewOne) {
     EXPECT_FALSE(world.getStarInfo(1, 8));
 }
 
+TEST_F(WorldStore, KeepsTheNinthMemberOfAStarsOwnAnswerOnly) {
+    constexpr auto kCity =
+        R"({"roleId":5,"roleName":"Ash, Jr.","roleImg":"1","cityName":"Haven","vipLevel":2,"fightPower":9,)"
+        R"("leagueId":0,"leagueName":"","roleMainCityLevel":14,"leagueShort":"X"})";
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 7, .galaxyId = 1, .param = kCity}}});
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, std::nullopt);
+    server.push(GC_GETSTARINFO, {.starId = 7, .galaxyId = 1, .param = kCity});
+    // The comma in the name is no separator, and the level stands ninth however the keys would sort.
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, "14");
+    server.push(GC_GETSTARINFO, {.starId = 7, .galaxyId = 1, .param = R"({"roleId":5})"});
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, std::nullopt);
+}
+
 TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
     test::Heard changes{g_siganl_Update_World_BattleInfo};
     server.push(GC_UPDATEDETECTMSG, {.msg = "no state"});

@@ -1,0 +1,78 @@
+// The piece bag with hundreds of pieces of maps.
+
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/server2client/City.h"
+#include "script/quillfen/bounty/Modules.h"
+#include "script/quillfen/bounty/logic/Map_SPLogic.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+constexpr int kFirstPiece = 700'001;
+constexpr double kScrollStep = 7;
+
+/// Pieces of exploration maps, a few of each in the bag.
+struct FullPieceBag : test::TestClient {
+    explicit FullPieceBag(int pieces) {
+        log::setLevel(log::Level::Error);
+        std::string sheet = "id@Item_Branch@Item_Desc@Item_Icon@Item_Name@Item_Quality@Item_Type";
+        ReItemListMessage bag;
+        for (int id = kFirstPiece; id < kFirstPiece + pieces; ++id) {
+            sheet += fmt::format("#{}@2@One of four.@chart_1_piece_{}@Piece {}@3@3", id, id % 4 + 1, id);
+            bag.itemList.push_back({id, 3});
+        }
+        addFile("config/Item_Item_Use.txt", sheet);
+        server.push(GC_RE_ITEM_LIST, bag);
+        l_command->createModule(modules::Map_SP, {.infoType = PointKind::Exploration});
+    }
+
+    static ListView& list() { return *l_command->getLogic<Map_SPLogic>(modules::Map_SP)->view->listView_bag; }
+    std::size_t drawCalls() { return engine.render().batches().size(); }
+};
+
+/// Fills the bag, and reports the most rows that one frame added.
+void pieceBagFill(benchmark::State& state) {
+    const auto pieces = static_cast<std::size_t>(state.range(0));
+    const std::size_t rows = (pieces + 3) / 4;
+    std::size_t mostInAFrame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FullPieceBag bag(static_cast<int>(pieces));
+        state.ResumeTiming();
+        for (std::size_t before = 0; FullPieceBag::list().itemCount() < rows;
+             before = FullPieceBag::list().itemCount()) {
+            bag.frames();
+            mostInAFrame = std::max(mostInAFrame, FullPieceBag::list().itemCount() - before);
+        }
+    }
+    state.counters["rowsInAFrame"] = static_cast<double>(mostInAFrame);
+}
+BENCHMARK(pieceBagFill)->Arg(40)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A frame while the filled bag scrolls through all its rows.
+void pieceBagScroll(benchmark::State& state) {
+    const int pieces = static_cast<int>(state.range(0));
+    FullPieceBag bag(pieces);
+    bag.wait(pieces / 4.0 / 60 + 1);
+    ListView& list = FullPieceBag::list();
+    const double range = std::max(list.innerSize().height - list.size().height, 1.0);
+    std::size_t drawCalls = 0;
+    for (auto _ : state) {
+        list.scrollTo({0, std::fmod(list.scrollOffset().y + kScrollStep, range)});
+        bag.frames();
+        drawCalls = std::max(drawCalls, bag.drawCalls());
+    }
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(pieceBagScroll)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,167 @@
+#include "script/quillfen/army/logic/ArmyLogic.h"
+
+#include <algorithm>
+
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Tap.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Army.h"
+#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
+#include "script/mvc/instance/model/signal/Signal_Army.h"
+#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/mvc/instance/model/signal/Signal_LeagueArmy.h"
+#include "script/network/client2server/Army.h"
+#include "script/quillfen/army/logic/Army_ItemLogic.h"
+#include "script/quillfen/army/logic/Army_itemMenuLogic.h"
+#include "script/quillfen/army/logic/Army_newFleetLogic.h"
+
+namespace qf {
+namespace {
+
+constexpr double kTapBlock = 0.5;
+constexpr std::string_view kMenuName = "Army_itemMenu";
+constexpr std::string_view kNewFleetName = "Army_newFleet";
+
+/// A plain container of its content's size, named so that the list finds it.
+template <class Control>
+std::unique_ptr<Widget> holderOf(NewView<Control> made, std::string name) {
+    auto holder = std::make_unique<Widget>();
+    holder->setSize(made.control.node().size());
+    holder->setName(std::move(name));
+    holder->addChild(std::move(made.node));
+    return holder;
+}
+
+}  // namespace
+
+void ArmyLogic::setView() {
+    l_framework->setPanelSize(*view);
+    view->listView_army->setShowScrollBar(true);
+}
+
+void ArmyLogic::addSlot() {
+    l_framework->addSlot2Signal(this, g_signal_ARMY_LIST, &ArmyLogic::reFreshUI);
+    l_framework->addSlot2Signal(this, l_signal_LEAGUE_ARMY_LIST, &ArmyLogic::reFreshUI);
+    l_framework->addSlot2Signal(this, g_signal_DISBAND_ARMY_RESULT, &ArmyLogic::updateDisbandArmy);
+    // A login brings a flagship update for each flagship: one rebuild a frame is enough.
+    redrawOn(&ArmyLogic::updateList, g_signal_ARMY_UPDATE, g_signal_HERO_UPDATE);
+}
+
+void ArmyLogic::updateView(const KJ_TYPE& /*kind*/) {
+    reFreshUI();
+}
+
+void ArmyLogic::reFreshUI() {
+    updateList();
+    view->listView_army->scrollToTop();
+}
+
+void ArmyLogic::updateList() {
+    ListView& list = *view->listView_army;
+    std::optional<Records<ArmyRecord>> fleets;
+    if (kind() == KJ_TYPE::Alliance) {
+        fleets = l_profile->unionShip->getLeagueArmyList();
+    } else if (l_profile->army->hasArmyList()) {
+        fleets = l_profile->army->getArmyList();
+    } else {
+        l_msgSender->sendMessage(CG_GET_ARMY_LIST);
+    }
+    list.removeAllChildren();
+    fleets_.clear();
+    // The menu went with the rows, so the next tap on any row opens one.
+    touchIndex_.reset();
+    touchStage_ = 0;
+    if (!fleets) return;
+
+    std::ranges::stable_sort(*fleets, [](const Shared<ArmyRecord>& a, const Shared<ArmyRecord>& b) {
+        return a->createArmyTime < b->createArmyTime;
+    });
+    for (std::size_t position = 0; position < fleets->size(); ++position) {
+        addRow((*fleets)[position], position);
+    }
+    list.addChild(holderOf(makeView<Army_newFleetControl>(kind()), std::string{kNewFleetName}));
+    list.refreshView();
+}
+
+void ArmyLogic::addRow(const Shared<ArmyRecord>& army, std::size_t position) {
+    fleets_[army->id] = army;
+    auto holder = holderOf(makeView<Army_ItemControl>({.army = army, .index = position, .kind = kind()}),
+                           std::to_string(army->id));
+    holder->setTouchable(true);
+    Widget& container = *holder;
+    bindEventCallBack(this, &container,
+                      [this, id = army->id](Widget& tapped) { onItemWidgetClick(id, tapped); });
+    view->listView_army->addChild(std::move(holder));
+}
+
+std::optional<std::size_t> ArmyLogic::positionOf(const Node& item) const {
+    const auto items = view->listView_army->items();
+    const auto found = std::ranges::find_if(items, [&](const auto& each) { return each.get() == &item; });
+    if (found == items.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - items.begin());
+}
+
+void ArmyLogic::onItemWidgetClick(Long armyId, Widget& container) {
+    if (tapBlocked_) return;
+    tapBlocked_ = true;
+    after(kTapBlock, [this] { tapBlocked_ = false; });
+
+    auto position = positionOf(container);
+    if (!position) return;
+    if (position == touchIndex_) {
+        touchStage_ = touchStage_ == 1 ? 0 : 1;
+        if (touchStage_ == 1) {
+            createArmyMenu(armyId, *position);
+        } else {
+            removeMenu();
+            view->listView_army->refreshView();
+        }
+    } else {
+        touchStage_ = 1;
+        removeMenu();
+        // A menu above the row has gone, which moved the row up.
+        position = positionOf(container);
+        if (!position) return;
+        createArmyMenu(armyId, *position);
+    }
+    touchIndex_ = position;
+}
+
+void ArmyLogic::removeMenu() {
+    if (Node* menu = view->listView_army->childByName(kMenuName)) menu->remove();
+}
+
+void ArmyLogic::createArmyMenu(Long armyId, std::size_t position) {
+    menuId_ = armyId;
+    const auto fleet = fleets_.find(armyId);
+    if (fleet == fleets_.end()) return;
+    // Built under this screen's name, so that its dialogs outlive the menu but not the list.
+    auto holder = std::make_unique<Widget>();
+    holder->setName(std::string{kMenuName});
+    auto& menu = addHostedView<Army_itemMenuControl>(
+        *holder, moduleName(), {.army = fleet->second, .index = position, .kind = kind()});
+    holder->setSize(menu.node().size());
+    ListView& list = *view->listView_army;
+    if (list.itemCount() <= position + 1) {
+        list.addChild(std::move(holder));
+    } else {
+        list.insertItem(std::move(holder), position + 1);
+    }
+    list.refreshView();
+}
+
+void ArmyLogic::updateDisbandArmy(std::int64_t armyId) {
+    if (armyId == 0) {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_0"), SHOWTYPE::DOWN);
+    } else {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_1"), SHOWTYPE::UP);
+        if (Node* row = view->listView_army->childByName(std::to_string(armyId))) row->remove();
+        if (menuId_ == armyId) removeMenu();
+    }
+    updateList();
+}
+
+}  // namespace qf

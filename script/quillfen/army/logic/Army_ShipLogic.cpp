@@ -1,0 +1,74 @@
+#include "script/quillfen/army/logic/Army_ShipLogic.h"
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/army/logic/SlotLook.h"
+#include "script/quillfen/army/model/ShipChoice.h"
+#include "script/quillfen/common/Modules.h"
+
+namespace qf {
+namespace {
+
+/// The slots that take the second look of the empty and the filled slot.
+bool secondLine(int index) {
+    return index == 1 || index == 3 || index == 4 || index == 6;
+}
+
+bool secondFrame(int index) {
+    return index == 1 || index == 3 || index == 4;
+}
+
+void notice(std::string_view key) {
+    l_command->createModule(modules::AlertPanel, {.msg = l_lang->getClientText(key)});
+}
+
+}  // namespace
+
+void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
+    info_ = slot;
+    const bool filled = slot.soldier.has_value();
+    view->Panel_2->setVisible(filled);
+    view->Panel_1->setVisible(!filled);
+    if (filled) {
+        stopPlaceholder(*view->Image_Regter);
+        // A design that the stores lack keeps the layout's look.
+        if (const auto design = Tools::getTemplateDateById(slot.soldier->templateId, slot.kind)) {
+            view->Text_3->setText(design->templateName + " x" + std::to_string(slot.soldier->num));
+            if (!design->Parts_Icon.empty())
+                view->Image_Icon->setImage("image/ship/" + design->Parts_Icon + ".png");
+        }
+    } else {
+        playPlaceholder(*view->Image_Regter);
+    }
+    view->Node_2->setVisible(secondLine(slot.index));
+    view->Node_1->setVisible(!secondLine(slot.index));
+    view->Image_Icon_2->setVisible(secondFrame(slot.index));
+    view->Image_Icon_1->setVisible(!secondFrame(slot.index));
+}
+
+void Army_ShipLogic::onEditShip() {
+    l_audioUtils->playEffect(sounds::kButton);
+    std::optional<double> tonnageLeft;
+    Shared<ArmyRecord> army;
+    if (info_.id) army = Tools::getArmyInfo(*info_.id, info_.kind);
+    if (army) {
+        tonnageLeft = army->Tonnage.value_or(0) - army->UseTonnage;
+        if (army->flag != ArmyStateType::Free) return;
+    }
+    if (!info_.heroId) {
+        l_QvTipsLabel->alert(l_lang->getClientText("FLAGSHIP_ALERT_3"), SHOWTYPE::DOWN);
+        return;
+    }
+    if (!info_.soldier) {
+        switch (checkEmptySlot(info_.kind, takenDesigns(army.get()), tonnageLeft)) {
+            case EmptySlotRefusal::TonnageLimit: return notice("ARMY_USE_TON_LIMIT");
+            case EmptySlotRefusal::NoFreeShips: return notice("NOT_FREE_SHIP");
+            case EmptySlotRefusal::None: break;
+        }
+    }
+    l_command->createModule(modules::Army_selectShip, info_);
+}
+
+}  // namespace qf

@@ -1,0 +1,13 @@
+#include "script/quillfen/army/model/EditFleet.h"
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/quillfen/army/Modules.h"
+
+namespace qf {
+
+void editFleet(const Shared<ArmyRecord>& army, KJ_TYPE kind) {
+    l_tools->setIsCreateArmy(true);
+    l_command->createModule(modules::Army_create, {.army = army, .kind = kind});
+}
+
+}  // namespace qf

@@ -1,0 +1,61 @@
+#include "script/quillfen/bounty/logic/Bounty_MenuLogic.h"
+
+#include "platform/scene/Director.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/network/client2server/World.h"
+
+namespace qf {
+
+void Bounty_MenuLogic::setView() {
+    const double room =
+        l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
+    view->ScrollView_1->setY((room - view->ScrollView_1->size().height) / 2);
+}
+
+void Bounty_MenuLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETEXPLOREINFO, &Bounty_MenuLogic::onPoints);
+}
+
+void Bounty_MenuLogic::updateView(const PointMenuArgs& args) {
+    infoType_ = args.infoType;
+    l_framework->emit(g_signal_HIDDEN_QUEUE_LIST);
+}
+
+void Bounty_MenuLogic::destoryModule() {
+    l_framework->emit(g_signal_SHOW_QUEUE_LIST);
+    l_command->destoryModule(modules::Bounty_Map);
+    l_command->destoryModule(modules::BountyMap_Synthesis);
+    l_command->destoryModule(modules::Bounty_MonsterInfo);
+    l_command->destoryModule(modules::Bounty_MineInfo);
+}
+
+void Bounty_MenuLogic::onButton_14Click() {
+    l_command->createModule(modules::Bounty_Map, {.infoType = infoType_});
+}
+
+void Bounty_MenuLogic::onButton_15Click() {
+    l_command->createModule(modules::Map_SP, {.infoType = infoType_});
+}
+
+void Bounty_MenuLogic::onButton_16Click() {
+    l_msgSender->sendMessage(CG_GETEXPLOREINFO, {.infoType = toInt(infoType_)});
+}
+
+void Bounty_MenuLogic::onPoints(const GetExploreInfoBackMessage& answer) {
+    if (answer.exploreList.empty()) {
+        // Both hubs say it with the same words.
+        l_QvTipsLabel->alert(l_lang->getClientText("NO_POINT_TYPE_1"), SHOWTYPE::DOWN);
+        return;
+    }
+    const WireExplorePoint& point = answer.exploreList.front();
+    const auto panel = point.infoType == toInt(PointKind::Exploration) ? modules::Bounty_MineInfo
+                                                                       : modules::Bounty_MonsterInfo;
+    l_command->createModule(panel, {.point = point, .canDelete = true});
+}
+
+}  // namespace qf

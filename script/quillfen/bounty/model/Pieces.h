@@ -1,0 +1,18 @@
+#pragma once
+
+#include "script/base/enum/Enum_Item.h"
+#include "script/quillfen/bounty/Modules.h"
+
+// Which items are the maps and the pieces of each kind of point.
+namespace qf {
+
+/// Any kind but exploration counts as a bounty.
+[[nodiscard]] constexpr ItemBranch pieceBranch(PointKind kind) {
+    return ItemBranch{kind == PointKind::Exploration ? 2 : 3};
+}
+
+[[nodiscard]] constexpr ItemBranch mapBranch(PointKind kind) {
+    return ItemBranch{kind == PointKind::Exploration ? 4 : 5};
+}
+
+}  // namespace qf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/world/control/Player_MineControl.h"
+#include "script/quillfen/world/logic/StarPanel.h"
+
+namespace qf {
+
+/// The panel of a beacon: its state, its galaxy's buff, the alliance that holds it and until when. The
+/// alliance's fleet screen sends from it; this panel hears the send's result, also while it lies hidden.
+class Player_MineLogic final : public StarPanel<Player_MineControl> {
+public:
+    void setView() override;
+    void addSlot() override;
+
+    void onButton_45Click() { openFleets(kAttack); }
+    void onButton_InfoClick() { openFleets(kReinforce); }
+    void onButton_Info2Click() { openFleets(kWithdraw); }
+    void onButton_46Click();
+    void onButton_jijieClick();
+    void onButton_20Click();
+    void onSprite_ZBDClick() {}
+    void onButton_CloseClick() { close(); }
+
+private:
+    static constexpr int kBeacon = 6;
+    static constexpr int kAttack = 11;
+    static constexpr int kReinforce = 12;
+    static constexpr int kWithdraw = 13;
+
+    void draw(const StarRecord& star) override;
+    void openFleets(int goType);
+    void onSent(const CommonResultMsgMessage& result);
+};
+
+}  // namespace qf

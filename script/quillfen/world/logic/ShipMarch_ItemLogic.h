@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Shared.h"
+#include "script/mvc/instance/model/profile/ArmyRecord.h"
+#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/quillfen/world/control/ShipMarch_ItemControl.h"
+
+namespace qf {
+
+struct MarchRow {
+    Shared<ArmyRecord> army;
+    Shared<QueueRecord> queue;
+    /// The list's, called when the row has changed its height.
+    Callback<void()> callback;
+};
+
+/// A fleet under way: its state, goal and the time left, and below it, on a tap, what may be done with it.
+class ShipMarch_ItemLogic final : public PartLogic<ShipMarch_ItemControl, MarchRow> {
+public:
+    void setView() override;
+    void addSlot() override;
+    void updateView(const MarchRow& row) override;
+
+    void onImage_bgClick();
+    void onButton_ShipClick();
+    void onButton_huichengClick() {}
+    void onButton_jiasuClick();
+    void onButton_zhaohuiClick();
+
+private:
+    void tick();
+    void updateQueueItem(const Shared<QueueRecord>& queue);
+
+    MarchRow row_;
+    Timer countdown_;
+    Size folded_;
+    double unfoldHeight_ = 0;
+    double bgY_ = 0;
+    bool unfolded_ = false;
+};
+
+}  // namespace qf

@@ -1,0 +1,129 @@
+#include "script/quillfen/world/model/MonsterStrength.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+
+namespace qf {
+namespace {
+
+constexpr int kStacks = 6;
+constexpr int kDropColumns = 10;
+
+}  // namespace
+
+Strength& Strength::operator+=(const Strength& other) {
+    Air_Defense += other.Air_Defense;
+    Anti_Missile += other.Anti_Missile;
+    Armor += other.Armor;
+    Shield += other.Shield;
+    Combat_Power += other.Combat_Power;
+    for (std::size_t i = 0; i < Damage.size(); ++i)
+        Damage[i] += other.Damage[i];
+    return *this;
+}
+
+Strength& Strength::operator*=(double factor) {
+    for (double* each : {&Air_Defense, &Anti_Missile, &Armor, &Shield, &Combat_Power})
+        *each *= factor;
+    for (double& each : Damage)
+        each *= factor;
+    return *this;
+}
+
+std::optional<Strength> heroStrength(int heroId) {
+    if (heroId == 0) return std::nullopt;
+    const auto& heroes = l_cfg2profile->hero_Hero;
+    const auto& equipment = l_cfg2profile->item_Item_Equip;
+    // The flagship's row has only the power of the five stats.
+    Strength hero{.Combat_Power = heroes.getCombatPower(heroId)};
+    for (const std::string& piece : StringUtil::split(heroes.getHeroEquip(heroId), '|')) {
+        const auto id = toWholeNumber(piece);
+        if (!id) continue;
+        hero.Air_Defense += equipment.getAirDefense(*id);
+        hero.Anti_Missile += equipment.getAntiMissile(*id);
+        hero.Armor += equipment.getArmor(*id);
+        hero.Shield += equipment.getShield(*id);
+        hero.Combat_Power += equipment.getCombatPower(*id);
+        const int branch = equipment.getItemBranch<int>(*id);
+        if (branch >= 1 && branch <= static_cast<int>(hero.Damage.size()))
+            hero.Damage[static_cast<std::size_t>(branch - 1)] += equipment.getDamage(*id);
+    }
+    return hero;
+}
+
+std::optional<Strength> shipStrength(int templateId) {
+    if (templateId == 0) return std::nullopt;
+    const ShipBuild ship =
+        l_profile->ship->parts2Ship(l_cfg2profile->ship_Parts_Ship_Templet.getParts(templateId));
+    Strength one{.Air_Defense = ship.Air_Defense,
+                 .Anti_Missile = ship.Anti_Missile,
+                 .Armor = ship.Armor,
+                 .Shield = ship.Shield,
+                 .Combat_Power = ship.Combat_Power};
+    for (std::size_t i = 0; i < one.Damage.size(); ++i)
+        one.Damage[i] = ship.Param[i];
+    return one;
+}
+
+Strength groupStrength(int groupId) {
+    const auto& groups = l_cfg2profile->monster_Monster_Group;
+    Strength group = heroStrength(groups.getMonsterHeroID<int>(groupId)).value_or(Strength{});
+    for (int stack = 1; stack <= kStacks; ++stack) {
+        const double count = groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
+        if (count <= 0) continue;
+        auto ship = shipStrength(groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)));
+        if (!ship) continue;
+        *ship *= count;
+        group += *ship;
+    }
+    return group;
+}
+
+double groupShips(int groupId) {
+    const auto& groups = l_cfg2profile->monster_Monster_Group;
+    double total = 0;
+    for (int stack = 1; stack <= kStacks; ++stack)
+        total += groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
+    return total;
+}
+
+std::vector<DropEntry> dropRow(int dropId, std::size_t slots) {
+    const auto& drops = l_cfg2profile->drop_Drop;
+    std::vector<DropEntry> row;
+    for (int column = 1; column <= kDropColumns && row.size() < slots; ++column) {
+        const double num = drops.numberAt<double>(dropId, fmt::format("Item_Num{}", column));
+        if (num > 0) row.push_back({drops.numberAt<int>(dropId, fmt::format("Item_ID{}", column)), num});
+    }
+    return row;
+}
+
+double remainingShips(std::string_view bossArmy) {
+    double remaining = 0;
+    for (const std::string& entry : StringUtil::split(bossArmy, '|')) {
+        const auto pieces = StringUtil::split(entry, '=');
+        if (pieces.size() < 2) continue;
+        const auto count = toNumber(pieces[1]);
+        if (count && std::isfinite(*count)) remaining += *count;
+    }
+    return remaining;
+}
+
+int bossPercent(double remaining, double total) {
+    if (total <= 0) return 0;
+    return static_cast<int>(std::ceil(remaining / total * 100));
+}
+
+double bossPower(double power, double remaining, double total) {
+    if (total <= 0) return 0;
+    return std::floor(power * (remaining / total));
+}
+
+}  // namespace qf

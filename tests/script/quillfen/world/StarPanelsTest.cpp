@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/network/client2server/World.h"
+#include "script/network/server2client/Army.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/World.h"
+#include "script/quillfen/world/Modules.h"
+#include "tests/support/WorldClient.h"
+
+namespace qf {
+namespace {
+
+using namespace testing;
+using enum StarType;
+
+class StarPanels : public Test, public test::WorldClient {
+protected:
+    StarPanels() { openWorld(); }
+
+    Shared<StarRecord> shownStar(const WireStar& entry) {
+        reveal({entry});
+        return l_profile->world->getStarInfo(entry.galaxyId, entry.starId);
+    }
+};
+
+TEST_F(StarPanels, ATabWithoutAGroupDoesNothing) {
+    l_command->createModule(modules::Monster_Attack,
+                            shownStar(star(2, Monster, R"({"monsterBeanId":"11;12","monsterState":"1;1"})")));
+    settle();
+    const std::string easy = textOf("Monster_Attack/Text_Number_1");
+    tap("Monster_Attack/Button_PT");
+    const std::string normal = textOf("Monster_Attack/Text_Number_1");
+    EXPECT_NE(normal, easy);
+    tap("Monster_Attack/Button_KN");
+    EXPECT_EQ(textOf("Monster_Attack/Text_Number_1"), normal);
+}
+
+TEST_F(StarPanels, ABossHearsOnlyAboutItsOwnStar) {
+    const auto boss = shownStar(star(13, Monster, R"({"monsterBeanId":"901","monsterState":"1"})"));
+    l_command->createModule(modules::MonsterBoss_Attack, boss);
+    settle();
+    EXPECT_THAT(server.sent(CG_GETMONSTERSTARINFO), ElementsAre(FieldsAre(boss->starId)));
+    server.push(GC_GETMONSTERSTARINFO,
+                {.starId = boss->starId + 1, .monsterBeanId = "901", .bossArmy = "1=1|"});
+    EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "");
+    server.push(GC_GETMONSTERSTARINFO,
+                {.starId = boss->starId, .monsterBeanId = "901", .bossArmy = "a=b|=|"});
+    EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "0%");
+    EXPECT_EQ(textOf("MonsterBoss_Attack/Text_Number_1"), "0");
+}
+
+/// The confirm of a send under a shield keeps what it sends, so a rebuild of the rows does not lose it;
+/// once the list has closed, a yes does nothing.
+class ShieldedSend : public StarPanels, public WithParamInterface<bool> {};
+
+TEST_P(ShieldedSend, OutlivesItsRowButNotItsList) {
+    constexpr Long kFleet = 41;
+    const bool closeFirst = GetParam();
+    server.push(GC_RE_ARMY_LIST, {{{.id = kFleet, .flag = 1, .name = "Lone"}}});
+    server.push(GC_GETBUFFLIST, {{{.buffId = 51, .buffEndTime = kNow * 10}}});
+    l_command->createModule(modules::Ship_Expedition,
+                            {.galaxyId = kHomeGalaxy, .posZ = 4, .starId = 904, .roleId = 77});
+    settle();
+    tap("Ship_Expedition/viewItem1/Button_Expedition");
+    settle();
+    ASSERT_TRUE(shown("AlertPanel/button_confirm"));
+    server.push(GC_ARMY_UPDATE, {.id = kFleet, .flag = 1, .name = "Lone"});
+    if (closeFirst) {
+        l_command->destoryModule(modules::Ship_Expedition);
+        settle();
+    }
+    tap("AlertPanel/button_confirm");
+    settle();
+    const auto sent = server.sent(CG_GOBATTLE);
+    if (closeFirst) {
+        EXPECT_THAT(sent, IsEmpty());
+        return;
+    }
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].armyId, kFleet);
+    EXPECT_EQ(sent[0].starId, 904);
+    EXPECT_EQ(sent[0].param, R"({"monsterType":1})");
+}
+
+INSTANTIATE_TEST_SUITE_P(StarPanels, ShieldedSend, Bool());
+
+}  // namespace
+}  // namespace qf

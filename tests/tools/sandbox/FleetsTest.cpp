@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "script/base/enum/Enum_Army.h"
+#include "script/base/enum/Enum_Ship.h"
+#include "script/network/client2server/Army.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/network/client2server/Queue.h"
+#include "tests/support/SandboxClient.h"
+#include "tests/support/TempFiles.h"
+#include "tools/sandbox/Sandbox.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/March.h"
+#include "tools/sandbox/handlers/Ship.h"
+
+namespace qf::sandbox {
+namespace {
+
+using test::SandboxClient;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SandboxFleets : public testing::Test {
+protected:
+    SandboxFleets()
+        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
+
+    void pass(Long millis) {
+        clock.advance(static_cast<double>(millis) / kSecond);
+        sandbox.game().update();
+    }
+
+    [[nodiscard]] std::string result() const { return client.last(GC_COMMON_RESULT_MSG).result; }
+    [[nodiscard]] WireArmy& fleet(std::size_t index) { return player.state<ArmiesState>().armies.at(index); }
+    [[nodiscard]] WireHero& freeFlagship() {
+        return *findBy(
+            player.state<HeroesState>().heroes,
+            [&](const WireHero& hero) {
+                return hero.flag == toInt(HeroFlag::Free) &&
+                       player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
+            },
+            true);
+    }
+    /// The ships of the design at rest.
+    [[nodiscard]] Long atRest(Long designId) {
+        const auto* stack = findBy(
+            player.state<ShipsState>().stacks,
+            [&](const WireSoldier& each) {
+                return each.templateId == designId && each.flag == toInt(StageType::Free);
+            },
+            true);
+        return stack ? stack->num : 0;
+    }
+    [[nodiscard]] QueueSlot& marchOf(Long armyId) {
+        return *findBy(
+            player.state<Queues>().slots,
+            [&](const QueueSlot& slot) {
+                return slot.type == QueueType::March && slot.running &&
+                       slot.details<MarchDetails>().armyId == armyId;
+            },
+            true);
+    }
+
+    log::Capture logged;
+    VirtualClock clock;
+    test::TempDir folder;
+    Sandbox sandbox;
+    SandboxClient client{sandbox};
+    Player& player = client.enterGame();
+};
+
+TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) {
+    WireHero& hero = freeFlagship();
+    const Long design = player.state<ShipsState>().designs.front().id;
+    const Long before = atRest(design);
+    const std::string one = R"([{"templateId":")" + std::to_string(design) + R"(","num":3}])";
+    client.send(CG_CREATE_ARMY, {.id = 0, .heroId = hero.id, .soldiers = one});
+    EXPECT_EQ(result(), "1");
+    const WireArmy formed = client.last(GC_ARMY_UPDATE);
+    EXPECT_EQ(atRest(design), before - 3);
+    EXPECT_EQ(client.last(GC_HERO_UPDATE).flag, toInt(HeroFlag::InFleet));
+    EXPECT_FALSE(client.received(GC_SOLDIER_UPDATE).empty());
+
+    // Too many ships, more than the flagship carries, nonsense and a fleet that is away are refused.
+    for (const std::string& soldiers :
+         {R"([{"templateId":")" + std::to_string(design) + R"(","num":99999}])", std::string{"not json"},
+          std::string{R"([{"templateId":"12","num":-1}])"}}) {
+        client.send(CG_CREATE_ARMY, {.id = formed.id, .heroId = hero.id, .soldiers = soldiers});
+        EXPECT_NE(result(), "1") << soldiers;
+    }
+    client.send(CG_CREATE_ARMY, {.id = fleet(1).id, .heroId = fleet(1).heroId, .soldiers = "[]"});
+    EXPECT_NE(result(), "1");
+
+    client.send(CG_RENAME_ARMY, {.id = formed.id, .name = std::string(19, 'x')});
+    EXPECT_NE(result(), "1");
+    client.send(CG_RENAME_ARMY, {.id = formed.id, .name = "Vanguard"});
+    EXPECT_EQ(client.last(GC_ARMY_UPDATE).name, "Vanguard");
+
+    client.send(CG_DISBAND_ARMY, {.id = fleet(1).id});
+    EXPECT_EQ(client.last(GC_DISBAND_ARMY_RESULT).id, 0);
+    client.send(CG_DISBAND_ARMY, {.id = formed.id});
+    EXPECT_EQ(client.last(GC_DISBAND_ARMY_RESULT).id, formed.id);
+    EXPECT_EQ(atRest(design), before);
+    EXPECT_EQ(hero.flag, toInt(HeroFlag::Free));
+}
+
+TEST_F(SandboxFleets, ALighterFlagshipIsRefusedAFleetItCannotCarry) {
+    const WireArmy& first = fleet(0);
+    client.send(CG_CREATE_ARMY, {.id = first.id, .heroId = freeFlagship().id, .soldiers = first.soldiers});
+    EXPECT_NE(result(), "1");
+    // The old flagship stays.
+    EXPECT_NE(client.received(GC_ARMY_UPDATE).size(), 1U);
+}
+
+TEST_F(SandboxFleets, RecallingNowCostsDiamondsOnTheWayOutAndAFleetGoesHomeOnAMarch) {
+    const Long flying = fleet(1).id;
+    const Long gathering = fleet(2).id;
+    const Long gold = player.state<Wallet>().gold;
+    client.send(CG_CANCEL_QUEUE, {.queueId = marchOf(flying).id, .optType = 2, .param = "{}"});
+    EXPECT_EQ(result(), "1");
+    EXPECT_EQ(player.state<Wallet>().gold, gold - 100);
+    EXPECT_EQ(fleet(1).flag, toInt(ArmyStateType::Free));
+
+    client.send(CG_CANCEL_QUEUE, {.queueId = marchOf(gathering).id, .optType = 1, .param = "{}"});
+    EXPECT_EQ(fleet(2).flag, toInt(ArmyStateType::Back));
+    QueueSlot& home = marchOf(gathering);
+    EXPECT_EQ(home.details<MarchDetails>().armyStatus, "RETURN");
+    client.send(CG_CANCEL_QUEUE, {.queueId = home.id, .optType = 1, .param = "{}"});
+    EXPECT_NE(result(), "1");
+    pass(home.endtime - player.now() + kSecond);
+    EXPECT_EQ(fleet(2).flag, toInt(ArmyStateType::Free));
+}
+
+TEST_F(SandboxFleets, TheAllianceFormsChangesAndDisbandsItsFleets) {
+    auto& forces = player.state<LeagueForces>();
+    ASSERT_FALSE(forces.heroes.empty());
+    const Long heroId = forces.heroes.front().id;
+    client.send(CG_CREATE_LEAGUEARMY, {.heroId = heroId, .soldiers = "[]"});
+    EXPECT_EQ(result(), "1");
+    const WireArmy formed = client.last(GC_GET_LEAGUEARMY);
+    client.send(CG_CREATE_LEAGUEARMY, {.heroId = heroId, .soldiers = "[]"});
+    EXPECT_NE(result(), "1");
+    client.send(CG_UPDATE_LEAGUEARMY,
+                {.id = formed.id, .heroId = heroId, .soldiers = R"([{"templateId":"1","num":2}])"});
+    EXPECT_EQ(client.last(GC_GET_LEAGUEARMY).soldiers, R"([{"templateId":"1","num":2}])");
+    client.send(CG_DISBAND_LEAGUEARMY, {.id = formed.id});
+    EXPECT_THAT(client.last(GC_GET_LEAGUEARMY_LIST).armyList, IsEmpty());
+}
+
+}  // namespace
+}  // namespace qf::sandbox
