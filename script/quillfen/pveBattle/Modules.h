@@ -26,6 +26,14 @@ struct StarBoxArgument {
     int starBoxId = 0;
 };
 
+/// A sweep of a stage won on every difficulty: how many runs the energy pays for, at most.
+struct RaidsArgument {
+    int pointId = 0;
+    int difficultyType = 0;
+    Long armyId{};
+    int mopboardCount = 0;
+};
+
 }  // namespace qf
 
 namespace qf::modules {
@@ -44,6 +52,9 @@ inline constexpr Module<StageArgument> Pve_LevelInfo{"Pve_LevelInfo",
 
 /// What a star box holds, and its claim.
 inline constexpr Module<StarBoxArgument> Pve_BoxInfo{"Pve_BoxInfo", placement::kDimmed};
+
+/// The count of runs of a sweep.
+inline constexpr Module<RaidsArgument> Pve_Raids{"Pve_Raids", placement::kDimmed};
 
 /// The outcome of a campaign battle, opened with the result that came with the attack.
 inline constexpr Module<AttackPointBackMessage> Pve_Victory{"Pve_Victory", placement::kDimmed};
