@@ -60,4 +60,7 @@ inline constexpr Module<RaidsArgument> Pve_Raids{"Pve_Raids", placement::kDimmed
 inline constexpr Module<AttackPointBackMessage> Pve_Victory{"Pve_Victory", placement::kDimmed};
 inline constexpr Module<AttackPointBackMessage> Pve_Defeat{"Pve_Defeat", placement::kDimmed};
 
+/// The ships that each side lost in a campaign battle, read from its report.
+inline constexpr Module<AttackPointBackMessage> Pve_AccateInfo{"Pve_AccateInfo", placement::kDimmed};
+
 }  // namespace qf::modules

@@ -63,7 +63,7 @@ struct CampaignState {
         for (int stage = 1; stage <= 12; ++stage)
             stages.push_back({kFirstChapter * 100 + stage, "222"});
         for (const auto& [stage, flags] :
-             {std::pair{1, "222"}, {2, "221"}, {3, "210"}, {4, "200"}, {5, "100"}})
+             {std::pair{1, "222"}, {2, "222"}, {3, "210"}, {4, "221"}, {5, "221"}, {6, "100"}})
             stages.push_back({(kFirstChapter + 1) * 100 + stage, flags});
         boxes = {{kFirstChapter, "100"}};
     }
@@ -82,6 +82,12 @@ enum class SweepRefusal { NotStarred = 2, TooLittleEnergy, BadCount };
 enum class BoxAnswer { NotYet = 0, Claimed = 1, Already = 2 };
 
 constexpr int kMostRuns = 10;
+/// The stages whose result carries the codes that switch the result screens: the boss of the first chapter
+/// leaves the plain note, and the stage before it sends the fleet home.
+constexpr int kPlainNoteStage = 100112;
+constexpr int kFleetHomeStage = 100111;
+constexpr int kPlainNote = 9998;
+constexpr int kFleetHome = 9997;
 constexpr int kMonsterStacks = 6;
 constexpr int kRounds = 3;
 constexpr Long kFlagshipHp = 6000;
@@ -351,6 +357,10 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
                                  .pointId = request.pointId,
                                  .difficultyType = request.difficultyType,
                                  .battulStatus = won ? 1 : 2,
+                                 .solderStatus = request.pointId == kPlainNoteStage ? kPlainNote : 0,
+                                 .armyStatus = request.pointId == kFleetHomeStage ? kFleetHome : 0,
+                                 // A fleet that lost is told what would have made it stronger.
+                                 .reachLimit = won ? 0 : 1,
                                  .armyId = request.armyId});
 }
 
