@@ -346,7 +346,13 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
     Goods drops;
     if (won) {
         drops = dropsOf(player, dropId);
-        grant(player, drops);
+        Goods reward = drops;
+        const int d = request.difficultyType;
+        reward.resourceA = numberIn(entryOf(stages.getDorpResourceA(request.pointId), d));
+        reward.resourceB = numberIn(entryOf(stages.getDorpResourceB(request.pointId), d));
+        reward.resourceC = numberIn(entryOf(stages.getDorpResourceC(request.pointId), d));
+        reward.resourceD = numberIn(entryOf(stages.getDorpResourceD(request.pointId), d));
+        grant(player, reward);
         recordWin(player, state, request.pointId, request.difficultyType);
     }
     const std::string key = fmt::format("campaign/{}", player.newId());
