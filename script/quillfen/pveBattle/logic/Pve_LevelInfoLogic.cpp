@@ -184,6 +184,7 @@ void Pve_LevelInfoLogic::onGoBattleResult(const AttackPointBackMessage& result) 
             const double inside = std::min(drawn.width / screen.width, drawn.height / screen.height);
             picture->setScale(drawn.width < screen.width || drawn.height < screen.height ? cover : inside);
         }
+        picture->setName(std::string(kCoverName));
         picture->setAnchor({0.5, 0.5});
         picture->setPosition({screen.width / 2, screen.height / 2});
         cover_ = picture.get();

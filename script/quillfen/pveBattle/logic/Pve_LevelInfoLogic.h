@@ -23,6 +23,8 @@ namespace qf {
 class Pve_LevelInfoLogic final : public Logic<Pve_LevelInfoControl, StageArgument> {
 public:
     static constexpr int kMostRuns = 10;
+    /// The picture that covers the screens under a battle.
+    static constexpr std::string_view kCoverName = "battleCover";
 
     void setView() override;
     void addSlot() override;

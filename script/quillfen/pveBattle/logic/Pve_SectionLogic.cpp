@@ -1,6 +1,7 @@
 #include "script/quillfen/pveBattle/logic/Pve_SectionLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -66,15 +67,19 @@ void Pve_SectionLogic::initStage() {
         items_.emplace_back(item.logic);
     }
     built_ = true;
-    if (records_) showRecords();
     turnTo(0);
+    // An answer that came before the pages is shown now, as if it had come after them.
+    if (auto early = std::exchange(early_, std::nullopt)) updateChapter(*early);
 }
 
 void Pve_SectionLogic::updateChapter(const GetChaptertStatusBackMessage& answer) {
     records_.emplace();
     for (const auto& record : answer.starList)
         (*records_)[record.chapterId] = record;
-    if (!built_) return;
+    if (!built_) {
+        early_ = answer;
+        return;
+    }
     showRecords();
     int open = 0;
     for (const auto& record : answer.starList)

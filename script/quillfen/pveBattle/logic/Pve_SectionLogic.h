@@ -44,6 +44,7 @@ private:
     /// The last answer's chapters; none before it comes.
     std::optional<std::map<int, WireChapterStatus>> records_;
     std::optional<int> currentId_;
+    std::optional<GetChaptertStatusBackMessage> early_;
     bool built_ = false;
 };
 
