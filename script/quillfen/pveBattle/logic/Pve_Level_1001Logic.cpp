@@ -2,6 +2,7 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/scene/Action.h"
+#include "platform/widget/Text.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/pveBattle/logic/Pve_LevelItemLogic.h"
 
@@ -10,6 +11,7 @@ namespace qf {
 namespace {
 
 constexpr int kMarkerOrder = 100;
+constexpr int kNamesOrder = 110;
 
 }  // namespace
 
@@ -23,12 +25,16 @@ void Pve_Level_1001Logic::updateView(const ChapterArgument& chapter) {
     marker.setZOrder(kMarkerOrder);
     marker_ = &marker;
     moveMarker(1, 0);
+    // The names lie above every node, so that the map's pictures and its glyphs each come in one run.
+    auto& names = node().add<Node>();
+    names.setZOrder(kNamesOrder);
     for (std::size_t number = 1; number <= kNodes; ++number) {
         Pve_LevelItemLogic& stage = item(number);
         const int pointId = chapter.chapterId * 100 + static_cast<int>(number);
-        stage.view->Pve_Name->setText(std::string(l_cfg2profile->stage_stage_detail.getLevelName(pointId)));
-        const double scale = stage.node().scale().x;
-        if (scale > 0) stage.view->Pve_Name->parent()->setScale(1 / scale);
+        Text& name = *stage.view->Pve_Name;
+        name.setText(std::string(l_cfg2profile->stage_stage_detail.getLevelName(pointId)));
+        const Vec2 place = names.pointFromScene(name.parent()->pointToScene(name.position()));
+        names.addChild(name.detach()).setPosition(place);
         stage.keepMarker(marker);
     }
 }
