@@ -30,7 +30,9 @@ void Features::completeJob(Player& player, QueueType type, std::string_view deta
 
 WebAnswer Features::serve(Realm& realm, const WebRequest& request) const {
     for (const auto& [prefix, handler] : web_) {
-        if (request.path.starts_with(prefix)) return handler(realm, request);
+        if (!request.path.starts_with(prefix)) continue;
+        // Several features may serve below one address; the first that knows the path answers.
+        if (auto answer = handler(realm, request)) return answer;
     }
     return std::nullopt;
 }

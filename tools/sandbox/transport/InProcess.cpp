@@ -10,12 +10,15 @@ namespace {
 constexpr Ports kImaginaryPorts{.http = 8080, .game = 9000};
 constexpr std::size_t kMostPacketsKept = 64;
 
+/// An answer that takes its time. A link that goes down before it is due loses it.
 class DelayedTransfer final : public HttpClient::Transfer {
 public:
-    DelayedTransfer(HttpEvent result, const Clock& clock, double delay)
-        : result_(std::move(result)), clock_(clock), due_(clock.seconds() + delay) {}
+    DelayedTransfer(HttpEvent result, const Clock& clock, double delay, const bool& reachable)
+        : result_(std::move(result)), clock_(clock), due_(clock.seconds() + delay), reachable_(reachable) {}
 
     std::optional<HttpEvent> takeResult() override {
+        if (!reachable_)
+            return HttpEvent{.kind = HttpEvent::Kind::Failed, .error = "the server cannot be reached"};
         if (clock_.seconds() < due_) return std::nullopt;
         return std::move(result_);
     }
@@ -24,6 +27,7 @@ private:
     HttpEvent result_;
     const Clock& clock_;
     double due_;
+    const bool& reachable_;
 };
 
 }  // namespace
@@ -106,7 +110,8 @@ public:
 
 private:
     std::unique_ptr<Transfer> start(const std::string& url, std::size_t) override {
-        return std::make_unique<DelayedTransfer>(fetch(url), network_.clock_, network_.conditions.delay);
+        return std::make_unique<DelayedTransfer>(fetch(url), network_.clock_, network_.conditions.delay,
+                                                 network_.conditions.reachable);
     }
 
     HttpEvent fetch(const std::string& url) {

@@ -4,12 +4,17 @@
 #include "platform/scene/Director.h"
 #include "platform/storage/Files.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
+#include "script/quillfen/building/Modules.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/scene/GameScene.h"
@@ -21,6 +26,7 @@ constexpr double kBeforePush = 0.2;
 constexpr double kBeforeResult = 0.1;
 constexpr double kRoleDataAfterIntro = 5;
 constexpr int kDefeat = 2;
+constexpr double kAfterResult = 1;
 
 }  // namespace
 
@@ -58,6 +64,19 @@ void BattleService::showResult(const AttackPointBackMessage& result) const {
     } else {
         l_command->createModule(modules::Pve_Victory, result);
     }
+}
+
+void BattleService::openShipyardSoon() {
+    l_scheduler->after(kAfterResult, {this, [] {
+                                          const auto yards = l_profile->building->getBuildingByID(
+                                              toInt(BuildingType::Type7));
+                                          if (!yards.empty())
+                                              l_command->createModule(modules::BuildingPanel, *yards.front());
+                                      }});
+}
+
+void BattleService::closePanelsSoon() {
+    l_scheduler->after(kAfterResult, {this, [] { l_framework->closeAllPanel(); }});
 }
 
 void BattleService::replayBattle() {

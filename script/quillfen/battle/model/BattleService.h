@@ -31,6 +31,11 @@ public:
     /// Called as a replay ends: opens the result screen, or the game scene after the intro battle.
     void finishReplay(std::optional<AttackPointBackMessage> result);
 
+    /// What a result screen leaves behind once it has gone: a second later, the light shipyard, or every
+    /// panel closed.
+    void openShipyardSoon();
+    void closePanelsSoon();
+
     /// What the last enterBattle kept.
     [[nodiscard]] const std::optional<AttackPointBackMessage>& keptResult() const { return keptResult_; }
     [[nodiscard]] const std::optional<std::string>& keptText() const { return keptText_; }

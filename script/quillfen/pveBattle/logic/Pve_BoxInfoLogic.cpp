@@ -1,0 +1,75 @@
+#include "script/quillfen/pveBattle/logic/Pve_BoxInfoLogic.h"
+
+#include "platform/widget/ListView.h"
+#include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/network/client2server/Campaign.h"
+#include "script/quillfen/activity/Modules.h"
+#include "script/quillfen/activity/control/Turntable_RankItemControl.h"
+#include "script/quillfen/packs/model/ChestRewards.h"
+
+namespace qf {
+
+namespace {
+
+enum class BoxStatus { Short = 1, Ready, Claimed };
+
+}  // namespace
+
+void addRewardCells(ListView& list, const std::vector<std::pair<int, double>>& items) {
+    for (const auto& [itemId, count] : items) {
+        auto* cell =
+            dynamic_cast<Turntable_RankItemControl*>(addPart(list, modules::Turntable_RankItem, itemId));
+        if (cell) cell->number->setText("x" + StringUtil::format(count));
+    }
+}
+
+void Pve_BoxInfoLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Pve_BoxInfoLogic::onResult);
+}
+
+int Pve_BoxInfoLogic::chestId() const {
+    return l_cfg2profile->stage_star_box.getBoxReward<int>(argu().starBoxId);
+}
+
+void Pve_BoxInfoLogic::updateView(const StarBoxArgument& box) {
+    view->ListView_1->removeAllChildren();
+    std::vector<std::pair<int, double>> items;
+    for (const RewardEntry& reward : chestRewards(chestId()))
+        items.emplace_back(*reward.itemId, reward.num);
+    addRewardCells(*view->ListView_1, items);
+    view->Node_1->setVisible(box.status == toInt(BoxStatus::Ready));
+    view->Node_2->setVisible(box.status == toInt(BoxStatus::Short));
+    view->Node_3->setVisible(box.status == toInt(BoxStatus::Claimed));
+}
+
+void Pve_BoxInfoLogic::onButton_lqClick() {
+    if (argu().status == toInt(BoxStatus::Short)) {
+        l_QvTipsLabel->alert(l_lang->getClientText("CG_GETSTARBOX_0"), SHOWTYPE::DOWN);
+        return;
+    }
+    if (argu().status == toInt(BoxStatus::Claimed)) {
+        l_QvTipsLabel->alert(l_lang->getClientText("CG_GETSTARBOX_2"), SHOWTYPE::DOWN);
+        return;
+    }
+    l_msgSender->sendMessage(CG_GETSTARBOX, {.starBoxId = argu().starBoxId});
+}
+
+void Pve_BoxInfoLogic::onResult(const CommonResultMsgMessage& answer) {
+    if (answer.msgId != CG_GETSTARBOX.id) return;
+    if (answer.result != "1") {
+        l_QvTipsLabel->alert(l_lang->getClientText("CG_GETSTARBOX_" + answer.result), SHOWTYPE::DOWN);
+        return;
+    }
+    const int chapterId = argu().chapterId;
+    auto rewards = chestRewards(chestId());
+    close();
+    l_msgSender->sendMessage(CG_GETPOINTSTATUS, {.chapterId = chapterId});
+    l_QvTipsLabel->playRewardEffect(std::move(rewards));
+}
+
+}  // namespace qf

@@ -1,0 +1,224 @@
+#include "script/quillfen/pveBattle/logic/Pve_Level_PopLogic.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "platform/scene/Director.h"
+#include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Stage.h"
+#include "script/network/client2server/Campaign.h"
+#include "script/quillfen/pveBattle/logic/Pve_LevelItemLogic.h"
+#include "script/quillfen/pveBattle/logic/Pve_Level_1001Logic.h"
+
+namespace qf {
+
+namespace {
+
+constexpr double kCountdownSeconds = 50;
+constexpr double kMarkerSeconds = 0.3;
+/// The energy that the bar counts as full, whatever the role may hold.
+constexpr Long kFullEnergy = 100;
+constexpr double kDesignWidth = 640;
+constexpr std::string_view kFirstMap = "Pve_Level_1001";
+constexpr std::string_view kBoxEffect = "guanka-baoxiang";
+constexpr std::string_view kToggleEffect = "BoxEffect";
+constexpr std::array<std::string_view, Pve_Level_PopLogic::kBoxes> kReadyBoxes{
+    "image/panel/dijibaoxiang_kelingqu.png", "image/panel/zhongjibaoxiang_kelingqu.png",
+    "image/panel/gaojibaoxiang_kelingqu.png"};
+
+[[nodiscard]] std::string_view flagAt(const std::vector<std::string>& flags, std::size_t index) {
+    return index < flags.size() ? std::string_view{flags[index]} : std::string_view{};
+}
+
+}  // namespace
+
+std::string refreshCountdown(std::int64_t unixMillis) {
+    const std::time_t seconds = unixMillis / 1000;
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {};
+    const int hour = local.tm_hour;
+    const int hours = hour < 6 ? 5 - hour : hour < 12 ? 11 - hour : hour < 18 ? 17 - hour : 29 - hour;
+    return fmt::format("{}{}{}{}{}", hours, l_lang->getClientText("Pve_Level_PopLogic_HOUR"),
+                       l_lang->getClientText("PUBLIC_COLON"), 59 - local.tm_min,
+                       l_lang->getClientText("Pve_Level_PopLogic_MINUTE"));
+}
+
+void Pve_Level_PopLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GETPOINTSTATUS, &Pve_Level_PopLogic::updateChapter);
+    l_framework->addSlot2Signal(this, GC_UPDATE_ENERGY, [this] { setRoleStp(); });
+}
+
+void Pve_Level_PopLogic::updateView(const ChapterArgument& chapter) {
+    showCountdown();
+    every(kCountdownSeconds, [this] { showCountdown(); });
+    view->Text_35->setText(std::string(l_cfg2profile->stage_main_stage.getStageName(chapter.chapterId)));
+    view->ScrollView_1->removeAllChildren();
+    setRoleStp();
+    l_msgSender->sendMessage(CG_GETPOINTSTATUS, {.chapterId = chapter.chapterId});
+    buildMap(chapter);
+
+    const auto& sheet = l_cfg2profile->stage_star_box;
+    std::size_t box = 0;
+    for (const int id : sheet.sortedIds()) {
+        if (box == kBoxes) break;
+        if (sheet.getStageId<int>(id) == chapter.chapterId) boxes_[box++] = id;
+    }
+    showBoxes({});
+    showToggle();
+}
+
+void Pve_Level_PopLogic::destoryModule() {
+    l_command->destoryModule(modules::Pve_LevelInfo);
+}
+
+void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
+    // Only some chapters have a drawing of their own; the others are laid out along the first one's route.
+    std::string module = fmt::format("Pve_Level_{}", chapter.chapterId);
+    if (!l_command->registry().find(module)) module = kFirstMap;
+    auto [node, control] = makeView<Pve_Level_1001Control>(chapter, module);
+    ScrollView& area = *view->ScrollView_1;
+    const Size drawn = node->size();
+    const double scale = drawn.height > 0 ? (area.size().height + 20) / drawn.height : 1;
+    node->setScale(scale);
+    node->setPosition({0, -10});
+    map_ = control.logic;
+    area.addChild(std::move(node));
+    area.setInnerSize({drawn.width * scale, area.size().height});
+}
+
+void Pve_Level_PopLogic::setRoleStp() {
+    const Long energy = l_profile->role->getRoleEnergy();
+    view->Text_2->setText(fmt::format("{}/{}", energy, kFullEnergy));
+    view->LoadingBar_1->setPercent(static_cast<double>(std::clamp<Long>(energy, 0, kFullEnergy)));
+}
+
+void Pve_Level_PopLogic::showCountdown() {
+    view->Text_time->setText(refreshCountdown(l_profile->role->getCurTimestamp()));
+}
+
+void Pve_Level_PopLogic::updateChapter(const GetPointStatusBackMessage& answer) {
+    setRoleStp();
+    const std::size_t count = answer.starList.size();
+    const std::size_t shown = std::min(count, Pve_Level_1001Logic::kNodes);
+    int stars = 0;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const WirePointStatus& entry = answer.starList[i];
+        for (const auto& flag : StringUtil::split(entry.pointStatus, '|'))
+            stars += flag == "2" ? 1 : 0;
+        if (map_) map_->item(i + 1).updateView({.point = entry, .armyId = argu().armyId});
+    }
+
+    const auto next = l_profile->stage->getPointStatusById(argu().chapterId + 1);
+    if (next && next->startCount == 0 && count >= Pve_Level_1001Logic::kNodes &&
+        answer.starList[Pve_Level_1001Logic::kNodes - 1].starCount >= 1) {
+        l_QvTipsLabel->alert(l_lang->getClientText("Pve_Level_PopLogic_PASSED"), SHOWTYPE::UP);
+    }
+
+    if (map_ && count < Pve_Level_1001Logic::kNodes) map_->item(count + 1).showKaiSuo = true;
+    if (map_ && count >= 1 && count <= Pve_Level_1001Logic::kNodes) {
+        const auto flags = StringUtil::split(answer.starList[count - 1].pointStatus, '|');
+        if (std::ranges::find(flags, "1") != flags.end()) map_->moveMarker(count, kMarkerSeconds);
+        const double left = map_->item(count).node().sceneBoundsWithChildren().x;
+        if (left > kDesignWidth) {
+            const double width = view->ScrollView_1->content().sceneBoundsWithChildren().width;
+            const double room = width - kDesignWidth / 2;
+            if (room > 0) view->ScrollView_1->scrollToPercent(std::min(100.0, 100 * left / room));
+        }
+    }
+
+    stars_ = stars;
+    view->Text_6->setText(std::to_string(stars_));
+    showBoxes(StringUtil::split(answer.chaptertStarStatus, '|'));
+    showToggle();
+}
+
+void Pve_Level_PopLogic::showBoxes(const std::vector<std::string>& flags) {
+    canGet_ = false;
+    const auto closed = std::array{view->box_1_1, view->box_2_1, view->box_3_1};
+    const auto ready = std::array{view->box_1_2, view->box_2_2, view->box_3_2};
+    const auto claimed = std::array{view->box_1_3, view->box_2_3, view->box_3_3};
+    const auto labels = std::array{view->Text_3, view->Text_4, view->Text_5};
+    for (std::size_t k = 0; k < kBoxes; ++k) {
+        Node& holder = *closed[k]->parent();
+        const std::string effectName = fmt::format("Effect_{}", k + 3);
+        if (!boxes_[k]) {
+            // A box that the rules lack is left out.
+            holder.setVisible(false);
+            labels[k]->setVisible(false);
+            continue;
+        }
+        const int need = l_cfg2profile->stage_star_box.getBoxStar<int>(*boxes_[k]);
+        const std::string_view flag = flagAt(flags, k);
+        const bool reached = need <= stars_;
+        Node* effect = holder.childByName(effectName);
+        if (reached && flag != "1") {
+            for (auto* icon : {closed[k], ready[k], claimed[k]})
+                icon->setOpacity(0);
+            if (!effect) {
+                Armature& jumping = getBoxEffect(holder, effectName);
+                jumping.setPosition(ready[k]->position());
+                jumping.setBoneImage("baoxiang", kReadyBoxes[k]);
+            }
+            canGet_ = true;
+        } else {
+            for (auto* icon : {closed[k], ready[k], claimed[k]})
+                icon->setOpacity(255);
+            if (effect) effect->remove();
+        }
+        ready[k]->setVisible(flag == "0" && reached);
+        claimed[k]->setVisible(flag == "1");
+        closed[k]->setVisible(true);
+        labels[k]->setText(fmt::format("{}/{}", stars_, need));
+    }
+}
+
+void Pve_Level_PopLogic::showToggle() {
+    Node* effect = view->Image_273->childByName(kToggleEffect);
+    if (!stripShown_ && canGet_) {
+        view->Image_275->setVisible(false);
+        if (!effect) {
+            Armature& jumping = getBoxEffect(*view->Image_273, kToggleEffect);
+            jumping.setPosition(view->Image_275->position());
+            jumping.setScale(view->Image_275->scale());
+        }
+        return;
+    }
+    view->Image_275->setVisible(true);
+    if (effect) effect->remove();
+}
+
+void Pve_Level_PopLogic::onImage_273Click() {
+    stripShown_ = !stripShown_;
+    view->Image_257->setVisible(stripShown_);
+    showToggle();
+}
+
+Armature& Pve_Level_PopLogic::getBoxEffect(Node& parent, std::string_view name) {
+    auto& effect = parent.add<Armature>(effectStem(kBoxEffect));
+    effect.setName(std::string(name));
+    effect.play("tiao");
+    return effect;
+}
+
+void Pve_Level_PopLogic::openBox(std::size_t box, int status) {
+    if (!boxes_[box]) return;
+    l_command->createModule(modules::Pve_BoxInfo,
+                            {.status = status, .chapterId = argu().chapterId, .starBoxId = *boxes_[box]});
+}
+
+void Pve_Level_PopLogic::onButton_3Click() {
+    goBack();
+    l_msgSender->sendMessage(CG_GETCHAPTERTSTATUS, {});
+}
+
+}  // namespace qf

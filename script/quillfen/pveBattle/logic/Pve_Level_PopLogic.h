@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/armature/Armature.h"
+#include "platform/core/Owner.h"
+#include "script/network/server2client/Campaign.h"
+#include "script/network/server2client/Role.h"
+#include "script/quillfen/pveBattle/Modules.h"
+#include "script/quillfen/pveBattle/control/Pve_Level_PopControl.h"
+
+namespace qf {
+
+class Pve_Level_1001Logic;
+
+/// How long until the stages refresh, at 06:00, 12:00 and 18:00 local time, as "5 h: 59 min".
+[[nodiscard]] std::string refreshCountdown(std::int64_t unixMillis);
+
+/// One chapter: its map of twelve stages, the stars earned in it, its three star boxes and the player's
+/// energy.
+class Pve_Level_PopLogic final : public Logic<Pve_Level_PopControl, ChapterArgument> {
+public:
+    static constexpr std::size_t kBoxes = 3;
+
+    void addSlot() override;
+    void updateView(const ChapterArgument& chapter) override;
+    void destoryModule() override;
+
+    void onButton_3Click();
+    void onButton_4Click() { closeAll(); }
+    void onImage_273Click();
+    void onBox_1_1Click() { openBox(0, 1); }
+    void onBox_1_2Click() { openBox(0, 2); }
+    void onBox_1_3Click() { openBox(0, 3); }
+    void onBox_2_1Click() { openBox(1, 1); }
+    void onBox_2_2Click() { openBox(1, 2); }
+    void onBox_2_3Click() { openBox(1, 3); }
+    void onBox_3_1Click() { openBox(2, 1); }
+    void onBox_3_2Click() { openBox(2, 2); }
+    void onBox_3_3Click() { openBox(2, 3); }
+
+    [[nodiscard]] Pve_Level_1001Logic* map() const { return map_.get(); }
+    [[nodiscard]] int starTotal() const { return stars_; }
+    [[nodiscard]] bool canGet() const { return canGet_; }
+
+private:
+    void setRoleStp();
+    void showCountdown();
+    void buildMap(const ChapterArgument& chapter);
+    void updateChapter(const GetPointStatusBackMessage& answer);
+    void showBoxes(const std::vector<std::string>& flags);
+    void showToggle();
+    void openBox(std::size_t box, int status);
+    [[nodiscard]] Armature& getBoxEffect(Node& parent, std::string_view name);
+
+    Weak<Pve_Level_1001Logic> map_;
+    /// The chapter's boxes in order; a box without a row is absent.
+    std::array<std::optional<int>, kBoxes> boxes_{};
+    int stars_ = 0;
+    bool canGet_ = false;
+    bool stripShown_ = false;
+};
+
+}  // namespace qf

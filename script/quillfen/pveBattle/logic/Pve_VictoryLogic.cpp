@@ -1,0 +1,148 @@
+#include "script/quillfen/pveBattle/logic/Pve_VictoryLogic.h"
+
+#include <cmath>
+
+#include "platform/scene/Action.h"
+#include "platform/widget/Image.h"
+#include "platform/widget/Text.h"
+#include "script/base/util/AudioUtils.h"
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/network/client2server/Campaign.h"
+#include "script/quillfen/battle/model/BattleService.h"
+#include "script/quillfen/pveBattle/logic/Pve_Victory_ItemLogic.h"
+#include "script/quillfen/tools/DrawUI.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kArmyBack = 9997;
+constexpr int kPlainNote = 9998;
+constexpr double kCountTick = 1.0 / 60;
+constexpr double kCountSteps = 30;
+constexpr double kRowSeconds = 0.2;
+constexpr double kBackdropScale = 1.5;
+
+/// Entry `index`, from 0, of a "|"-separated amount; a missing one is 0.
+[[nodiscard]] Long amountAt(std::string_view cell, int index) {
+    const auto entries = StringUtil::split(cell, '|');
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return 0;
+    return static_cast<Long>(toNumber(entries[static_cast<std::size_t>(index)]).value_or(0));
+}
+
+}  // namespace
+
+std::vector<std::pair<int, Long>> dropRows(std::string_view drops) {
+    std::vector<std::pair<int, Long>> rows;
+    for (const auto& entry : StringUtil::split(drops, ';')) {
+        const auto parts = StringUtil::split(entry, '|');
+        if (parts.size() < 2) continue;
+        const auto item = toWholeNumber(parts[0]);
+        const auto count = toNumber(parts[1]);
+        if (!item || *item <= 0 || !count) continue;
+        rows.emplace_back(*item, static_cast<Long>(*count));
+    }
+    std::ranges::reverse(rows);
+    return rows;
+}
+
+void Pve_VictoryLogic::setView() {
+    view->Node_1->setVisible(false);
+    view->Node_2->setVisible(false);
+    view->Image_68->setVisible(false);
+    for (Text* figure : {view->ziyuan1, view->ziyuan2, view->ziyuan3, view->Text_127})
+        figure->setText("");
+    l_audioUtils->playEffect(sounds::kVictory);
+    auto& backdrop = node().add<Image>("image/panel/battle_bj.jpg");
+    backdrop.setAnchor({0.5, 0.5});
+    backdrop.setPosition({node().size().width / 2, node().size().height / 2});
+    backdrop.setScale(kBackdropScale);
+    backdrop.setZOrder(-1);
+    title_ = std::make_unique<ResultTitle>(*view->Image_68,
+                                           DrawUI::getAniFilePath(EFF_TYPE::BATTLE_TYPE, "zhangou-shengli"));
+}
+
+void Pve_VictoryLogic::updateView(const AttackPointBackMessage& result) {
+    result_ = result;
+    view->Node_2->setVisible(result.solderStatus == kPlainNote);
+    view->Node_1->setVisible(result.solderStatus != kPlainNote);
+    rows_ = dropRows(result.itemsIdAndNum);
+    title_->comeIn([this] {
+        const auto& stages = l_cfg2profile->stage_stage_detail;
+        const int id = result_->pointId;
+        const int index = result_->difficultyType;
+        countDown(*view->ziyuan1, amountAt(stages.getDorpResourceA(id), index), [] {});
+        countDown(*view->ziyuan2, amountAt(stages.getDorpResourceB(id), index), [] {});
+        countDown(*view->ziyuan3, amountAt(stages.getDorpResourceC(id), index), [] {});
+        countDown(*view->Text_127, amountAt(stages.getDorpResourceD(id), index), [this] { showNextRow(0); });
+    });
+}
+
+void Pve_VictoryLogic::destoryModule() {
+    l_command->destoryModule(modules::Pve_LevelInfo);
+}
+
+void Pve_VictoryLogic::countDown(Text& figure, Long amount, std::function<void()> then) {
+    figure.setText("0");
+    if (amount <= 0) return then();
+    const Long step = static_cast<Long>(std::ceil(static_cast<double>(amount) / kCountSteps));
+    auto value = std::make_shared<Long>(0);
+    auto timer = std::make_shared<Timer>();
+    *timer = every(kCountTick, [&figure, amount, step, value, timer, then] {
+        *value += step;
+        if (*value > amount) {
+            figure.setText(std::to_string(amount));
+            timer->cancel();
+            then();
+            return;
+        }
+        figure.setText(std::to_string(*value));
+    });
+}
+
+void Pve_VictoryLogic::showNextRow(std::size_t index) {
+    if (index >= rows_.size()) return;
+    ListView& list = *view->ListView_1;
+    auto [node, row] = makeView<Pve_Victory_ItemControl>(rows_[index]);
+    const Size size = node->size();
+    auto& holder = list.add<Node>();
+    holder.setSize(size);
+    Node& shown = holder.addChild(std::move(node));
+    shown.setY(-size.height);
+    shown.setOpacity(0);
+    shown.run(act::sequence(act::parallel(act::moveTo(kRowSeconds, {0, 0}), act::fadeIn(kRowSeconds)),
+                            act::call([this, index] { showNextRow(index + 1); })));
+}
+
+void Pve_VictoryLogic::askPoints() const {
+    if (result_) l_msgSender->sendMessage(CG_GETPOINTSTATUS, {.chapterId = result_->pointId / 100});
+}
+
+void Pve_VictoryLogic::onButton_9Click() {
+    askPoints();
+    title_->goOut([this] {
+        l_battle->openShipyardSoon();
+        closeAll();
+    });
+}
+
+void Pve_VictoryLogic::onButton_7Click() {
+    l_audioUtils->playEffect(sounds::kButton);
+    askPoints();
+    const bool armyBack = result_ && result_->armyStatus == kArmyBack;
+    title_->goOut([this, armyBack] {
+        close();
+        if (armyBack) l_battle->closePanelsSoon();
+    });
+}
+
+void Pve_VictoryLogic::onButton_8Click() {
+    if (result_) l_command->createModule(modules::Pve_AccateInfo, *result_);
+}
+
+}  // namespace qf

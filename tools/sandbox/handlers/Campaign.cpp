@@ -1,0 +1,442 @@
+#include "script/network/client2server/Campaign.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/core/ParseExactly.h"
+#include "script/base/util/StringUtil.h"
+#include "script/network/server2client/Role.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Realm.h"
+#include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Role.h"
+#include "tools/sandbox/handlers/Ship.h"
+
+namespace qf::sandbox {
+namespace {
+
+constexpr int kDifficulties = 3;
+constexpr int kFirstChapter = 1001;
+
+enum Flag : char { Locked = '0', Open = '1', Passed = '2' };
+
+/// One stage that the player has reached, with a flag for each difficulty.
+struct StageProgress {
+    int pointId{};
+    std::string flags;
+    WIRE_FIELDS(pointId, flags)
+};
+
+/// The chapter's three boxes, "1" where claimed.
+struct BoxProgress {
+    int chapterId{};
+    std::string claimed;
+    WIRE_FIELDS(chapterId, claimed)
+};
+
+/// A battle's report, served below the server list's report address.
+struct KeptReport {
+    std::string key;
+    std::string text;
+    WIRE_FIELDS(key, text)
+};
+
+struct CampaignState {
+    static constexpr auto kKey = "campaign";
+    static constexpr std::size_t kReportsKept = 4;
+    std::vector<StageProgress> stages;
+    std::vector<BoxProgress> boxes;
+    std::vector<KeptReport> reports;
+    WIRE_FIELDS(stages, boxes, reports)
+
+    void seedNew(Player& /*player*/) { stages = {{kFirstChapter * 100 + 1, "100"}}; }
+
+    /// The first chapter passed on every difficulty with its first box claimed, the second half-way, the
+    /// third still locked.
+    void seedVeteran(Player& /*player*/) {
+        stages.clear();
+        for (int stage = 1; stage <= 12; ++stage)
+            stages.push_back({kFirstChapter * 100 + stage, "222"});
+        for (const auto& [stage, flags] :
+             {std::pair{1, "222"}, {2, "222"}, {3, "210"}, {4, "221"}, {5, "221"}, {6, "100"}})
+            stages.push_back({(kFirstChapter + 1) * 100 + stage, flags});
+        boxes = {{kFirstChapter, "100"}};
+    }
+
+    [[nodiscard]] StageProgress* find(int pointId) {
+        const auto found = std::ranges::find(stages, pointId, &StageProgress::pointId);
+        return found == stages.end() ? nullptr : &*found;
+    }
+    [[nodiscard]] const StageProgress* find(int pointId) const {
+        return const_cast<CampaignState*>(this)->find(pointId);
+    }
+};
+
+enum class AttackRefusal { NoStage = 2, Locked, TooLittleEnergy, NoFleet };
+enum class SweepRefusal { NotStarred = 2, TooLittleEnergy, BadCount };
+enum class BoxAnswer { NotYet = 0, Claimed = 1, Already = 2 };
+
+constexpr int kMostRuns = 10;
+/// The stages whose result carries the codes that switch the result screens: the boss of the first chapter
+/// leaves the plain note, and the stage before it sends the fleet home.
+constexpr int kPlainNoteStage = 100112;
+constexpr int kFleetHomeStage = 100111;
+constexpr int kPlainNote = 9998;
+constexpr int kFleetHome = 9997;
+constexpr int kMonsterStacks = 6;
+constexpr int kRounds = 3;
+constexpr Long kFlagshipHp = 6000;
+/// The weapons that the rounds cycle through: missiles, fighters, bombers, lasers and shells.
+constexpr std::array kWeapons{1, 3, 4, 6, 8};
+
+[[nodiscard]] int starsOf(const StageProgress& stage) {
+    return static_cast<int>(std::ranges::count(stage.flags, Passed));
+}
+
+[[nodiscard]] std::vector<const StageProgress*> stagesOf(const CampaignState& state, int chapterId) {
+    std::vector<const StageProgress*> found;
+    for (const auto& stage : state.stages)
+        if (stage.pointId / 100 == chapterId) found.push_back(&stage);
+    std::ranges::sort(found, {}, &StageProgress::pointId);
+    return found;
+}
+
+/// A chapter counts as passed once its last stage is, on the first difficulty.
+[[nodiscard]] bool chapterPassed(Player& player, const CampaignState& state, int chapterId) {
+    const int last = player.sheets.stage_main_stage.getSubStageNum<int>(chapterId);
+    const StageProgress* stage = state.find(chapterId * 100 + last);
+    return last > 0 && stage && stage->flags.front() == Passed;
+}
+
+GetChaptertStatusBackMessage chapterStatus(Player& player) {
+    const auto& state = player.state<CampaignState>();
+    GetChaptertStatusBackMessage answer;
+    bool open = true;
+    for (const int chapter : player.sheets.stage_main_stage.sortedIds()) {
+        WireChapterStatus record{.chapterId = chapter, .chaptertStatus = open ? 1 : 0};
+        for (const StageProgress* stage : stagesOf(state, chapter)) {
+            record.schedule += starsOf(*stage) > 0 ? 1 : 0;
+            record.startCount += starsOf(*stage);
+        }
+        answer.starList.push_back(record);
+        open = open && chapterPassed(player, state, chapter);
+    }
+    return answer;
+}
+
+[[nodiscard]] std::string joined(std::string_view flags) {
+    std::string text;
+    for (const char flag : flags) {
+        if (!text.empty()) text += '|';
+        text += flag;
+    }
+    return text;
+}
+
+GetPointStatusBackMessage pointStatus(Player& player, const GetPointStatusMessage& request) {
+    const auto& state = player.state<CampaignState>();
+    GetPointStatusBackMessage answer;
+    for (const StageProgress* stage : stagesOf(state, request.chapterId)) {
+        answer.starList.push_back({.pointId = stage->pointId,
+                                   .pointStatus = joined(stage->flags),
+                                   .starCount = starsOf(*stage),
+                                   .chapterId = request.chapterId});
+    }
+    const auto boxes = std::ranges::find(state.boxes, request.chapterId, &BoxProgress::chapterId);
+    answer.chaptertStarStatus =
+        joined(boxes == state.boxes.end() ? std::string(kDifficulties, '0') : boxes->claimed);
+    return answer;
+}
+
+/// Entry `difficulty`, from 0, of a "|"-separated cell.
+[[nodiscard]] std::string entryOf(std::string_view cell, int difficulty) {
+    const auto entries = StringUtil::split(cell, '|');
+    return difficulty >= 0 && static_cast<std::size_t>(difficulty) < entries.size()
+               ? entries[static_cast<std::size_t>(difficulty)]
+               : std::string{};
+}
+
+[[nodiscard]] int numberIn(std::string_view text) {
+    return parseExactly<int>(text).value_or(0);
+}
+
+struct Side {
+    struct Stack {
+        std::string name;
+        Long templateId{};
+        Long num{};
+        double power{};
+    };
+    Long hero{};
+    double power{};
+    std::vector<Stack> stacks;
+
+    [[nodiscard]] double strength() const {
+        double total = power;
+        for (const Stack& stack : stacks)
+            total += stack.power * static_cast<double>(stack.num);
+        return total;
+    }
+};
+
+[[nodiscard]] Side fleetSide(Player& player, const WireArmy& army) {
+    Side side;
+    if (const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, army.heroId)) {
+        side.hero = hero->id;
+        side.power = player.sheets.hero_Hero.getCombatPower(hero->heroTemplateId);
+    }
+    const auto stacks =
+        wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
+    for (const FleetStack& entry : stacks) {
+        const auto id = parseExactly<Long>(entry.templateId);
+        const auto* design =
+            id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
+        if (!design || entry.num <= 0) continue;
+        side.stacks.push_back({.name = design->templateName.empty()
+                                           ? fmt::format("Wing {}", side.stacks.size() + 1)
+                                           : design->templateName,
+                               .templateId = design->id,
+                               .num = entry.num,
+                               .power = partsTotal(player.sheets, design->parts, "Combat_Power")});
+    }
+    return side;
+}
+
+[[nodiscard]] Side groupSide(Player& player, int groupId) {
+    const auto& groups = player.sheets.monster_Monster_Group;
+    const auto& designs = player.sheets.ship_Parts_Ship_Templet;
+    Side side;
+    side.hero = groups.getMonsterHeroID<Long>(groupId);
+    if (side.hero != 0) side.power = player.sheets.hero_Hero.getCombatPower(side.hero);
+    for (int slot = 1; slot <= kMonsterStacks; ++slot) {
+        const Long count = groups.numberAt<Long>(groupId, fmt::format("Monster_Num{}", slot));
+        const int design = groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", slot));
+        if (count <= 0 || design == 0) continue;
+        const std::string name{designs.getTemplateName(design)};
+        side.stacks.push_back({.name = name.empty() ? fmt::format("Raider {}", slot) : name,
+                               .templateId = design,
+                               .num = count,
+                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
+    }
+    return side;
+}
+
+[[nodiscard]] std::string armyText(const Side& side) {
+    std::string stacks;
+    for (const auto& stack : side.stacks) {
+        if (!stacks.empty()) stacks += ',';
+        stacks += fmt::format(R"({{"name":"{}","templateId":{},"num":{},"hp":{}}})", stack.name,
+                              stack.templateId, stack.num, stack.num * 100);
+    }
+    return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? kFlagshipHp : 0, stacks);
+}
+
+/// One side's volleys of a round: every stack and the flagship fire, each with the next weapon in turn.
+[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round) {
+    std::vector<Long> shooters;
+    if (from.hero != 0) shooters.push_back(from.hero);
+    for (const auto& stack : from.stacks)
+        shooters.push_back(stack.templateId);
+    std::string text;
+    for (std::size_t i = 0; i < shooters.size() && !at.stacks.empty(); ++i) {
+        const auto& target = at.stacks[(i + static_cast<std::size_t>(round)) % at.stacks.size()];
+        const int weapon = kWeapons[(i + static_cast<std::size_t>(round)) % kWeapons.size()];
+        if (!text.empty()) text += ',';
+        text += fmt::format("{}=[{}:{}]{}", weapon, shooters[i], target.templateId, 200 + 40 * (round + 1));
+    }
+    return text;
+}
+
+/// What a side loses in a round: all by the last round for the beaten side, a few ships for the other.
+[[nodiscard]] std::string losses(Side& side, bool beaten, int round) {
+    std::string text;
+    for (auto& stack : side.stacks) {
+        const Long lost = beaten ? (round + 1 == kRounds ? stack.num : stack.num / (kRounds - round))
+                                 : std::min<Long>(stack.num, round == 0 ? 1 : 0);
+        if (lost <= 0) continue;
+        stack.num -= lost;
+        if (!text.empty()) text += ',';
+        text += fmt::format("{}={}", stack.name, lost);
+    }
+    return text;
+}
+
+[[nodiscard]] std::string reportText(Player& player, Side attacker, Side defender, bool won, int groupId) {
+    const auto& city = player.identity;
+    std::string text =
+        fmt::format("{}@,{},50,15,7;{}@,{},0,0,0|", armyText(attacker), city.roleName, armyText(defender),
+                    player.sheets.monster_Monster_Group.getMonsterName(groupId));
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string attacks = volleys(attacker, defender, round);
+        const std::string defences = volleys(defender, attacker, round);
+        text += fmt::format("|{};{};;{};{};", attacks, losses(attacker, !won, round), defences,
+                            losses(defender, won, round));
+    }
+    return text;
+}
+
+/// Opens the next difficulty, and on a first win the next stage, or the next chapter's first.
+void recordWin(Player& player, CampaignState& state, int pointId, int difficulty) {
+    StageProgress* stage = state.find(pointId);
+    const bool first = stage->flags.find(Passed) == std::string::npos;
+    stage->flags[static_cast<std::size_t>(difficulty)] = Passed;
+    if (difficulty + 1 < kDifficulties && stage->flags[static_cast<std::size_t>(difficulty + 1)] == Locked)
+        stage->flags[static_cast<std::size_t>(difficulty + 1)] = Open;
+    if (!first) return;
+    const int chapter = pointId / 100;
+    int next = pointId + 1;
+    if (pointId % 100 >= player.sheets.stage_main_stage.getSubStageNum<int>(chapter))
+        next = (chapter + 1) * 100 + 1;
+    if (player.sheets.stage_stage_detail.hasRow(next) && !state.find(next))
+        state.stages.push_back({next, "100"});
+}
+
+[[nodiscard]] Goods dropsOf(Player& player, int dropId) {
+    Goods drops;
+    const auto& sheet = player.sheets.drop_Drop;
+    for (int column = 1; column <= 10; ++column) {
+        const int item = sheet.numberAt<int>(dropId, fmt::format("Item_ID{}", column));
+        const int count = sheet.numberAt<int>(dropId, fmt::format("Item_Num{}", column));
+        if (item > 0 && count > 0) drops.addItem(item, count);
+    }
+    return drops;
+}
+
+[[nodiscard]] std::string dropText(const Goods& drops) {
+    std::string text;
+    for (const auto& item : drops.items)
+        text += fmt::format("{}|{};", item.itemId, item.num);
+    return text;
+}
+
+bool payEnergy(Player& player, Long cost) {
+    auto& role = player.state<RoleState>();
+    if (cost < 0 || role.energy < cost) return false;
+    role.energy -= cost;
+    player.push(GC_UPDATE_ENERGY, {role.energy});
+    return true;
+}
+
+void attackPoint(Player& player, const AttackPointMessage& request) {
+    auto& state = player.state<CampaignState>();
+    const auto refuse = [&](AttackRefusal why) {
+        player.push(GC_COMMON_RESULT_MSG, {CG_ATTACKPOINT.id, std::to_string(toInt(why))});
+    };
+    const StageProgress* stage = state.find(request.pointId);
+    if (!stage || request.difficultyType < 0 || request.difficultyType >= kDifficulties)
+        return refuse(AttackRefusal::NoStage);
+    if (stage->flags[static_cast<std::size_t>(request.difficultyType)] == Locked)
+        return refuse(AttackRefusal::Locked);
+    const WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.armyId);
+    if (!army) return refuse(AttackRefusal::NoFleet);
+    const auto& stages = player.sheets.stage_stage_detail;
+    const int groupId = numberIn(entryOf(stages.getStageMonster(request.pointId), request.difficultyType));
+    const int dropId = numberIn(entryOf(stages.getDropItem(request.pointId), request.difficultyType));
+    const Long cost = numberIn(entryOf(stages.getLevelCost(request.pointId), request.difficultyType));
+    if (!payEnergy(player, cost)) return refuse(AttackRefusal::TooLittleEnergy);
+
+    const Side attacker = fleetSide(player, *army);
+    const Side defender = groupSide(player, groupId);
+    const bool won = attacker.strength() >= defender.strength();
+    Goods drops;
+    if (won) {
+        drops = dropsOf(player, dropId);
+        Goods reward = drops;
+        const int d = request.difficultyType;
+        reward.resourceA = numberIn(entryOf(stages.getDorpResourceA(request.pointId), d));
+        reward.resourceB = numberIn(entryOf(stages.getDorpResourceB(request.pointId), d));
+        reward.resourceC = numberIn(entryOf(stages.getDorpResourceC(request.pointId), d));
+        reward.resourceD = numberIn(entryOf(stages.getDorpResourceD(request.pointId), d));
+        grant(player, reward);
+        recordWin(player, state, request.pointId, request.difficultyType);
+    }
+    const std::string key = fmt::format("campaign/{}", player.newId());
+    state.reports.push_back({key, reportText(player, attacker, defender, won, groupId)});
+    if (state.reports.size() > CampaignState::kReportsKept) state.reports.erase(state.reports.begin());
+    player.push(GC_ATTACKPOINT, {.generateReport = key,
+                                 .itemsIdAndNum = dropText(drops),
+                                 .pointId = request.pointId,
+                                 .difficultyType = request.difficultyType,
+                                 .battulStatus = won ? 1 : 2,
+                                 .solderStatus = request.pointId == kPlainNoteStage ? kPlainNote : 0,
+                                 .armyStatus = request.pointId == kFleetHomeStage ? kFleetHome : 0,
+                                 // A fleet that lost is told what would have made it stronger.
+                                 .reachLimit = won ? 0 : 1,
+                                 .armyId = request.armyId});
+}
+
+void sweepPoint(Player& player, const MopboardPointMessage& request) {
+    auto& state = player.state<CampaignState>();
+    const auto refuse = [&](SweepRefusal why) {
+        player.push(GC_COMMON_RESULT_MSG, {CG_MOPBOARDPOINT.id, std::to_string(toInt(why))});
+    };
+    const StageProgress* stage = state.find(request.pointId);
+    if (!stage || stage->flags != std::string(kDifficulties, Passed)) return refuse(SweepRefusal::NotStarred);
+    if (request.mopboardCount < 1 || request.mopboardCount > kMostRuns) return refuse(SweepRefusal::BadCount);
+    const auto& stages = player.sheets.stage_stage_detail;
+    const Long cost = numberIn(entryOf(stages.getLevelCost(request.pointId), request.difficultyType));
+    if (!payEnergy(player, cost * request.mopboardCount)) return refuse(SweepRefusal::TooLittleEnergy);
+    const int dropId = numberIn(entryOf(stages.getDropItem(request.pointId), request.difficultyType));
+    MopboardPointBackMessage answer;
+    for (int run = 0; run < request.mopboardCount; ++run) {
+        const Goods drops = dropsOf(player, dropId);
+        grant(player, drops);
+        answer.itemsIdAndNums.push_back({dropText(drops)});
+    }
+    player.push(GC_MOPBOARDPOINT, answer);
+}
+
+BoxAnswer claimBox(Player& player, const GetStarBoxMessage& request) {
+    auto& state = player.state<CampaignState>();
+    const auto& boxes = player.sheets.stage_star_box;
+    if (!boxes.hasRow(request.starBoxId)) return BoxAnswer::NotYet;
+    const int chapter = boxes.getStageId<int>(request.starBoxId);
+    std::vector<int> keys;
+    for (const int id : boxes.sortedIds())
+        if (boxes.getStageId<int>(id) == chapter) keys.push_back(id);
+    const auto place = static_cast<std::size_t>(std::ranges::find(keys, request.starBoxId) - keys.begin());
+    if (place >= static_cast<std::size_t>(kDifficulties)) return BoxAnswer::NotYet;
+    int stars = 0;
+    for (const StageProgress* stage : stagesOf(state, chapter))
+        stars += starsOf(*stage);
+    auto found = std::ranges::find(state.boxes, chapter, &BoxProgress::chapterId);
+    if (found == state.boxes.end()) {
+        state.boxes.push_back({chapter, std::string(kDifficulties, '0')});
+        found = std::prev(state.boxes.end());
+    }
+    if (found->claimed[place] == '1') return BoxAnswer::Already;
+    if (stars < boxes.getBoxStar<int>(request.starBoxId)) return BoxAnswer::NotYet;
+    found->claimed[place] = '1';
+    grant(player, chestContents(player.sheets, boxes.getBoxReward<int>(request.starBoxId)));
+    return BoxAnswer::Claimed;
+}
+
+/// The reports of every player's battles; an unknown key finds none.
+WebAnswer campaignReport(Realm& realm, const WebRequest& request) {
+    constexpr std::string_view kPrefix = "/report/";
+    const std::string key = request.path.substr(kPrefix.size());
+    for (Player& player : realm.players) {
+        for (const KeptReport& report : player.state<CampaignState>().reports)
+            if (report.key == key) return report.text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addCampaign(Features& features) {
+    features.keep<CampaignState>();
+    features.on(CG_GETCHAPTERTSTATUS, GC_GETCHAPTERTSTATUS, chapterStatus);
+    features.on(CG_GETPOINTSTATUS, GC_GETPOINTSTATUS, pointStatus);
+    features.on(CG_ATTACKPOINT, attackPoint);
+    features.on(CG_MOPBOARDPOINT, sweepPoint);
+    features.on(CG_GETSTARBOX, claimBox);
+    features.onWeb("/report/campaign/", campaignReport);
+}
+
+}  // namespace qf::sandbox
