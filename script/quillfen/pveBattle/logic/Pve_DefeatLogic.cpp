@@ -23,7 +23,6 @@ constexpr int kPlainNote = 9998;
 constexpr int kLimitReached = 1;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kSlideDepth = 250;
-constexpr double kBackdropScale = 1.5;
 
 }  // namespace
 
@@ -34,11 +33,7 @@ void Pve_DefeatLogic::setView() {
     view->Image_68->setVisible(false);
     contentY_ = view->Node_Content->position().y;
     l_audioUtils->playEffect(sounds::kDefeat);
-    auto& backdrop = node().add<Image>("image/panel/battle_bj.jpg");
-    backdrop.setAnchor({0.5, 0.5});
-    backdrop.setPosition({node().size().width / 2, node().size().height / 2});
-    backdrop.setScale(kBackdropScale);
-    backdrop.setZOrder(-1);
+    addResultBackdrop(node());
     title_ = std::make_unique<ResultTitle>(*view->Image_68,
                                            DrawUI::getAniFilePath(EFF_TYPE::BATTLE_TYPE, "zhandou-shibai"));
 }

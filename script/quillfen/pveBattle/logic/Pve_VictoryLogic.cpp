@@ -26,7 +26,6 @@ constexpr int kPlainNote = 9998;
 constexpr double kCountTick = 1.0 / 60;
 constexpr double kCountSteps = 30;
 constexpr double kRowSeconds = 0.2;
-constexpr double kBackdropScale = 1.5;
 
 /// Entry `index`, from 0, of a "|"-separated amount; a missing one is 0.
 [[nodiscard]] Long amountAt(std::string_view cell, int index) {
@@ -58,11 +57,7 @@ void Pve_VictoryLogic::setView() {
     for (Text* figure : {view->ziyuan1, view->ziyuan2, view->ziyuan3, view->Text_127})
         figure->setText("");
     l_audioUtils->playEffect(sounds::kVictory);
-    auto& backdrop = node().add<Image>("image/panel/battle_bj.jpg");
-    backdrop.setAnchor({0.5, 0.5});
-    backdrop.setPosition({node().size().width / 2, node().size().height / 2});
-    backdrop.setScale(kBackdropScale);
-    backdrop.setZOrder(-1);
+    addResultBackdrop(node());
     title_ = std::make_unique<ResultTitle>(*view->Image_68,
                                            DrawUI::getAniFilePath(EFF_TYPE::BATTLE_TYPE, "zhangou-shengli"));
 }

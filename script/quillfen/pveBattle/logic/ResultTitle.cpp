@@ -1,6 +1,17 @@
 #include "script/quillfen/pveBattle/logic/ResultTitle.h"
 
+#include "platform/widget/Image.h"
+
 namespace qf {
+
+void addResultBackdrop(Node& screen) {
+    constexpr double kScale = 1.5;
+    auto& backdrop = screen.add<Image>("image/panel/battle_bj.jpg");
+    backdrop.setAnchor({0.5, 0.5});
+    backdrop.setPosition({screen.size().width / 2, screen.size().height / 2});
+    backdrop.setScale(kScale);
+    backdrop.setZOrder(-1);
+}
 
 Armature& ResultTitle::getArmature() {
     if (!title_) {

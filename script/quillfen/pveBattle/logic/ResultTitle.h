@@ -33,4 +33,7 @@ private:
     std::function<void()> closeStep_;
 };
 
+/// The starfield behind a battle's result, centred under the whole screen and larger than it.
+void addResultBackdrop(Node& screen);
+
 }  // namespace qf
