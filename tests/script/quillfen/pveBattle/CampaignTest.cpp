@@ -9,11 +9,15 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Campaign.h"
+#include "script/network/server2client/Army.h"
 #include "script/network/server2client/Campaign.h"
+#include "script/network/server2client/Hero.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/battle/model/BattleService.h"
+#include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/pveBattle/logic/Pve_AccateInfoLogic.h"
+#include "script/quillfen/pveBattle/logic/Pve_DefeatLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_LevelInfoLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_LevelItemLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_Level_1001Logic.h"
@@ -274,6 +278,21 @@ TEST(ChapterListTest, AnAnswerBeforeThePagesIsKeptForThem) {
     game.settle();
     EXPECT_EQ(list->currentChapter(), 1001);
     EXPECT_EQ(game.textOf("Text_starnumber"), "36/36");
+}
+
+TEST(DefeatTest, TheFlagshipButtonOpensTheLevelUpOnlyForAFlagshipThatTheStoreHolds) {
+    test::TestClient game;
+    game.server.push(GC_RE_ARMY_LIST, {{{.id = 5, .heroId = 77, .soldiers = "[]", .flag = 1}}});
+    const auto press = [&] {
+        l_command->createModule(modules::Pve_Defeat, {.armyId = 5});
+        game.wait(1);
+        l_command->getLogic<Pve_DefeatLogic>(modules::Pve_Defeat)->onButton_11Click();
+        game.wait(3);
+        return l_command->getModuleByName(modules::FlagshipUpPanel) != nullptr;
+    };
+    EXPECT_FALSE(press()) << "the store holds no flagship 77";
+    game.server.push(GC_RE_HERO_LIST, {{{.id = 77, .heroTemplateId = 1011, .level = 1}}});
+    EXPECT_TRUE(press());
 }
 
 }  // namespace
