@@ -19,10 +19,6 @@
 namespace qf {
 namespace {
 
-constexpr std::size_t kCardsPerRow = 3;
-constexpr Size kCardRow{608, 250};
-constexpr double kCardPitch = 200;
-constexpr double kCardScale = 0.75;
 /// The base overview: the ship row, then one row a resource, a frame apart.
 constexpr std::array kResourceRows{ResourceType::resourceA, ResourceType::resourceB, ResourceType::resourceC,
                                    ResourceType::resourceD};
@@ -85,24 +81,12 @@ void FlagshipInfoLogic::addCard(Long heroId) {
     const auto hero = l_profile->flagShip->getHeroDateWithId(heroId);
     if (!hero) return;
     ListView& list = *view->listView_flagShip;
-    const std::size_t place = cards_++ % kCardsPerRow;
-    if (place == 0) {
-        auto row = std::make_unique<Node>();
-        row->setSize(kCardRow);
-        list.addChild(std::move(row));
-    }
-    Node& row = *list.item(list.itemCount() - 1);
-    Node* card = nullptr;
+    const std::size_t index = cards_++;
     if (firstCard_) {
-        card = &row.addChild(firstCard_->clone());
-        adoptView<Flagship_itemControl>(*card, {.hero = hero});
+        adoptView<Flagship_itemControl>(addCardToRows(list, index, firstCard_->clone()), {.hero = hero});
     } else {
-        auto made = makeView<Flagship_itemControl>({.hero = hero});
-        card = &row.addChild(std::move(made.node));
-        firstCard_ = card;
+        firstCard_ = &addCardToRows(list, index, makeView<Flagship_itemControl>({.hero = hero}).node);
     }
-    card->setScale(kCardScale);
-    card->setPosition({kCardPitch * static_cast<double>(place), 0});
 }
 
 void FlagshipInfoLogic::shoBaseInfo() {

@@ -10,16 +10,10 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
+#include "script/quillfen/flagship/model/CardLook.h"
 
 namespace qf {
-namespace {
-
-constexpr std::size_t kCardsPerRow = 3;
-constexpr Size kCardRow{608, 250};
-constexpr double kCardPitch = 200;
-constexpr double kCardScale = 0.75;
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<Long> pickable(const MaterialPick& pick) {
     std::vector<Long> ids;
@@ -57,24 +51,16 @@ void Flagship_UpMaterialLogic::addCard(const Long& heroId) {
     if (!hero) return;
     view->tishi_1->setVisible(false);
     ListView& list = *view->listView_bag;
-    const std::size_t place = cards_++ % kCardsPerRow;
-    if (place == 0) {
-        auto row = std::make_unique<Node>();
-        row->setSize(kCardRow);
-        list.addChild(std::move(row));
-    }
-    Node& row = *list.item(list.itemCount() - 1);
+    const std::size_t index = cards_++;
     const FlagshipCard fill{.hero = hero, .onTap = {this, &Flagship_UpMaterialLogic::onCardTap}};
     Flagship_itemControl* card = nullptr;
     if (firstCard_) {
-        card = &adoptView<Flagship_itemControl>(row.addChild(firstCard_->clone()), fill);
+        card = &adoptView<Flagship_itemControl>(addCardToRows(list, index, firstCard_->clone()), fill);
     } else {
         auto made = makeView<Flagship_itemControl>(fill);
         card = &made.control;
-        firstCard_ = &row.addChild(std::move(made.node));
+        firstCard_ = &addCardToRows(list, index, std::move(made.node));
     }
-    card->node().setScale(kCardScale);
-    card->node().setPosition({kCardPitch * static_cast<double>(place), 0});
     // A copy of the first card carries its mark: every card takes its own from the selection.
     card->Image_59->setVisible(isMarked(heroId));
 }

@@ -7,9 +7,27 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Image.h"
+#include "platform/widget/ListView.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 
 namespace qf {
+
+Node& addCardToRows(ListView& list, std::size_t index, std::unique_ptr<Node> card) {
+    constexpr std::size_t kCardsPerRow = 3;
+    constexpr Size kCardRow{608, 250};
+    constexpr double kCardPitch = 200;
+    constexpr double kCardScale = 0.75;
+    const std::size_t place = index % kCardsPerRow;
+    if (place == 0 || list.itemCount() == 0) {
+        auto row = std::make_unique<Node>();
+        row->setSize(kCardRow);
+        list.addChild(std::move(row));
+    }
+    Node& added = list.item(list.itemCount() - 1)->addChild(std::move(card));
+    added.setScale(kCardScale);
+    added.setPosition({kCardPitch * static_cast<double>(place), 0});
+    return added;
+}
 
 void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step) {
     holder.removeAllChildren();

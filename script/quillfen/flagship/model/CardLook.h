@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,12 @@
 namespace qf {
 
 class Image;
+class ListView;
 class Node;
+
+/// Puts a card into a list of rows of three, the `index`th card of the list: a row is added for every
+/// third. The card is scaled to the row and placed at its place in it.
+Node& addCardToRows(ListView& list, std::size_t index, std::unique_ptr<Node> card);
 
 /// The pictures of combat power and of levels, one a digit.
 inline constexpr std::string_view kPowerDigits = "image/panel/zhanliwenzi_";
