@@ -115,7 +115,7 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     }
     return *pages_
                 .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
-                                                          AtlasPage::Growth::Doubling))
+                                                          AtlasPage::Growth::AsNeeded))
                 ->add(bitmap);
 }
 

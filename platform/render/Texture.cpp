@@ -1,14 +1,13 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 
 namespace qf {
 
 AtlasPage::AtlasPage(int channels, PixelSize size, Growth growth)
     : Texture(size, channels), growth_(growth), filled_(static_cast<std::size_t>(size.width / kColumnWidth)) {
-    if (growth_ == Growth::Doubling) holdRows(std::min(size.height, kLeastRows));
+    if (growth_ == Growth::AsNeeded) holdRows(std::min(size.height, kLeastRows));
 }
 
 std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
@@ -30,8 +29,10 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     if (bottom > height) return std::nullopt;
 
     std::ranges::fill(from(first), bottom);
-    if (growth_ == Growth::Doubling && bottom > held().height)
-        holdRows(std::min(height, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom)))));
+    if (growth_ == Growth::AsNeeded && bottom > held().height) {
+        const auto rounded = [](int rows) { return (rows + kLeastRows - 1) / kLeastRows * kLeastRows; };
+        holdRows(std::min(height, std::max(rounded(bottom), rounded(held().height * 5 / 4))));
+    }
     const int left = first * kColumnWidth;
     paste({left, top, bitmap.bordered()});
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};

@@ -61,10 +61,11 @@ public:
     enum class Growth : std::uint8_t {
         /// All its rows are held from the start.
         None,
-        /// It holds the rows that its bitmaps reach, rounded up to a power of two, so that a page of a few
-        /// pictures costs little. The renderer copies the rows held so far each time that they double, so
-        /// this needs pixels that it can draw into: red, green, blue and alpha.
-        Doubling,
+        /// It holds the rows that its bitmaps reach, rounded up to a multiple of 64, so that a page of a few
+        /// pictures costs little; when it grows, it takes at least a quarter more, so that it seldom grows.
+        /// The renderer copies the rows held so far each time, so this needs pixels that it can draw into:
+        /// red, green, blue and alpha.
+        AsNeeded,
     };
 
     /// Its width is a multiple of 8.
