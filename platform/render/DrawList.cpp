@@ -169,24 +169,28 @@ void DrawList::picture(const Picture& picture, const Rect& area, const Affine& t
     const Vec2 scale = scaleOf(map);
     const double pixelsPerUnit =
         std::max(scale.x * area.width / picture.size().width, scale.y * area.height / picture.size().height);
-    const PictureShape& shape = picture.shape(pixelsPerUnit);
-    if (picture.region(pixelsPerUnit).texture) pieces(shape, picture, pixelsPerUnit, area, map, paint);
+    pieces(picture, pixelsPerUnit, area, map, paint);
 }
 
-void DrawList::pieces(const PictureShape& shape, const Picture& picture, double pixelsPerUnit,
-                      const Rect& area, const Affine& toPixels, const Paint& paint) {
-    if (shape.blank) return;
-    const auto [region, pixels, held] = picture.texels(pixelsPerUnit);
-    const Material material{region.texture, premultiplied(paint), pictureMix(paint),
-                            shape.opaque && covers(paint)};
-    if (held.empty()) return quad(area, toPixels, texelsOf(region), material);
+void DrawList::pieces(const Picture& picture, double pixelsPerUnit, const Rect& area, const Affine& toPixels,
+                      const Paint& paint) {
+    // What may show of the area, in shares of it from its top left.
+    const Rect shown = toPixels.inverted().apply(clipInPixels()).intersected(area);
+    const Rect inView{(shown.x - area.x) / area.width, (area.top() - shown.top()) / area.height,
+                      shown.width / area.width, shown.height / area.height};
+    const auto [region, pixels, held, tiles, shape] = picture.texels(pixelsPerUnit, inView);
+    if (!shape || shape->blank || (!region.texture && tiles.empty())) return;
+    Material material{region.texture, premultiplied(paint), pictureMix(paint),
+                      shape->opaque && covers(paint)};
+    if (held.empty() && tiles.empty()) return quad(area, toPixels, texelsOf(region), material);
 
-    // Pieces count from the picture's top left, and the area from its bottom left.
+    // Pieces count from the picture's top left, and the area from its bottom left. Pieces that meet are
+    // given the same coordinates for the edge that they share, so no pixel along it is lost or drawn twice.
     const double width = pixels.width;
     const double height = pixels.height;
-    const double textureWidth = region.texture->size().width;
-    const double textureHeight = region.texture->size().height;
-    for (const auto& [piece, x, y] : held) {
+    const auto draw = [&](const PixelRect& piece, int x, int y) {
+        const double textureWidth = material.texture->size().width;
+        const double textureHeight = material.texture->size().height;
         const double left = piece.x / width;
         const double right = (piece.x + piece.width) / width;
         const double top = piece.y / height;
@@ -197,6 +201,13 @@ void DrawList::pieces(const PictureShape& shape, const Picture& picture, double 
              Rect::fromEdges(x / textureWidth, y / textureHeight, (x + piece.width) / textureWidth,
                              (y + piece.height) / textureHeight),
              material);
+    };
+    for (const auto& [piece, x, y] : held) {
+        draw(piece, x, y);
+    }
+    for (const PictureTile& tile : tiles) {
+        material.texture = tile.texture.get();
+        if (material.texture) draw(tile.picture, tile.x, tile.y);
     }
 }
 

@@ -122,8 +122,8 @@ private:
     [[nodiscard]] Affine toPixels(const Affine& toScene) const;
     [[nodiscard]] Rect clipInPixels() const;
     /// Draws what shows of the picture's pixels over the area.
-    void pieces(const PictureShape& shape, const Picture& picture, double pixelsPerUnit, const Rect& area,
-                const Affine& toPixels, const Paint& paint);
+    void pieces(const Picture& picture, double pixelsPerUnit, const Rect& area, const Affine& toPixels,
+                const Paint& paint);
     void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
     /// `texels` is in texture coordinates, with its origin at the picture's top left.

@@ -98,6 +98,40 @@ Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
     return held;
 }
 
+/// A picture longer than this on a side, in design units, is larger than any screen held upright in that
+/// direction, and so it is held in tiles.
+constexpr double kLongestWholeSide = 1024;
+/// The most pixels of a tile on a side; a picture is cut into tiles of even sizes.
+constexpr int kLongestTileSide = 512;
+
+/// Cuts a side of `length` pixels into even spans.
+std::vector<std::pair<int, int>> spansOf(int length) {
+    const int count = (length + kLongestTileSide - 1) / kLongestTileSide;
+    std::vector<std::pair<int, int>> spans;
+    for (int index = 0; index < count; ++index) {
+        spans.emplace_back(length * index / count, length * (index + 1) / count);
+    }
+    return spans;
+}
+
+std::vector<PictureTile> tilesOf(PixelSize pixels) {
+    std::vector<PictureTile> tiles;
+    for (const auto& [top, bottom] : spansOf(pixels.height)) {
+        for (const auto& [left, right] : spansOf(pixels.width)) {
+            tiles.push_back({.picture = {left, top, right - left, bottom - top}});
+        }
+    }
+    return tiles;
+}
+
+/// Whether the tile, with the pixel around it that filtering reaches, meets what is in view.
+bool meets(const PixelRect& tile, const Rect& inView, PixelSize pixels) {
+    const Rect view{inView.x * pixels.width, inView.y * pixels.height, inView.width * pixels.width,
+                    inView.height * pixels.height};
+    const Rect reach{tile.x - 1.0, tile.y - 1.0, tile.width + 2.0, tile.height + 2.0};
+    return reach.intersects(view);
+}
+
 }  // namespace
 
 TextureRegion PictureAtlas::add(Bitmap bitmap) {
@@ -148,26 +182,38 @@ Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader
       insets_(header.insets),
       density_(header.density) {}
 
-const Picture::Level& Picture::level(double pixelsPerUnit) const {
+std::size_t Picture::levelFor(double pixelsPerUnit) const {
     std::size_t level = 0;
     for (double texels = density_; texels > kMostTexelsPerPixel * pixelsPerUnit && level + 1 < kLevels;
          texels /= 2) {
         ++level;
     }
-    if (!levels_[level].texture && !broken_ && !levels_[level].shape.blank) load(level);
+    return level;
+}
+
+const Picture::Level& Picture::level(double pixelsPerUnit, const Rect& inView) const {
+    const std::size_t level = levelFor(pixelsPerUnit);
+    if (!levels_[level].held() && !broken_ && !levels_[level].shape.blank) load(level, inView);
     return levels_[level];
 }
 
-void Picture::load(std::size_t level) const {
+std::optional<Bitmap> Picture::read(std::size_t level) const {
     const auto bytes = l_files->read(path_);
     auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
     if (!bitmap) {
         broken_ = true;
-        return l_missing->report("image", path_);
+        l_missing->report("image", path_);
+        return std::nullopt;
     }
     for (std::size_t halvings = 0; halvings < level; ++halvings) {
         bitmap = bitmap->halved();
     }
+    return bitmap;
+}
+
+void Picture::load(std::size_t level, const Rect& inView) const {
+    auto bitmap = read(level);
+    if (!bitmap) return;
     PictureShape shape = PictureShape::of(*bitmap);
     // A picture that shows nothing takes no texture, and is not read again.
     if (shape.blank) {
@@ -185,8 +231,12 @@ void Picture::load(std::size_t level) const {
                 pieces.push_back({.picture = piece});
             }
         }
-        if (!pieces.empty()) bitmap = packed(*bitmap, pieces);
     }
+    if (pieces.empty() && !sliced() && std::max(size_.width, size_.height) > kLongestWholeSide) {
+        levels_[level] = {.shape = std::move(shape), .pixels = pixels};
+        return holdTiles(levels_[level], *bitmap, inView);
+    }
+    if (!pieces.empty()) bitmap = packed(*bitmap, pieces);
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
     for (StoredPiece& piece : pieces) {
         piece.x += area.x;
@@ -197,9 +247,32 @@ void Picture::load(std::size_t level) const {
     levels_[level] = {texture, area, std::move(shape), pixels, std::move(pieces)};
 }
 
-Picture::Texels Picture::texels(double pixelsPerUnit) const {
-    const Level& held = level(pixelsPerUnit);
-    return {held.region(), held.pixels, held.pieces};
+void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const {
+    if (held.tiles.empty()) held.tiles = tilesOf(held.pixels);
+    for (PictureTile& tile : held.tiles) {
+        if (tile.texture || !meets(tile.picture, inView, held.pixels)) continue;
+        std::vector<StoredPiece> piece{{.picture = tile.picture}};
+        const auto [texture, area] = atlas_->add(packed(bitmap, piece));
+        texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
+        tile.texture = texture;
+        tile.x = area.x + piece.front().x;
+        tile.y = area.y + piece.front().y;
+    }
+}
+
+void Picture::loadTiles(std::size_t level, const Rect& inView) const {
+    Level& held = levels_[level];
+    const auto missing = [&](const PictureTile& tile) {
+        return !tile.texture && meets(tile.picture, inView, held.pixels);
+    };
+    if (broken_ || std::ranges::none_of(held.tiles, missing)) return;
+    if (const auto bitmap = read(level)) holdTiles(held, *bitmap, inView);
+}
+
+Picture::Texels Picture::texels(double pixelsPerUnit, const Rect& inView) const {
+    const Level& held = level(pixelsPerUnit, inView);
+    if (!held.tiles.empty()) loadTiles(levelFor(pixelsPerUnit), inView);
+    return {held.region(), held.pixels, held.pieces, held.tiles, &held.shape};
 }
 
 }  // namespace qf

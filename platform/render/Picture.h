@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,17 @@ struct StoredPiece {
     int y = 0;
 };
 
+/// A part of a picture much larger than the screen, held in a texture of its own, so that the picture is
+/// read only as far as it comes into view. Its texture is null until then, and again once it is dropped.
+struct PictureTile {
+    /// In the picture's pixels from its top left.
+    PixelRect picture;
+    Weak<Texture> texture;
+    /// The texture's pixel that holds its top left one.
+    int x = 0;
+    int y = 0;
+};
+
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
@@ -88,16 +100,23 @@ public:
     /// What shows of the pixels that region() gives for the same scale.
     [[nodiscard]] const PictureShape& shape(double pixelsPerUnit) const { return level(pixelsPerUnit).shape; }
 
-    /// What the texture holds of the picture at that scale: all of it at region(), or only the pieces that
-    /// show, each with a rim of what lies around it so that filtering reads what it read before.
+    /// What the textures hold of the picture at that scale: all of it at region(), or only the pieces that
+    /// show, each with a rim of what lies around it so that filtering reads what it read before; or, for a
+    /// picture much larger than the screen, its tiles, each with such a rim.
     struct Texels {
         TextureRegion region;
         /// Of the whole picture at that scale.
         PixelSize pixels;
         /// Empty when the region holds the whole picture.
         std::span<const StoredPiece> pieces;
+        /// When not empty, the region is, and only the tiles hold pixels.
+        std::span<const PictureTile> tiles;
+        const PictureShape* shape = nullptr;
     };
-    [[nodiscard]] Texels texels(double pixelsPerUnit) const;
+    static constexpr Rect kWhole{0, 0, 1, 1};
+    /// `inView` is what may show of the picture, in shares of its width and height from its top left: of a
+    /// picture held in tiles, those that it meets are read if they are not held.
+    [[nodiscard]] Texels texels(double pixelsPerUnit, const Rect& inView = kWhole) const;
 
 private:
     /// The pixels, halved as often as its index says.
@@ -107,14 +126,22 @@ private:
         PictureShape shape;
         PixelSize pixels;
         std::vector<StoredPiece> pieces;
+        std::vector<PictureTile> tiles;
 
         [[nodiscard]] TextureRegion region() const { return {texture.get(), area}; }
+        [[nodiscard]] bool held() const { return texture || !tiles.empty(); }
     };
 
-    [[nodiscard]] const Level& level(double pixelsPerUnit) const;
     static constexpr std::size_t kLevels = 5;
 
-    void load(std::size_t level) const;
+    [[nodiscard]] const Level& level(double pixelsPerUnit, const Rect& inView = kWhole) const;
+    [[nodiscard]] std::size_t levelFor(double pixelsPerUnit) const;
+    /// Null, and the picture marked broken, when the file cannot be read.
+    [[nodiscard]] std::optional<Bitmap> read(std::size_t level) const;
+    void load(std::size_t level, const Rect& inView) const;
+    /// Reads the tiles in view that are not held.
+    void loadTiles(std::size_t level, const Rect& inView) const;
+    void holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const;
 
     PictureAtlas* atlas_ = nullptr;
     std::string path_;

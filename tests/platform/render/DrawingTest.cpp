@@ -164,6 +164,48 @@ TEST_F(DrawingTest, APictureIsHeldOnlyAsFarAsItShowsAndDrawsAsIfWhole) {
     }
 }
 
+TEST_F(DrawingTest, APictureLargerThanAnyScreenIsReadAsFarAsItShowsAndDrawsAsIfWhole) {
+    // The same pixels twice: 1200 units a side, which is held in tiles of 400 pixels, and 600 units at twice
+    // the density, which is held whole. Over the same area they give the same pixels, with the corner of four
+    // tiles in the window however the picture is turned and scaled about it.
+    constexpr int kSide = 1200;
+    constexpr int kTileWithRim = 402;
+    const auto pattern = [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 11 % 256),
+                     static_cast<std::uint8_t>((x + y) % 7 * 36),
+                     static_cast<std::uint8_t>(128 + (x ^ y) % 128)};
+    };
+    addPng("tiled.png", kSide, pattern);
+    addPng("whole.png", kSide, pattern, pngChunk("pHYs" + bigEndian(7559) + bigEndian(7559) + '\1'));
+    const auto draw = [&](const char* path, double degrees, double scale) {
+        scene().removeAllChildren();
+        Image& image = show(path, {0, 0, kSide, kSide});
+        image.setAnchor({1.0 / 3, 2.0 / 3});
+        image.setPosition({50.3, 49.6});
+        image.setRotation(degrees);
+        image.setScale(scale);
+        return camera.capture().value();
+    };
+    struct Case {
+        double degrees;
+        double scale;
+    };
+    for (const auto& [degrees, scale] : {Case{0, 1}, Case{0, 2.7}, Case{30, 1.3}, Case{-105, 0.9}}) {
+        SCOPED_TRACE(degrees);
+        const Bitmap tiled = draw("tiled.png", degrees, scale);
+        if (degrees == 0 && scale == 1) {
+            EXPECT_LE(l_assets->textureBytes(), std::size_t{4 * kTileWithRim * kTileWithRim * 4})
+                << "the four tiles that meet the window, of nine";
+        }
+        const Bitmap whole = draw("whole.png", degrees, scale);
+        int most = 0;
+        for (std::size_t byte = 0; byte < tiled.bytes.size(); ++byte) {
+            most = std::max(most, std::abs(tiled.bytes[byte] - whole.bytes[byte]));
+        }
+        EXPECT_LE(most, 1);
+    }
+}
+
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});
