@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -87,8 +88,17 @@ void main() {
     gl_FragColor = pixel * vColor;
 })";
 
-/// One program for each combination of DrawList::Uses.
+/// At most one program for each combination of DrawList::Uses.
 constexpr std::size_t kPrograms = 16;
+
+/// A batch that mixes sources is drawn as if it had solids too, which costs a pixel only an addition: each
+/// program takes the driver about a megabyte, and without a graphics card more for each state it is drawn in.
+std::uint8_t programFor(std::uint8_t uses) {
+    const int sources = std::popcount(
+        static_cast<unsigned>(uses & (DrawList::kPictures | DrawList::kGlyphs | DrawList::kSolids)));
+    const bool mixed = sources > 1 || (uses & DrawList::kGray) != 0;
+    return mixed ? uses | DrawList::kSolids : uses;
+}
 
 std::string definesFor(std::uint8_t uses) {
     std::string defines;
@@ -306,7 +316,7 @@ private:
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
-        Program& used = programs_[batch.uses % kPrograms];
+        Program& used = programs_[programFor(batch.uses) % kPrograms];
         glUniform2f(used.viewport, viewport_.x, viewport_.y);
         if (batch.blended) {
             glEnable(GL_BLEND);
@@ -326,6 +336,7 @@ private:
 
     /// 0 when it fails to build.
     GLuint program(std::uint8_t uses) {
+        uses = programFor(uses);
         Program& program = programs_[uses % kPrograms];
         if (std::exchange(program.built, true)) return program.name;
         program.name = linkProgram(definesFor(uses).c_str());
