@@ -1,6 +1,7 @@
 #include "script/mvc/instance/model/cfg2profile/Sheet.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace qf {
@@ -17,6 +18,8 @@ constexpr bool isSeparator(char byte) {
 
 std::unique_ptr<Sheet> Sheet::parse(std::string text) {
     if (text.find(kRowSeparator) == std::string::npos) return nullptr;
+    // Where a cell begins is held in 32 bits.
+    if (text.size() >= std::numeric_limits<CellStart>::max()) return nullptr;
     return std::unique_ptr<Sheet>(new Sheet(std::move(text)));
 }
 
@@ -31,17 +34,17 @@ Sheet::Sheet(std::string text) : text_(std::move(text)) {
 }
 
 std::vector<Sheet::Row> Sheet::splitCells() {
-    text_ += kRowSeparator;  // The last row now ends like every other.
-    cellStarts_.reserve(static_cast<std::size_t>(std::ranges::count_if(text_, isSeparator)) + 1);
+    cellStarts_.reserve(static_cast<std::size_t>(std::ranges::count_if(text_, isSeparator)) + 2);
     cellStarts_.push_back(0);
 
     std::vector<Row> fileRows;
     std::size_t firstCell = 0;
     const std::string_view text = text_;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!isSeparator(text[at])) continue;
-        cellStarts_.push_back(at + 1);
-        if (text[at] != kRowSeparator) continue;
+    // The end of the text ends the last row, as a separator would.
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isSeparator(text[at])) continue;
+        cellStarts_.push_back(static_cast<CellStart>(at + 1));
+        if (at < text.size() && text[at] != kRowSeparator) continue;
         const std::size_t nextCell = cellStarts_.size() - 1;
         fileRows.push_back({firstCell, nextCell - firstCell});
         firstCell = nextCell;

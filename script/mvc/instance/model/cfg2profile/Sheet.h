@@ -62,9 +62,12 @@ private:
     void addRow(const Row& row);
     [[nodiscard]] std::string_view cellAt(std::size_t index) const;
 
+    /// A sheet has many thousands of cells, so where each begins is held in half the usual width.
+    using CellStart = std::uint32_t;
+
     std::string text_;
     /// Where each cell begins, and one entry more, so that a cell ends one byte before the next entry.
-    std::vector<std::size_t> cellStarts_;
+    std::vector<CellStart> cellStarts_;
     std::vector<Row> rows_;
     std::unordered_map<std::string_view, std::size_t> columns_;
     std::unordered_map<std::int64_t, std::size_t> rowsByNumber_;
