@@ -91,10 +91,21 @@ GlyphBitmap reduce(const SDL_Surface& large, int right, int down) {
 
 }  // namespace
 
+/// One face serves both measuring and drawing, at the size that each asks for: a face takes a few hundred
+/// kilobytes, and glyphs are measured seldom, since their measures are kept.
 struct Font::Face {
     TtfLibrary library;
-    TtfFont measuring;
-    TtfFont drawing;
+    TtfFont font;
+    int size = static_cast<int>(kMeasuringSize);
+    int outline = 0;
+
+    TTF_Font* at(int wanted, int wantedOutline = 0) {
+        if (std::exchange(size, wanted) != wanted) TTF_SetFontSize(font.get(), wanted);
+        if (std::exchange(outline, wantedOutline) != wantedOutline)
+            TTF_SetFontOutline(font.get(), wantedOutline);
+        return font.get();
+    }
+    TTF_Font* measuring() { return at(static_cast<int>(kMeasuringSize)); }
 };
 
 Font::Font(const std::optional<std::filesystem::path>& file, std::function<const Font*()> fallback)
@@ -103,19 +114,18 @@ Font::Font(const std::optional<std::filesystem::path>& file, std::function<const
       capHeight_(kUsualCapHeight),
       asciiKerning_(std::size_t{kAsciiEnd} * kAsciiEnd) {
     if (!file) return;
-    face_->measuring = openUnhinted(*file);
-    face_->drawing = openUnhinted(*file);
-    if (loaded()) capHeight_ = boxOf(face_->measuring.get(), 'H').top / kMeasuringSize;
+    face_->font = openUnhinted(*file);
+    if (loaded()) capHeight_ = boxOf(face_->measuring(), 'H').top / kMeasuringSize;
 }
 
 Font::~Font() = default;
 
 bool Font::loaded() const {
-    return face_->measuring && face_->drawing;
+    return static_cast<bool>(face_->font);
 }
 
 const Font& Font::providerOf(char32_t code) const {
-    if (loaded() && TTF_GlyphIsProvided32(face_->measuring.get(), code)) return *this;
+    if (loaded() && TTF_GlyphIsProvided32(face_->font.get(), code)) return *this;
     const Font* fallback = fallback_();
     return fallback ? fallback->providerOf(code) : *this;
 }
@@ -124,7 +134,7 @@ double Font::advance(char32_t code) const {
     const auto [entry, isNew] = advances_.try_emplace(code, kUsualAdvance);
     if (isNew) {
         const Font& font = providerOf(code);
-        if (font.loaded()) entry->second = boxOf(font.face_->measuring.get(), code).advance / kMeasuringSize;
+        if (font.loaded()) entry->second = boxOf(font.face_->measuring(), code).advance / kMeasuringSize;
     }
     return entry->second;
 }
@@ -133,21 +143,19 @@ double Font::kerning(char32_t previous, char32_t code) const {
     if (!kerns(previous, code) || !loaded()) return 0;
     std::optional<float>& known = asciiKerning_[previous * kAsciiEnd + code];
     if (!known)
-        known = measureKerning(face_->measuring.get(), static_cast<char>(previous), static_cast<char>(code));
+        known = measureKerning(face_->measuring(), static_cast<char>(previous), static_cast<char>(code));
     return *known;
 }
 
 GlyphBitmap Font::rasterise(const GlyphRequest& request) const {
     const Font& provider = providerOf(request.code);
     if (!provider.loaded()) return {};
-    TTF_Font* font = provider.face_->drawing.get();
-    TTF_SetFontSize(font, request.size);
-    TTF_SetFontOutline(font, 0);
+    TTF_Font* font = provider.face_->at(request.size);
     const GlyphBox box = boxOf(font, request.code);
     const int above = std::max(TTF_FontAscent(font), box.top);
     if (box.right <= box.left) return {};
 
-    TTF_SetFontOutline(font, request.outline);
+    provider.face_->at(request.size, request.outline);
     // A shaded surface has one byte a pixel, which is the coverage.
     const Surface large{TTF_RenderGlyph32_Shaded(font, request.code, {255, 255, 255, 255}, {0, 0, 0, 255})};
     if (!large) return {};
