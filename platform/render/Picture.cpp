@@ -47,44 +47,57 @@ std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
     return {{.picture = {left, top, right - left, bottom - top}}};
 }
 
+PixelSize outer(const StoredPiece& piece) {
+    return {piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
+}
+
+/// Places the pieces, in their order, each in the first row no wider than `rowWidth` that has room for
+/// it, and gives the size of all the rows.
+PixelSize placed(std::span<StoredPiece* const> order, int rowWidth) {
+    struct Row {
+        int y = 0;
+        int height = 0;
+        int width = 0;
+    };
+    std::vector<Row> rows;
+    int width = 0;
+    for (StoredPiece* piece : order) {
+        const PixelSize size = outer(*piece);
+        auto row =
+            std::ranges::find_if(rows, [&](const Row& row) { return row.width + size.width <= rowWidth; });
+        if (row == rows.end()) {
+            row =
+                rows.insert(rows.end(), {rows.empty() ? 0 : rows.back().y + rows.back().height, size.height});
+        }
+        piece->x = row->width + kRim;
+        piece->y = row->y + kRim;
+        row->width += size.width;
+        width = std::max(width, row->width);
+    }
+    return {width, rows.back().y + rows.back().height};
+}
+
 /// The pieces side by side in rows, each with the pixels of its rim copied from around it (and the edge
 /// repeated where the picture ends, as the renderer's clamping does). Sets where each lies.
 Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
-    const auto outer = [](const StoredPiece& piece) {
-        return PixelSize{piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
-    };
     double area = 0;
     int widest = 0;
     for (const StoredPiece& piece : pieces) {
         area += static_cast<double>(outer(piece).width) * outer(piece).height;
         widest = std::max(widest, outer(piece).width);
     }
-    const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
-    // Tallest first, so that each row wastes little under its shorter pieces.
+    // Tallest and widest first, so that rows waste little under and beside their pieces.
     std::vector<StoredPiece*> order;
     for (StoredPiece& piece : pieces) {
         order.push_back(&piece);
     }
-    std::ranges::stable_sort(order, std::ranges::greater{},
-                             [](const StoredPiece* piece) { return piece->picture.height; });
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    int width = 0;
-    for (StoredPiece* piece : order) {
-        if (x + outer(*piece).width > rowWidth) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        piece->x = x + kRim;
-        piece->y = y + kRim;
-        x += outer(*piece).width;
-        width = std::max(width, x);
-        rowHeight = std::max(rowHeight, outer(*piece).height);
-    }
+    std::ranges::stable_sort(order, std::ranges::greater{}, [](const StoredPiece* piece) {
+        return std::pair{piece->picture.height, piece->picture.width};
+    });
+    const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
+    const auto [width, height] = placed(order, rowWidth);
 
-    Bitmap held = Bitmap::blank({width, y + rowHeight}, bitmap.channels);
+    Bitmap held = Bitmap::blank({width, height}, bitmap.channels);
     for (const StoredPiece& piece : pieces) {
         const PixelRect& shown = piece.picture;
         for (int row = -kRim; row < shown.height + kRim; ++row) {
@@ -126,6 +139,7 @@ bool PictureAtlas::drawnSince(double moment) const {
 
 std::size_t PictureAtlas::textureBytes() const {
     std::size_t bytes = 0;
+
     for (const auto& page : pages_) {
         bytes += page->bytes();
     }
