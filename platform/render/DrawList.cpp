@@ -198,9 +198,11 @@ void DrawList::pieces(const PictureShape& shape, const Picture& picture, double 
             {(piece.x + x - piece.picture.x) / textureWidth,
              (piece.y + y - piece.picture.y) / textureHeight}};
     };
-    // Bands, listed from the top down, touch those above and below. Where a neighbour's corner lies on a
-    // piece's edge, the piece's triangles meet there too: they then share whole edges with the neighbour's,
-    // and the rasteriser draws each pixel along them once.
+    // Bands, listed from the top down, touch those above and below. Drawn upright, the edges that they share
+    // lie along a row of pixels, which the rasteriser gives to one of them. Turned, where a neighbour's
+    // corner lies on a piece's edge, the piece's triangles meet there too: they then share whole edges with
+    // the neighbour's, and the rasteriser draws each pixel along them once.
+    const bool turned = !upright(toPixels);
     const auto edgeOf = [](const PixelRect& piece, const PixelRect* neighbour) {
         std::array<int, 4> xs{piece.x};
         std::size_t count = 1;
@@ -217,6 +219,13 @@ void DrawList::pieces(const PictureShape& shape, const Picture& picture, double 
         const PixelRect& shown = piece.picture;
         const int top = shown.y;
         const int bottom = shown.y + shown.height;
+        if (!turned) {
+            Polygon corners{{corner(piece, shown.x, bottom), corner(piece, shown.x + shown.width, bottom),
+                             corner(piece, shown.x + shown.width, top), corner(piece, shown.x, top)},
+                            4};
+            polygon(corners, material);
+            continue;
+        }
         const PixelRect* above = index > 0 ? &held[index - 1].picture : nullptr;
         const PixelRect* below = index + 1 < held.size() ? &held[index + 1].picture : nullptr;
         const auto [tops, topCount] =
