@@ -77,9 +77,8 @@ PixelSize placed(std::span<StoredPiece* const> order, int rowWidth) {
     return {width, rows.back().y + rows.back().height};
 }
 
-/// The pieces side by side in rows, each with the pixels of its rim copied from around it (and the edge
-/// repeated where the picture ends, as the renderer's clamping does). Sets where each lies.
-Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
+/// Sets where each piece lies when they are held side by side in rows, and gives the size of all of them.
+PixelSize arranged(std::vector<StoredPiece>& pieces) {
     double area = 0;
     int widest = 0;
     for (const StoredPiece& piece : pieces) {
@@ -95,9 +94,13 @@ Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
         return std::pair{piece->picture.height, piece->picture.width};
     });
     const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
-    const auto [width, height] = placed(order, rowWidth);
+    return placed(order, rowWidth);
+}
 
-    Bitmap held = Bitmap::blank({width, height}, bitmap.channels);
+/// The pieces where arranged() put them, each with the pixels of its rim copied from around it (and the
+/// edge repeated where the picture ends, as the renderer's clamping does).
+Bitmap packed(const Bitmap& bitmap, const std::vector<StoredPiece>& pieces, PixelSize size) {
+    Bitmap held = Bitmap::blank(size, bitmap.channels);
     for (const StoredPiece& piece : pieces) {
         const PixelRect& shown = piece.picture;
         for (int row = -kRim; row < shown.height + kRim; ++row) {
@@ -192,14 +195,22 @@ void Picture::load(std::size_t level) const {
     // A nine-slice picture is stretched by its margins, so it is held whole.
     std::vector<StoredPiece> pieces;
     if (!sliced() && !shape.opaque) {
-        if (shape.pieces.empty()) {
-            pieces = cropped(*bitmap);
-        } else {
+        pieces = cropped(*bitmap);
+        PixelSize held = pieces.empty() ? pixels : arranged(pieces);
+        // The pieces that show are held only where, side by side, they take fewer texels than that.
+        if (!shape.pieces.empty()) {
+            std::vector<StoredPiece> shown;
             for (const PixelRect& piece : shape.pieces) {
-                pieces.push_back({.picture = piece});
+                shown.push_back({.picture = piece});
+            }
+            const PixelSize size = arranged(shown);
+            if (static_cast<double>(size.width) * size.height <
+                static_cast<double>(held.width) * held.height) {
+                pieces = std::move(shown);
+                held = size;
             }
         }
-        if (!pieces.empty()) bitmap = packed(*bitmap, pieces);
+        if (!pieces.empty()) bitmap = packed(*bitmap, pieces, held);
     }
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
     for (StoredPiece& piece : pieces) {
