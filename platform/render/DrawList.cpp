@@ -132,6 +132,18 @@ struct DrawList::Polygon {
         if (std::all_of(corners.data(), corners.data() + count,
                         [&](const Corner& c) { return clip.contains(c.point); }))
             return;
+        // Wholly to one side of it, as most pieces of a picture that the clip cuts are.
+        const auto beyond = [&](const auto& side) {
+            return std::all_of(corners.data(), corners.data() + count,
+                               [&](const Corner& c) { return side(c.point); });
+        };
+        if (beyond([&](Vec2 point) { return point.x < clip.x; }) ||
+            beyond([&](Vec2 point) { return point.x > clip.right(); }) ||
+            beyond([&](Vec2 point) { return point.y < clip.y; }) ||
+            beyond([&](Vec2 point) { return point.y > clip.top(); })) {
+            count = 0;
+            return;
+        }
         keep([&](Vec2 point) { return point.x - clip.x; });
         keep([&](Vec2 point) { return clip.right() - point.x; });
         keep([&](Vec2 point) { return point.y - clip.y; });
