@@ -47,6 +47,7 @@ std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
     return {{.picture = {left, top, right - left, bottom - top}}};
 }
 
+/// With its rim.
 PixelSize outer(const StoredPiece& piece) {
     return {piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
 }
@@ -142,7 +143,6 @@ bool PictureAtlas::drawnSince(double moment) const {
 
 std::size_t PictureAtlas::textureBytes() const {
     std::size_t bytes = 0;
-
     for (const auto& page : pages_) {
         bytes += page->bytes();
     }

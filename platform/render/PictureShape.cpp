@@ -72,7 +72,7 @@ struct Box {
 
 /// Boxes around the shown cells that do not even touch one another. Pieces that touched would meet along
 /// an edge that each computes on its own, and a turned picture could then lose a pixel there or draw it
-/// twice.
+/// twice: DrawList::pieces shares such edges whole only between bands listed one under the other.
 std::vector<Box> boxesOf(Grid grid) {
     std::vector<Box> boxes;
     std::vector<std::pair<int, int>> reached;
@@ -149,7 +149,7 @@ double heldArea(const std::vector<PixelRect>& pieces) {
 
 /// Bands of rows, from the top down, each as wide as what shows in it or what filtering reaches from it.
 /// Bands touch; DrawList::pieces gives the edges that they share the same corners on either side. Empty
-/// when they would not save enough over the box around what shows.
+/// when they would not save enough over the box around what shows, or there would be only one.
 std::vector<PixelRect> bandsOf(const Bitmap& bitmap) {
     // What shows of each row, as the columns from the first to past the last pixel that shows.
     std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap.height), {bitmap.width, 0});
