@@ -24,51 +24,6 @@ struct Corner {
     Vec2 texel;
 };
 
-/// A quad, of which each side of the clip can cut off one corner and leave two.
-struct Polygon {
-    std::array<Corner, 8> corners;
-    std::size_t count = 0;
-
-    /// Keeps the part where `depth` is not negative.
-    void keep(const auto& depth) {
-        Polygon kept;
-        const auto add = [&kept](const Corner& corner) {
-            if (kept.count < kept.corners.size()) kept.corners[kept.count++] = corner;
-        };
-        for (std::size_t i = 0; i < count; ++i) {
-            const Corner& from = corners[i];
-            const Corner& to = corners[(i + 1) % count];
-            const double start = depth(from.point);
-            const double end = depth(to.point);
-            if (start >= 0) add(from);
-            if ((start < 0) == (end < 0)) continue;
-            const double share = start / (start - end);
-            add({from.point + (to.point - from.point) * share, from.texel + (to.texel - from.texel) * share});
-        }
-        *this = kept;
-    }
-
-    [[nodiscard]] double area() const {
-        double twice = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i].point;
-            const Vec2 to = corners[(i + 1) % count].point;
-            twice += from.x * to.y - to.x * from.y;
-        }
-        return std::abs(twice) / 2;
-    }
-
-    void clipTo(const Rect& clip) {
-        if (std::all_of(corners.data(), corners.data() + count,
-                        [&](const Corner& c) { return clip.contains(c.point); }))
-            return;
-        keep([&](Vec2 point) { return point.x - clip.x; });
-        keep([&](Vec2 point) { return clip.right() - point.x; });
-        keep([&](Vec2 point) { return point.y - clip.y; });
-        keep([&](Vec2 point) { return clip.top() - point.y; });
-    }
-};
-
 /// With no alpha left, a premultiplied colour is simply added to what lies under it.
 Color premultiplied(const Paint& paint) {
     const std::uint8_t alpha = paint.color.a;
@@ -134,6 +89,68 @@ PenPlace snappedToPixels(Vec2 pen, double glyphSize) {
 
 }  // namespace
 
+/// A quad, of which each side of the clip can cut off one corner and leave two.
+struct DrawList::Polygon {
+    std::array<Corner, 8> corners;
+    std::size_t count = 0;
+
+    /// Keeps the part where `depth` is not negative.
+    void keep(const auto& depth) {
+        Polygon kept;
+        const auto add = [&kept](const Corner& corner) {
+            if (kept.count < kept.corners.size()) kept.corners[kept.count++] = corner;
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            const Corner& from = corners[i];
+            const Corner& to = corners[(i + 1) % count];
+            const double start = depth(from.point);
+            const double end = depth(to.point);
+            if (start >= 0) add(from);
+            if ((start < 0) == (end < 0)) continue;
+            // From the same end whichever way round the edge is met, so that a polygon beside this one
+            // that shares the edge cuts it at the same point to the bit.
+            const bool forward = std::pair{from.point.x, from.point.y} < std::pair{to.point.x, to.point.y};
+            const Corner& a = forward ? from : to;
+            const Corner& b = forward ? to : from;
+            const double share = (forward ? start : end) / (forward ? start - end : end - start);
+            add({a.point + (b.point - a.point) * share, a.texel + (b.texel - a.texel) * share});
+        }
+        *this = kept;
+    }
+
+    [[nodiscard]] double area() const {
+        double twice = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i].point;
+            const Vec2 to = corners[(i + 1) % count].point;
+            twice += from.x * to.y - to.x * from.y;
+        }
+        return std::abs(twice) / 2;
+    }
+
+    void clipTo(const Rect& clip) {
+        if (std::all_of(corners.data(), corners.data() + count,
+                        [&](const Corner& c) { return clip.contains(c.point); }))
+            return;
+        // Wholly to one side of it, as most pieces of a picture that the clip cuts are.
+        const auto beyond = [&](const auto& side) {
+            return std::all_of(corners.data(), corners.data() + count,
+                               [&](const Corner& c) { return side(c.point); });
+        };
+        if (beyond([&](Vec2 point) { return point.x < clip.x; }) ||
+            beyond([&](Vec2 point) { return point.x > clip.right(); }) ||
+            beyond([&](Vec2 point) { return point.y < clip.y; }) ||
+            beyond([&](Vec2 point) { return point.y > clip.top(); })) {
+            count = 0;
+            return;
+        }
+        keep([&](Vec2 point) { return point.x - clip.x; });
+        keep([&](Vec2 point) { return clip.right() - point.x; });
+        keep([&](Vec2 point) { return point.y - clip.y; });
+        keep([&](Vec2 point) { return clip.top() - point.y; });
+    }
+};
+
 std::uint8_t DrawList::usesOf(const Mix& mix) {
     return static_cast<std::uint8_t>((mix.picture != 0 ? kPictures : 0) | (mix.glyph != 0 ? kGlyphs : 0) |
                                      (mix.solid != 0 ? kSolids : 0) | (mix.gray != 0 ? kGray : 0));
@@ -184,30 +201,75 @@ void DrawList::pieces(const Picture& picture, double pixelsPerUnit, const Rect& 
                       shape->opaque && covers(paint)};
     if (held.empty() && tiles.empty()) return quad(area, toPixels, texelsOf(region), material);
 
-    // Pieces count from the picture's top left, and the area from its bottom left. Pieces that meet are
-    // given the same coordinates for the edge that they share, so no pixel along it is lost or drawn twice.
+    // Pieces count from the picture's top left, and the area from its bottom left. Each corner is found from
+    // its pixel alone, so that pieces that meet put the corners that they share in the same place to the bit.
     const double width = pixels.width;
     const double height = pixels.height;
-    const auto draw = [&](const PixelRect& piece, int x, int y) {
+    const auto corner = [&](const StoredPiece& piece, int x, int y) {
         const double textureWidth = material.texture->size().width;
         const double textureHeight = material.texture->size().height;
-        const double left = piece.x / width;
-        const double right = (piece.x + piece.width) / width;
-        const double top = piece.y / height;
-        const double bottom = (piece.y + piece.height) / height;
-        quad(Rect::fromEdges(area.x + area.width * left, area.top() - area.height * bottom,
-                             area.x + area.width * right, area.top() - area.height * top),
-             toPixels,
-             Rect::fromEdges(x / textureWidth, y / textureHeight, (x + piece.width) / textureWidth,
-                             (y + piece.height) / textureHeight),
-             material);
+        return Corner{
+            toPixels.apply(Vec2{area.x + area.width * (x / width), area.top() - area.height * (y / height)}),
+            {(piece.x + x - piece.picture.x) / textureWidth,
+             (piece.y + y - piece.picture.y) / textureHeight}};
     };
-    for (const auto& [piece, x, y] : held) {
-        draw(piece, x, y);
-    }
+    const auto rectangle = [&](const StoredPiece& piece) {
+        const PixelRect& shown = piece.picture;
+        const int top = shown.y;
+        const int bottom = shown.y + shown.height;
+        Polygon corners{{corner(piece, shown.x, bottom), corner(piece, shown.x + shown.width, bottom),
+                         corner(piece, shown.x + shown.width, top), corner(piece, shown.x, top)},
+                        4};
+        polygon(corners, material);
+    };
+    // Tiles lie in a grid, so each shares whole edges with its neighbours, turned or not.
     for (const PictureTile& tile : tiles) {
         material.texture = tile.texture.get();
-        if (material.texture) draw(tile.picture, tile.x, tile.y);
+        if (material.texture) rectangle({.picture = tile.picture, .x = tile.x, .y = tile.y});
+    }
+    // Bands, listed from the top down, touch those above and below. Drawn upright, the edges that they share
+    // lie along a row of pixels, which the rasteriser gives to one of them. Turned, where a neighbour's
+    // corner lies on a piece's edge, the piece's triangles meet there too: they then share whole edges with
+    // the neighbour's, and the rasteriser draws each pixel along them once.
+    const bool turned = !upright(toPixels);
+    const auto edgeOf = [](const PixelRect& piece, const PixelRect* neighbour) {
+        std::array<int, 4> xs{piece.x};
+        std::size_t count = 1;
+        if (neighbour) {
+            for (const int x : {neighbour->x, neighbour->x + neighbour->width}) {
+                if (x > piece.x && x < piece.x + piece.width) xs[count++] = x;
+            }
+        }
+        xs[count++] = piece.x + piece.width;
+        return std::pair{xs, count};
+    };
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        const StoredPiece& piece = held[index];
+        const PixelRect& shown = piece.picture;
+        const int top = shown.y;
+        const int bottom = shown.y + shown.height;
+        if (!turned) {
+            rectangle(piece);
+            continue;
+        }
+        const PixelRect* above = index > 0 ? &held[index - 1].picture : nullptr;
+        const PixelRect* below = index + 1 < held.size() ? &held[index + 1].picture : nullptr;
+        const auto [tops, topCount] =
+            edgeOf(shown, above && above->y + above->height == top ? above : nullptr);
+        const auto [bottoms, bottomCount] = edgeOf(shown, below && below->y == bottom ? below : nullptr);
+        // A strip of triangles along the two edges, each with two corners on one of them.
+        std::size_t upper = 0;
+        std::size_t lower = 0;
+        while (upper + 1 < topCount || lower + 1 < bottomCount) {
+            const bool alongTop =
+                lower + 1 == bottomCount || (upper + 1 < topCount && tops[upper + 1] <= bottoms[lower + 1]);
+            Polygon triangle{
+                {corner(piece, tops[upper], top), corner(piece, bottoms[lower], bottom),
+                 alongTop ? corner(piece, tops[upper + 1], top) : corner(piece, bottoms[lower + 1], bottom)},
+                3};
+            (alongTop ? upper : lower) += 1;
+            polygon(triangle, material);
+        }
     }
 }
 
@@ -288,18 +350,22 @@ void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color col
 
 void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material) {
     if (area.empty()) return;
-    Polygon polygon{{{{toPixels.apply(Vec2{area.x, area.y}), {texels.x, texels.top()}},
-                      {toPixels.apply(Vec2{area.right(), area.y}), {texels.right(), texels.top()}},
-                      {toPixels.apply(Vec2{area.right(), area.top()}), {texels.right(), texels.y}},
-                      {toPixels.apply(Vec2{area.x, area.top()}), {texels.x, texels.y}}}},
-                    4};
-    polygon.clipTo(clipInPixels());
-    if (polygon.count < 3) return;
+    Polygon shape{{{{toPixels.apply(Vec2{area.x, area.y}), {texels.x, texels.top()}},
+                    {toPixels.apply(Vec2{area.right(), area.y}), {texels.right(), texels.top()}},
+                    {toPixels.apply(Vec2{area.right(), area.top()}), {texels.right(), texels.y}},
+                    {toPixels.apply(Vec2{area.x, area.top()}), {texels.x, texels.y}}}},
+                  4};
+    polygon(shape, material);
+}
 
-    Batch& batch = batchFor(material, material.opaque && polygon.area() >= kLeastUnblendedPixels);
-    for (std::size_t last = 2; last < polygon.count; ++last) {
+void DrawList::polygon(Polygon& shape, const Material& material) {
+    shape.clipTo(clipInPixels());
+    if (shape.count < 3) return;
+
+    Batch& batch = batchFor(material, material.opaque && shape.area() >= kLeastUnblendedPixels);
+    for (std::size_t last = 2; last < shape.count; ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
-            const auto& [point, texel] = polygon.corners[index];
+            const auto& [point, texel] = shape.corners[index];
             vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
                                  static_cast<float>(texel.x), static_cast<float>(texel.y), material.color,
                                  material.mix});

@@ -111,6 +111,9 @@ private:
         bool opaque = false;
     };
 
+    /// A convex polygon in pixels, with its texels.
+    struct Polygon;
+
     /// The working memory of regroup().
     struct Regrouping {
         std::vector<std::uint32_t> cells;
@@ -128,6 +131,8 @@ private:
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
     /// `texels` is in texture coordinates, with its origin at the picture's top left.
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
+    /// Clips it, and adds what is left as triangles.
+    void polygon(Polygon& shape, const Material& material);
     /// Opaque materials are drawn unblended only over large areas, where that is worth a draw call.
     Batch& batchFor(const Material& material, bool unblended);
 

@@ -47,44 +47,61 @@ std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
     return {{.picture = {left, top, right - left, bottom - top}}};
 }
 
-/// The pieces side by side in rows, each with the pixels of its rim copied from around it (and the edge
-/// repeated where the picture ends, as the renderer's clamping does). Sets where each lies.
-Bitmap packed(const Bitmap& bitmap, std::vector<StoredPiece>& pieces) {
-    const auto outer = [](const StoredPiece& piece) {
-        return PixelSize{piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
+/// With its rim.
+PixelSize outer(const StoredPiece& piece) {
+    return {piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
+}
+
+/// Places the pieces, in their order, each in the first row no wider than `rowWidth` that has room for
+/// it, and gives the size of all the rows.
+PixelSize placed(std::span<StoredPiece* const> order, int rowWidth) {
+    struct Row {
+        int y = 0;
+        int height = 0;
+        int width = 0;
     };
+    std::vector<Row> rows;
+    int width = 0;
+    for (StoredPiece* piece : order) {
+        const PixelSize size = outer(*piece);
+        auto row =
+            std::ranges::find_if(rows, [&](const Row& row) { return row.width + size.width <= rowWidth; });
+        if (row == rows.end()) {
+            row =
+                rows.insert(rows.end(), {rows.empty() ? 0 : rows.back().y + rows.back().height, size.height});
+        }
+        piece->x = row->width + kRim;
+        piece->y = row->y + kRim;
+        row->width += size.width;
+        width = std::max(width, row->width);
+    }
+    return {width, rows.back().y + rows.back().height};
+}
+
+/// Sets where each piece lies when they are held side by side in rows, and gives the size of all of them.
+PixelSize arranged(std::vector<StoredPiece>& pieces) {
     double area = 0;
     int widest = 0;
     for (const StoredPiece& piece : pieces) {
         area += static_cast<double>(outer(piece).width) * outer(piece).height;
         widest = std::max(widest, outer(piece).width);
     }
-    const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
-    // Tallest first, so that each row wastes little under its shorter pieces.
+    // Tallest and widest first, so that rows waste little under and beside their pieces.
     std::vector<StoredPiece*> order;
     for (StoredPiece& piece : pieces) {
         order.push_back(&piece);
     }
-    std::ranges::stable_sort(order, std::ranges::greater{},
-                             [](const StoredPiece* piece) { return piece->picture.height; });
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    int width = 0;
-    for (StoredPiece* piece : order) {
-        if (x + outer(*piece).width > rowWidth) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        piece->x = x + kRim;
-        piece->y = y + kRim;
-        x += outer(*piece).width;
-        width = std::max(width, x);
-        rowHeight = std::max(rowHeight, outer(*piece).height);
-    }
+    std::ranges::stable_sort(order, std::ranges::greater{}, [](const StoredPiece* piece) {
+        return std::pair{piece->picture.height, piece->picture.width};
+    });
+    const int rowWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
+    return placed(order, rowWidth);
+}
 
-    Bitmap held = Bitmap::blank({width, y + rowHeight}, bitmap.channels);
+/// The pieces where arranged() put them, each with the pixels of its rim copied from around it (and the
+/// edge repeated where the picture ends, as the renderer's clamping does).
+Bitmap packed(const Bitmap& bitmap, const std::vector<StoredPiece>& pieces, PixelSize size) {
+    Bitmap held = Bitmap::blank(size, bitmap.channels);
     for (const StoredPiece& piece : pieces) {
         const PixelRect& shown = piece.picture;
         for (int row = -kRim; row < shown.height + kRim; ++row) {
@@ -224,19 +241,27 @@ void Picture::load(std::size_t level, const Rect& inView) const {
     // A nine-slice picture is stretched by its margins, so it is held whole.
     std::vector<StoredPiece> pieces;
     if (!sliced() && !shape.opaque) {
-        if (shape.pieces.empty()) {
-            pieces = cropped(*bitmap);
-        } else {
+        pieces = cropped(*bitmap);
+        PixelSize held = pieces.empty() ? pixels : arranged(pieces);
+        // The pieces that show are held only where, side by side, they take fewer texels than that.
+        if (!shape.pieces.empty()) {
+            std::vector<StoredPiece> shown;
             for (const PixelRect& piece : shape.pieces) {
-                pieces.push_back({.picture = piece});
+                shown.push_back({.picture = piece});
+            }
+            const PixelSize size = arranged(shown);
+            if (static_cast<double>(size.width) * size.height <
+                static_cast<double>(held.width) * held.height) {
+                pieces = std::move(shown);
+                held = size;
             }
         }
+        if (!pieces.empty()) bitmap = packed(*bitmap, pieces, held);
     }
     if (pieces.empty() && !sliced() && std::max(size_.width, size_.height) > kLongestWholeSide) {
         levels_[level] = {.shape = std::move(shape), .pixels = pixels};
         return holdTiles(levels_[level], *bitmap, inView);
     }
-    if (!pieces.empty()) bitmap = packed(*bitmap, pieces);
     const auto [texture, area] = atlas_->add(std::move(*bitmap));
     for (StoredPiece& piece : pieces) {
         piece.x += area.x;
@@ -252,7 +277,8 @@ void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) c
     for (PictureTile& tile : held.tiles) {
         if (tile.texture || !meets(tile.picture, inView, held.pixels)) continue;
         std::vector<StoredPiece> piece{{.picture = tile.picture}};
-        const auto [texture, area] = atlas_->add(packed(bitmap, piece));
+        const PixelSize size = arranged(piece);
+        const auto [texture, area] = atlas_->add(packed(bitmap, piece, size));
         texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
         tile.texture = texture;
         tile.x = area.x + piece.front().x;

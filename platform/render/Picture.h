@@ -40,7 +40,8 @@ struct PictureShape {
     /// Every pixel is transparent.
     bool blank = false;
     /// In the picture's pixels from its top left: where any pixel, or a neighbour that filtering reaches,
-    /// shows. Empty when the picture is drawn whole.
+    /// shows. Either boxes apart from one another, or bands of rows from the top down that touch those
+    /// above and below. Empty when the picture is drawn whole.
     std::vector<PixelRect> pieces;
 
     [[nodiscard]] static PictureShape of(const Bitmap& bitmap);

@@ -14,6 +14,12 @@ constexpr double kMostShownShare = 0.5;
 /// More would cost more to draw than the empty pixels that they save.
 constexpr std::size_t kMostPieces = 1024;
 constexpr std::uint8_t kOpaque = 255;
+/// In pixels. Lower bands follow a shape closer, at the price of more quads.
+constexpr int kBandRows = 16;
+/// A picture is held as bands only where they save this share of the box around what shows.
+constexpr double kLeastBandSaving = 1.0 / 16;
+/// Around each piece that is held; see `packed` in Picture.cpp.
+constexpr int kRim = 1;
 
 struct Grid {
     int columns = 0;
@@ -66,7 +72,7 @@ struct Box {
 
 /// Boxes around the shown cells that do not even touch one another. Pieces that touched would meet along
 /// an edge that each computes on its own, and a turned picture could then lose a pixel there or draw it
-/// twice.
+/// twice: DrawList::pieces shares such edges whole only between bands listed one under the other.
 std::vector<Box> boxesOf(Grid grid) {
     std::vector<Box> boxes;
     std::vector<std::pair<int, int>> reached;
@@ -111,6 +117,87 @@ std::vector<Box> boxesOf(Grid grid) {
     return boxes;
 }
 
+/// The boxes of boxesOf() in pixels, where they cover at most kMostShownShare of the picture.
+std::vector<PixelRect> cutOf(const Bitmap& bitmap) {
+    const Grid grid = shownCells(bitmap);
+    const auto cells = static_cast<double>(grid.columns * grid.rows);
+    if (static_cast<double>(std::ranges::count(grid.shown, true)) > kMostShownShare * cells) return {};
+    const std::vector<Box> boxes = boxesOf(grid);
+    double shown = 0;
+    for (const Box& box : boxes) {
+        shown += (box.right - box.left) * (box.bottom - box.top);
+    }
+    if (shown > kMostShownShare * cells) return {};
+    std::vector<PixelRect> pieces;
+    for (const Box& box : boxes) {
+        const int left = box.left * kCell;
+        const int top = box.top * kCell;
+        pieces.push_back({left, top, std::min(box.right * kCell, bitmap.width) - left,
+                          std::min(box.bottom * kCell, bitmap.height) - top});
+    }
+    return pieces;
+}
+
+/// The texels that pieces take with their rims.
+double heldArea(const std::vector<PixelRect>& pieces) {
+    double area = 0;
+    for (const PixelRect& piece : pieces) {
+        area += static_cast<double>(piece.width + 2 * kRim) * (piece.height + 2 * kRim);
+    }
+    return area;
+}
+
+/// Bands of rows, from the top down, each as wide as what shows in it or what filtering reaches from it.
+/// Bands touch; DrawList::pieces gives the edges that they share the same corners on either side. Empty
+/// when they would not save enough over the box around what shows, or there would be only one.
+std::vector<PixelRect> bandsOf(const Bitmap& bitmap) {
+    // What shows of each row, as the columns from the first to past the last pixel that shows.
+    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap.height), {bitmap.width, 0});
+    int first = bitmap.height;
+    int last = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        auto& [left, right] = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            right = x + 1;
+        }
+        if (left >= right) continue;
+        first = std::min(first, y);
+        last = y + 1;
+    }
+    if (first >= last) return {};
+    // Filtering reaches a pixel further each way.
+    const int top = std::max(first - 1, 0);
+    const int bottom = std::min(last + 1, bitmap.height);
+    int boxLeft = bitmap.width;
+    int boxRight = 0;
+    std::vector<PixelRect> bands;
+    for (int start = top; start < bottom; start += kBandRows) {
+        const int end = std::min(start + kBandRows, bottom);
+        int left = bitmap.width;
+        int right = 0;
+        for (int y = std::max(start - 1, 0); y < std::min(end + 1, bitmap.height); ++y) {
+            left = std::min(left, rows[static_cast<std::size_t>(y)].first);
+            right = std::max(right, rows[static_cast<std::size_t>(y)].second);
+        }
+        if (left >= right) continue;
+        left = std::max(left - 1, 0);
+        right = std::min(right + 1, bitmap.width);
+        boxLeft = std::min(boxLeft, left);
+        boxRight = std::max(boxRight, right);
+        PixelRect* above = bands.empty() ? nullptr : &bands.back();
+        if (above && above->y + above->height == start && above->x == left && above->width == right - left) {
+            above->height += end - start;
+            continue;
+        }
+        bands.push_back({left, start, right - left, end - start});
+    }
+    const double box = static_cast<double>(boxRight - boxLeft + 2 * kRim) * (bottom - top + 2 * kRim);
+    if (bands.size() < 2 || heldArea(bands) > (1 - kLeastBandSaving) * box) return {};
+    return bands;
+}
+
 }  // namespace
 
 PictureShape PictureShape::of(const Bitmap& bitmap) {
@@ -126,21 +213,10 @@ PictureShape PictureShape::of(const Bitmap& bitmap) {
     shape.blank = blank;
     if (opaque || blank || bitmap.width * bitmap.height < kLeastPixels) return shape;
 
-    const Grid grid = shownCells(bitmap);
-    const auto cells = static_cast<double>(grid.columns * grid.rows);
-    if (static_cast<double>(std::ranges::count(grid.shown, true)) > kMostShownShare * cells) return shape;
-    const std::vector<Box> boxes = boxesOf(grid);
-    if (boxes.empty()) return shape;
-    double shown = 0;
-    for (const Box& box : boxes) {
-        shown += (box.right - box.left) * (box.bottom - box.top);
-    }
-    if (shown > kMostShownShare * cells) return shape;
-    for (const Box& box : boxes) {
-        const int left = box.left * kCell;
-        const int top = box.top * kCell;
-        shape.pieces.push_back({left, top, std::min(box.right * kCell, bitmap.width) - left,
-                                std::min(box.bottom * kCell, bitmap.height) - top});
+    shape.pieces = bandsOf(bitmap);
+    std::vector<PixelRect> cut = cutOf(bitmap);
+    if (!cut.empty() && (shape.pieces.empty() || heldArea(cut) < heldArea(shape.pieces))) {
+        shape.pieces = std::move(cut);
     }
     return shape;
 }

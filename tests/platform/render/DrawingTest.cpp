@@ -206,6 +206,52 @@ TEST_F(DrawingTest, APictureLargerThanAnyScreenIsReadAsFarAsItShowsAndDrawsAsIfW
     }
 }
 
+TEST_F(DrawingTest, APictureHeldAsBandsDrawsEachPixelOnceHoweverItIsTurned) {
+    // A translucent diamond, so that a pixel drawn twice comes out brighter and one missed comes out
+    // black. Its twin has columns at either side so faint that they add nothing over black, but hold it
+    // whole.
+    static constexpr int kSide = 96;
+    const auto diamond = [](int x, int y) {
+        if (std::abs(x - 47.5) + std::abs(y - 47.5) > 47) return Color{0, 0, 0, 0};
+        return Color{static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(2 * y), 200, 150};
+    };
+    addPng("banded.png", kSide, diamond);
+    addPng("whole.png", kSide, [&](int x, int y) {
+        return x == 0 || x == kSide - 1 ? Color{0, 0, 0, 1} : diamond(x, y);
+    });
+    struct Placement {
+        double degrees;
+        double scale;
+        Vec2 centre;
+    };
+    int differing = 0;
+    for (const auto& [degrees, scale, centre] :
+         {Placement{0, 1, {50, 50}}, Placement{0, 0.77, {50.3, 49.6}}, Placement{7, 1, {50.25, 50.5}},
+          Placement{30, 0.9, {49.7, 50.1}}, Placement{45, 1.1, {50.5, 50.5}},
+          Placement{-13, 0.81, {50.1, 49.9}}, Placement{90, 0.95, {50.4, 50}},
+          Placement{161, 1.03, {49.8, 50.3}}, Placement{-100, 0.66, {50.7, 49.3}}}) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees, scale " << scale);
+        std::array<Bitmap, 2> drawn;
+        std::array<std::size_t, 2> corners{};
+        for (std::size_t whole = 0; whole < drawn.size(); ++whole) {
+            scene().removeAllChildren();
+            Image& image = show(whole ? "whole.png" : "banded.png", Rect::around(centre, {kSide, kSide}));
+            image.setRotation(degrees);
+            image.setScale(scale);
+            drawn[whole] = camera.capture().value();
+            corners[whole] = engine.render().vertices().size();
+        }
+        EXPECT_GT(corners[0], corners[1]) << "bands, against a quad";
+        for (std::size_t byte = 0; byte < drawn[0].bytes.size(); ++byte) {
+            const int difference = std::abs(drawn[0].bytes[byte] - drawn[1].bytes[byte]);
+            const auto pixel = static_cast<int>(byte) / drawn[0].channels;
+            ASSERT_LE(difference, 1) << "at " << pixel % drawn[0].width << ", " << pixel / drawn[0].width;
+            differing += difference;
+        }
+    }
+    RecordProperty("differingChannels", differing);
+}
+
 TEST_F(DrawingTest, AFinePatternDrawnSmallIsEven) {
     addPng("stripes.png", 128, [](int x, int) { return x % 4 == 0 ? kRed : kBlack; });
     show("stripes.png", {0, 0, 15, 15});
