@@ -206,6 +206,27 @@ TEST_F(DrawingTest, APictureLargerThanAnyScreenIsReadAsFarAsItShowsAndDrawsAsIfW
     }
 }
 
+TEST_F(DrawingTest, ATileThatWasDroppedIsReadAgainWhenItComesBackIntoView) {
+    constexpr int kSide = 1200;
+    constexpr std::size_t kTileBytes = std::size_t{402} * 402 * 4;
+    addPng("wide.png", kSide, [](int, int) { return kRed; });
+    // The window sees the top right tile, then the bottom left one.
+    Image& image = show("wide.png", {-1100, -1100, kSide, kSide});
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(l_assets->textureBytes(), kTileBytes);
+    image.setPosition(Rect{0, 0, kSide, kSide}.center());
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(l_assets->textureBytes(), 2 * kTileBytes);
+
+    addPng("wide.png", kSide, [](int, int) { return kGreen; });
+    clock.advance(Assets::kIdleSeconds + 1);
+    image.setPosition(Rect{1, 0, kSide, kSide}.center());
+    EXPECT_EQ(pixel(50, 50), kRed) << "the tile in view is held";
+    EXPECT_EQ(l_assets->textureBytes(), kTileBytes) << "the one out of view went";
+    image.setPosition(Rect{-1100, -1100, kSide, kSide}.center());
+    EXPECT_EQ(pixel(50, 50), kGreen) << "read again from the file";
+}
+
 TEST_F(DrawingTest, APictureHeldAsBandsDrawsEachPixelOnceHoweverItIsTurned) {
     // A translucent diamond, so that a pixel drawn twice comes out brighter and one missed comes out
     // black. Its twin has columns at either side so faint that they add nothing over black, but hold it
