@@ -2,36 +2,19 @@
 // star boxes that can be claimed, jumping.
 
 #include <cmath>
-#include <sstream>
 
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Log.h"
+#include "bench/VeteranPlayer.h"
 #include "platform/widget/ScrollView.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/pveBattle/logic/Pve_Level_PopLogic.h"
-#include "tools/drive/Player.h"
-#include "tools/drive/Script.h"
 
 namespace qf {
 namespace {
 
-class Veteran : public drive::Player {
-public:
-    Veteran() : Player({.size = Engine::kDefaultScreen}) {
-        log::setLevel(log::Level::Error);
-        play("start veteran");
-    }
-
-    void play(const std::string& script) {
-        std::istringstream lines{script};
-        std::ostringstream output;
-        if (!drive::runScript(*this, lines, output)) throw std::runtime_error(output.str());
-    }
-
-    std::size_t render() { return stage().engine().render().batches().size(); }
-};
+using Veteran = VeteranPlayer;
 
 /// A frame up to the finished draw list while the first chapter's map, all of it won, scrolls sideways.
 void chapterFrame(benchmark::State& state) {

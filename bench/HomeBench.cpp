@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Heap.h"
+#include "bench/VeteranPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/widget/Image.h"
 #include "platform/window/Camera.h"
@@ -54,18 +55,9 @@ ReQueueListMessage busyQueues() {
     return queues;
 }
 
-class Veteran : public drive::Player {
+class Veteran : public VeteranPlayer {
 public:
-    explicit Veteran(Size screen = Engine::kDefaultScreen) : Player({.size = screen}) {
-        log::setLevel(log::Level::Error);
-        play("start veteran");
-    }
-
-    void play(const std::string& script) {
-        std::istringstream lines{script};
-        std::ostringstream output;
-        if (!drive::runScript(*this, lines, output)) throw std::runtime_error(output.str());
-    }
+    using VeteranPlayer::VeteranPlayer;
 
     /// Sets every animation of the city going, under the bars and the warning of an attack.
     void bustle(double zoom) {
@@ -82,8 +74,6 @@ public:
         return dynamic_cast<MainCityLayer&>(
             *drive::findShown("HomeMain/MainGround").at(0)->children().front());
     }
-
-    std::size_t render() { return stage().engine().render().batches().size(); }
 };
 
 /// A frame up to the finished draw list. `quietFrames` is the share of frames that allocate nothing; the
