@@ -51,8 +51,10 @@ void Assets::dropIdleTextures(const DrawList& frame, double now) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
     atlas_.dropDrawnBefore(now - kIdleSeconds);
+    atlas_.fitPagesFilledBefore(now - kSettleSeconds);
     for (auto& [folder, atlas] : folderAtlases_) {
         if (!atlas.drawnSince(now - kFolderIdleSeconds)) atlas.dropDrawnBefore(now);
+        atlas.fitPagesFilledBefore(now - kSettleSeconds);
     }
 }
 

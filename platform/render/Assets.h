@@ -21,6 +21,8 @@ public:
     /// The same for the pictures of a folder that are kept together: a frame that shows none of them has
     /// left the screen that they belong to.
     static constexpr double kFolderIdleSeconds = 1;
+    /// How long after the last picture was added a page gives back the rows that it took to grow into.
+    static constexpr double kSettleSeconds = 2;
 
     /// An empty picture when the file is missing; also, without a report, for the empty path.
     [[nodiscard]] const Picture& picture(std::string_view path);

@@ -1,6 +1,8 @@
 #include "platform/render/Font.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <SDL_ttf.h>
 
@@ -112,7 +114,7 @@ Font::Font(const std::optional<std::filesystem::path>& file, std::function<const
     : face_(std::make_unique<Face>()),
       fallback_(std::move(fallback)),
       capHeight_(kUsualCapHeight),
-      asciiKerning_(std::size_t{kAsciiEnd} * kAsciiEnd) {
+      asciiKerning_(std::size_t{kAsciiEnd} * kAsciiEnd, std::numeric_limits<float>::quiet_NaN()) {
     if (!file) return;
     face_->font = openUnhinted(*file);
     if (loaded()) capHeight_ = boxOf(face_->measuring(), 'H').top / kMeasuringSize;
@@ -141,10 +143,12 @@ double Font::advance(char32_t code) const {
 
 double Font::kerning(char32_t previous, char32_t code) const {
     if (!kerns(previous, code) || !loaded()) return 0;
-    std::optional<float>& known = asciiKerning_[previous * kAsciiEnd + code];
-    if (!known)
-        known = measureKerning(face_->measuring(), static_cast<char>(previous), static_cast<char>(code));
-    return *known;
+    float& known = asciiKerning_[previous * kAsciiEnd + code];
+    if (std::isnan(known)) {
+        known = static_cast<float>(
+            measureKerning(face_->measuring(), static_cast<char>(previous), static_cast<char>(code)));
+    }
+    return known;
 }
 
 GlyphBitmap Font::rasterise(const GlyphRequest& request) const {

@@ -57,7 +57,8 @@ private:
     std::function<const Font*()> fallback_;
     double capHeight_;
     mutable std::unordered_map<char32_t, double> advances_;
-    mutable std::vector<std::optional<float>> asciiKerning_;
+    /// NaN until a pair is measured.
+    mutable std::vector<float> asciiKerning_;
 };
 
 }  // namespace qf

@@ -160,6 +160,8 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
         single->paste({.bitmap = std::move(bitmap)});
         return {single.get(), whole};
     }
+    lastAdded_ = l_clock->seconds();
+    fitted_ = false;
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
@@ -168,6 +170,14 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
                 .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
                                                           AtlasPage::Growth::AsNeeded))
                 ->add(bitmap);
+}
+
+void PictureAtlas::fitPagesFilledBefore(double moment) {
+    if (fitted_ || lastAdded_ >= moment) return;
+    for (const auto& page : pages_) {
+        page->fit();
+    }
+    fitted_ = true;
 }
 
 bool PictureAtlas::drawnSince(double moment) const {

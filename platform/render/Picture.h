@@ -71,6 +71,8 @@ struct PictureTile {
 class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
+    /// Once nothing has been added since `moment`, its pages give back the rows that they took ahead.
+    void fitPagesFilledBefore(double moment);
     void dropDrawnBefore(double moment);
     [[nodiscard]] std::size_t textureBytes() const;
     /// Whether a frame showed any of its textures from that moment on.
@@ -79,6 +81,9 @@ public:
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
     std::vector<std::unique_ptr<Texture>> singles_;
+    /// When a bitmap was last added to a page, and whether the pages are fitted since.
+    double lastAdded_ = 0;
+    bool fitted_ = true;
 };
 
 /// A picture file, whose pixels are read when it is drawn and the atlas does not hold them. A default one

@@ -38,4 +38,9 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};
 }
 
+void AtlasPage::fit() {
+    if (growth_ != Growth::AsNeeded) return;
+    if (const int deepest = std::ranges::max(filled_); deepest > 0 && deepest < held().height) holdRows(deepest);
+}
+
 }  // namespace qf

@@ -313,7 +313,7 @@ TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {
     EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image lost.png"));
 }
 
-TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedAndKeepsThemAsItGrows) {
+TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedKeepsThemAsItGrowsAndGivesBackTheRest) {
     constexpr int kSide = 60;
     constexpr int kMore = 16;
     addPng("first.png", kSide, [](int, int) { return kRed; });
@@ -331,6 +331,17 @@ TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedAndKeepsThemAsItGrows) {
     EXPECT_EQ(pixel(90, 90), kGreen);
     EXPECT_GT(l_assets->textureBytes(), first);
     EXPECT_LE(l_assets->textureBytes(), std::size_t{1024 * 256 * 4});
+
+    // Sixteen pictures with their borders fill a row of the page, and the seventeenth starts the next.
+    constexpr int kDeepest = 2 * (kSide + 2);
+    EXPECT_GT(l_assets->textureBytes(), std::size_t{1024 * kDeepest * 4}) << "grown ahead of its pictures";
+    clock.advance(Assets::kSettleSeconds + 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        scene().add<Image>("first.png").setPosition({-100, -100});
+        EXPECT_EQ(pixel(30, 30), kRed) << "from the rows that the page kept";
+        EXPECT_EQ(pixel(90, 90), kGreen);
+    }
+    EXPECT_EQ(l_assets->textureBytes(), std::size_t{1024 * kDeepest * 4});
 }
 
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {

@@ -46,7 +46,7 @@ double SheetAccessor::readNumber(const RowKey& key, std::string_view column) con
 double SheetAccessor::readNumber(const RowKey& key, std::size_t column) const {
     const Sheet::Row* row = findRow(key);
     if (!row) return 0;
-    double& number = numbers_[slotOf(*row, column)];
+    double& number = slotOf(numbers_, *row, column, std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(number)) [[unlikely]]
         number = readNumber(key, columns_[column]);
     return number;
@@ -55,7 +55,7 @@ double SheetAccessor::readNumber(const RowKey& key, std::size_t column) const {
 std::string_view SheetAccessor::readText(const RowKey& key, std::size_t column) const {
     const Sheet::Row* row = findRow(key);
     if (!row) return "";
-    std::string_view& text = texts_[slotOf(*row, column)];
+    std::string_view& text = slotOf(texts_, *row, column, std::string_view{});
     if (text.data() == nullptr) [[unlikely]]
         text = textAt(key, columns_[column]);
     return text;
@@ -64,9 +64,8 @@ std::string_view SheetAccessor::readText(const RowKey& key, std::size_t column) 
 bool SheetAccessor::bind() const {
     sheet_ = dataProxy_.getDictionaryByKey(name_);
     if (!sheet_) return false;
-    const std::size_t slots = columns_.size() * sheet_->rows().size();
-    numbers_.assign(slots, std::numeric_limits<double>::quiet_NaN());
-    texts_.resize(slots);
+    numbers_.assign(columns_.size(), {});
+    texts_.assign(columns_.size(), {});
     return true;
 }
 
@@ -74,9 +73,14 @@ const Sheet::Row* SheetAccessor::findRow(const RowKey& key) const {
     return sheet_ || bind() ? sheet_->findRow(key) : nullptr;
 }
 
-std::size_t SheetAccessor::slotOf(const Sheet::Row& row, std::size_t column) const {
+template <typename Value>
+Value& SheetAccessor::slotOf(std::vector<std::vector<Value>>& columns, const Sheet::Row& row,
+                             std::size_t column, Value unread) const {
     const std::vector<Sheet::Row>& rows = sheet_->rows();
-    return column * rows.size() + static_cast<std::size_t>(&row - rows.data());
+    std::vector<Value>& values = columns[column];
+    if (values.empty()) [[unlikely]]
+        values.assign(rows.size(), unread);
+    return values[static_cast<std::size_t>(&row - rows.data())];
 }
 
 std::string_view SheetAccessor::rawCell(const RowKey& key, std::string_view column) const {

@@ -13,7 +13,7 @@ namespace qf {
 
 /// What every generated accessor shares. A missing sheet, row or cell reads as 0 or as the empty text, so a
 /// caller that divides by a cell guards against 0. Texts have passed through the language table and stay
-/// valid as long as the registry. Once the sheet is loaded, reading a cell allocates nothing.
+/// valid as long as the registry. Once a column has been read, reading it again allocates nothing.
 class SheetAccessor {
 public:
     SheetAccessor(const SheetAccessor&) = delete;
@@ -49,17 +49,21 @@ private:
     /// Loads the sheet and makes room for its values. False when there is no sheet.
     bool bind() const;
     [[nodiscard]] const Sheet::Row* findRow(const RowKey& key) const;
-    /// Where the cell's value is kept in `numbers_` and `texts_`.
-    [[nodiscard]] std::size_t slotOf(const Sheet::Row& row, std::size_t column) const;
+    /// Where the cell's value is kept, in `numbers_` or `texts_`; `unread` until it is worked out.
+    template <typename Value>
+    [[nodiscard]] Value& slotOf(std::vector<std::vector<Value>>& columns, const Sheet::Row& row,
+                                std::size_t column, Value unread) const;
     [[nodiscard]] std::string_view rawCell(const RowKey& key, std::string_view column) const;
 
     const ClientDataProxy& dataProxy_;
     std::string_view name_;
     std::span<const std::string_view> columns_;
     mutable const Sheet* sheet_ = nullptr;
-    // Each value is worked out on its first read and kept, column by column. Until then it is NaN, or null.
-    mutable std::vector<double> numbers_;
-    mutable std::vector<std::string_view> texts_;
+    // Each value is worked out on its first read and kept. A column takes room for its rows when it is first
+    // read, as numbers or as texts (a few of a sheet's columns are read, most of them one way); until then a
+    // value is NaN, or null.
+    mutable std::vector<std::vector<double>> numbers_;
+    mutable std::vector<std::vector<std::string_view>> texts_;
 };
 
 }  // namespace qf

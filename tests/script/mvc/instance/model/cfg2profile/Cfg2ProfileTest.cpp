@@ -98,17 +98,21 @@ TEST_F(Cfg2ProfileTest, ASheetIsSoughtOnEachUseUntilItLoads) {
                 ElementsAre("config/Shop_Shop.txt", "config/Shop_Shop.txt", "config/Shop_Shop.txt"));
 }
 
-TEST_F(Cfg2ProfileTest, TypedReadsAllocateNothing) {
-    sheets.add("Item_Item_Use", "id@Item_Name@Item_Type#1@a_key_too_long_for_a_small_string@4");
+TEST_F(Cfg2ProfileTest, TypedReadsOfAColumnReadBeforeAllocateNothing) {
+    sheets.add("Item_Item_Use",
+               "id@Item_Name@Item_Type#1@a_key_too_long_for_a_small_string@4#2@another_key_too_long_to_be_small@5");
     sheets.addText("a_key_too_long_for_a_small_string", "A name that is too long for one as well");
-    ASSERT_TRUE(items.hasRow(1));
+    sheets.addText("another_key_too_long_to_be_small", "Another name that is too long for one");
+    ASSERT_EQ(items.getItemType(1), 4);
+    ASSERT_TRUE(items.getItemName(1).starts_with("A name"));
 
     const test::AllocationCounter allocations;
-    const double type = items.getItemType(1) + items.numberAt("1", "Item_Type") + items.getItemType(2);
-    const std::string_view name = items.getItemName(1);
+    const double type = items.getItemType(1) + items.numberAt("1", "Item_Type") + items.getItemType(2) +
+                        items.getItemType(3);
+    const std::string_view name = items.getItemName(2);
     EXPECT_EQ(allocations.count(), 0U);
-    EXPECT_EQ(type, 8);
-    EXPECT_TRUE(name.starts_with("A name"));
+    EXPECT_EQ(type, 13);
+    EXPECT_TRUE(name.starts_with("Another name"));
 }
 
 TEST(SheetTest, ReadsWhatTheExportWrites) {
