@@ -1,9 +1,11 @@
 #include "platform/render/Assets.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "platform/core/Memory.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureFile.h"
@@ -50,12 +52,36 @@ void Assets::dropIdleTextures(const DrawList& frame, double now) {
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
-    atlas_.dropDrawnBefore(now - kIdleSeconds);
-    atlas_.fitPagesFilledBefore(now - kSettleSeconds);
+    bool dropped = atlas_.dropDrawnBefore(now - kIdleSeconds);
     for (auto& [folder, atlas] : folderAtlases_) {
-        if (!atlas.drawnSince(now - kFolderIdleSeconds)) atlas.dropDrawnBefore(now);
-        atlas.fitPagesFilledBefore(now - kSettleSeconds);
+        if (!atlas.drawnSince(now - kFolderIdleSeconds)) dropped = atlas.dropDrawnBefore(now) || dropped;
     }
+    if (dropped) {
+        lastChange_ = now;
+        settled_ = false;
+    }
+    settle(now);
+}
+
+void Assets::settle(double now) {
+    const auto added = [this] {
+        double last = atlas_.lastAdded();
+        for (const auto& [folder, atlas] : folderAtlases_) {
+            last = std::max(last, atlas.lastAdded());
+        }
+        return last;
+    };
+    if (const double last = added(); last > lastChange_) {
+        lastChange_ = last;
+        settled_ = false;
+    }
+    if (settled_ || now - lastChange_ < kSettleSeconds) return;
+    atlas_.fitPages();
+    for (auto& [folder, atlas] : folderAtlases_) {
+        atlas.fitPages();
+    }
+    giveBackFreeMemory();
+    settled_ = true;
 }
 
 std::size_t Assets::textureBytes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -21,7 +22,8 @@ public:
     /// The same for the pictures of a folder that are kept together: a frame that shows none of them has
     /// left the screen that they belong to.
     static constexpr double kFolderIdleSeconds = 1;
-    /// How long after the last picture was added a page gives back the rows that it took to grow into.
+    /// How long after pictures last came or went the screen counts as settled: pages give back the rows that
+    /// they took ahead, and the allocator what reading them left free.
     static constexpr double kSettleSeconds = 2;
 
     /// An empty picture when the file is missing; also, without a report, for the empty path.
@@ -51,12 +53,17 @@ private:
     const Font& fontFile(std::string_view path);
     PictureAtlas& atlasFor(std::string_view path);
     void dropPicturesDrawnBefore(double moment);
+    /// Once pictures have not come or gone for a while.
+    void settle(double now);
 
     PictureAtlas atlas_;
     StringMap<PictureAtlas> folderAtlases_;
     StringMap<Picture> pictures_;
     StringMap<std::unique_ptr<Font>> fonts_;
     GlyphAtlas glyphs_;
+    /// When pictures last came or went, and whether the screen settled since.
+    double lastChange_ = -std::numeric_limits<double>::infinity();
+    bool settled_ = true;
 };
 
 inline Assets* l_assets = nullptr;

@@ -152,6 +152,7 @@ bool meets(const PixelRect& tile, const Rect& inView, PixelSize pixels) {
 }  // namespace
 
 TextureRegion PictureAtlas::add(Bitmap bitmap) {
+    lastAdded_ = l_clock->seconds();
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide) {
@@ -160,8 +161,6 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
         single->paste({.bitmap = std::move(bitmap)});
         return {single.get(), whole};
     }
-    lastAdded_ = l_clock->seconds();
-    fitted_ = false;
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
@@ -172,12 +171,10 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
                 ->add(bitmap);
 }
 
-void PictureAtlas::fitPagesFilledBefore(double moment) {
-    if (fitted_ || lastAdded_ >= moment) return;
+void PictureAtlas::fitPages() {
     for (const auto& page : pages_) {
         page->fit();
     }
-    fitted_ = true;
 }
 
 bool PictureAtlas::drawnSince(double moment) const {
@@ -196,10 +193,9 @@ std::size_t PictureAtlas::textureBytes() const {
     return bytes;
 }
 
-void PictureAtlas::dropDrawnBefore(double moment) {
+bool PictureAtlas::dropDrawnBefore(double moment) {
     const auto stale = [moment](const auto& texture) { return texture->lastDrawn < moment; };
-    std::erase_if(pages_, stale);
-    std::erase_if(singles_, stale);
+    return std::erase_if(pages_, stale) + std::erase_if(singles_, stale) > 0;
 }
 
 Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header)

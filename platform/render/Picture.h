@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,9 +72,12 @@ struct PictureTile {
 class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
-    /// Once nothing has been added since `moment`, its pages give back the rows that they took ahead.
-    void fitPagesFilledBefore(double moment);
-    void dropDrawnBefore(double moment);
+    /// The clock's seconds when a bitmap was last added.
+    [[nodiscard]] double lastAdded() const { return lastAdded_; }
+    /// Its pages give back the rows that they took ahead of their bitmaps.
+    void fitPages();
+    /// True when it dropped any.
+    bool dropDrawnBefore(double moment);
     [[nodiscard]] std::size_t textureBytes() const;
     /// Whether a frame showed any of its textures from that moment on.
     [[nodiscard]] bool drawnSince(double moment) const;
@@ -81,9 +85,7 @@ public:
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
     std::vector<std::unique_ptr<Texture>> singles_;
-    /// When a bitmap was last added to a page, and whether the pages are fitted since.
-    double lastAdded_ = 0;
-    bool fitted_ = true;
+    double lastAdded_ = -std::numeric_limits<double>::infinity();
 };
 
 /// A picture file, whose pixels are read when it is drawn and the atlas does not hold them. A default one
