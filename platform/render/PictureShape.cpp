@@ -24,31 +24,54 @@ constexpr int kRim = 1;
 struct Grid {
     int columns = 0;
     int rows = 0;
-    std::vector<bool> shown;
+    std::vector<std::uint8_t> shown;
 
-    void mark(int column, int row) { shown[static_cast<std::size_t>(row * columns + column)] = true; }
-    void clear(int column, int row) { shown[static_cast<std::size_t>(row * columns + column)] = false; }
+    void mark(int firstColumn, int lastColumn, int row) {
+        const auto start = shown.begin() + static_cast<std::ptrdiff_t>(row) * columns;
+        std::fill(start + firstColumn, start + lastColumn + 1, std::uint8_t{1});
+    }
+    void clear(int column, int row) { shown[static_cast<std::size_t>(row * columns + column)] = 0; }
     [[nodiscard]] bool at(int column, int row) const {
-        return shown[static_cast<std::size_t>(row * columns + column)];
+        return shown[static_cast<std::size_t>(row * columns + column)] != 0;
     }
 };
 
-/// A cell shows when any pixel within one pixel of it does, since filtering reaches that far.
-Grid shownCells(const Bitmap& bitmap) {
-    Grid grid{(bitmap.width + kCell - 1) / kCell, (bitmap.height + kCell - 1) / kCell};
-    grid.shown.assign(static_cast<std::size_t>(grid.columns * grid.rows), false);
+/// What shows of a picture, found in one pass over its pixels.
+struct Shown {
+    /// Of each row, the columns from the first to past the last pixel that shows.
+    std::vector<std::pair<int, int>> rows;
+    /// A cell shows when any pixel within one pixel of it does, since filtering reaches that far.
+    Grid cells;
+};
+
+Shown shownOf(const Bitmap& bitmap) {
+    Shown shown{.rows = std::vector<std::pair<int, int>>(static_cast<std::size_t>(bitmap.height),
+                                                         {bitmap.width, 0}),
+                .cells = {(bitmap.width + kCell - 1) / kCell, (bitmap.height + kCell - 1) / kCell}};
+    Grid& grid = shown.cells;
+    grid.shown.assign(static_cast<std::size_t>(grid.columns * grid.rows), 0);
     const auto cellOf = [](int pixel, int count) { return std::clamp(pixel, 0, count * kCell - 1) / kCell; };
     for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint8_t* alpha = bitmap.at(0, y) + 3;
+        const auto showsAt = [alpha](int x) { return alpha[std::ptrdiff_t{x} * Bitmap::kRgba] != 0; };
+        auto& [left, right] = shown.rows[static_cast<std::size_t>(y)];
+        const int above = cellOf(y - 1, grid.rows);
+        const int below = cellOf(y + 1, grid.rows);
         for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.at(x, y)[3] == 0) continue;
-            for (const int column : {cellOf(x - 1, grid.columns), cellOf(x + 1, grid.columns)}) {
-                for (const int row : {cellOf(y - 1, grid.rows), cellOf(y + 1, grid.rows)}) {
-                    grid.mark(column, row);
-                }
-            }
+            if (!showsAt(x)) continue;
+            // A run of pixels that show makes the cells from the one left of its first pixel to the one
+            // right of its last show, in the rows of cells above and below.
+            const int first = x;
+            while (x < bitmap.width && showsAt(x)) ++x;
+            left = std::min(left, first);
+            right = x;
+            const int firstCell = cellOf(first - 1, grid.columns);
+            const int lastCell = cellOf(x, grid.columns);
+            grid.mark(firstCell, lastCell, above);
+            if (below != above) grid.mark(firstCell, lastCell, below);
         }
     }
-    return grid;
+    return shown;
 }
 
 /// In cells, with exclusive right and top edges.
@@ -118,10 +141,9 @@ std::vector<Box> boxesOf(Grid grid) {
 }
 
 /// The boxes of boxesOf() in pixels, where they cover at most kMostShownShare of the picture.
-std::vector<PixelRect> cutOf(const Bitmap& bitmap) {
-    const Grid grid = shownCells(bitmap);
+std::vector<PixelRect> cutOf(const Bitmap& bitmap, const Grid& grid) {
     const auto cells = static_cast<double>(grid.columns * grid.rows);
-    if (static_cast<double>(std::ranges::count(grid.shown, true)) > kMostShownShare * cells) return {};
+    if (static_cast<double>(std::ranges::count(grid.shown, 1)) > kMostShownShare * cells) return {};
     const std::vector<Box> boxes = boxesOf(grid);
     double shown = 0;
     for (const Box& box : boxes) {
@@ -150,19 +172,11 @@ double heldArea(const std::vector<PixelRect>& pieces) {
 /// Bands of rows, from the top down, each as wide as what shows in it or what filtering reaches from it.
 /// Bands touch; DrawList::pieces gives the edges that they share the same corners on either side. Empty
 /// when they would not save enough over the box around what shows, or there would be only one.
-std::vector<PixelRect> bandsOf(const Bitmap& bitmap) {
-    // What shows of each row, as the columns from the first to past the last pixel that shows.
-    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap.height), {bitmap.width, 0});
+std::vector<PixelRect> bandsOf(const Bitmap& bitmap, const std::vector<std::pair<int, int>>& rows) {
     int first = bitmap.height;
     int last = 0;
     for (int y = 0; y < bitmap.height; ++y) {
-        auto& [left, right] = rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.at(x, y)[3] == 0) continue;
-            left = std::min(left, x);
-            right = x + 1;
-        }
-        if (left >= right) continue;
+        if (const auto [left, right] = rows[static_cast<std::size_t>(y)]; left >= right) continue;
         first = std::min(first, y);
         last = y + 1;
     }
@@ -205,7 +219,7 @@ PictureShape PictureShape::of(const Bitmap& bitmap) {
     if (bitmap.channels != Bitmap::kRgba) return shape;
     bool opaque = true;
     bool blank = true;
-    for (std::size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += Bitmap::kRgba) {
+    for (std::size_t alpha = 3; alpha < bitmap.bytes.size() && (opaque || blank); alpha += Bitmap::kRgba) {
         opaque = opaque && bitmap.bytes[alpha] == kOpaque;
         blank = blank && bitmap.bytes[alpha] == 0;
     }
@@ -213,8 +227,9 @@ PictureShape PictureShape::of(const Bitmap& bitmap) {
     shape.blank = blank;
     if (opaque || blank || bitmap.width * bitmap.height < kLeastPixels) return shape;
 
-    shape.pieces = bandsOf(bitmap);
-    std::vector<PixelRect> cut = cutOf(bitmap);
+    const Shown shown = shownOf(bitmap);
+    shape.pieces = bandsOf(bitmap, shown.rows);
+    std::vector<PixelRect> cut = cutOf(bitmap, shown.cells);
     if (!cut.empty() && (shape.pieces.empty() || heldArea(cut) < heldArea(shape.pieces))) {
         shape.pieces = std::move(cut);
     }
