@@ -132,6 +132,9 @@ void drawnFrame(benchmark::State& state, const char* script) {
         player.frame();
         benchmark::DoNotOptimize(camera.capture());
     }
+    // What the textures hold once the screen has settled.
+    player.wait(Assets::kSettleSeconds + 1);
+    benchmark::DoNotOptimize(camera.capture());
     state.counters["textureMiB"] = static_cast<double>(l_assets->textureBytes()) / (1 << 20);
 }
 void timeEveryThread(benchmark::internal::Benchmark* timed) {
