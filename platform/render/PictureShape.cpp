@@ -45,9 +45,9 @@ struct Shown {
 };
 
 Shown shownOf(const Bitmap& bitmap) {
-    Shown shown{.rows = std::vector<std::pair<int, int>>(static_cast<std::size_t>(bitmap.height),
-                                                         {bitmap.width, 0}),
-                .cells = {(bitmap.width + kCell - 1) / kCell, (bitmap.height + kCell - 1) / kCell}};
+    Shown shown{
+        .rows = std::vector<std::pair<int, int>>(static_cast<std::size_t>(bitmap.height), {bitmap.width, 0}),
+        .cells = {(bitmap.width + kCell - 1) / kCell, (bitmap.height + kCell - 1) / kCell}};
     Grid& grid = shown.cells;
     grid.shown.assign(static_cast<std::size_t>(grid.columns * grid.rows), 0);
     const auto cellOf = [](int pixel, int count) { return std::clamp(pixel, 0, count * kCell - 1) / kCell; };
@@ -62,7 +62,8 @@ Shown shownOf(const Bitmap& bitmap) {
             // A run of pixels that show makes the cells from the one left of its first pixel to the one
             // right of its last show, in the rows of cells above and below.
             const int first = x;
-            while (x < bitmap.width && showsAt(x)) ++x;
+            while (x < bitmap.width && showsAt(x))
+                ++x;
             left = std::min(left, first);
             right = x;
             const int firstCell = cellOf(first - 1, grid.columns);

@@ -40,7 +40,8 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
 
 void AtlasPage::fit() {
     if (growth_ != Growth::AsNeeded) return;
-    if (const int deepest = std::ranges::max(filled_); deepest > 0 && deepest < held().height) holdRows(deepest);
+    const int deepest = std::ranges::max(filled_);
+    if (deepest > 0 && deepest < held().height) holdRows(deepest);
 }
 
 }  // namespace qf

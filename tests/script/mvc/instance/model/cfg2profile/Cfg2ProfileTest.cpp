@@ -99,16 +99,17 @@ TEST_F(Cfg2ProfileTest, ASheetIsSoughtOnEachUseUntilItLoads) {
 }
 
 TEST_F(Cfg2ProfileTest, TypedReadsOfAColumnReadBeforeAllocateNothing) {
-    sheets.add("Item_Item_Use",
-               "id@Item_Name@Item_Type#1@a_key_too_long_for_a_small_string@4#2@another_key_too_long_to_be_small@5");
+    sheets.add(
+        "Item_Item_Use",
+        "id@Item_Name@Item_Type#1@a_key_too_long_for_a_small_string@4#2@another_key_too_long_to_be_small@5");
     sheets.addText("a_key_too_long_for_a_small_string", "A name that is too long for one as well");
     sheets.addText("another_key_too_long_to_be_small", "Another name that is too long for one");
     ASSERT_EQ(items.getItemType(1), 4);
     ASSERT_TRUE(items.getItemName(1).starts_with("A name"));
 
     const test::AllocationCounter allocations;
-    const double type = items.getItemType(1) + items.numberAt("1", "Item_Type") + items.getItemType(2) +
-                        items.getItemType(3);
+    const double type =
+        items.getItemType(1) + items.numberAt("1", "Item_Type") + items.getItemType(2) + items.getItemType(3);
     const std::string_view name = items.getItemName(2);
     EXPECT_EQ(allocations.count(), 0U);
     EXPECT_EQ(type, 13);
