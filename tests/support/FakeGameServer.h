@@ -40,8 +40,8 @@ public:
     void pushBytes(std::string bytes) { sockets.link().incoming.push_back(std::move(bytes)); }
 
     /// The requests of one kind since the last clearSent(), oldest first.
-    template <class Message, auto Answer>
-    [[nodiscard]] std::vector<Message> sent(Request<Message, Answer> request) {
+    template <class Message, auto... Answers>
+    [[nodiscard]] std::vector<Message> sent(Request<Message, Answers...> request) {
         std::vector<Message> messages;
         for (NMBaseMessage& frame : sentFrames()) {
             if (request == frame.getMessageType()) messages.push_back(decodeMessage<Message>(frame));

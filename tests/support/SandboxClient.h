@@ -21,8 +21,8 @@ public:
     sandbox::Player& enterGame(const std::string& account = "ada");
 
     /// Forgets what was received before.
-    template <class Message, auto Answer>
-    void send(Request<Message, Answer> request, const std::type_identity_t<Message>& message = {}) {
+    template <class Message, auto... Answers>
+    void send(Request<Message, Answers...> request, const std::type_identity_t<Message>& message = {}) {
         connection_->outbox.clear();
         sandbox_.receive(connection_, encodeMessage(request.id, RecordView{message})->bytes());
     }

@@ -23,8 +23,8 @@ void convert(FieldReader& in, FieldWriter& out) {
 
 std::vector<MessageKind> collectMessages() {
     std::vector<MessageKind> kinds;
-    forEachRequest([&]<class Message, auto Answer>(Request<Message, Answer> request, const char* constant,
-                                                   const char* family) {
+    forEachRequest([&]<class Message, auto... Answers>(Request<Message, Answers...> request,
+                                                       const char* constant, const char* family) {
         int answer = 0;
         if constexpr (decltype(request)::kAnswered) answer = decltype(request)::answer.id;
         kinds.push_back({request.id, constant, family, true, &convert<Message>, answer});

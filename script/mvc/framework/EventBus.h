@@ -16,6 +16,13 @@ namespace qf {
 /// Names one registration. Later registrations have greater ids.
 enum class SlotId : std::uint64_t { None };
 
+/// Stands for a handler that was not given.
+struct NoHandler {};
+
+/// Whether a request's answer still matters once its asker has asked the same again: `Latest` drops the
+/// answers to the earlier ones, as for look-ups that each keystroke makes anew.
+enum class Asking { Each, Latest };
+
 /// Carries every decoded message, store change and tutorial report to whoever listens.
 ///
 /// A slot is a member function or a lambda that takes `const Data&`, or nothing. It is dropped with its
@@ -48,16 +55,6 @@ public:
         return add(signal.id, std::move(added));
     }
 
-    /// Waits for the answer to one request that is about to be sent: its own reply, or the generic result
-    /// that names it. The request's type says which (see script/network/MessageType.h).
-    template <class Target, class Request, class Slot>
-    SlotId awaitAnswer(Target* target, Request request, Slot slot) {
-        static_assert(Request::kAnswered, "the request's declaration names no answer");
-        return addAnswerSlot(
-            target, Request::answer, [request](const auto& reply) { return request.isAnswer(reply); },
-            std::move(slot));
-    }
-
     template <class Data, class Method>
     void removeSlotFromSignal(const Owner* target, Signal<Data> signal, Method slot) {
         static_assert(std::is_member_function_pointer_v<Method>, "remove a lambda by its SlotId");
@@ -68,6 +65,9 @@ public:
     void removeSlotFromSignal(Signal<Data> signal, SlotId slot) {
         remove(signal.id, slot);
     }
+
+    /// The same, by the signal's number.
+    void removeSlot(int signal, SlotId slot) { remove(signal, slot); }
 
     /// The id that the next registration will get.
     [[nodiscard]] SlotId nextSlotId() const { return SlotId{lastSlotId_ + 1}; }
@@ -83,11 +83,16 @@ public:
 
     bool emit(Signal<> signal) { return emit(signal, NoData{}); }
 
-private:
-    enum class Repeat { Always, Once };
-
     /// The bytes of a pointer to a member function; all zero for a lambda.
     using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;
+
+    template <class Slot>
+    static MethodKey methodKey(const Slot& slot) {
+        return identify(slot);
+    }
+
+private:
+    enum class Repeat { Always, Once };
 
     struct Registration {
         const Owner* target = nullptr;

@@ -29,6 +29,6 @@ struct RenameArmyMessage {
     std::string name;
     WIRE_FIELDS(id, name)
 };
-inline constexpr Request<RenameArmyMessage> CG_RENAME_ARMY{11857};
+inline constexpr Request<RenameArmyMessage, GC_COMMON_RESULT_MSG> CG_RENAME_ARMY{11857};
 
 }  // namespace qf

@@ -25,7 +25,8 @@ struct UseGiftCodeMessage {
     std::string giftcode;
     WIRE_FIELDS(giftcode)
 };
-inline constexpr Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG> CG_USE_GIFTCODE{12109};
+/// A gift code is taken with 0, and refused with any other code.
+inline constexpr Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG, Succeeds{0}> CG_USE_GIFTCODE{12109};
 
 inline constexpr Request<NoData, GC_REQUEST_GALAXY_GIFT_LIST> CG_REQUEST_GALAXY_GIFT_LIST{12110};
 

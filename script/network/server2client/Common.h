@@ -11,8 +11,8 @@ struct CommonResultMsgMessage {
     std::string result;
     WIRE_FIELDS(msgId, result)
 
-    template <class Message, auto Answer>
-    [[nodiscard]] constexpr bool answers(Request<Message, Answer> request) const {
+    template <class Message, auto... Answers>
+    [[nodiscard]] constexpr bool answers(Request<Message, Answers...> request) const {
         return msgId == request.id;
     }
 
@@ -26,6 +26,28 @@ struct CommonResultMsgMessage {
     }
 };
 inline constexpr Reply<CommonResultMsgMessage> GC_COMMON_RESULT_MSG{10303};
+
+/// Why a request that a screen waits for was not done: the code of the generic result that names it, or the
+/// link, lost before any answer came.
+struct Refusal {
+    int msgId{};
+    /// Empty when the link was lost.
+    std::string result;
+    bool lost = false;
+
+    [[nodiscard]] bool linkLost() const { return lost; }
+
+    template <class Message, auto... Answers>
+    [[nodiscard]] constexpr bool answers(Request<Message, Answers...> request) const {
+        return msgId == request.id;
+    }
+
+    /// Whether the code is that of `code`, an enumerator of the request's results.
+    template <class Code>
+    [[nodiscard]] bool is(Code code) const {
+        return !lost && result == std::to_string(static_cast<long long>(code));
+    }
+};
 
 struct CommonTipsMsgMessage {
     int tipType{};

@@ -19,8 +19,8 @@ constexpr int kCircuit = 401221;
 /// The veteran, whose flagships, pieces and materials the feeding, star-up and upgrade screens play with.
 class SandboxHeroes : public testing::Test {
 protected:
-    template <class Message, auto Answer>
-    std::string result(Request<Message, Answer> request, const std::type_identity_t<Message>& message) {
+    template <class Message, auto... Answers>
+    std::string result(Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
         client.send(request, message);
         return client.last(GC_COMMON_RESULT_MSG).result;
     }

@@ -32,8 +32,8 @@ protected:
         return 0;
     }
 
-    template <class Message, auto Answer>
-    LeagueResult ask(Request<Message, Answer> request, const Message& message) {
+    template <class Message, auto... Answers>
+    LeagueResult ask(Request<Message, Answers...> request, const Message& message) {
         client.send(request, message);
         return LeagueResult{std::stoi(client.last(GC_COMMON_RESULT_MSG).result)};
     }

@@ -19,8 +19,8 @@ constexpr int kDart = 40'101;
 /// The veteran, with three corvette designs of its own besides the presets.
 class SandboxShips : public testing::Test {
 protected:
-    template <class Message, auto Answer>
-    std::string result(Request<Message, Answer> request, const std::type_identity_t<Message>& message) {
+    template <class Message, auto... Answers>
+    std::string result(Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
         client.send(request, message);
         return client.last(GC_COMMON_RESULT_MSG).result;
     }

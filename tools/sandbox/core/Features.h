@@ -25,32 +25,35 @@ public:
         seeders_.emplace_back([](Player& player) { player.state<State>(); });
     }
 
-    /// The handler returns the reply.
-    template <class Message, auto Declared, class Answer, class Handler>
-    void on(Request<Message, Declared> request, Reply<Answer> reply, Handler handler) {
-        on(request, [=](Player& player, const Message& message) {
-            player.push(reply, call(handler, player, message));
-        });
-    }
-
-    /// The handler returns the code of the generic result (an enumerator or a number), or nothing.
-    template <class Message, auto Declared, class Handler>
-    void on(Request<Message, Declared> request, Handler handler) {
+    /// Answers the request as its declaration says. For a request that the generic result answers, the
+    /// handler returns the code (an enumerator or a number), or nothing when it pushes the result itself;
+    /// for one with a reply of its own, it returns that reply, or nothing when it pushes the answer itself
+    /// (as a refusal by the generic result does). A handler that returns another message does not compile.
+    template <class Message, auto... Declared, class Handler>
+    void on(Request<Message, Declared...> request, Handler handler) {
+        using Asked = Request<Message, Declared...>;
         addHandler(request.id, [=](Player& player, NMBaseMessage& frame) {
             const auto message = decodeMessage<Message>(frame);
-            if constexpr (std::is_void_v<decltype(call(handler, player, message))>) {
+            using Returned = decltype(call(handler, player, message));
+            if constexpr (std::is_void_v<Returned>) {
                 call(handler, player, message);
-            } else {
+            } else if constexpr (Asked::kAnsweredByResult || !Asked::kAnswered) {
+                static_assert(Asked::kAnsweredByResult,
+                              "the request's declaration names no answer to return");
+                static_assert(!std::is_class_v<Returned>, "the generic result answers it: return its code");
                 const auto code = static_cast<Long>(call(handler, player, message));
                 player.push(GC_COMMON_RESULT_MSG, {request.id, std::to_string(code)});
+            } else {
+                // The reply's type is the declared answer's: another message does not compile.
+                player.push(Asked::answer, call(handler, player, message));
             }
         });
     }
 
     /// For a question that the client repeats by the dozen: copies that arrive together share one answer. The
     /// client takes only 20 messages a second, so every needless one holds up those behind it.
-    template <class Message, auto Answer>
-    void mergeRepeats(Request<Message, Answer> request) {
+    template <class Message, auto... Answers>
+    void mergeRepeats(Request<Message, Answers...> request) {
         merged_.insert(request.id);
     }
 

@@ -19,7 +19,7 @@ GetActSwitchBackMessage switches(Player&) {
 }  // namespace
 
 void addActivity(Features& features) {
-    features.on(CG_GET_ACT_SWITCH, GC_GET_ACT_SWITCH, switches);
+    features.on(CG_GET_ACT_SWITCH, switches);
 }
 
 }  // namespace qf::sandbox

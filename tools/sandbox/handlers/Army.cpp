@@ -263,10 +263,10 @@ void ArmiesState::seedVeteran(Player& player) {
 
 void addArmy(Features& features) {
     features.keep<ArmiesState>();
-    features.on(CG_GET_ARMY_LIST, GC_RE_ARMY_LIST, armyList);
+    features.on(CG_GET_ARMY_LIST, armyList);
     features.on(CG_CREATE_ARMY, composeFleet);
     features.on(CG_RENAME_ARMY, rename);
-    features.on(CG_DISBAND_ARMY, GC_DISBAND_ARMY_RESULT, disband);
+    features.on(CG_DISBAND_ARMY, disband);
 }
 
 }  // namespace qf::sandbox

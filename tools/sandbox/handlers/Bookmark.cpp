@@ -81,7 +81,7 @@ void remove(Player& player, const DelFavouriteDocMessage& request) {
 
 void addBookmark(Features& features) {
     features.keep<BookmarksState>();
-    features.on(CG_GETFAVOURITEDOCS, GC_GETFAVOURITEDOCS, list);
+    features.on(CG_GETFAVOURITEDOCS, list);
     features.on(CG_ADDFAVOURITEDOC, add);
     features.on(CG_DELFAVOURITEDOC, remove);
 }

@@ -36,7 +36,7 @@ void extendBuff(Player& player, int effectId, int value, Long millis) {
 
 void addBuff(Features& features) {
     features.keep<BuffsState>();
-    features.on(CG_GETBUFFLIST, GC_GETBUFFLIST, buffList);
+    features.on(CG_GETBUFFLIST, buffList);
 }
 
 }  // namespace qf::sandbox

@@ -258,9 +258,9 @@ double buildingEffect(Player& player, int effectId) {
 
 void addBuilding(Features& features) {
     features.keep<BuildingsState>();
-    features.on(CG_GETBUILDING, GC_GETBUILDING, buildingList);
-    features.on(CG_LEVELUPBUILDING, GC_LEVELUPBUILDING, answerLevelUp);
-    features.on(CG_DESTRUCTBUILDING, GC_DESTRUCTBUILDING, answerDemolish);
+    features.on(CG_GETBUILDING, buildingList);
+    features.on(CG_LEVELUPBUILDING, answerLevelUp);
+    features.on(CG_DESTRUCTBUILDING, answerDemolish);
     features.onJobDone(QueueType::Build, completeBuild);
 }
 

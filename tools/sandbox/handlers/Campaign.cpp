@@ -431,8 +431,8 @@ WebAnswer campaignReport(Realm& realm, const WebRequest& request) {
 
 void addCampaign(Features& features) {
     features.keep<CampaignState>();
-    features.on(CG_GETCHAPTERTSTATUS, GC_GETCHAPTERTSTATUS, chapterStatus);
-    features.on(CG_GETPOINTSTATUS, GC_GETPOINTSTATUS, pointStatus);
+    features.on(CG_GETCHAPTERTSTATUS, chapterStatus);
+    features.on(CG_GETPOINTSTATUS, pointStatus);
     features.on(CG_ATTACKPOINT, attackPoint);
     features.on(CG_MOPBOARDPOINT, sweepPoint);
     features.on(CG_GETSTARBOX, claimBox);

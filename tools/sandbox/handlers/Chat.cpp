@@ -44,7 +44,7 @@ GetChatListBackMessage chatList(Player& player, const GetChatListMessage& reques
 
 void addChat(Features& features) {
     features.keep<ChatState>();
-    features.on(CG_GETCHATLIST, GC_GETCHATLIST, chatList);
+    features.on(CG_GETCHATLIST, chatList);
 }
 
 }  // namespace qf::sandbox

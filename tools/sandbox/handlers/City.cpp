@@ -75,7 +75,7 @@ double effectValue(Player& player, int effectId) {
 
 void addCity(Features& features) {
     features.keep<CityState>();
-    features.on(CG_GETCITYINFO, GC_GETCITYINFO, cityInfo);
+    features.on(CG_GETCITYINFO, cityInfo);
     features.onTick(produce);
 }
 

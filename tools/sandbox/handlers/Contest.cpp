@@ -136,10 +136,10 @@ std::vector<WireBattleMarkStar> territoryMarks(Player& player, int galaxyId) {
 }
 
 void addContest(Features& features) {
-    features.on(CG_GET_ONE_MARKSTAR, GC_GET_ONE_MARKSTAR, oneBeacon);
-    features.on(CG_GET_MARKSTAR_LIST, GC_GET_MARKSTAR_LIST, regionBeacons);
-    features.on(CG_LEAGUE_BATTLEMARK_STAR_INFO, GC_LEAGUE_BATTLEMARK_STAR_INFO, oneTerritory);
-    features.on(CG_LEAGUE_MARKINFO, GC_LEAGUE_BATTLEMARK_STAR_INFO, mainStars);
+    features.on(CG_GET_ONE_MARKSTAR, oneBeacon);
+    features.on(CG_GET_MARKSTAR_LIST, regionBeacons);
+    features.on(CG_LEAGUE_BATTLEMARK_STAR_INFO, oneTerritory);
+    features.on(CG_LEAGUE_MARKINFO, mainStars);
 }
 
 }  // namespace qf::sandbox

@@ -76,7 +76,7 @@ ComposeResult compose(Player& player, const MapComposeMessage& request) {
 
 void addExploration(Features& features) {
     features.keep<PointsState>();
-    features.on(CG_GETEXPLOREINFO, GC_GETEXPLOREINFO, pointsOf);
+    features.on(CG_GETEXPLOREINFO, pointsOf);
     features.on(CG_GENPOINT, generate);
     features.on(CG_GIVEUPPOINT, giveUp);
     features.on(CG_MAPCOMPOSE, compose);

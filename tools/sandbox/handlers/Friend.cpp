@@ -68,8 +68,8 @@ GetApplyNumBackMessage applicationCount(Player& player) {
 
 void addFriend(Features& features) {
     features.keep<FriendState>();
-    features.on(CG_GETFRIENDLIST, GC_GETFRIENDLIST, friendList);
-    features.on(CG_GETAPPLYNUM, GC_GETAPPLYNUM, applicationCount);
+    features.on(CG_GETFRIENDLIST, friendList);
+    features.on(CG_GETAPPLYNUM, applicationCount);
 }
 
 }  // namespace qf::sandbox

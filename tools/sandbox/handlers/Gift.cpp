@@ -56,10 +56,10 @@ GetRequestLeagueGiftListBackMessage allianceGifts(Player&) {
 
 void addGift(Features& features) {
     features.keep<GiftsState>();
-    features.on(CG_GET_SEVENDAY_GIFTS_LIST, GC_RE_SEVENDAY_GIFTS_LIST, sevenDayGifts);
-    features.on(CG_GET_ONLINE_GIFT, GC_RE_ONLINE_GIFT, onlineGift);
+    features.on(CG_GET_SEVENDAY_GIFTS_LIST, sevenDayGifts);
+    features.on(CG_GET_ONLINE_GIFT, onlineGift);
     features.on(CG_USE_ONLINE_GIFT, claimOnlineGift);
-    features.on(CG_REQUEST_LEAGUE_GIFT_LIST, GC_REQUEST_LEAGUE_GIFT_LIST, allianceGifts);
+    features.on(CG_REQUEST_LEAGUE_GIFT_LIST, allianceGifts);
 }
 
 }  // namespace qf::sandbox

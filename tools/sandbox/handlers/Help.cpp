@@ -122,8 +122,8 @@ void receiveDueHelp(Player& player) {
 
 void addHelp(Features& features) {
     features.keep<HelpState>();
-    features.on(CG_GET_HELP_QUEUE, GC_RE_HELP_QUEUE_LIST, requestList);
-    features.on(CG_QUEUELISTCOUNT_TO_CLIENT, GC_LIST_COUNT_TO_CLIENT, requestCount);
+    features.on(CG_GET_HELP_QUEUE, requestList);
+    features.on(CG_QUEUELISTCOUNT_TO_CLIENT, requestCount);
     features.on(CG_HELP_QUEUE, giveHelp);
     features.on(CG_REQUEST_HELP_QUEUE, askForHelp);
     features.onTick(receiveDueHelp);

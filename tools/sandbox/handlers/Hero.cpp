@@ -407,10 +407,10 @@ double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero) {
 
 void addHero(Features& features) {
     features.keep<HeroesState>();
-    features.on(CG_GET_HERO_LIST, GC_RE_HERO_LIST, heroList);
-    features.on(CG_GET_HERO_EQUIP_LIST, GC_RE_HERO_EQUIP_LIST, equipmentList);
-    features.on(CG_GETALLHEROSKILLS, GC_GETALLHEROSKILLS, skillList);
-    features.on(CG_GETALLROLESKILLS, GC_GETALLROLESKILLS, heldSkills);
+    features.on(CG_GET_HERO_LIST, heroList);
+    features.on(CG_GET_HERO_EQUIP_LIST, equipmentList);
+    features.on(CG_GETALLHEROSKILLS, skillList);
+    features.on(CG_GETALLROLESKILLS, heldSkills);
     features.on(CG_STUDYHEROSKILLS, study);
     features.on(CG_HERO_UPGRADE, upgrade);
     features.on(CG_HERO_STARUP, starUp);

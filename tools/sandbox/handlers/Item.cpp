@@ -181,8 +181,8 @@ UseItemBackMessage useItem(Player& player, const UseItemMessage& request) {
 
 void addItem(Features& features) {
     features.keep<Wallet>();
-    features.on(CG_GET_ITEM_LIST, GC_RE_ITEM_LIST, itemList);
-    features.on(CG_USE_ITEM, GC_USE_ITEM, useItem);
+    features.on(CG_GET_ITEM_LIST, itemList);
+    features.on(CG_USE_ITEM, useItem);
 }
 
 }  // namespace qf::sandbox

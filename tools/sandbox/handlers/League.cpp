@@ -445,13 +445,13 @@ void LeagueState::seedVeteran(Player& player) {
 
 void addLeague(Features& features) {
     features.keep<LeagueState>();
-    features.on(CG_GETLEAGUEINFO, GC_GETLEAGUEINFO, leagueInfo);
+    features.on(CG_GETLEAGUEINFO, leagueInfo);
     features.on(CG_GETROLELEAGUEINFO, membership);
-    features.on(CG_GETLEAGUELIST, GC_GETLEAGUELIST, leagueList);
-    features.on(CG_GETLEAGUEBYNAME, GC_GETLEAGUELIST, findByName);
+    features.on(CG_GETLEAGUELIST, leagueList);
+    features.on(CG_GETLEAGUEBYNAME, findByName);
     features.on(CG_JOINLEAGUE, join);
     features.on(CG_CREATELEAGUE, found);
-    features.on(CG_GETJOINROLES, GC_GETJOINROLES, joinRoles);
+    features.on(CG_GETJOINROLES, joinRoles);
     features.on(CG_APPROVEJOIN, approve);
     features.on(CG_MODIFYJOINTYPE, switchJoinWay);
     features.on(CG_CANCELJOINLEAGUE, withdraw);
@@ -459,7 +459,7 @@ void addLeague(Features& features) {
     features.on(CG_QUITLEAGUE, quit);
     features.on(CG_DISBANDLEAGUE, disband);
     features.on(CG_MODIFYLEAGUENOTICE, writeNotice);
-    features.on(CG_GETLEAGUEMEMBER, GC_GETLEAGUEMEMBER, memberList);
+    features.on(CG_GETLEAGUEMEMBER, memberList);
     features.on(CG_MODIFYLEAGUEJOB, promote);
     features.on(CG_TRANSFERLEAGUE, transfer);
     features.on(CG_KICKMEMBER, expel);

@@ -149,17 +149,20 @@ void LeagueForces::seedVeteran(Player& player) {
 
 void addLeagueWar(Features& features) {
     features.keep<LeagueForces>();
-    features.on(CG_GETLEAGUEHERS, GC_LEAGUEHERODISCOUNT, heroList);
-    features.on(CG_G_LEAGHUE_SOLDIERSES, GC_G_LEAGHUE_SOLDIERSES, stackList);
+    features.on(CG_GETLEAGUEHERS, heroList);
+    features.on(CG_G_LEAGHUE_SOLDIERSES, stackList);
     features.mergeRepeats(CG_G_LEAGHUE_SOLDIERSES);
-    features.on(CG_LEAGUESOLDIER_LIST, GC_LEAGUESOLDIER_LIST, stock);
-    features.on(CG_GET_LEAGUEARMY_LIST, GC_GET_LEAGUEARMY_LIST, armyList);
+    features.on(CG_LEAGUESOLDIER_LIST, stock);
+    features.on(CG_GET_LEAGUEARMY_LIST, armyList);
     features.on(CG_CREATE_LEAGUEARMY, createLeagueArmy);
     features.on(CG_UPDATE_LEAGUEARMY, updateLeagueArmy);
-    features.on(CG_DISBAND_LEAGUEARMY, GC_GET_LEAGUEARMY_LIST, disbandLeagueArmy);
-    features.on(CG_GET_LEAGUEBUFF_LIST, GC_GET_LEAGUEBUFF_LIST, buffList);
-    features.on(CG_GET_ALLY_INFO_FORSTAR, GC_ALLY_INFO_FORSTAR, allyList);
-    features.on(CG_REQUEST_REINFORCE_LIST, GC_REQUEST_REINFORCE_LIST, reinforceRequests);
+    // Nothing answers a disbanding: the fleets' list is pushed again.
+    features.on(CG_DISBAND_LEAGUEARMY, [](Player& player, const DisbandLeagueArmyMessage& request) {
+        player.push(GC_GET_LEAGUEARMY_LIST, disbandLeagueArmy(player, request));
+    });
+    features.on(CG_GET_LEAGUEBUFF_LIST, buffList);
+    features.on(CG_GET_ALLY_INFO_FORSTAR, allyList);
+    features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
 }
 
 }  // namespace qf::sandbox

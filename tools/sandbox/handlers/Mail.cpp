@@ -343,14 +343,14 @@ void MailState::seedVeteran(Player& player) {
 
 void addMail(Features& features) {
     features.keep<MailState>();
-    features.on(CG_NEWMAILTIPS, GC_NEWMAILTIPS, unreadMail);
-    features.on(CG_NEWMAILNUMS, GC_NEWMAILNUMS, unreadByTab);
-    features.on(CG_GETMAILLIST, GC_GETMAILLIST, mailPage);
-    features.on(CG_SEARCHMAIL, GC_GETMAILLIST, searchMail);
+    features.on(CG_NEWMAILTIPS, unreadMail);
+    features.on(CG_NEWMAILNUMS, unreadByTab);
+    features.on(CG_GETMAILLIST, mailPage);
+    features.on(CG_SEARCHMAIL, searchMail);
     features.on(CG_READMAIL, readMail);
     features.on(CG_DELMAIL, deleteMail);
     features.on(CG_SAVEMAIL, saveMail);
-    features.on(CG_SEARCHMAILTARGET, GC_SEARCHMAILTARGET, findRecipient);
+    features.on(CG_SEARCHMAILTARGET, findRecipient);
     features.on(CG_SENDMAIL, sendMail);
     features.onTick(deliverReplies);
     features.onWeb("/report/", battleReport);

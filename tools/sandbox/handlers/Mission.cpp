@@ -220,7 +220,7 @@ RefreshTimeMissionResult refreshTimeMission(Player& player, const RefreshTimeMis
 
 void addMission(Features& features) {
     features.keep<MissionState>();
-    features.on(CG_GET_MISSION_LIST, GC_GET_MISSION_LIST, missionList);
+    features.on(CG_GET_MISSION_LIST, missionList);
     features.on(CG_COMPLETE_MISSION, completeMission);
     features.on(CG_START_TIME_MISSION, startTimeMission);
     features.on(CG_REFRESH_TIME_MISSION, refreshTimeMission);

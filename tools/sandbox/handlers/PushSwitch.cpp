@@ -38,7 +38,7 @@ SwitchResult setSwitch(Player& player, const OpenOrColseMessagePushSwitchMessage
 
 void addPushSwitch(Features& features) {
     features.keep<PushSwitchState>();
-    features.on(CG_GETALL_MESSAGEPUSHSWITCH, GC_GETALL_MESSAGEPUSHSWITCH, allSwitches);
+    features.on(CG_GETALL_MESSAGEPUSHSWITCH, allSwitches);
     features.on(CG_OPENORCOLSE_MESSAGEPUSHSWITCH, setSwitch);
 }
 

@@ -31,7 +31,7 @@ void finishQueue(Player& player, const FinishQueueMessage& request) {
 
 void addQueue(Features& features) {
     features.keep<Queues>();
-    features.on(CG_GET_QUEUE_LIST, GC_RE_QUEUE_LIST, queueList);
+    features.on(CG_GET_QUEUE_LIST, queueList);
     features.on(CG_FINISH_QUEUE, finishQueue);
     features.onTick(finishDueJobs);
 }

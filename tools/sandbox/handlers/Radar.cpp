@@ -41,7 +41,7 @@ GetDetectMsgBackMessage scoutWarnings(Player& player) {
 
 void addRadar(Features& features) {
     features.keep<RadarState>();
-    features.on(CG_GETDETECTMSG, GC_GETDETECTMSG, scoutWarnings);
+    features.on(CG_GETDETECTMSG, scoutWarnings);
 }
 
 }  // namespace qf::sandbox

@@ -45,7 +45,7 @@ RewardResult claimReward(Player& player, const GetRechargeRewardMessage& request
 
 void addRecharge(Features& features) {
     features.keep<MonthCardState>();
-    features.on(CG_GET_MONTH_CARDS, GC_GET_MONTH_CARDS, monthCards);
+    features.on(CG_GET_MONTH_CARDS, monthCards);
     features.on(CG_GET_RECHARGE_REWARD, claimReward);
 }
 

@@ -42,7 +42,7 @@ MoveStarBackMessage relocate(Player& player, const MoveStarMessage& request) {
 }  // namespace
 
 void addRelocation(Features& features) {
-    features.on(CG_MoveStar, GC_MoveStar, relocate);
+    features.on(CG_MoveStar, relocate);
 }
 
 }  // namespace qf::sandbox

@@ -133,7 +133,7 @@ GetRepairShipBackMessage damagedShips(Player& player) {
 
 void addRepair(Features& features) {
     features.keep<RepairState>();
-    features.on(CG_GETREPAIRSHIP, GC_GETREPAIRSHIP, damagedShips);
+    features.on(CG_GETREPAIRSHIP, damagedShips);
     features.on(CG_REPAIRSHIP, repair);
     features.onJobDone(QueueType::Ship_Repair, completeRepair);
 }

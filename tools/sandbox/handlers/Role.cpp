@@ -99,10 +99,10 @@ Long fightPower(Player& player) {
 
 void addRole(Features& features) {
     features.keep<RoleState>();
-    features.on(CG_ROLEINFO_REV, GC_ROLEINFO_SEND, roleInfo);
+    features.on(CG_ROLEINFO_REV, roleInfo);
     features.on(CG_CHANGE_NAMES, changeNames);
-    features.on(CG_GET_SERVER_TIME, GC_RES_SERVER_TIME, serverTime);
-    features.on(CG_GET_GUIDES, GC_GET_GUIDES, guides);
+    features.on(CG_GET_SERVER_TIME, serverTime);
+    features.on(CG_GET_GUIDES, guides);
     features.on(CG_SAVE_GUIDES, saveGuides);
     // The client closes the link by itself.
     features.on(CG_LOGOUT_MESSAGE, [](Player&) {});

@@ -239,8 +239,8 @@ void addFreeShips(Player& player, const WireSoldierTemplate& design, Long count)
 
 void addShip(Features& features) {
     features.keep<ShipsState>();
-    features.on(CG_GET_TEMPLATE_LIST, GC_RE_TEMPLATE_LIST, designList);
-    features.on(CG_GET_SOLDIER_LIST, GC_RE_SOLDIER_LIST, stackList);
+    features.on(CG_GET_TEMPLATE_LIST, designList);
+    features.on(CG_GET_SOLDIER_LIST, stackList);
     features.on(CG_MODIFY_SOLDIER_TEMPLATE, saveDesign);
     features.on(CG_ACTIVE_SOLDIER_TEMPLATE, replaceDesign);
 }

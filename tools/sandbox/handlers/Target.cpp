@@ -112,10 +112,10 @@ BuyShopItemResult buyWithMedals(Player& player, const BuyShopItemMessage& reques
 
 void addTarget(Features& features) {
     features.keep<TargetState>();
-    features.on(CG_GET_PERSONAL_TARGET, GC_GET_PERSONAL_TARGET, personalTarget);
-    features.on(CG_GET_WORLD_TARGET, GC_GET_WORLD_TARGET, worldTarget);
-    features.on(CG_GET_WORLD_HISRANK, GC_GET_WORLD_HISRANK, worldRanking);
-    features.on(CG_GET_WORLD_TARGET_SHOP, GC_GET_WORLD_TARGET_SHOP, worldShop);
+    features.on(CG_GET_PERSONAL_TARGET, personalTarget);
+    features.on(CG_GET_WORLD_TARGET, worldTarget);
+    features.on(CG_GET_WORLD_HISRANK, worldRanking);
+    features.on(CG_GET_WORLD_TARGET_SHOP, worldShop);
 }
 
 }  // namespace qf::sandbox

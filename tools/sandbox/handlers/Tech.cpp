@@ -259,9 +259,9 @@ double techEffect(Player& player, int effectId) {
 
 void addTech(Features& features) {
     features.keep<TechState>();
-    features.on(CG_GETTECHINFO, GC_GETTECHINFO, techList);
-    features.on(CG_OPENTECH, GC_OPENTECH, openTiles);
-    features.on(CG_LEVELUPTECH, GC_LEVELUPTECH, levelUpTech);
+    features.on(CG_GETTECHINFO, techList);
+    features.on(CG_OPENTECH, openTiles);
+    features.on(CG_LEVELUPTECH, levelUpTech);
     features.onJobDone(QueueType::Science, completeResearch);
 }
 

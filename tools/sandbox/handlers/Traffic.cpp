@@ -142,8 +142,8 @@ void renewRaid(Player& player) {
 
 void addTraffic(Features& features) {
     features.keep<RaidState>();
-    features.on(CG_GET_STARLIGATURE_LIST, GC_GET_STARLIGATURE_LIST, routesIn);
-    features.on(CG_GETBATTLEINFO, GC_GETBATTLEINFO, attacks);
+    features.on(CG_GET_STARLIGATURE_LIST, routesIn);
+    features.on(CG_GETBATTLEINFO, attacks);
     features.onTick(renewRaid);
 }
 

@@ -31,8 +31,8 @@ int activeVipLevel(Player& player) {
 void addVip(Features& features) {
     features.keep<VipState>();
     features.keep<LoginStreak>();
-    features.on(CG_GET_VIP_INFO, GC_GET_VIP_INFO, [](Player& player) { return player.state<VipState>(); });
-    features.on(CG_ZERO_CLOCK_HANDLE, GC_ROLE_CONTINUELOGIN,
+    features.on(CG_GET_VIP_INFO, [](Player& player) { return player.state<VipState>(); });
+    features.on(CG_ZERO_CLOCK_HANDLE,
                 [](Player& player) -> RoleContinueLoginMessage { return player.state<LoginStreak>(); });
 }
 

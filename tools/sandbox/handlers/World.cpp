@@ -387,10 +387,10 @@ std::optional<WireStar> findStar(Player& player, Long starId) {
 }
 
 void addWorld(Features& features) {
-    features.on(CG_GETGALAXYSTARS, GC_GETGALAXYSTARS, galaxyStars);
+    features.on(CG_GETGALAXYSTARS, galaxyStars);
     features.keep<StarsState>();
-    features.on(CG_GETSTARINFO, GC_GETSTARINFO, starInfo);
-    features.on(CG_GETMONSTERSTARINFO, GC_GETMONSTERSTARINFO, monsterStarInfo);
+    features.on(CG_GETSTARINFO, starInfo);
+    features.on(CG_GETMONSTERSTARINFO, monsterStarInfo);
     features.on(CG_VALIDPOSSTAR, checkPosition);
 }
 

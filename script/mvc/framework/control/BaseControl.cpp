@@ -25,18 +25,24 @@ BaseControl::BaseControl(Node& node, std::string_view name) : IControl(node, nam
 
 BaseControl::~BaseControl() = default;
 
-void BaseControl::init(const std::any& argument) {
+bool BaseControl::init(const std::any& argument) {
     createView();
-    logic_->setArgument(argument);
+    if (!logic_->setArgument(argument)) {
+        log::error("{} was opened with an argument of another type ({})", getoduleName(),
+                   argument.type().name());
+        closed_ = true;
+        return false;
+    }
     logic_->setView();
     addCallBack();
     logic_->addCallBack();
     logic_->requestMsg();
 
     // A control built around a node that is already on screen has missed these.
-    if (!node().running()) return;
+    if (!node().running()) return true;
     onEnter();
     onEnterTransitionFinish();
+    return true;
 }
 
 Node* BaseControl::findWidget(Node& parent, std::string_view name) {
@@ -115,6 +121,7 @@ void BaseControl::destoryModule() {
     for (const auto& subView : subViews_) {
         if (subView) subView->destoryModule();
     }
+    logic_->closeChildren();
     logic_->destoryModule();
 
     node().setInert(true);

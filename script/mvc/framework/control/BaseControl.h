@@ -29,8 +29,9 @@ public:
         return control;
     }
 
-    /// Binds the widgets, makes the logic and lets it send its first requests.
-    void init(const std::any& argument);
+    /// Binds the widgets, makes the logic and lets it send its first requests. False, and logged, for an
+    /// argument of a type that the screen does not take: then nothing else has run.
+    bool init(const std::any& argument);
 
     void show(const std::any& argument);
     void hide();

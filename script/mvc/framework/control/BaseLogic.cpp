@@ -24,11 +24,37 @@ void BaseLogic::closeAll() {
     l_framework->closeAllPanel();
 }
 
-void BaseLogic::scheduleRedraw() {
+std::size_t BaseLogic::redrawIndex(const EventBus::MethodKey& method, std::function<void()> draw) {
+    // addSlot runs again each time the screen comes back into the scene: the same redraw keeps its place.
+    for (std::size_t index = 0; index < redraws_.size(); ++index) {
+        if (redraws_[index].method == method) return index;
+    }
+    redraws_.push_back({method, std::move(draw), {}});
+    return redraws_.size() - 1;
+}
+
+void BaseLogic::scheduleRedraw(std::size_t index) {
     // The timer's own state, not a flag: a timer that was stopped with the node's actions is no longer
     // active.
-    if (pendingRedraw_.active()) return;
-    pendingRedraw_ = after(0, [this] { redraw_(); });
+    Redraw& redraw = redraws_[index];
+    if (redraw.pending.active()) return;
+    redraw.pending = after(0, [this, index] { redraws_[index].draw(); });
+}
+
+void BaseLogic::openChildScreen(std::string_view name, const std::any& argument) {
+    Screens* screens = l_framework->screens();
+    if (!screens) return;
+    screens->openModule(name, argument);
+    std::erase_if(children_, [](const auto& child) { return !child.second; });
+    if (BaseControl* opened = screens->getModuleByName(name)) children_.emplace_back(name, opened);
+}
+
+void BaseLogic::closeChildren() {
+    Screens* screens = l_framework->screens();
+    for (const auto& [name, child] : std::exchange(children_, {})) {
+        // Only the screen that this one opened: another may have opened its own since.
+        if (screens && child && screens->getModuleByName(name) == child.get()) screens->destoryModule(name);
+    }
 }
 
 }  // namespace qf

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/Module.h"
@@ -71,31 +73,63 @@ protected:
         return node().every(interval, std::move(tick));
     }
 
-    /// Sends `request` and calls `handler` with its answer, once; with the generic result, only with the one
-    /// that names this request. Each request waits for an answer of its own, and none is called once the
-    /// screen has closed.
+    /// Sends `request` and calls `onAnswer` with its answer, once; with the generic result, only with the
+    /// one that names this request. Each request waits for an answer of its own, and none is called once the
+    /// screen has closed. With `onRefused` too, `onAnswer` hears only that the request was done, and
+    /// `onRefused` a `Refusal`: the generic result's other codes, or the link lost before any answer, so that
+    /// a screen that blocks its touches while it waits always unblocks.
     ///
     ///     ask(CG_DESTRUCTBUILDING, {.indexId = id, .destructType = 1}, &BuildInfoItemLogic::onDemolished);
-    template <class Request, class Handler>
-    void ask(Request request, const typename Request::Message& message, Handler handler) {
-        l_framework->awaitAnswer(handlerTarget<Handler>(), request, std::move(handler));
-        // Found beside the request's type, in the layer that sends: the framework does not.
-        sendRequest(request, message);
+    ///     ask(CG_HERO_UPGRADE, {...}, &FlagshipUpPanelLogic::onUpgraded, &FlagshipUpPanelLogic::onRefused);
+    template <class Request, class OnAnswer, class OnRefused = NoHandler>
+    void ask(Request request, const typename Request::Message& message, OnAnswer onAnswer,
+             OnRefused onRefused = {}) {
+        // Found beside the request's type, in the layer that sends: the framework does not know it.
+        askRequest(handlerTarget<OnAnswer>(), request, message, std::move(onAnswer), std::move(onRefused),
+                   Asking::Each);
     }
 
-    template <class Request, class Handler>
-    void ask(Request request, Handler handler) {
-        ask(request, {}, std::move(handler));
+    template <class Request, class OnAnswer, class OnRefused = NoHandler>
+    requires std::is_same_v<typename Request::Message, NoData>
+    void ask(Request request, OnAnswer onAnswer, OnRefused onRefused = {}) {
+        ask(request, {}, std::move(onAnswer), std::move(onRefused));
+    }
+
+    /// As ask(), for a request that makes the screen's earlier ones of its kind stale, such as a look-up
+    /// that each keystroke makes anew: only the answer to the latest is heard.
+    template <class Request, class OnAnswer, class OnRefused = NoHandler>
+    void askLatest(Request request, const typename Request::Message& message, OnAnswer onAnswer,
+                   OnRefused onRefused = {}) {
+        askRequest(handlerTarget<OnAnswer>(), request, message, std::move(onAnswer), std::move(onRefused),
+                   Asking::Latest);
+    }
+
+    /// Hears the answers to `request` whoever sends it, such as the rows or pop-ups of this screen: split as
+    /// ask() splits them when `onRefused` is given. Call it in addSlot.
+    ///
+    ///     hear(CG_REPAIRSHIP, &RepairPlantInfoLogic::onRepaired);
+    template <class Request, class OnAnswer, class OnRefused = NoHandler>
+    void hear(Request request, OnAnswer onAnswer, OnRefused onRefused = {}) {
+        hearRequest(handlerTarget<OnAnswer>(), request, std::move(onAnswer), std::move(onRefused));
     }
 
     /// Calls the screen's `redraw` after any of `signals`, at most once a frame however many arrive, and
-    /// only while the screen is in the scene. Call it from addSlot.
+    /// only while the screen is in the scene. Call it from addSlot; a screen may have several redraws, each
+    /// on signals of its own.
     ///
     ///     redrawOn(&BuildingItemLogic::redraw, BUILDING_CHANGED, QUEUE_CHANGED, GC_GETBUILDING);
     template <class Self, class... Signals>
     void redrawOn(void (Self::*redraw)(), Signals... signals) {
-        redraw_ = [self = static_cast<Self*>(this), redraw] { (self->*redraw)(); };
-        (l_framework->addSlot2Signal(this, signals, [this] { scheduleRedraw(); }), ...);
+        static_assert(sizeof...(Signals) > 0, "a redraw needs a signal");
+        const std::size_t index = redrawIndex(
+            EventBus::methodKey(redraw), [self = static_cast<Self*>(this), redraw] { (self->*redraw)(); });
+        (l_framework->addSlot2Signal(this, signals, [this, index] { scheduleRedraw(index); }), ...);
+    }
+
+    /// Opens a screen that closes with this one, such as its pop-up; closing it first is as usual.
+    template <class Arg>
+    void openChild(Module<Arg> module, std::type_identity_t<Arg> argument = {}) {
+        openChildScreen(module.name, std::any{std::move(argument)});
     }
 
 private:
@@ -112,16 +146,27 @@ private:
         }
     }
 
-    void scheduleRedraw();
+    struct Redraw {
+        EventBus::MethodKey method;
+        std::function<void()> draw;
+        Timer pending;
+    };
 
-    virtual void setArgument(const std::any& argument) = 0;
+    std::size_t redrawIndex(const EventBus::MethodKey& method, std::function<void()> draw);
+    void scheduleRedraw(std::size_t index);
+    void openChildScreen(std::string_view name, const std::any& argument);
+    /// Closes the children that are still open.
+    void closeChildren();
+
+    /// False, and logged, when the argument is of another type than the screen takes.
+    virtual bool setArgument(const std::any& argument) = 0;
     virtual void firstUpdateView() = 0;
     virtual void updateViewWith(const std::any& argument) = 0;
     virtual void showWith(const std::any& argument) = 0;
 
     BaseControl* control_ = nullptr;
-    std::function<void()> redraw_;
-    Timer pendingRedraw_;
+    std::vector<Redraw> redraws_;
+    std::vector<std::pair<std::string_view, Weak<BaseControl>>> children_;
 };
 
 /// The base of the logic of a screen for the generated `Control`, opened with an `Arg`, which is always
@@ -147,11 +192,15 @@ protected:
 private:
     static std::optional<Arg> unpack(const std::any& argument) {
         if (const auto* given = std::any_cast<Arg>(&argument)) return *given;
-        if (argument.type() == typeid(DefaultArgument)) return Arg{};
+        if (!argument.has_value() || argument.type() == typeid(DefaultArgument)) return Arg{};
         return std::nullopt;
     }
 
-    void setArgument(const std::any& argument) final { argu_ = unpack(argument).value_or(Arg{}); }
+    bool setArgument(const std::any& argument) final {
+        auto given = unpack(argument);
+        if (given) argu_ = std::move(*given);
+        return given.has_value();
+    }
     void firstUpdateView() final { updateView(argu_); }
     void updateViewWith(const std::any& argument) final {
         if (const auto given = unpack(argument)) updateView(*given);
@@ -176,7 +225,7 @@ public:
     Control* view = nullptr;
 
 private:
-    void setArgument(const std::any& /*argument*/) final {}
+    bool setArgument(const std::any& /*argument*/) final { return true; }
     void firstUpdateView() final { updateView(); }
     void updateViewWith(const std::any& /*argument*/) final { updateView(); }
     void showWith(const std::any& /*argument*/) final { show(); }
@@ -196,8 +245,9 @@ public:
     Control* view = nullptr;
 
 private:
-    void setArgument(const std::any& argument) final {
+    bool setArgument(const std::any& argument) final {
         if (const auto* given = std::any_cast<Fill>(&argument)) pending_ = *given;
+        return true;
     }
     void firstUpdateView() final {
         if (auto fill = std::exchange(pending_, std::nullopt)) updateView(*fill);
@@ -222,7 +272,7 @@ public:
     Control* view = nullptr;
 
 private:
-    void setArgument(const std::any& /*argument*/) final {}
+    bool setArgument(const std::any& /*argument*/) final { return true; }
     void firstUpdateView() final { updateView(); }
     void updateViewWith(const std::any& /*argument*/) final { updateView(); }
     void showWith(const std::any& /*argument*/) final {}

@@ -27,6 +27,15 @@ public:
         open(module.name, std::any{std::move(moduleArgu)});
     }
 
+    /// Opens a screen anew: one that is open is closed first, and built again from `moduleArgu`.
+    template <class Argument>
+    void reopenModule(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
+        destoryModule(module.name);
+        createModule(module, std::move(moduleArgu));
+    }
+
+    void openModule(std::string_view name, const std::any& moduleArgu) override { open(name, moduleArgu); }
+
     /// For tools, which know a module only by name: opens it with a default argument.
     void createModuleByName(std::string_view name) { open(name, DefaultArgument{}); }
 

@@ -50,7 +50,8 @@ void addBackground(BaseControl& control, BgType type, Node& layer) {
     control._sys_bg = &background;
 }
 
-BaseControl& buildControl(const ModuleInfo& module, Node& view, const std::any& argument) {
+/// Null when the screen refuses the argument.
+BaseControl* buildControl(const ModuleInfo& module, Node& view, const std::any& argument) {
     BaseControl& control = module.attachControl(view);
     if (module.panelType) {
         control.isPanel = true;
@@ -58,8 +59,7 @@ BaseControl& buildControl(const ModuleInfo& module, Node& view, const std::any& 
     } else {
         centerOnScreen(view, control.getContentSize());
     }
-    control.init(argument);
-    return control;
+    return control.init(argument) ? &control : nullptr;
 }
 
 /// Pops a panel in; reports any other screen as open, unless it started a pop-in itself.
@@ -90,7 +90,9 @@ void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArg
     }
 
     std::unique_ptr<Node> view = l_layouts->instantiate(module.viewPath);
-    BaseControl& control = buildControl(module, *view, moduleArgu);
+    BaseControl* built = buildControl(module, *view, moduleArgu);
+    if (!built) return;
+    BaseControl& control = *built;
     addBackground(control, module.bgType, *layer);
     const bool closedItself = addToLayer(module, std::move(view), *layer);
 

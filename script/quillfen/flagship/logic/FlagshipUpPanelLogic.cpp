@@ -20,9 +20,9 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/mvc/instance/model/signal/Signal_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_Item2Logic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
@@ -95,9 +95,6 @@ void FlagshipUpPanelLogic::setView() {
 
 void FlagshipUpPanelLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_HERO_UPDATE, &FlagshipUpPanelLogic::onHeroUpdate);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &FlagshipUpPanelLogic::onResult);
-    // A result lost with the link never comes: the panel must not stay locked for it.
-    l_framework->addSlot2Signal(this, g_signal_Socket_Closed, &FlagshipUpPanelLogic::onLinkLost);
 }
 
 void FlagshipUpPanelLogic::updateView(const FlagshipUpArgs& args) {
@@ -272,13 +269,15 @@ void FlagshipUpPanelLogic::sendUpgrade() {
     }
     l_audioUtils->playEffect("BUTTON.mp3");
     isUpLevel_ = true;
-    l_msgSender->sendMessage(CG_HERO_UPGRADE, {.heroId = heroId_,
-                                               .useHeroId1 = places[0],
-                                               .useHeroId2 = places[1],
-                                               .useHeroId3 = places[2],
-                                               .useHeroId4 = places[3],
-                                               .useHeroId5 = places[4],
-                                               .useHeroId6 = places[5]});
+    ask(CG_HERO_UPGRADE,
+        {.heroId = heroId_,
+         .useHeroId1 = places[0],
+         .useHeroId2 = places[1],
+         .useHeroId3 = places[2],
+         .useHeroId4 = places[3],
+         .useHeroId5 = places[4],
+         .useHeroId6 = places[5]},
+        &FlagshipUpPanelLogic::onUpgraded, &FlagshipUpPanelLogic::onUpgradeRefused);
     block(true);
 }
 
@@ -299,29 +298,22 @@ void FlagshipUpPanelLogic::onButton_quickUpClick() {
                                                      .heroId = heroId_});
 }
 
-void FlagshipUpPanelLogic::onResult(const CommonResultMsgMessage& answer) {
-    if (answer.answers(CG_HERO_UPGRADE)) onUpgraded(answer);
-    if (answer.answers(CG_HERO_STARUP)) onStarredUp(answer);
+void FlagshipUpPanelLogic::onUpgraded() {
     block(false);
-}
-
-void FlagshipUpPanelLogic::onUpgraded(const CommonResultMsgMessage& answer) {
-    if (answer.succeeded() || answer.is(HeroUpgradeResult::FedToCap)) {
-        for (const Long id : deletTab_) {
-            l_profile->flagShip->deleteHeroById(id);
-        }
-        selected_.clear();
-        const int templateId = target() ? target()->heroTemplateId : 0;
-        after(kGuideDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
-    } else {
-        l_QvTipsLabel->alert(l_lang->getClientText("CG_HERO_UPGRADE_" + answer.result), SHOWTYPE::DOWN);
-        isUpLevel_ = false;
+    for (const Long id : deletTab_) {
+        l_profile->flagShip->deleteHeroById(id);
     }
     deletTab_.clear();
+    selected_.clear();
+    const int templateId = target() ? target()->heroTemplateId : 0;
+    after(kGuideDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
 }
 
-void FlagshipUpPanelLogic::onLinkLost() {
+void FlagshipUpPanelLogic::onUpgradeRefused(const Refusal& refusal) {
+    // Fed up to the level cap, the materials are spent as for a plain success.
+    if (refusal.is(HeroUpgradeResult::FedToCap)) return onUpgraded();
     block(false);
+    toastRefusal("CG_HERO_UPGRADE_", refusal);
     isUpLevel_ = false;
     deletTab_.clear();
 }
@@ -488,22 +480,29 @@ void FlagshipUpPanelLogic::onButton_upClassClick() {
         places[n] = copies[n]->id;
         deletTab_.push_back(copies[n]->id);
     }
-    l_msgSender->sendMessage(CG_HERO_STARUP, {.heroId = heroId_,
-                                              .useHeroId1 = places[0],
-                                              .useHeroId2 = places[1],
-                                              .useHeroId3 = places[2],
-                                              .useHeroId4 = places[3],
-                                              .useHeroId5 = places[4]});
+    ask(CG_HERO_STARUP,
+        {.heroId = heroId_,
+         .useHeroId1 = places[0],
+         .useHeroId2 = places[1],
+         .useHeroId3 = places[2],
+         .useHeroId4 = places[3],
+         .useHeroId5 = places[4]},
+        &FlagshipUpPanelLogic::onStarredUp, &FlagshipUpPanelLogic::onStarUpRefused);
     block(true);
 }
 
 void FlagshipUpPanelLogic::onStarredUp(const CommonResultMsgMessage& answer) {
-    if (answer.succeeded()) {
-        givenUp_.insert(givenUp_.end(), deletTab_.begin(), deletTab_.end());
-        l_msgSender->sendMessage(CG_GET_HERO_LIST);
-        showStarUpArmature();
-    }
+    block(false);
+    givenUp_.insert(givenUp_.end(), deletTab_.begin(), deletTab_.end());
+    deletTab_.clear();
+    l_msgSender->sendMessage(CG_GET_HERO_LIST);
+    showStarUpArmature();
     l_QvTipsLabel->alertResult("CG_HERO_STARUP_", answer.result);
+}
+
+void FlagshipUpPanelLogic::onStarUpRefused(const Refusal& refusal) {
+    block(false);
+    toastRefusal("CG_HERO_STARUP_", refusal);
     deletTab_.clear();
 }
 

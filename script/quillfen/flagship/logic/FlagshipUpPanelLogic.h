@@ -54,11 +54,11 @@ private:
     void sendUpgrade();
     void block(bool on);
 
-    void onResult(const CommonResultMsgMessage& answer);
-    void onUpgraded(const CommonResultMsgMessage& answer);
+    void onUpgraded();
+    void onUpgradeRefused(const Refusal& refusal);
     void onStarredUp(const CommonResultMsgMessage& answer);
+    void onStarUpRefused(const Refusal& refusal);
     void onHeroUpdate(const Shared<HeroRecord>& hero);
-    void onLinkLost();
 
     void showUpLvArmature();
     void flyMaterial(std::size_t n, std::size_t count);

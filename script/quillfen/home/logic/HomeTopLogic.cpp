@@ -76,7 +76,7 @@ void HomeTopLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, &HomeTopLogic::refreshUI);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &HomeTopLogic::commonMsgErrorCallBack);
+    l_framework->addSlot2Signal(this, g_signal_Request_Refused, &HomeTopLogic::commonMsgErrorCallBack);
     l_framework->addSlot2Signal(this, GC_KICKSPERSON, &HomeTopLogic::kicksPerson);
 }
 
@@ -153,9 +153,9 @@ void HomeTopLogic::setVipInfo() {
     view->Button_vip->setTint(lapsed ? kLapsedVipTint : SystemConfig::WHITE_COLOR3B);
 }
 
-void HomeTopLogic::commonMsgErrorCallBack(const CommonResultMsgMessage& message) {
-    const bool silent = message.answers(CG_CREATE_SOLDIER) && message.result == kSilentProductionResult;
-    if (!message.succeeded() && !silent) l_audioUtils->playEffect(sounds::kError);
+void HomeTopLogic::commonMsgErrorCallBack(const Refusal& refusal) {
+    const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.result == kSilentProductionResult;
+    if (!silent) l_audioUtils->playEffect(sounds::kError);
 }
 
 void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {

@@ -36,7 +36,7 @@ private:
     void playEffectByType(ResourceType type, Long change, Callback<void()> done);
     void updateRoleInfo();
     void setVipInfo();
-    void commonMsgErrorCallBack(const CommonResultMsgMessage& message);
+    void commonMsgErrorCallBack(const Refusal& refusal);
     void kicksPerson(const SendKicksPersonMessage& message);
 
     [[nodiscard]] Text& amountLabel(ResourceType type) const;

@@ -62,12 +62,10 @@ void Mail_EditorLogic::onNameEdit(EditEvent event) {
 }
 
 void Mail_EditorLogic::lookUp(const std::string& name) {
-    ++lookupsSent_;
-    ask(CG_SEARCHMAILTARGET, {.name = name}, &Mail_EditorLogic::onFound);
+    askLatest(CG_SEARCHMAILTARGET, {.name = name}, &Mail_EditorLogic::onFound);
 }
 
 void Mail_EditorLogic::onFound(const SearchMailTargetBackMessage& answer) {
-    if (++lookupsAnswered_ != lookupsSent_) return;
     if (answer.result == kFound && answer.targetRoleId == l_profile->role->getRoleId()) {
         targetId_.reset();
         mark(Marker::NotFound);

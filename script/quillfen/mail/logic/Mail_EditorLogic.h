@@ -36,9 +36,6 @@ private:
 
     std::optional<std::string> recipient_;
     std::optional<Long> targetId_;
-    /// Answers to lookups come in order; only the answer to the latest one may set the recipient.
-    int lookupsSent_ = 0;
-    int lookupsAnswered_ = 0;
 };
 
 }  // namespace qf

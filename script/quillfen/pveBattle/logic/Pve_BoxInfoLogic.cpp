@@ -10,6 +10,7 @@
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/activity/control/Turntable_RankItemControl.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
 
 namespace qf {
@@ -26,10 +27,6 @@ void addRewardCells(ListView& list, const std::vector<std::pair<int, double>>& i
             dynamic_cast<Turntable_RankItemControl*>(addPart(list, modules::Turntable_RankItem, itemId));
         if (cell) cell->number->setText("x" + StringUtil::format(count));
     }
-}
-
-void Pve_BoxInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Pve_BoxInfoLogic::onResult);
 }
 
 int Pve_BoxInfoLogic::chestId() const {
@@ -56,15 +53,11 @@ void Pve_BoxInfoLogic::onButton_lqClick() {
         l_QvTipsLabel->alert(l_lang->getClientText("CG_GETSTARBOX_2"), SHOWTYPE::DOWN);
         return;
     }
-    l_msgSender->sendMessage(CG_GETSTARBOX, {.starBoxId = argu().starBoxId});
+    ask(CG_GETSTARBOX, {.starBoxId = argu().starBoxId}, &Pve_BoxInfoLogic::onClaimed,
+        [](const Refusal& refusal) { toastRefusal("CG_GETSTARBOX_", refusal); });
 }
 
-void Pve_BoxInfoLogic::onResult(const CommonResultMsgMessage& answer) {
-    if (answer.msgId != CG_GETSTARBOX.id) return;
-    if (answer.result != "1") {
-        l_QvTipsLabel->alert(l_lang->getClientText("CG_GETSTARBOX_" + answer.result), SHOWTYPE::DOWN);
-        return;
-    }
+void Pve_BoxInfoLogic::onClaimed() {
     const int chapterId = argu().chapterId;
     auto rewards = chestRewards(chestId());
     close();

@@ -14,14 +14,13 @@ void addRewardCells(ListView& list, const std::vector<std::pair<int, double>>& i
 /// What a chapter's star box holds, and its claim once the chapter has the stars.
 class Pve_BoxInfoLogic final : public Logic<Pve_BoxInfoControl, StarBoxArgument> {
 public:
-    void addSlot() override;
     void updateView(const StarBoxArgument& box) override;
 
     void onButton_closeClick() { close(); }
     void onButton_lqClick();
 
 private:
-    void onResult(const CommonResultMsgMessage& answer);
+    void onClaimed();
     [[nodiscard]] int chestId() const;
 };
 

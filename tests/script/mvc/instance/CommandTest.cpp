@@ -11,6 +11,8 @@
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/client2server/Gift.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tests/support/TestClient.h"
@@ -23,8 +25,14 @@ using testing::ElementsAre;
 constexpr Signal<> kPing{1};
 constexpr Signal<> kChanged{2};
 constexpr Signal<int> kOtherChange{3};
+constexpr Signal<> kCountChanged{4};
 /// Answered by the generic result, which names it.
 constexpr Request<NoData, GC_COMMON_RESULT_MSG> kProbeRequest{30001};
+/// The same, done when the code is 0, as a gift code is.
+constexpr auto kZeroRequest = CG_USE_GIFTCODE;
+/// Answered by a reply of its own, or refused by the generic result.
+constexpr auto kProbeReply = GC_COMMON_TIPS_MSG;
+constexpr Request<NoData, kProbeReply, GC_COMMON_RESULT_MSG> kRepliedRequest{30004};
 
 class ProbeControl;
 class ProbeLogic;
@@ -36,18 +44,24 @@ struct Script {
     Step onShow;
     Step onPing;
     Step onRedraw;
+    Step onCountRedraw;
 };
 
 class ProbeLogic final : public Logic<ProbeControl, Script> {
 public:
     using BaseLogic::after;
     using BaseLogic::ask;
+    using BaseLogic::askLatest;
+    using BaseLogic::hear;
+    using BaseLogic::openChild;
 
     void addSlot() override {
         l_framework->addSlot2Signal(this, kPing, [this] { play(argu().onPing); });
         redrawOn(&ProbeLogic::redraw, kChanged, kOtherChange);
+        redrawOn(&ProbeLogic::redrawCount, kCountChanged, kOtherChange);
     }
     void redraw() { play(argu().onRedraw); }
+    void redrawCount() { play(argu().onCountRedraw); }
     void updateView(const Script& script) override { play(script.onUpdateView); }
     void show(const Script& script) override { play(script.onShow); }
 
@@ -283,6 +297,162 @@ TEST_F(CommandTest, EachAskHearsTheResultThatNamesItsRequestOnce) {
     command->destoryModule(kPlain);
     server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "after closing"});
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(CommandTest, EachRedrawOfAScreenComesOnceAFrameOnItsOwnSignals) {
+    int redraws = 0;
+    int countRedraws = 0;
+    open(kPlain, {.onRedraw = [&](auto&) { ++redraws; }, .onCountRedraw = [&](auto&) { ++countRedraws; }});
+    l_framework->emit(kCountChanged);
+    l_framework->emit(kCountChanged);
+    settle();
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(countRedraws, 1);
+    l_framework->emit(kOtherChange, 1);
+    l_framework->emit(kChanged);
+    settle();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(countRedraws, 2);
+}
+
+/// A screen that waits for its answers as a screen that blocks its touches would.
+struct Heard {
+    std::vector<std::string> done;
+    std::vector<std::string> refused;
+
+    auto onDone() {
+        return [this](const auto& answer) {
+            if constexpr (requires { answer.result; }) {
+                done.push_back(answer.result);
+            } else {
+                done.push_back(answer.key);
+            }
+        };
+    }
+    auto onRefused() {
+        return [this](const Refusal& refusal) {
+            refused.push_back(refusal.linkLost() ? "lost" : refusal.result);
+        };
+    }
+};
+
+TEST_F(CommandTest, AskWithARefusalHearsExactlyOneOfDoneRefusedOrLinkLost) {
+    Heard heard;
+    auto* logic = static_cast<ProbeLogic*>(&open(kPlain).baseLogic());
+
+    logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kZeroRequest, {}, heard.onDone(), heard.onRefused());
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "1"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "7"});
+    server.push(GC_COMMON_RESULT_MSG, {kZeroRequest.id, "0"});
+    EXPECT_THAT(heard.done, ElementsAre("1", "0"));
+    EXPECT_THAT(heard.refused, ElementsAre("7"));
+
+    // A reply of its own, or the generic result that names it, in the order asked.
+    heard = {};
+    logic->ask(kRepliedRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kRepliedRequest, heard.onDone(), heard.onRefused());
+    server.push(GC_COMMON_RESULT_MSG, {kRepliedRequest.id, "3"});
+    server.push(kProbeReply, {.key = "replied"});
+    server.push(kProbeReply, {.key = "unasked"});
+    EXPECT_THAT(heard.done, ElementsAre("replied"));
+    EXPECT_THAT(heard.refused, ElementsAre("3"));
+
+    // The link lost: each wait is refused once, later, and nothing else is heard for it.
+    heard = {};
+    logic->ask(kRepliedRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    l_framework->emit(g_signal_Socket_Closed);
+    EXPECT_TRUE(heard.refused.empty()) << "never from inside the emit that the asker may be in";
+    settle();
+    l_framework->emit(g_signal_Socket_Closed);
+    server.push(kProbeReply, {.key = "too late"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "1"});
+    settle();
+    EXPECT_TRUE(heard.done.empty());
+    EXPECT_THAT(heard.refused, ElementsAre("lost", "lost"));
+
+    // The asker gone, nothing is called.
+    heard = {};
+    logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    command->destoryModule(kPlain);
+    l_framework->emit(g_signal_Socket_Closed);
+    settle();
+    EXPECT_TRUE(heard.refused.empty());
+}
+
+TEST_F(CommandTest, OnlyTheLatestOfALookUpIsHeardAndTheOthersStillTakeTheirAnswers) {
+    Heard heard;
+    auto* logic = static_cast<ProbeLogic*>(&open(kPlain).baseLogic());
+    logic->askLatest(kProbeRequest, {}, heard.onDone());
+    logic->askLatest(kProbeRequest, {}, heard.onDone());
+    logic->ask(kProbeRequest, heard.onDone());
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "stale"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "latest"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "each"});
+    EXPECT_THAT(heard.done, ElementsAre("latest", "each"));
+}
+
+TEST_F(CommandTest, AScreenHearsTheAnswersToARequestWhoeverSentIt) {
+    Heard heard;
+    auto* logic = static_cast<ProbeLogic*>(&open(kPlain).baseLogic());
+    logic->hear(kProbeRequest, heard.onDone(), heard.onRefused());
+    logic->hear(kRepliedRequest, heard.onDone(), heard.onRefused());
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "1"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "2"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id + 100, "1"});
+    server.push(kProbeReply, {.key = "replied"});
+    server.push(GC_COMMON_RESULT_MSG, {kRepliedRequest.id, "4"});
+    EXPECT_THAT(heard.done, ElementsAre("1", "replied"));
+    EXPECT_THAT(heard.refused, ElementsAre("2", "4"));
+}
+
+TEST_F(CommandTest, EveryGenericResultButItsRequestsSuccessIsReportedAsARefusal) {
+    std::vector<std::string> refused;
+    l_framework->addSlot2Signal(this, g_signal_Request_Refused,
+                                [&](const Refusal& refusal) { refused.push_back(refusal.result); });
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "1"});
+    server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "0"});
+    server.push(GC_COMMON_RESULT_MSG, {kZeroRequest.id, "0"});
+    server.push(GC_COMMON_RESULT_MSG, {kZeroRequest.id, "1"});
+    server.push(GC_COMMON_RESULT_MSG, {kRepliedRequest.id, "5"});
+    EXPECT_THAT(refused, ElementsAre("0", "1", "5"));
+}
+
+TEST_F(CommandTest, AChildScreenClosesWithItsParentUnlessAnotherOpenedItSince) {
+    auto* logic = static_cast<ProbeLogic*>(&open(kPanel).baseLogic());
+    logic->openChild(kDialog);
+    settle();
+    ASSERT_TRUE(command->getModuleByName(kDialog));
+    command->destoryModule(kPanel);
+    settle();
+    EXPECT_FALSE(command->getModuleByName(kDialog));
+
+    logic = static_cast<ProbeLogic*>(&open(kPanel).baseLogic());
+    logic->openChild(kDialog);
+    command->destoryModule(kDialog);
+    command->createModule(kDialog);
+    command->destoryModule(kPanel);
+    settle();
+    EXPECT_TRUE(command->getModuleByName(kDialog)) << "opened by someone else since";
+}
+
+TEST_F(CommandTest, ReopeningBuildsTheScreenAnewWithItsNewArgument) {
+    int built = 0;
+    open(kPlain, {.onUpdateView = [&](auto&) { ++built; }});
+    command->reopenModule(kPlain, {.onUpdateView = [&](auto&) { built += 10; }});
+    settle();
+    EXPECT_EQ(built, 11);
+}
+
+TEST_F(CommandTest, AScreenOpenedWithAnArgumentOfAnotherTypeIsNotBuilt) {
+    command->openModule(kPlain.name, std::any{42});
+    settle();
+    EXPECT_FALSE(command->getModuleByName(kPlain));
+    command->openModule(kPlain.name, std::any{DefaultArgument{}});
+    settle();
+    EXPECT_TRUE(command->getModuleByName(kPlain)) << "a tool's default argument still opens it";
 }
 
 TEST_F(CommandTest, AScreenMayCloseItselfAnywhereAndGoOn) {

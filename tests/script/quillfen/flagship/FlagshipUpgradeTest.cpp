@@ -110,7 +110,7 @@ TEST_F(FlagshipUpgrade, ThePreviewCountsFromTheLevelThatTheStoreHoldsWhenThePage
     EXPECT_NEAR(panel.view->LoadingBar_2->percent(), 2000 / experienceOfLevel(9) * 100, 1e-9);
 }
 
-TEST_F(FlagshipUpgrade, OneFeedAtATimeUntilAnyResultOrTheLinkDrops) {
+TEST_F(FlagshipUpgrade, OneFeedAtATimeUntilItsOwnResultOrTheLinkDrops) {
     own({hero(1, kIronwood, 3), hero(2, kDrone, 1), hero(3, kDrone, 2)});
     FlagshipUpPanelLogic& panel = openPanel(1);
     panel.onButton_11Click();
@@ -124,16 +124,18 @@ TEST_F(FlagshipUpgrade, OneFeedAtATimeUntilAnyResultOrTheLinkDrops) {
               std::tuple(1, 2, 3, 0));
     EXPECT_TRUE(panel.blocked());
     l_framework->emit(g_signal_Socket_Closed);
+    settle();
     EXPECT_FALSE(panel.blocked());
 
-    // A result for another request only lifts the blocker; a refusal keeps target and selection.
+    // A result for another request leaves the feed waiting; a refusal keeps target and selection.
     panel.onButton_UpClick();
     EXPECT_TRUE(panel.blocked());
     server.push(GC_COMMON_RESULT_MSG, {CG_LEVELUPBUILDING.id, "1"});
     settle();
-    EXPECT_FALSE(panel.blocked());
+    EXPECT_TRUE(panel.blocked());
     server.push(GC_COMMON_RESULT_MSG, {CG_HERO_UPGRADE.id, "3"});
     settle();
+    EXPECT_FALSE(panel.blocked());
     EXPECT_TRUE(sees("Only free flagships can be fed."));
     EXPECT_THAT(panel.selection(), ElementsAre(2, 3));
     EXPECT_EQ(panel.targetId(), 1);
