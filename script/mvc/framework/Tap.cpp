@@ -38,4 +38,13 @@ void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler) 
     listenFor(widget, phase, [handler = std::move(handler)](Vec2) { handler(); });
 }
 
+Widget* findBackground(const Node& layer) {
+    for (const auto& child : layer.children()) {
+        if (child->name() == "Panel_black")
+            if (auto* widget = dynamic_cast<Widget*>(child.get())) return widget;
+        if (Widget* found = findBackground(*child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace qf

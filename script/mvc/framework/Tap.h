@@ -23,4 +23,7 @@ void bindEventCallBack(Target* target, Kind* widget, Handler handler) {
 /// widget's touch listener instead.
 void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler);
 
+/// The dimming panel "Panel_black" that a transparent background lays below `layer`, or null.
+[[nodiscard]] Widget* findBackground(const Node& layer);
+
 }  // namespace qf

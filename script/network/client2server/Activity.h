@@ -71,7 +71,7 @@ struct PlayLuckyCatMessage {
     int curLev{};
     WIRE_FIELDS(curLev)
 };
-inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT> CG_PLAY_LUCKY_CAT{12523};
+inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT, GC_COMMON_RESULT_MSG> CG_PLAY_LUCKY_CAT{12523};
 
 inline constexpr Request<NoData, GC_GET_STAR_PLUNDER_ACTIVE_INFO> CG_GET_STAR_PLUNDER_ACTIVE_INFO{12525};
 
@@ -81,7 +81,7 @@ struct GetStarPlunderRewardMessage {
     Long rewardId{};
     WIRE_FIELDS(rewardId)
 };
-inline constexpr Request<GetStarPlunderRewardMessage, GC_GET_STAR_PLUNDER_ACTIVE_REWARD>
+inline constexpr Request<GetStarPlunderRewardMessage, GC_GET_STAR_PLUNDER_ACTIVE_REWARD, GC_COMMON_RESULT_MSG>
     CG_GET_STAR_PLUNDER_ACTIVE_REWARD{12527};
 
 }  // namespace qf

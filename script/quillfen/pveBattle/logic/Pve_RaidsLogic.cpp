@@ -12,19 +12,6 @@
 
 namespace qf {
 
-namespace {
-
-[[nodiscard]] Widget* findBackground(const Node& node) {
-    for (const auto& child : node.children()) {
-        if (child->name() == "Panel_black")
-            if (auto* widget = dynamic_cast<Widget*>(child.get())) return widget;
-        if (Widget* found = findBackground(*child)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 int sweepRuns(double percent, int most) {
     // The far left would give none, which the server would only refuse.
     return std::clamp(static_cast<int>(std::floor(percent / 100 * most)), 1, std::max(most, 1));

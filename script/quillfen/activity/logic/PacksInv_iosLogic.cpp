@@ -1,0 +1,67 @@
+#include "script/quillfen/activity/logic/PacksInv_iosLogic.h"
+
+#include "platform/armature/ParticleEmitter.h"
+#include "res/script/base/PackageDefine.h"
+#include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/client2server/Activity.h"
+#include "script/quillfen/activity/model/ActivityCodes.h"
+
+namespace qf {
+
+namespace {
+
+constexpr std::string_view kShower = "image/effect/jiemian-dianjizuanshi/bianbao-01_1.plist";
+
+int levelCount() {
+    return static_cast<int>(l_cfg2profile->iOSactivity_Luckycat.getKeyList().size());
+}
+
+}  // namespace
+
+void PacksInv_iosLogic::requestMsg() {
+    ask(CG_GET_LUCKY_CAT_ACTIVE_INFO, &PacksInv_iosLogic::updateInvInfo);
+}
+
+void PacksInv_iosLogic::updateInvInfo(const GetLuckyCatBackMessage& info) {
+    InvData = info;
+    NextLev = info.curLev + 1;
+    view->Text_86->setText(StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
+    view->Text_87->setText(StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
+    const bool finished = NextLev > levelCount();
+    view->show(finished ? PacksInv_iosControl::Group::Finished : PacksInv_iosControl::Group::Invest);
+    const auto& levels = l_cfg2profile->iOSactivity_Luckycat;
+    if (!levels.hasRow(NextLev)) return;
+    if (!finished) {
+        view->Text_59->setText(l_lang->getClientText("PacksInv_iosLogic_ACTIVITY_EXPLAIN",
+                                                     StringUtil::format(levels.getNeedStone(NextLev)),
+                                                     StringUtil::format(levels.getStoneUp(NextLev))));
+    }
+    const double needVip = levels.getNeedViplv(NextLev);
+    view->Text_60->setText(
+        l_lang->getClientText("PacksInv_iosLogic_ACTIVITY_REQUIREMENT", StringUtil::format(needVip)));
+    view->Text_60->setVisible(needVip > l_profile->role->getRolevipLevel());
+}
+
+void PacksInv_iosLogic::onButton_touziClick() {
+    if (!l_cfg2profile->iOSactivity_Luckycat.hasRow(NextLev)) return;
+    ask(CG_PLAY_LUCKY_CAT, {.curLev = NextLev}, &PacksInv_iosLogic::refreshInvInfo,
+        [](const Refusal& refusal) { toastActivityRefusal(refusal); });
+}
+
+void PacksInv_iosLogic::refreshInvInfo(const PlayLuckyCatBackMessage& answer) {
+    if (!InvData) return;
+    InvData->curLev = answer.curLev;
+    l_QvTipsLabel->alert(
+        l_lang->getClientText("PacksInv_iosLogic_ACTIVITY_SUCCESS", StringUtil::format(answer.getStoneNum)));
+    Node& shower = view->node_1->addChild(std::make_unique<ParticleEmitter>(kShower));
+    shower.setPosition(view->Button_touzi->position());
+    updateInvInfo(*InvData);
+}
+
+}  // namespace qf

@@ -1,0 +1,46 @@
+#include "script/quillfen/activity/logic/PacksPlunder_ios1Logic.h"
+
+#include "platform/widget/ListView.h"
+#include "res/script/base/PackageDefine.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Activity.h"
+#include "script/quillfen/activity/logic/PacksPlunder_itemLogic.h"
+#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/quillfen/activity/model/Plunder.h"
+
+namespace qf {
+
+void PacksPlunder_ios1Logic::setView() {
+    view->ListView_2->setShowScrollBar(true);
+}
+
+void PacksPlunder_ios1Logic::requestMsg() {
+    ask(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
+}
+
+void PacksPlunder_ios1Logic::addSlot() {
+    hear(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, &PacksPlunder_ios1Logic::getPlunderReward,
+         [](const Refusal& refusal) { toastActivityRefusal(refusal); });
+}
+
+void PacksPlunder_ios1Logic::getPlunderInfo(const GetStarPlunderBackMessage& info) {
+    view->Text_187->setText(StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
+    view->Text_185->setText(StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
+    ListView& list = *view->ListView_2;
+    list.removeAllChildren();
+    for (const WireStarPlunder& entry : plunder::inTierOrder(info.starPlunderList)) {
+        addView<PacksPlunder_itemControl>(
+            list, PlunderTier{.status = entry.rewardStatus, .id = entry.rewardId, .databaseId = entry.id});
+    }
+}
+
+void PacksPlunder_ios1Logic::getPlunderReward(const GetStarPlunderRewardBackMessage& answer) {
+    if (answer.rewardId == 0) return;
+    const auto rewards = plunderRewards(answer.rewardId);
+    if (rewards) l_QvTipsLabel->playRewardEffect(*rewards);
+}
+
+}  // namespace qf

@@ -1,0 +1,15 @@
+#include "script/quillfen/activity/logic/Turntable_RuleLogic.h"
+
+#include "script/mvc/framework/Tap.h"
+
+namespace qf {
+
+void Turntable_RuleLogic::updateView() {
+    Node* layer = node().parent();
+    Widget* background = layer ? findBackground(*layer) : nullptr;
+    if (!background) return;
+    background->setTouchable(true);
+    bindTap(*background, {this, [this] { close(); }});
+}
+
+}  // namespace qf

@@ -1,0 +1,32 @@
+#include "script/quillfen/activity/model/ActivityCodes.h"
+
+#include <array>
+
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+
+namespace qf {
+
+namespace {
+
+constexpr std::array kWithText{ActivityState::NotRunning, ActivityState::WrongLevel, ActivityState::VipTooLow,
+                               ActivityState::TooPoor,    ActivityState::AllTaken,   ActivityState::NotReached,
+                               ActivityState::Claimed,    ActivityState::UnknownTier};
+
+}  // namespace
+
+std::string activityStateKey(const Refusal& refusal) {
+    for (const ActivityState state : kWithText) {
+        if (refusal.is(state)) return "ACTIVITY_STATE_" + refusal.result;
+    }
+    return {};
+}
+
+void toastActivityRefusal(const Refusal& refusal) {
+    // The success shows through the request's own reply.
+    if (refusal.linkLost() || refusal.is(ActivityState::Done)) return;
+    const std::string key = activityStateKey(refusal);
+    l_QvTipsLabel->alert(key.empty() ? std::string{} : l_lang->getClientText(key), SHOWTYPE::DOWN);
+}
+
+}  // namespace qf
