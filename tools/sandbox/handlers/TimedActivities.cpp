@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/device/Random.h"
@@ -41,12 +42,14 @@ std::string wheelRow(Player& player) {
 }
 
 int pool(Player& player) {
-    return kPoolAtStart +
-           player.state<WheelState>().spins * player.sheets.lottery_lottery.getCostPool<int>(wheelRow(player));
+    return kPoolAtStart + player.state<WheelState>().spins *
+                              player.sheets.lottery_lottery.getCostPool<int>(wheelRow(player));
 }
 
 GetLotteryInfoBackMessage lotteryInfo(Player& player) {
-    return {.nowRank = 0, .nowScore = player.state<WheelState>().spins * kScorePerSpin, .poolStone = pool(player)};
+    return {.nowRank = 0,
+            .nowScore = player.state<WheelState>().spins * kScorePerSpin,
+            .poolStone = pool(player)};
 }
 
 enum class SpinResult { Done = 1, TooPoor, NoWheel };
@@ -55,7 +58,8 @@ enum class SpinResult { Done = 1, TooPoor, NoWheel };
 int drawBox(Player& player, const std::string& row) {
     const auto& sheet = player.sheets.lottery_lottery;
     double total = 0;
-    for (int box = 1; box <= 8; ++box) total += sheet.numberAt(row, fmt::format("Item_Rate{}", box));
+    for (int box = 1; box <= 8; ++box)
+        total += sheet.numberAt(row, fmt::format("Item_Rate{}", box));
     const auto dice = makeSeededRandom(static_cast<std::uint64_t>(player.identity.roleId) * 7919 +
                                        static_cast<std::uint64_t>(player.state<WheelState>().spins));
     double roll = dice->fraction() * total;
@@ -70,7 +74,8 @@ DoLotteryBackMessage doLottery(Player& player) {
     const std::string row = wheelRow(player);
     const auto& sheet = player.sheets.lottery_lottery;
     if (row.empty()) return {.result = toInt(SpinResult::NoWheel)};
-    if (!pay(player, {.gold = sheet.getLotteryCost<Long>(row)})) return {.result = toInt(SpinResult::TooPoor)};
+    if (!pay(player, {.gold = sheet.getLotteryCost<Long>(row)}))
+        return {.result = toInt(SpinResult::TooPoor)};
     const int box = drawBox(player, row);
     ++player.state<WheelState>().spins;
     grant(player, {.items = {{sheet.numberAt<int>(row, fmt::format("Item_ID{}", box)), 1}}});
@@ -89,7 +94,8 @@ GetLotteryRankBackMessage lotteryRank(Player& player) {
     const int score = player.state<WheelState>().spins * kScorePerSpin;
     if (score > 0) ranking.rankList.push_back({.score = score, .roleName = player.identity.roleName});
     std::ranges::stable_sort(ranking.rankList, std::greater{}, &WireLotteryRank::score);
-    for (std::size_t i = 0; i < ranking.rankList.size(); ++i) ranking.rankList[i].rank = static_cast<int>(i + 1);
+    for (std::size_t i = 0; i < ranking.rankList.size(); ++i)
+        ranking.rankList[i].rank = static_cast<int>(i + 1);
     for (std::size_t far = 0; far < kFarPlaces.size(); ++far) {
         ranking.rankList[ranking.rankList.size() - kFarPlaces.size() + far].rank = kFarPlaces[far];
     }
@@ -113,7 +119,8 @@ GetLuckyCatBackMessage luckyCatInfo(Player& player) {
 std::optional<ActivityState> luckyCatRefusal(Player& player, int level) {
     const auto& levels = player.sheets.iOSactivity_Luckycat;
     const Long now = player.now();
-    if (now < activityStart(player) || now > activityStart(player) + kRunFor) return ActivityState::NotRunning;
+    if (now < activityStart(player) || now > activityStart(player) + kRunFor)
+        return ActivityState::NotRunning;
     if (!levels.hasRow(player.state<LuckyCatState>().curLev + 1)) return ActivityState::AllTaken;
     if (level != player.state<LuckyCatState>().curLev + 1) return ActivityState::WrongLevel;
     if (levels.getNeedViplv<int>(level) > activeVipLevel(player)) return ActivityState::VipTooLow;
@@ -127,8 +134,8 @@ void playLuckyCat(Player& player, const PlayLuckyCatMessage& request) {
         return;
     }
     const auto& levels = player.sheets.iOSactivity_Luckycat;
-    const int back =
-        player.random().between(levels.getStoneDown<int>(request.curLev), levels.getStoneUp<int>(request.curLev));
+    const int back = player.random().between(levels.getStoneDown<int>(request.curLev),
+                                             levels.getStoneUp<int>(request.curLev));
     grant(player, {.gold = back});
     player.state<LuckyCatState>().curLev = request.curLev;
     player.push(GC_PLAY_LUCKY_CAT, {.getStoneNum = back, .curLev = request.curLev});
@@ -139,7 +146,8 @@ struct PlunderState {
     std::vector<WireStarPlunder> entries;
     WIRE_FIELDS(entries)
 
-    /// Each tier not reached, in no particular order; the veteran has claimed the first and reached the second.
+    /// Each tier not reached, in no particular order; the veteran has claimed the first and reached the
+    /// second.
     void seedNew(Player& player) {
         const auto tiers = player.sheets.iOSactivity_Starplunder.sortedIds();
         for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier)
@@ -163,7 +171,8 @@ void claimPlunder(Player& player, const GetStarPlunderRewardMessage& request) {
     auto& entries = player.state<PlunderState>().entries;
     const auto entry = std::ranges::find(entries, request.rewardId, &WireStarPlunder::id);
     const auto refuse = [&](ActivityState code) {
-        player.push(GC_COMMON_RESULT_MSG, {CG_GET_STAR_PLUNDER_ACTIVE_REWARD.id, std::to_string(toInt(code))});
+        player.push(GC_COMMON_RESULT_MSG,
+                    {CG_GET_STAR_PLUNDER_ACTIVE_REWARD.id, std::to_string(toInt(code))});
     };
     if (entry == entries.end()) return refuse(ActivityState::UnknownTier);
     if (entry->rewardStatus == 0) return refuse(ActivityState::NotReached);
@@ -173,7 +182,8 @@ void claimPlunder(Player& player, const GetStarPlunderRewardMessage& request) {
     Goods reward;
     for (int slot = 1; slot <= 5; ++slot) {
         const int count = sheet.numberAt<int>(entry->rewardId, fmt::format("item_num{}", slot));
-        if (count > 0) reward.addItem(sheet.numberAt<int>(entry->rewardId, fmt::format("plunder_item{}", slot)), count);
+        if (count > 0)
+            reward.addItem(sheet.numberAt<int>(entry->rewardId, fmt::format("plunder_item{}", slot)), count);
     }
     grant(player, reward);
     player.push(GC_GET_STAR_PLUNDER_ACTIVE_REWARD, {.rewardId = entry->rewardId});

@@ -21,9 +21,12 @@ void PacksFit_ios1Logic::showItem(const GetFightPowerCompetitionBackMessage& ans
     const rankings::Standing standing = rankings::standingOf(Ranking::Power, bands, answer.curRank);
     if (bands.places) view->Text_57->setText(*bands.places);
     if (bands.lowest) view->BitmapFontLabel_1->setText(*bands.lowest);
-    view->Text_59->setText(StringUtil::formatTiemForEnglish(answer.activeBiginTime, l_packageDefine->g_language));
-    view->Text_2->setText(StringUtil::formatTiemForEnglish(answer.activeEndTime, l_packageDefine->g_language));
-    view->show(standing.ranked ? PacksFit_ios1Control::Standing::Ranked : PacksFit_ios1Control::Standing::Unranked);
+    view->Text_59->setText(
+        StringUtil::formatTiemForEnglish(answer.activeBiginTime, l_packageDefine->g_language));
+    view->Text_2->setText(
+        StringUtil::formatTiemForEnglish(answer.activeEndTime, l_packageDefine->g_language));
+    view->show(standing.ranked ? PacksFit_ios1Control::Standing::Ranked
+                               : PacksFit_ios1Control::Standing::Unranked);
     if (standing.ranked) showBandRewards(Ranking::Power, standing.band, rewardSlotsOf(*view));
     const std::string rank =
         standing.noRank ? l_lang->getClientText("CURRANK_NULL") : StringUtil::format(answer.curRank);

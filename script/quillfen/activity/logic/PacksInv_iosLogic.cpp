@@ -25,13 +25,18 @@ int levelCount() {
 }  // namespace
 
 void PacksInv_iosLogic::requestMsg() {
-    ask(CG_GET_LUCKY_CAT_ACTIVE_INFO, &PacksInv_iosLogic::updateInvInfo);
+    l_msgSender->sendMessage(CG_GET_LUCKY_CAT_ACTIVE_INFO);
+}
+
+void PacksInv_iosLogic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GET_LUCKY_CAT_ACTIVE_INFO, &PacksInv_iosLogic::updateInvInfo);
 }
 
 void PacksInv_iosLogic::updateInvInfo(const GetLuckyCatBackMessage& info) {
     InvData = info;
     NextLev = info.curLev + 1;
-    view->Text_86->setText(StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
+    view->Text_86->setText(
+        StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
     view->Text_87->setText(StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
     const bool finished = NextLev > levelCount();
     view->show(finished ? PacksInv_iosControl::Group::Finished : PacksInv_iosControl::Group::Invest);

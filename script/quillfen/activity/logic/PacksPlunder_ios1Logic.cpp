@@ -18,17 +18,21 @@ void PacksPlunder_ios1Logic::setView() {
 }
 
 void PacksPlunder_ios1Logic::requestMsg() {
-    ask(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
+    l_msgSender->sendMessage(CG_GET_STAR_PLUNDER_ACTIVE_INFO);
 }
 
 void PacksPlunder_ios1Logic::addSlot() {
+    l_framework->addSlot2Signal(this, GC_GET_STAR_PLUNDER_ACTIVE_INFO,
+                                &PacksPlunder_ios1Logic::getPlunderInfo);
     hear(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, &PacksPlunder_ios1Logic::getPlunderReward,
          [](const Refusal& refusal) { toastActivityRefusal(refusal); });
 }
 
 void PacksPlunder_ios1Logic::getPlunderInfo(const GetStarPlunderBackMessage& info) {
-    view->Text_187->setText(StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
-    view->Text_185->setText(StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
+    view->Text_187->setText(
+        StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
+    view->Text_185->setText(
+        StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
     ListView& list = *view->ListView_2;
     list.removeAllChildren();
     for (const WireStarPlunder& entry : plunder::inTierOrder(info.starPlunderList)) {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Button.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/RewardSlot.h"
 #include "script/quillfen/activity/model/Plunder.h"
@@ -31,7 +31,8 @@ std::optional<std::vector<RewardEntry>> plunderRewards(int tier) {
     std::vector<RewardEntry> rewards;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const double count = sheet.numberAt(tier, countColumn(slot));
-        if (count > 0) rewards.push_back({.itemId = sheet.numberAt<int>(tier, itemColumn(slot)), .num = count});
+        if (count > 0)
+            rewards.push_back({.itemId = sheet.numberAt<int>(tier, itemColumn(slot)), .num = count});
     }
     return rewards;
 }
@@ -57,7 +58,8 @@ void PacksPlunder_itemLogic::updateView(const PlunderTier& tier) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         Packsios_itemControl& shown = *slots[static_cast<std::size_t>(slot - 1)];
         if (sheet.numberAt(tier.id, countColumn(slot)) > 0) {
-            showReward(shown, sheet.numberAt(tier.id, itemColumn(slot)), sheet.textAt(tier.id, countColumn(slot)));
+            showReward(shown, sheet.numberAt(tier.id, itemColumn(slot)),
+                       sheet.textAt(tier.id, countColumn(slot)));
         } else {
             shown.node().setVisible(false);
         }
@@ -67,7 +69,8 @@ void PacksPlunder_itemLogic::updateView(const PlunderTier& tier) {
 void PacksPlunder_itemLogic::onButton_2Click() {
     // Every row hears the grant of its tier, and the screen toasts a refusal.
     view->Button_2->setEnabled(false);
-    ask(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, {.rewardId = tier_.databaseId}, &PacksPlunder_itemLogic::getPlunderReward,
+    ask(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, {.rewardId = tier_.databaseId},
+        &PacksPlunder_itemLogic::getPlunderReward,
         [this](const Refusal&) { view->Button_2->setEnabled(true); });
 }
 

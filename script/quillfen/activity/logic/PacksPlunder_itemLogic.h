@@ -22,7 +22,8 @@ struct PlunderTier {
 /// What a tier grants, in slot order; nothing for a tier that the rules lack.
 [[nodiscard]] std::optional<std::vector<RewardEntry>> plunderRewards(int tier);
 
-/// One tier of the star plunder: the stars it needs, its rewards, and its claim or the mark that it is claimed.
+/// One tier of the star plunder: the stars it needs, its rewards, and its claim or the mark that it is
+/// claimed.
 class PacksPlunder_itemLogic final : public PartLogic<PacksPlunder_itemControl, PlunderTier> {
 public:
     void addSlot() override;

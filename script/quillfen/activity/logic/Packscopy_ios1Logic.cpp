@@ -34,8 +34,10 @@ void Packscopy_ios1Logic::getBattlerInfo(const GetPointCompetitionBackMessage& a
     view->Text_226->setText(standing.noRank ? l_lang->getClientText("CURRANK_NULL")
                                             : StringUtil::format(answer.curRank));
     view->Text_227->setText(StringUtil::format(answer.curStar));
-    view->Text_230->setText(StringUtil::formatTiemForEnglish(answer.activeBiginTime, l_packageDefine->g_language));
-    view->Text_time->setText(StringUtil::formatTiemForEnglish(answer.activeEndTime, l_packageDefine->g_language));
+    view->Text_230->setText(
+        StringUtil::formatTiemForEnglish(answer.activeBiginTime, l_packageDefine->g_language));
+    view->Text_time->setText(
+        StringUtil::formatTiemForEnglish(answer.activeEndTime, l_packageDefine->g_language));
 }
 
 }  // namespace qf

@@ -17,7 +17,8 @@ void enterRanking(ActType type, Module<> screen) {
     for (const WireActSwitch& entry : l_profile->role->getActSwitch()) {
         if (entry.actType != toInt(type)) continue;
         if (entry.onoff == toInt(Switch::On)) l_command->createModule(screen);
-        if (entry.onoff == toInt(Switch::Off)) l_QvTipsLabel->alert(l_lang->getClientText("ACTIVITY_STATE_2"));
+        if (entry.onoff == toInt(Switch::Off))
+            l_QvTipsLabel->alert(l_lang->getClientText("ACTIVITY_STATE_2"));
     }
 }
 

@@ -28,11 +28,21 @@ struct Columns {
 
 Columns columnsOf(Ranking ranking) {
     if (ranking == Ranking::Power) {
-        return {l_cfg2profile->iOSactivity_Powerank, "power_rankdown", "power_rankup", "power_total",
-                "power_lowest", "powerank_item{}", "powerank_num{}"};
+        return {l_cfg2profile->iOSactivity_Powerank,
+                "power_rankdown",
+                "power_rankup",
+                "power_total",
+                "power_lowest",
+                "powerank_item{}",
+                "powerank_num{}"};
     }
-    return {l_cfg2profile->iOSactivity_Battlerank, "battler_rankdown", "battler_rankup", "battle_total",
-            "battle_lowest", "battlerank_item{}", "battlerank_num{}"};
+    return {l_cfg2profile->iOSactivity_Battlerank,
+            "battler_rankdown",
+            "battler_rankup",
+            "battle_total",
+            "battle_lowest",
+            "battlerank_item{}",
+            "battlerank_num{}"};
 }
 
 Band bandOf(const Columns& columns, const std::string& key) {
@@ -68,7 +78,8 @@ void showMark(Ranking ranking, const Band& band, int position, PacksFit_itemCont
 rankings::Bands readBands(Ranking ranking) {
     const Columns columns = columnsOf(ranking);
     std::vector<Band> bands;
-    for (const std::string& key : columns.sheet.getKeyList()) bands.push_back(bandOf(columns, key));
+    for (const std::string& key : columns.sheet.getKeyList())
+        bands.push_back(bandOf(columns, key));
     return rankings::bandsOf(ranking, std::move(bands));
 }
 

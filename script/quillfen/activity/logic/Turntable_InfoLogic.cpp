@@ -117,8 +117,9 @@ void Turntable_InfoLogic::stopOn(int boxNumber) {
         l_QvTipsLabel->alert(l_lang->getClientText("GetLotteryInfoBack_RESULT_1", prize), SHOWTYPE::UP);
     });
     Button& prizeBox = box(boxNumber);
-    prizeBox.run(act::forever(act::sequence(act::delay(kBlink), act::call([&prizeBox] { prizeBox.setHighlighted(false); }),
-                                            act::delay(kBlink), act::call([&prizeBox] { prizeBox.setHighlighted(true); }))));
+    prizeBox.run(act::forever(
+        act::sequence(act::delay(kBlink), act::call([&prizeBox] { prizeBox.setHighlighted(false); }),
+                      act::delay(kBlink), act::call([&prizeBox] { prizeBox.setHighlighted(true); }))));
 }
 
 void Turntable_InfoLogic::doLottery(const DoLotteryBackMessage& answer) {
@@ -128,8 +129,9 @@ void Turntable_InfoLogic::doLottery(const DoLotteryBackMessage& answer) {
     }
     endLight();
     if (answer.result != 1) {
-        l_QvTipsLabel->alert(l_lang->getClientText(fmt::format("GetLotteryInfoBack_RESULT_{}", answer.result)),
-                             SHOWTYPE::DOWN);
+        l_QvTipsLabel->alert(
+            l_lang->getClientText(fmt::format("GetLotteryInfoBack_RESULT_{}", answer.result)),
+            SHOWTYPE::DOWN);
     }
 }
 

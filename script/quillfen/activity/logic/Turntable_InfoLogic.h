@@ -13,8 +13,8 @@ namespace qf {
 
 class Button;
 
-/// The lottery wheel: the prizes of the wheel that runs now, the pool, and a spin whose light runs from box to
-/// box and settles on the prize that the server draws.
+/// The lottery wheel: the prizes of the wheel that runs now, the pool, and a spin whose light runs from box
+/// to box and settles on the prize that the server draws.
 class Turntable_InfoLogic final : public Logic<Turntable_InfoControl> {
 public:
     void requestMsg() override;

@@ -9,7 +9,6 @@ namespace qf {
 class Turntable_RuleLogic final : public Logic<Turntable_RuleControl> {
 public:
     void updateView() override;
-
 };
 
 }  // namespace qf

@@ -9,8 +9,9 @@ namespace qf {
 
 namespace {
 
-constexpr std::array kWithText{ActivityState::NotRunning, ActivityState::WrongLevel, ActivityState::VipTooLow,
-                               ActivityState::TooPoor,    ActivityState::AllTaken,   ActivityState::NotReached,
+constexpr std::array kWithText{ActivityState::NotRunning, ActivityState::WrongLevel,
+                               ActivityState::VipTooLow,  ActivityState::TooPoor,
+                               ActivityState::AllTaken,   ActivityState::NotReached,
                                ActivityState::Claimed,    ActivityState::UnknownTier};
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace qf {
 /// The server's refusals of the timed activities. Each but 7 has its text, "ACTIVITY_STATE_" and the number.
 enum class ActivityState {
     Done = 1,
-    NotRunning,    ///< Outside the activity's window, or switched off.
-    WrongLevel,    ///< The level is not the next one.
-    VipTooLow,     ///< The level needs a higher VIP level.
-    TooPoor,       ///< Not enough diamonds for the stake.
-    AllTaken,      ///< Every level has been invested.
+    NotRunning,      ///< Outside the activity's window, or switched off.
+    WrongLevel,      ///< The level is not the next one.
+    VipTooLow,       ///< The level needs a higher VIP level.
+    TooPoor,         ///< Not enough diamonds for the stake.
+    AllTaken,        ///< Every level has been invested.
     NotReached = 8,  ///< The tier has not been reached.
-    Claimed,       ///< The tier's rewards have been claimed already.
+    Claimed,         ///< The tier's rewards have been claimed already.
     UnknownTier,
 };
 

@@ -51,7 +51,8 @@ struct Bands {
 };
 
 /// Orders a sheet's rows, in key-list order, and takes its places and lowest figure: the power ranking sorts
-/// by first rank and reads the first key; the battle ranking sorts by key, as numbers, and reads the last band.
+/// by first rank and reads the first key; the battle ranking sorts by key, as numbers, and reads the last
+/// band.
 [[nodiscard]] Bands bandsOf(Ranking ranking, std::vector<Band> inKeyOrder);
 
 /// Whether a slot holds a reward: the power ranking's has an item, the battle ranking's a count above 0.

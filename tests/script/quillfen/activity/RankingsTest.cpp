@@ -27,7 +27,8 @@ std::vector<Band> sheet() {
 
 std::vector<std::string> keysOf(const Bands& bands) {
     std::vector<std::string> keys;
-    for (const Band& each : bands.ordered) keys.push_back(each.key);
+    for (const Band& each : bands.ordered)
+        keys.push_back(each.key);
     return keys;
 }
 
@@ -116,7 +117,8 @@ TEST(Plunder, TiersComeInOrderAndUnknownStatesLeaveTheLayout) {
                                                {.id = 12, .rewardId = 1},
                                                {.id = 99, .rewardId = 77}});
     std::vector<Long> ids;
-    for (const auto& each : ordered) ids.push_back(each.id);
+    for (const auto& each : ordered)
+        ids.push_back(each.id);
     EXPECT_EQ(ids, (std::vector<Long>{11, 12, 21, 31, 99}));
     EXPECT_EQ(plunder::lookOf(0), plunder::TierLook::Waiting);
     EXPECT_EQ(plunder::lookOf(1), plunder::TierLook::Claimable);

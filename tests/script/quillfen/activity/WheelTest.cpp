@@ -37,9 +37,12 @@ TEST(Wheel, BoxesCountRoundFromOneToEight) {
     const struct {
         int counter, box;
     } cases[] = {{1, 1}, {7, 7}, {8, 8}, {9, 1}, {16, 8}, {0, 8}, {-1, 7}, {-8, 8}};
-    for (const auto& each : cases) EXPECT_EQ(boxAt(each.counter), each.box) << each.counter;
-    for (const int index : {0, 9, -1}) EXPECT_FALSE(isBox(index)) << index;
-    for (int index = 1; index <= 8; ++index) EXPECT_TRUE(isBox(index));
+    for (const auto& each : cases)
+        EXPECT_EQ(boxAt(each.counter), each.box) << each.counter;
+    for (const int index : {0, 9, -1})
+        EXPECT_FALSE(isBox(index)) << index;
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_TRUE(isBox(index));
 }
 
 TEST(Wheel, EverySpinFromAFreshCounterSettlesOnItsPrizeWithinItsTimes) {
@@ -63,7 +66,8 @@ TEST(Wheel, TheLightSpeedsUpRunsFastUntilThePrizeIsKnownThenSlowsOverTwelveSteps
     Spin spin{.startIndex = 1};
     startSpin(spin);
     std::vector<double> delays;
-    for (int i = 0; i < 100; ++i) delays.push_back(advance(spin).delay);
+    for (int i = 0; i < 100; ++i)
+        delays.push_back(advance(spin).delay);
     EXPECT_DOUBLE_EQ(delays[0], 0.3);
     EXPECT_DOUBLE_EQ(delays[1], 0.28);
     EXPECT_NEAR(delays[12], 0.06, 1e-9);
@@ -106,18 +110,16 @@ TEST(Wheel, WindowsReadAsFourWholeNumbersInLocalTime) {
     local.tm_hour = 14;
     local.tm_isdst = -1;
     EXPECT_EQ(windowTime("2026-3-5-14"), std::mktime(&local));
-    for (const char* bad : {"", "2026-3-5", "2026-3-5-x", "2026-3--14", "2026.3.5.14", "2026-3-5-14-0", "a-b-c-d"})
+    for (const char* bad :
+         {"", "2026-3-5", "2026-3-5-x", "2026-3--14", "2026.3.5.14", "2026-3-5-14-0", "a-b-c-d"})
         EXPECT_FALSE(windowTime(bad)) << bad;
 }
 
 TEST(Wheel, TheLastWheelWhoseWindowHoldsNowStrictlyRunsElseTheFirst) {
     const std::time_t now = *windowTime("2026-6-1-12");
-    const std::vector<Window> wheels{{"1", "2026-1-1-0", "2026-2-1-0"},
-                                     {"2", "2026-5-1-0", "2026-7-1-0"},
-                                     {"3", "2026-6-1-0", "2026-6-2-0"},
-                                     {"4", "2026-6-1-12", "2026-7-1-0"},
-                                     {"5", "2026-5-1-0", "2026-6-1-12"},
-                                     {"6", "2026-5-1", "2027-1-1-0"}};
+    const std::vector<Window> wheels{{"1", "2026-1-1-0", "2026-2-1-0"},  {"2", "2026-5-1-0", "2026-7-1-0"},
+                                     {"3", "2026-6-1-0", "2026-6-2-0"},  {"4", "2026-6-1-12", "2026-7-1-0"},
+                                     {"5", "2026-5-1-0", "2026-6-1-12"}, {"6", "2026-5-1", "2027-1-1-0"}};
     EXPECT_EQ(currentWheel(wheels, now), "3");
     EXPECT_EQ(currentWheel({wheels[0], wheels[3], wheels[4], wheels[5]}, now), "1") << "none holds now";
     EXPECT_EQ(currentWheel({}, now), std::nullopt);
@@ -128,9 +130,11 @@ TEST(Wheel, APlaceWinsTheFirstBracketByLastPlaceThatReachesIt) {
     const struct {
         int place;
         std::optional<int> prize;
-    } cases[] = {{1, 301}, {2, 302}, {3, 302}, {4, 303}, {10, 303}, {11, std::nullopt},
-                 {1'000'000'000, std::nullopt}, {0, 301}, {-1, 301}};
-    for (const auto& each : cases) EXPECT_EQ(prizeOf(brackets, each.place), each.prize) << each.place;
+    } cases[] = {
+        {1, 301}, {2, 302}, {3, 302}, {4, 303}, {10, 303}, {11, std::nullopt}, {1'000'000'000, std::nullopt},
+        {0, 301}, {-1, 301}};
+    for (const auto& each : cases)
+        EXPECT_EQ(prizeOf(brackets, each.place), each.prize) << each.place;
     EXPECT_EQ(prizeOf({}, 1), std::nullopt);
 }
 
