@@ -40,6 +40,10 @@ int prizeItem(std::string_view key, int boxNumber) {
 
 }  // namespace
 
+void Turntable_InfoLogic::setView() {
+    boxes_ = view->all_box();
+}
+
 void Turntable_InfoLogic::requestMsg() {
     l_msgSender->sendMessage(CG_GET_LOTTERY_INFO);
 }
@@ -50,7 +54,6 @@ void Turntable_InfoLogic::addSlot() {
 
 void Turntable_InfoLogic::updateView() {
     spin_.startIndex = l_random->between(1, wheel::kBoxes);
-    boxes_ = view->all_box();
     price_ = view->Text_81->text();
     showWheel();
     view->effect->play("daiji");

@@ -17,6 +17,7 @@ class Button;
 /// to box and settles on the prize that the server draws.
 class Turntable_InfoLogic final : public Logic<Turntable_InfoControl> {
 public:
+    void setView() override;
     void requestMsg() override;
     void addSlot() override;
     void updateView() override;
