@@ -5,6 +5,12 @@
 
 namespace qf {
 
+/// The count that a whole percentage of a maximum stands for, rounded down. In whole numbers, so that 29 % of
+/// 100 is 29.
+[[nodiscard]] constexpr std::int64_t countAtPercent(int percent, std::int64_t maximum) {
+    return percent * maximum / 100;
+}
+
 /// Keeps a count from 0 to a maximum, and a layout's slider, minus and plus buttons and number in step with
 /// it. Make it a member of the screen's logic, so that the widgets outlive it.
 class CountSlider : public Owner {

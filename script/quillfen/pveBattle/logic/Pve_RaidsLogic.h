@@ -7,7 +7,7 @@
 namespace qf {
 
 /// The count of a sweep that a slider position gives, held at 1 or more.
-[[nodiscard]] int sweepRuns(double percent, int most);
+[[nodiscard]] int sweepRuns(int percent, int most);
 
 /// How many runs of a stage to sweep, up to ten and to what the energy pays for.
 class Pve_RaidsLogic final : public Logic<Pve_RaidsControl, RaidsArgument> {
