@@ -95,8 +95,8 @@ void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool ca
         view->label_Number_4->setText(fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
     }
     if (!army) return;
-    view->label_Number_dunwei->setText(fmt::format("{}/{}", StringUtil::format(army->UseTonnage),
-                                                   army->Tonnage ? StringUtil::format(*army->Tonnage) : ""));
+    view->label_Number_dunwei->setText(
+        fmt::format("{}/{}", numberText(army->UseTonnage), army->Tonnage ? numberText(*army->Tonnage) : ""));
     view->LoadingBar_dunwei->setPercent(figures.loadPercent.value_or(0));
 }
 
