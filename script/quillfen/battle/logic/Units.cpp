@@ -209,10 +209,10 @@ void Unit::floatFigure(BattleType type, double figure, bool stackStyle) {
         digit.setAnchor(anchors::kCenter);
         digit.setPosition({minusAt.x + kDigitStep * static_cast<double>(at + 1), minusAt.y});
     }
-    // Figures are laid over the unit's own space, whose origin is its centre.
-    const Vec2 origin = size().center();
-    icon.setPosition(origin + look.start);
-    icon.run(act::sequence(act::moveTo(kFigureSeconds, origin + look.end), act::remove()));
+    // The points are in the unit's own space, whose origin is its bottom left: a flagship's picture's corner,
+    // and the very point of a stack, which has no size.
+    icon.setPosition(look.start);
+    icon.run(act::sequence(act::moveTo(kFigureSeconds, look.end), act::remove()));
 }
 
 Vec2 Unit::randomPointOfPicture() const {
