@@ -291,3 +291,16 @@ TEST_F(ResearchTest, ACardShowsSixFittingsAtMostAndNoNameWithoutAHull) {
 
 }  // namespace
 }  // namespace qf
+TEST_F(ResearchTest, OnlyTheAlliancesBattleshipAndCarrierLeaveTheAssaultStats) {
+    test::InlineSheets sheets;
+    sheets.add("Ship_Parts_Ship_Templet", "id@Ship_Type#3@3#4@4#6@6#8@8#9@9");
+    for (const int type : {3, 4, 6, 8, 9}) {
+        auto [node, card] = makeView<Alliance_TechTree_InfoControl>(type);
+        scene().addChild(std::move(node));
+        frames();
+        EXPECT_EQ(card.Node_AssaultShip->visible(), type != 8 && type != 9) << type;
+        EXPECT_EQ(card.Node_Battleship->visible(), type == 8) << type;
+        EXPECT_EQ(card.Node_Mothership->visible(), type == 9) << type;
+    }
+}
+
