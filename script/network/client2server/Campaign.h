@@ -24,6 +24,9 @@ inline constexpr Request<GetPointStatusMessage, GC_GETPOINTSTATUS> CG_GETPOINTST
 inline constexpr Request<NoData, GC_GETCHAPTERTSTATUS> CG_GETCHAPTERTSTATUS{12605};
 
 struct MopboardPointMessage {
+    /// The most runs of one sweep.
+    static constexpr int kMostRuns = 10;
+
     int pointId{};
     int difficultyType{};
     Long armyId{};

@@ -19,6 +19,7 @@
 #include "script/quillfen/flagship/logic/Ship_ParamInfo3Logic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfo4Logic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfoLogic.h"
+#include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/StatPairs.h"
 
 namespace qf {
@@ -29,15 +30,10 @@ constexpr Color kHull = Color::rgb(0xff9d0e);
 constexpr Color kDimmed = Color::rgb(0x8c8c8c);
 constexpr Color kPlain = Color::rgb(0xffffff);
 constexpr double kSkillsCardHeight = 180;
-constexpr int kTopEquipLevel = 10;
 
 void showBar(Text& label, LoadingBar& bar, double value, double maximum) {
     label.setText(numberText(value) + "/" + numberText(maximum));
     bar.setPercent(barPercent(value, maximum));
-}
-
-bool isFullyUpgraded(const EquipRecord& piece) {
-    return piece.equipLevel == kTopEquipLevel && piece.equipClass == 0;
 }
 
 }  // namespace

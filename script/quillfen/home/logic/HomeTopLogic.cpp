@@ -26,6 +26,7 @@
 #include "script/quillfen/home/logic/MerQueueManager.h"
 #include "script/quillfen/queue/control/QueueControl.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/quillfen/ship/model/Shipyard.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/vip/Modules.h"
 
@@ -39,8 +40,6 @@ constexpr std::string_view kFloatLayout = "image/wenzi.csb";
 constexpr double kFloatSeconds = 1.2;
 constexpr double kHiddenAboveScreen = 100;
 constexpr Color kLapsedVipTint{180, 180, 180};
-/// The one refusal that makes no sound, of CG_CREATE_SOLDIER.
-constexpr std::string_view kSilentProductionResult = "5";
 
 std::string amountText(ResourceType type) {
     return StringUtil::shortNumber(static_cast<double>(l_profile->city->getResourceByType(type)));
@@ -154,7 +153,7 @@ void HomeTopLogic::setVipInfo() {
 }
 
 void HomeTopLogic::commonMsgErrorCallBack(const Refusal& refusal) {
-    const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.result == kSilentProductionResult;
+    const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.is(ProductionResult::Built);
     if (!silent) l_audioUtils->playEffect(sounds::kError);
 }
 

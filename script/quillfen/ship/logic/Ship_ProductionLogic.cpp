@@ -22,8 +22,6 @@
 namespace qf {
 namespace {
 
-enum class OrderResult { Ordered = 1, Built = 5 };
-
 constexpr double kPartRowHeight = 48;
 constexpr std::size_t kRowsInView = 4;
 constexpr double kPartReportDelay = 0.1;
@@ -153,7 +151,7 @@ void Ship_ProductionLogic::order(const ShipOrder& order) {
 }
 
 void Ship_ProductionLogic::onOrdered(const CommonResultMsgMessage& answer) {
-    const bool ordered = answer.is(OrderResult::Ordered) || answer.is(OrderResult::Built);
+    const bool ordered = answer.is(ProductionResult::Ordered) || answer.is(ProductionResult::Built);
     if (ordered) l_framework->closeAllPanel();
     l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
                          ordered ? SHOWTYPE::UP : SHOWTYPE::DOWN);

@@ -1,6 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_ApplyLogic.h"
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
@@ -16,12 +17,8 @@ namespace qf {
 
 namespace {
 
-/// Anyone joins at once; the other way asks the leaders.
-constexpr int kOpen = 1;
-constexpr int kByApproval = 2;
-
-int joinType() {
-    return l_profile->union_->getUnionInfo().joinType;
+JoinType joinType() {
+    return JoinType{l_profile->union_->getUnionInfo().joinType};
 }
 
 }  // namespace
@@ -36,12 +33,14 @@ void Alliance_ApplyLogic::addSlot() {
 }
 
 void Alliance_ApplyLogic::showJoinWay() {
-    view->Text_3->setText(l_lang->getClientText(joinType() == kOpen ? "Alliance_ApplyLogic_JOIN_WAY_1"
-                                                                    : "Alliance_ApplyLogic_JOIN_WAY_2"));
+    view->Text_3->setText(l_lang->getClientText(
+        joinType() == JoinType::Open ? "Alliance_ApplyLogic_JOIN_WAY_1" : "Alliance_ApplyLogic_JOIN_WAY_2"));
 }
 
 void Alliance_ApplyLogic::onImage_17Click() {
-    l_msgSender->sendMessage(CG_MODIFYJOINTYPE, {.joinType = joinType() == kOpen ? kByApproval : kOpen});
+    l_msgSender->sendMessage(
+        CG_MODIFYJOINTYPE,
+        {.joinType = toInt(joinType() == JoinType::Open ? JoinType::ByApproval : JoinType::Open)});
 }
 
 void Alliance_ApplyLogic::updateList(const GetJoinRolesBackMessage& roles) {

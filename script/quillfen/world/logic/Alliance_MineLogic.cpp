@@ -16,17 +16,14 @@
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Contest.h"
+#include "script/quillfen/world/model/Expedition.h"
 #include "script/quillfen/world/model/Stars.h"
 
 namespace qf {
 namespace {
 
-constexpr int kAttack = 11;
-constexpr int kReinforce = 12;
 constexpr int kWarStatus = 20;
 constexpr Color kBonusColor = Color::rgb(0x5ce119);
-
-enum class SendResult { Sent = 1, Blocked = 26, NotAtWar = 31, NoWar = 32, Unreachable = 33 };
 
 }  // namespace
 
@@ -115,7 +112,7 @@ void Alliance_MineLogic::onButton_zengyuanClick() {
     if (!star()) return;
     ExpeditionArgs target = expeditionTo(*star());
     target.atype = toInt(star()->starType);
-    target.goType = isAttackable_ || isOurAlly_ ? kReinforce : kAttack;
+    target.goType = isAttackable_ || isOurAlly_ ? GoType::Reinforce : GoType::Attack;
     l_command->createModule(modules::Alliance_Fleet, target);
 }
 

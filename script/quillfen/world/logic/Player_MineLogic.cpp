@@ -58,10 +58,10 @@ void Player_MineLogic::draw(const StarRecord& star) {
     setShown({view->Button_jijie, view->a_5}, contest && alliance.isHaveLeague());
 }
 
-void Player_MineLogic::openFleets(int goType) {
+void Player_MineLogic::openFleets(GoType goType) {
     if (!star()) return;
     ExpeditionArgs target = expeditionTo(*star());
-    target.atype = kBeacon;
+    target.atype = toInt(StarType::Beacon);
     target.goType = goType;
     l_command->createModule(modules::Alliance_Fleet, target);
 }

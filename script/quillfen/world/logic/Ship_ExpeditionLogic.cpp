@@ -17,6 +17,7 @@
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
+#include "script/network/server2client/City.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/world/logic/ShipExpedition_ItemLogic.h"
@@ -24,8 +25,6 @@
 
 namespace qf {
 namespace {
-
-constexpr int kShieldBuff = 51;
 
 bool shielded() {
     const auto shield = l_profile->buff->getBuffById(kShieldBuff);

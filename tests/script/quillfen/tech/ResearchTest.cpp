@@ -41,7 +41,9 @@ struct ResearchTest : testing::Test, test::TestClient {
     ResearchTest() {
         l_global->MAIN_PANEL_HEIGHT = 800;
         l_profile->role->scheduleGlobal();
-        server.push(GC_GETBUILDING, {{{.indexId = 15, .buildingId = kWeaponsLab, .level = 10, .state = 1}}});
+        server.push(
+            GC_GETBUILDING,
+            {{{.indexId = 15, .buildingId = kWeaponsLab, .level = 10, .state = toInt(BuildingState::Idle)}}});
         learn({});
     }
 
@@ -289,8 +291,6 @@ TEST_F(ResearchTest, ACardShowsSixFittingsAtMostAndNoNameWithoutAHull) {
     EXPECT_EQ(hulless.all_number()[0]->text(), "x4");
 }
 
-}  // namespace
-}  // namespace qf
 TEST_F(ResearchTest, OnlyTheAlliancesBattleshipAndCarrierLeaveTheAssaultStats) {
     test::InlineSheets sheets;
     sheets.add("Ship_Parts_Ship_Templet", "id@Ship_Type#3@3#4@4#6@6#8@8#9@9");
@@ -304,3 +304,5 @@ TEST_F(ResearchTest, OnlyTheAlliancesBattleshipAndCarrierLeaveTheAssaultStats) {
     }
 }
 
+}  // namespace
+}  // namespace qf
