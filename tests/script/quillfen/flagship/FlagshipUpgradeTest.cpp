@@ -220,7 +220,9 @@ TEST_F(FlagshipUpgrade, TheUpgradeWeighsItsMaterialsAfreshAndHasNothingAfterTheL
     EXPECT_TRUE(panel.view->Button_Up->enabled());
     EXPECT_TRUE(panel.view->Button_quickUp->enabled());
 
-    // The last level of the last class offers nothing, and its result closes the panel.
+    // The last level of the last class offers nothing, and the result of the step there closes the panel.
+    panel.onButton_UpClick();
+    settle();
     server.push(GC_RE_HERO_EQUIP, {.id = 50, .heroId = 1, .equipId = kLance / 10 * 10, .equipLevel = 10});
     settle();
     EXPECT_FALSE(panel.view->Button_Up->enabled());
