@@ -49,10 +49,9 @@ void toast(std::string_view key) {
 }  // namespace
 
 void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
-    // A design of no class the player builds, as a tool opens it by name, is a new one of the first class.
+    // A design that names no class, as a tool opens the board by name, is a new one of the first class.
     WireSoldierTemplate design = opened;
-    if (design.shipType < toInt(ShipType::Type1) || design.shipType > toInt(ShipType::Type9))
-        design.shipType = toInt(ShipType::Type1);
+    if (design.shipType == 0) design.shipType = toInt(ShipType::Type1);
     recordId_ = design.id;
     shipType_ = ShipType{design.shipType};
     const DesignEntries entries = readDesignEntries(design.parts);
