@@ -5,6 +5,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
@@ -69,6 +70,8 @@ void installStoreHooks(Owner& owner) {
                                         }};
     l_profile->ship->showDesigner = {
         &owner, [](const WireSoldierTemplate& design) { l_command->createModule(modules::Drawing, design); }};
+    l_msgSender->onUnsendable = {
+        &owner, [] { l_QvTipsLabel->alert(l_lang->getClientText("MESSAGE_TOO_LONG"), SHOWTYPE::DOWN); }};
     l_profile->packs->showSevenDayGifts = {&owner, [] {
                                                l_framework->closeAllPanel();
                                                l_command->createModule(modules::Packs_Seven);
