@@ -67,7 +67,12 @@ Shared<HeroRecord> Ship_InfoLogic::shown() const {
 void Ship_InfoLogic::draw() {
     const auto hero = shown();
     showActions(hero && !hero->preview);
-    if (!hero) return;
+    if (!hero) {
+        // Nothing to measure: the bars stand empty.
+        for (LoadingBar* bar : {view->LoadingBar_JY, view->LoadingBar_cx, view->LoadingBar_ss})
+            bar->setPercent(0);
+        return;
+    }
     if (!hero->heroEquipList && !hero->preview)
         l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero->id});
     view->Text_Name->setText(hero->name);

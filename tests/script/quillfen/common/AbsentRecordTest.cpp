@@ -90,6 +90,7 @@ TEST_F(AbsentRecordTest, AFlagshipPanelWithoutAFlagshipOffersNothingToActOn) {
     auto& panel = *l_command->getLogic<Ship_InfoLogic>(modules::Ship_Info);
     for (const char* button : {"button_exp", "button_energy", "button_hp", "Button_20", "Button_21"})
         EXPECT_FALSE(shown(std::string{"Ship_Info/"} + button)) << button;
+    EXPECT_EQ(panel.view->LoadingBar_ss->percent(), 0);
     // What the buttons would do, had they been shown, opens nothing.
     panel.onButton_expClick();
     panel.onButton_20Click();
