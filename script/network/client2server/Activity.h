@@ -74,7 +74,8 @@ struct PlayLuckyCatMessage {
     int curLev{};
     WIRE_FIELDS(curLev)
 };
-inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT> CG_PLAY_LUCKY_CAT{12523};
+inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT, GC_COMMON_RESULT_MSG> CG_PLAY_LUCKY_CAT{
+    12523};
 
 inline constexpr Request<NoData, GC_GET_STAR_PLUNDER_ACTIVE_INFO> CG_GET_STAR_PLUNDER_ACTIVE_INFO{12525};
 

@@ -62,7 +62,13 @@ Shared<HeroRecord> Ship_InfoLogic::shown() const {
 
 void Ship_InfoLogic::draw() {
     const auto hero = shown();
-    if (!hero) return;
+    showActions(hero && !hero->preview);
+    if (!hero) {
+        // Nothing to measure: the bars stand empty.
+        for (LoadingBar* bar : {view->LoadingBar_JY, view->LoadingBar_cx, view->LoadingBar_ss})
+            bar->setPercent(0);
+        return;
+    }
     if (!hero->heroEquipList && !hero->preview)
         l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero->id});
     view->Text_Name->setText(hero->name);
@@ -74,10 +80,13 @@ void Ship_InfoLogic::draw() {
     view->label_hp->setColor(injured ? kInjuredHull : kHull);
     updateParamPanel(tabType_.value_or(TabType::Tab2));
     view->Sprite_ICDB->logic->updateView(hero);
-    const bool acts = !hero->preview;
+}
+
+void Ship_InfoLogic::showActions(bool shown) {
+    // Without a flagship of the player's own, there is nothing to act on.
     for (Button* button :
          {view->button_exp, view->button_energy, view->button_hp, view->Button_20, view->Button_21}) {
-        button->setVisible(acts);
+        button->setVisible(shown);
     }
 }
 
@@ -112,6 +121,7 @@ void Ship_InfoLogic::onButton_hpClick() {
 }
 
 void Ship_InfoLogic::openItems(ItemBranch branch, bool hasLimit) {
+    if (!argu()) return;
     // A panel already open for another bar is built anew for this one.
     if (l_command->getModuleByName(modules::EquipUsePanel)) l_command->destoryModule(modules::EquipUsePanel);
     l_command->createModule(modules::EquipUsePanel, {.itemType = toInt(ItemType::Flagship),
@@ -129,7 +139,7 @@ void Ship_InfoLogic::onButton_21Click() {
 }
 
 void Ship_InfoLogic::openUpgrade(FlagshipUpArgs::Page page) {
-    if (isPreview()) return;
+    if (!argu() || isPreview()) return;
     // One open for another flagship or page is built anew for this one.
     if (l_command->getModuleByName(modules::FlagshipUpPanel))
         l_command->destoryModule(modules::FlagshipUpPanel);
@@ -137,7 +147,7 @@ void Ship_InfoLogic::openUpgrade(FlagshipUpArgs::Page page) {
 }
 
 void Ship_InfoLogic::onButton_UpgradeClick() {
-    if (equipInfo_ && !isPreview())
+    if (argu() && equipInfo_ && !isPreview())
         l_command->createModule(modules::EquipUpPanel, {.heroId = argu()->id, .pieceId = *equipInfo_});
 }
 

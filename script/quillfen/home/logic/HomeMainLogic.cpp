@@ -79,7 +79,15 @@ void HomeMainLogic::requestMsg() {
 
 void HomeMainLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ONLINE_GIFT, &HomeMainLogic::setOnLineGift);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &HomeMainLogic::onMessageResult);
+    // What the side buttons' screens claim, and the missions claimed anywhere.
+    hear(CG_GET_RECHARGE_REWARD,
+         [this](const CommonResultMsgMessage& answer) { onCardResult(answer.succeeded()); });
+    hear(CG_USE_ONLINE_GIFT, [this](const CommonResultMsgMessage& answer) {
+        if (answer.succeeded()) onGiftClaimed();
+    });
+    hear(CG_COMPLETE_MISSION, [this](const CommonResultMsgMessage& answer) {
+        if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
+    });
     l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &HomeMainLogic::setRecommendTask);
     l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &HomeMainLogic::setRecommendTask);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
@@ -186,16 +194,6 @@ void HomeMainLogic::updateDefineState() {
     if (threatened) l_audioUtils->playEffect(sounds::kAlarm);
     view->Button_13->setVisible(threatened);
     view->AttackNode->setVisible(attacked);
-}
-
-void HomeMainLogic::onMessageResult(const CommonResultMsgMessage& message) {
-    if (message.answers(CG_GET_RECHARGE_REWARD)) {
-        onCardResult(message.succeeded());
-    } else if (message.answers(CG_USE_ONLINE_GIFT) && message.succeeded()) {
-        onGiftClaimed();
-    } else if (message.answers(CG_COMPLETE_MISSION) && message.succeeded()) {
-        after(kAfterOtherSlots, [this] { setRecommendTask(); });
-    }
 }
 
 void HomeMainLogic::onButton_TaskClick() {

@@ -51,7 +51,7 @@ void announceHelp(const ReHelpQueueMessage& help) {
 }
 
 void announceOvergo(const CommonResultMsgMessage& answer) {
-    if (answer.answers(CG_GALAXYOVERGO)) l_QvTipsLabel->alertResult("CG_GALAXYOVERGO_RESULT_", answer.result);
+    l_QvTipsLabel->alertResult("CG_GALAXYOVERGO_RESULT_", answer.result);
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ void QueueLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST, [this] { slide(kHiddenX, Ease::BackIn); });
     l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slide(kShownX, Ease::BackOut); });
     l_framework->addSlot2Signal(this, GC_RE_HELP_QUEUE, announceHelp);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, announceOvergo);
+    // The rows' overgo.
+    hear(CG_GALAXYOVERGO, announceOvergo);
 }
 
 void QueueLogic::updateView() {

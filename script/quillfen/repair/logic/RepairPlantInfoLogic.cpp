@@ -31,7 +31,6 @@ Records<RepairRecord> largestClassFirst() {
 }
 
 void onCommonResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_REPAIRSHIP)) return;
     l_QvTipsLabel->alertResult("REPAIRSHIP_RESLUT_", answer.result);
     if (!answer.succeeded()) return;
     l_framework->closeAllPanel();
@@ -46,7 +45,8 @@ void RepairPlantInfoLogic::requestMsg() {
 
 void RepairPlantInfoLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, onCommonResult);
+    // The repair pop-up sends it.
+    hear(CG_REPAIRSHIP, onCommonResult);
 }
 
 void RepairPlantInfoLogic::updateView(const BuildingData& /*plant*/) {

@@ -48,7 +48,10 @@ void toast(std::string_view key) {
 
 }  // namespace
 
-void DrawingLogic::updateView(const WireSoldierTemplate& design) {
+void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
+    // A design that names no class, as a tool opens the board by name, is a new one of the first class.
+    WireSoldierTemplate design = opened;
+    if (design.shipType == 0) design.shipType = toInt(ShipType::Type1);
     recordId_ = design.id;
     shipType_ = ShipType{design.shipType};
     const DesignEntries entries = readDesignEntries(design.parts);

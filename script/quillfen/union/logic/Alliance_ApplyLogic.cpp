@@ -29,7 +29,8 @@ void Alliance_ApplyLogic::requestMsg() {
 
 void Alliance_ApplyLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETJOINROLES, &Alliance_ApplyLogic::updateList);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_ApplyLogic::onMessageResult);
+    // Whatever its code, an approval's answer has the requests asked for again.
+    hear(CG_APPROVEJOIN, &Alliance_ApplyLogic::onApproveResult);
 }
 
 void Alliance_ApplyLogic::showJoinWay() {
@@ -38,9 +39,9 @@ void Alliance_ApplyLogic::showJoinWay() {
 }
 
 void Alliance_ApplyLogic::onImage_17Click() {
-    l_msgSender->sendMessage(
-        CG_MODIFYJOINTYPE,
-        {.joinType = toInt(joinType() == JoinType::Open ? JoinType::ByApproval : JoinType::Open)});
+    ask(CG_MODIFYJOINTYPE,
+        {.joinType = toInt(joinType() == JoinType::Open ? JoinType::ByApproval : JoinType::Open)},
+        &Alliance_ApplyLogic::onMessageResult);
 }
 
 void Alliance_ApplyLogic::updateList(const GetJoinRolesBackMessage& roles) {
@@ -56,11 +57,13 @@ void Alliance_ApplyLogic::askToApprove(const WireJoinRole& role) {
 }
 
 void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) {
-    const bool switching = answer.answers(CG_MODIFYJOINTYPE);
-    if (!switching && !answer.answers(CG_APPROVEJOIN)) return;
     l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
-    if (!switching) return l_msgSender->sendMessage(CG_GETJOINROLES);
     if (answer.is(LeagueResult::Done)) showJoinWay();
+}
+
+void Alliance_ApplyLogic::onApproveResult(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    l_msgSender->sendMessage(CG_GETJOINROLES);
 }
 
 }  // namespace qf

@@ -25,6 +25,7 @@ private:
     void updateList(const GetJoinRolesBackMessage& roles);
     void askToApprove(const WireJoinRole& role);
     void onMessageResult(const CommonResultMsgMessage& answer);
+    void onApproveResult(const CommonResultMsgMessage& answer);
 };
 
 }  // namespace qf

@@ -13,7 +13,6 @@ public:
     static constexpr int kEmblems = 6;
 
     void setView() override;
-    void addSlot() override;
 
     void onPanel_bagClick() { closeIcons(); }
     void onIconListClick() { closeIcons(); }
@@ -26,7 +25,7 @@ public:
 private:
     void closeIcons();
     void setSelected(int emblem);
-    void onCreateResult(const CommonResultMsgMessage& answer);
+    void onCreateResult();
 
     std::string leagueImg_ = "1";
     bool initIconList_ = false;

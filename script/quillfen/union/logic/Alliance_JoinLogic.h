@@ -26,7 +26,8 @@ public:
 private:
     void onList(const GetLeagueListBackMessage& list);
     void addRow(const WireLeague& league);
-    void onResult(const CommonResultMsgMessage& answer);
+    void onResult();
+    void onRefused(const Refusal& refusal);
 
     bool isseach_ = false;
 };

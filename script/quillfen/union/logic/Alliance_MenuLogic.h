@@ -57,7 +57,10 @@ private:
     void onReinforceList(const GetRequestReinforceListBackMessage& list);
     void onPeaceAnswer(bool peace);
     void askToDisband();
-    void onResult(const CommonResultMsgMessage& answer);
+    void onLeft();
+    void onDisbanded();
+    void onRefused(const Refusal& refusal);
+    void forgetAlliance();
 
     Page page_ = Page::Main;
     bool laidOut_ = false;

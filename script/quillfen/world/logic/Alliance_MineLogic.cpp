@@ -38,7 +38,7 @@ void Alliance_MineLogic::addSlot() {
         isOurAlly_ = l_profile->union_->getIsAllyByGalaxyID(star()->galaxyId);
         showActionLabel();
     });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_MineLogic::onSent);
+    hear(CG_GOBATTLE, &Alliance_MineLogic::onSent);
 }
 
 void Alliance_MineLogic::draw(const StarRecord& star) {
@@ -125,7 +125,6 @@ void Alliance_MineLogic::onButton_20Click() {
 }
 
 void Alliance_MineLogic::onSent(const CommonResultMsgMessage& result) {
-    if (!result.answers(CG_GOBATTLE)) return;
     if (result.is(SendResult::Sent)) {
         l_framework->closeAllPanel();
         close();

@@ -40,7 +40,8 @@ void Ship_ExpeditionLogic::requestMsg() {
 void Ship_ExpeditionLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Ship_ExpeditionLogic::onGoBattleResult);
+    // A send from the rows or from any other screen, while the list is open.
+    hear(CG_GOBATTLE, &Ship_ExpeditionLogic::onGoBattleResult);
 }
 
 void Ship_ExpeditionLogic::updateView(const ExpeditionArgs& target) {
@@ -91,7 +92,6 @@ void Ship_ExpeditionLogic::requestSend(const SendOrder& order) {
 }
 
 void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result) {
-    if (!result.answers(CG_GOBATTLE)) return;
     if (result.is(SendResult::Sent)) {
         l_framework->closeAllPanel();
         l_command->createModule(modules::Ship_March);
