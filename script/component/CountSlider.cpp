@@ -22,7 +22,7 @@ void CountSlider::bind(const Widgets& widgets, Callback<void(std::int64_t)> list
 void CountSlider::bindStep(Button* button, int step) {
     if (!button) return;
     const auto onTouch = [this, step](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended) setCount(count_ + step);
+        if (touch.phase == TouchPhase::Ended) setCount(addSaturating(count_, step * step_));
     };
     button->setTouchListener({this, onTouch});
 }

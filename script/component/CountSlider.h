@@ -38,6 +38,9 @@ public:
     /// Like reset, but the count may start above the maximum. The player's first change brings it into range.
     void resetUnclamped(std::int64_t maximum, std::int64_t count);
 
+    /// What one tap on plus or minus adds or takes away; 1 unless set.
+    void setStep(std::int64_t step) { step_ = step; }
+
 private:
     void bindStep(Button* button, int step);
     void moveSliderTo(std::int64_t count);
@@ -47,6 +50,7 @@ private:
     Callback<void(std::int64_t)> listener_;
     std::int64_t maximum_ = 0;
     std::int64_t count_ = 0;
+    std::int64_t step_ = 1;
 };
 
 }  // namespace qf

@@ -441,6 +441,10 @@ void LeagueState::seedVeteran(Player& player) {
     }
 }
 
+GetLeagueInfoBackMessage allianceInfo(Player& player) {
+    return leagueInfo(player);
+}
+
 void addLeague(Features& features) {
     features.keep<LeagueState>();
     features.on(CG_GETLEAGUEINFO, leagueInfo);

@@ -143,14 +143,14 @@ TEST_F(HubTest, TheLevelUpAsksThePostFirstAndThenWhetherTheAllianceCanGrow) {
         openAs(each.job);
         server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801, .leagueLevel = each.level});
         settle();
-        const log::Capture log;
         tap("Alliance_Menu/Button_1");
         settle();
-        const bool opened = log.text().find("moduleInfo Alliance_Upgrade") != std::string::npos;
+        const bool opened = l_command->getModuleByName(modules::Alliance_Upgrade.name) != nullptr;
         EXPECT_EQ(opened, each.says == nullptr) << toInt(each.job) << " at " << each.level;
         if (each.says) {
             EXPECT_TRUE(sees(each.says)) << toInt(each.job) << " at " << each.level;
         }
+        l_command->destoryModule(modules::Alliance_Upgrade);
         l_command->destoryModule(modules::Alliance_Menu);
         settle();
     }
