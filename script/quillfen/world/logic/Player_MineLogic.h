@@ -20,7 +20,6 @@ public:
     void onButton_jijieClick();
     void onButton_20Click();
     void onSprite_ZBDClick() {}
-    void onButton_CloseClick() { close(); }
 
 private:
     static constexpr int kBeacon = 6;
