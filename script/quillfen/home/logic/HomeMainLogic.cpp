@@ -80,8 +80,7 @@ void HomeMainLogic::requestMsg() {
 void HomeMainLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ONLINE_GIFT, &HomeMainLogic::setOnLineGift);
     l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &HomeMainLogic::onMessageResult);
-    l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &HomeMainLogic::setRecommendTask);
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &HomeMainLogic::setRecommendTask);
+    redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);
