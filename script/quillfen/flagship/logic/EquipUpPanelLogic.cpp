@@ -53,10 +53,6 @@ void EquipUpPanelLogic::updateView(const EquipPieceArgs& /*args*/) {
     build();
 }
 
-void EquipUpPanelLogic::destoryModule() {
-    l_command->destoryModule(modules::EquipUpPanel_Pop);
-}
-
 Shared<EquipRecord> EquipUpPanelLogic::piece() const {
     const auto hero = l_profile->flagShip->getHeroDateWithId(argu().heroId);
     if (!hero || !hero->heroEquipList) return nullptr;

@@ -123,8 +123,7 @@ void Ship_InfoLogic::onButton_hpClick() {
 void Ship_InfoLogic::openItems(ItemBranch branch, bool hasLimit) {
     if (!argu()) return;
     // A panel already open for another bar is built anew for this one.
-    if (l_command->getModuleByName(modules::EquipUsePanel)) l_command->destoryModule(modules::EquipUsePanel);
-    l_command->createModule(modules::EquipUsePanel, {.itemType = toInt(ItemType::Flagship),
+    l_command->reopenModule(modules::EquipUsePanel, {.itemType = toInt(ItemType::Flagship),
                                                      .itemBranch = toInt(branch),
                                                      .hasLimit = hasLimit,
                                                      .heroId = argu()->id});
@@ -141,9 +140,7 @@ void Ship_InfoLogic::onButton_21Click() {
 void Ship_InfoLogic::openUpgrade(FlagshipUpArgs::Page page) {
     if (!argu() || isPreview()) return;
     // One open for another flagship or page is built anew for this one.
-    if (l_command->getModuleByName(modules::FlagshipUpPanel))
-        l_command->destoryModule(modules::FlagshipUpPanel);
-    l_command->createModule(modules::FlagshipUpPanel, {.heroId = argu()->id, .type = page});
+    l_command->reopenModule(modules::FlagshipUpPanel, {.heroId = argu()->id, .type = page});
 }
 
 void Ship_InfoLogic::onButton_UpgradeClick() {

@@ -48,12 +48,8 @@ void Fuel_InfoLogic::updateView(const BuildingData& /*plant*/) {
     updateQueueInfo();
 }
 
-void Fuel_InfoLogic::destoryModule() {
-    l_command->destoryModule(modules::Fuel_Production);
-}
-
 void Fuel_InfoLogic::onButton_RightClick() {
-    l_command->createModule(modules::Fuel_Production);
+    openChild(modules::Fuel_Production);
 }
 
 void Fuel_InfoLogic::onButton_jsClick() {

@@ -88,8 +88,7 @@ void HomeMainLogic::addSlot() {
     hear(CG_COMPLETE_MISSION, [this](const CommonResultMsgMessage& answer) {
         if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
     });
-    l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &HomeMainLogic::setRecommendTask);
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &HomeMainLogic::setRecommendTask);
+    redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);

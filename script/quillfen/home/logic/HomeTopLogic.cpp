@@ -69,10 +69,11 @@ void HomeTopLogic::requestMsg() {
 }
 
 void HomeTopLogic::addSlot() {
+    // Not a redrawOn: each change floats its own difference, and one that comes as the bar is shown again
+    // would be drawn without its float.
     l_framework->addSlot2Signal(this, GC_GETCITYINFO, &HomeTopLogic::updateResource);
     l_framework->addSlot2Signal(this, GC_UPDATERES, &HomeTopLogic::updateResource);
-    l_framework->addSlot2Signal(this, GC_ROLEINFO_SEND, &HomeTopLogic::updateRoleInfo);
-    l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, &HomeTopLogic::updateRoleInfo);
+    redrawOn(&HomeTopLogic::updateRoleInfo, GC_ROLEINFO_SEND, g_signal_Update_Role_Data);
     l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, &HomeTopLogic::refreshUI);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);

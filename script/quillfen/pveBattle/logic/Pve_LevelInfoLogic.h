@@ -31,7 +31,6 @@ public:
     void updateView(const StageArgument& stage) override;
     void destoryModule() override;
 
-    void onImage_selectShipBgClick() { close(); }
     void onImage_bgClick() {}
     void onButton_JDClick() { showType(1); }
     void onButton_PTClick() { showType(2); }

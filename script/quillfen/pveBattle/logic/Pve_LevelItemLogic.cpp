@@ -86,7 +86,7 @@ void Pve_LevelItemLogic::onIcon_1Click() {
 }
 
 void Pve_LevelItemLogic::openPanel() {
-    if (record_) l_command->createModule(modules::Pve_LevelInfo, *record_);
+    if (record_) openChild(modules::Pve_LevelInfo, *record_);
 }
 
 }  // namespace qf

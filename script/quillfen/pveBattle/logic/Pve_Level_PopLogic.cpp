@@ -77,10 +77,6 @@ void Pve_Level_PopLogic::updateView(const ChapterArgument& chapter) {
     showToggle();
 }
 
-void Pve_Level_PopLogic::destoryModule() {
-    l_command->destoryModule(modules::Pve_LevelInfo);
-}
-
 void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     // Only some chapters have a drawing of their own; the others are laid out along the first one's route.
     std::string module = fmt::format("Pve_Level_{}", chapter.chapterId);

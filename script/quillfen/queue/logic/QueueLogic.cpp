@@ -65,6 +65,8 @@ void QueueLogic::requestMsg() {
 }
 
 void QueueLogic::addSlot() {
+    // Not a redrawOn: the strip must be rebuilt in the frame of the change, before a slide that the same
+    // change starts (the world view hides it so), or it shows there for a moment.
     l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &QueueLogic::collapse);

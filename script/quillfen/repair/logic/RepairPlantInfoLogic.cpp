@@ -55,10 +55,6 @@ void RepairPlantInfoLogic::updateView(const BuildingData& /*plant*/) {
     view->tishi_1->setY(view->ListView_Repair->bounds().top() - kHintDrop);
 }
 
-void RepairPlantInfoLogic::destoryModule() {
-    if (l_command->getModuleByName(modules::Repair_Pop)) l_command->destoryModule(modules::Repair_Pop);
-}
-
 void RepairPlantInfoLogic::onButton_AllClick() {
     selectAll_ = !selectAll_;
     if (cells_.empty()) return;
@@ -75,7 +71,7 @@ void RepairPlantInfoLogic::onButton_RepairClick() {
         l_QvTipsLabel->alert(l_lang->getClientText("PLEASE_SELECT_REPAIR_SHIP"), SHOWTYPE::DOWN);
         return;
     }
-    l_command->createModule(modules::Repair_Pop, std::move(picked));
+    openChild(modules::Repair_Pop, std::move(picked));
 }
 
 void RepairPlantInfoLogic::updateRepairPanel() {

@@ -73,11 +73,6 @@ void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
     fillStaggered(*view->shipBodyList, bodyList_.size(), {this, &DrawingLogic::addHullRow});
 }
 
-void DrawingLogic::destoryModule() {
-    l_command->destoryModule(modules::Drawing_Property);
-    l_command->destoryModule(modules::Drawing_Pop);
-}
-
 void DrawingLogic::openHulls(const DesignEntries& entries, const WireSoldierTemplate& design) {
     const auto& sheet = l_cfg2profile->ship_Parts_Ship_Parts;
     for (const int id : sheet.sortedIds()) {
@@ -195,12 +190,12 @@ void DrawingLogic::addPart(const Node& slotButton) {
         case SlotOpening::NoLoad: return toast("NO_LOAD_USE_FOR_PARTS");
         case SlotOpening::Picker: break;
     }
-    l_command->createModule(modules::Drawing_Pop, {.index = slot,
-                                                   .kind = kindOfSlot(slot),
-                                                   .parts = partsOfSlot(slot),
-                                                   .own = slotAt(slot),
-                                                   .tonnage = capacity,
-                                                   .callBack = {this, &DrawingLogic::onPicked}});
+    openChild(modules::Drawing_Pop, {.index = slot,
+                                     .kind = kindOfSlot(slot),
+                                     .parts = partsOfSlot(slot),
+                                     .own = slotAt(slot),
+                                     .tonnage = capacity,
+                                     .callBack = {this, &DrawingLogic::onPicked}});
 }
 
 void DrawingLogic::onPicked(const PickedPart& picked) {
@@ -238,7 +233,7 @@ void DrawingLogic::onImage_58Click() {
     if (l_command->getModuleByName(modules::Drawing_Property)) {
         l_command->destoryModule(modules::Drawing_Property);
     } else {
-        l_command->createModule(modules::Drawing_Property);
+        openChild(modules::Drawing_Property);
     }
 }
 

@@ -50,13 +50,6 @@ void Ship_ProductionLogic::updateView(const YardDesign& design) {
     showParts();
 }
 
-void Ship_ProductionLogic::destoryModule() {
-    l_command->destoryModule(modules::Ship_Production_Item);
-    l_command->destoryModule(modules::ShipTemplate_Pop);
-    // The help has no close of its own.
-    l_command->destoryModule(modules::Drawing_Property);
-}
-
 void Ship_ProductionLogic::showStats() {
     const YardDesign& d = design_;
     showValue(*view->Text_Number_1, view->Text_Number_1_up, d.Combat_Power, d.AddCombat_Power);
@@ -121,7 +114,7 @@ void Ship_ProductionLogic::showParts() {
 
 void Ship_ProductionLogic::onButton_ShipClick() {
     if (!design_.islock) {
-        l_command->createModule(modules::Ship_Production_Item, design_);
+        openChild(modules::Ship_Production_Item, design_);
         return;
     }
     l_QvTipsLabel->alert(l_lang->getClientText("SHIPTEMPLATE_IS_LOCK"), SHOWTYPE::DOWN);
@@ -129,7 +122,7 @@ void Ship_ProductionLogic::onButton_ShipClick() {
 }
 
 void Ship_ProductionLogic::onButton_wenhaoClick() {
-    l_command->createModule(modules::Drawing_Property);
+    openChild(modules::Drawing_Property);
 }
 
 void Ship_ProductionLogic::onPanelClick() {

@@ -16,8 +16,6 @@ public:
 
     void onPanel_bagClick() {}
     void onListView_ListClick() {}
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onImage_17Click();
 
 private:

@@ -16,7 +16,6 @@ public:
 
     void onPanel_bagClick() { closeIcons(); }
     void onIconListClick() { closeIcons(); }
-    void onButton_16Click() { close(); }
     void onButton_17Click();
     void onButton_CeateClick();
 

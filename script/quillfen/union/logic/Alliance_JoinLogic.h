@@ -16,8 +16,6 @@ public:
     void onPanel_bagClick() {}
     void onTextField_1Click() {}
     void onListView_ListClick() {}
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onButton_zyorshClick();
 
     /// Whether a search by name waits for its first hit.

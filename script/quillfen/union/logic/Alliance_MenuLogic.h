@@ -17,8 +17,6 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onPanel_bagClick() {}
     void onScrollView_1Click() {}
     void onButton_14Click() { showPage(Page::Main); }
