@@ -12,6 +12,9 @@ inline constexpr Request<NoData, GC_GET_RECHARGE_INFO> CG_GET_RECHARGE_INFO{1240
 inline constexpr Request<NoData, GC_GET_MONTH_CARDS> CG_GET_MONTH_CARDS{12409};
 
 struct GetRechargeRewardMessage {
+    /// `rewardType`: the month card's daily diamonds.
+    static constexpr int kMonthCardReward = 3;
+
     int rewardType{};
     int rewardId{};
     WIRE_FIELDS(rewardType, rewardId)
