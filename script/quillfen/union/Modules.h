@@ -41,4 +41,8 @@ inline constexpr Module<> Alliance_Shop{"Alliance_Shop", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Sign{"Alliance_Sign", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Upgrade{"Alliance_Upgrade", placement::kAboveMenu};
 
+// The alliance's war: its territories, galaxy buffs and fleets.
+/// Opens a galaxy buff that is not running, for what it costs the alliance.
+inline constexpr Module<WireLeagueBuff> Alliance_BuffList_Pop{"Alliance_BuffList_Pop"};
+
 }  // namespace qf::modules

@@ -41,6 +41,13 @@ struct LeagueState {
     [[nodiscard]] bool isMember() const { return info.isHaveLeague == 1; }
 };
 
+/// An alliance fleet that stands at, or fights for, a contested star.
+struct LeagueFleetPost {
+    Long armyId{};
+    Long starId{};
+    WIRE_FIELDS(armyId, starId)
+};
+
 /// What the alliance commands and holds.
 struct LeagueForces {
     static constexpr auto kKey = "leagueForces";
@@ -51,9 +58,14 @@ struct LeagueForces {
     std::vector<WireArmy> armies;
     std::vector<WireLeagueBuff> buffs;
     std::vector<WireAllyInfo> allies;
-    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies)
+    std::vector<LeagueFleetPost> posts;
+    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts)
 
     void seedVeteran(Player& player);
 };
+
+// What the alliance's war spends from its stock.
+/// Tells the client the alliance's stock and figures anew.
+void announceLeagueStock(Player& player);
 
 }  // namespace qf::sandbox

@@ -5,13 +5,18 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Contest.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
+#include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
 namespace {
+
+constexpr int kBuffIdle = 0;
+constexpr int kBuffRunning = 1;
 
 LeagueHeroDiscountBackMessage heroList(Player& player) {
     return {player.state<LeagueForces>().heroes};
@@ -94,8 +99,79 @@ LeagueArmyListMessage disbandLeagueArmy(Player& player, const DisbandLeagueArmyM
     return armyList(player);
 }
 
+/// Each buff with its territory's contest as it stands now.
 GetLeagueBuffListBackMessage buffList(Player& player) {
-    return {player.state<LeagueForces>().buffs};
+    auto buffs = player.state<LeagueForces>().buffs;
+    for (WireLeagueBuff& buff : buffs) {
+        const Contest contest = contestAt(player, buff.belongGalaxy, buff.posZ);
+        buff.status = toInt(contest.state);
+        buff.lostTime = contest.endTime;
+        if (buff.buffStatus == kBuffRunning && buff.buffEndTime <= player.now()) buff.buffStatus = kBuffIdle;
+    }
+    return {buffs};
+}
+
+enum class BuffResult {
+    Ok = 1,
+    NoSuchBuff,
+    NotAllowed = 8,
+    TooPoor = 20,
+    Running = 21,
+    NotRunning = 22,
+    TooSoon = 32
+};
+
+/// Only the deputy and the leader, posts 4 and 5.
+bool mayTouchBuffs(Player& player) {
+    constexpr int kDeputy = 4;
+    return player.state<LeagueState>().membership.leagueJob >= kDeputy;
+}
+
+/// The sheet's cost of a galaxy's buff, from the alliance's four resources and its own three.
+bool payForBuff(Player& player, int galaxyId) {
+    const auto& marks = player.sheets.mark_mark;
+    auto& info = player.state<LeagueState>().info;
+    const std::array<Long*, 7> stock{&info.resourceA,      &info.resourceB,       &info.resourceC,
+                                     &info.resourceD,      &info.leagueResourceA, &info.leagueResourceB,
+                                     &info.leagueResourceC};
+    const std::array<Long, 7> costs{
+        marks.getStartResource1<Long>(galaxyId), marks.getStartResource2<Long>(galaxyId),
+        marks.getStartResource3<Long>(galaxyId), marks.getStartResource4<Long>(galaxyId),
+        marks.getStartResource5<Long>(galaxyId), marks.getStartResource6<Long>(galaxyId),
+        marks.getStartResource7<Long>(galaxyId)};
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        if (*stock[i] < costs[i]) return false;
+    }
+    for (std::size_t i = 0; i < costs.size(); ++i)
+        *stock[i] -= costs[i];
+    return true;
+}
+
+BuffResult openBuff(Player& player, const OpenLeagueBuffMessage& request) {
+    if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
+    WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
+    if (!buff) return BuffResult::NoSuchBuff;
+    if (buff->buffStatus == kBuffRunning && buff->buffEndTime > player.now()) return BuffResult::Running;
+    if (!payForBuff(player, buff->belongGalaxy)) return BuffResult::TooPoor;
+    buff->buffStatus = kBuffRunning;
+    buff->lastUpdateTime = player.now();
+    buff->buffEndTime =
+        player.now() + player.sheets.mark_mark.getBuffTime<Long>(buff->belongGalaxy) * kSecond;
+    player.push(GC_GET_LEAGUEBUFF_LIST, buffList(player));
+    announceLeagueStock(player);
+    return BuffResult::Ok;
+}
+
+/// A buff runs an hour at least.
+BuffResult closeBuff(Player& player, const ColseLeagueBuffMessage& request) {
+    if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
+    WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
+    if (!buff) return BuffResult::NoSuchBuff;
+    if (buff->buffStatus != kBuffRunning || buff->buffEndTime <= player.now()) return BuffResult::NotRunning;
+    if (player.now() - buff->lastUpdateTime < kHour) return BuffResult::TooSoon;
+    buff->buffStatus = kBuffIdle;
+    buff->buffEndTime = player.now();
+    return BuffResult::Ok;
 }
 
 AllyInfoForStarMessage allyList(Player& player) {
@@ -123,8 +199,39 @@ GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
 
 }  // namespace
 
+namespace {
+
+/// A buff for each territory that the veteran's alliance holds: the first running for ten hours more.
+void seedBuffs(Player& player, LeagueForces& forces) {
+    constexpr Long kLeft = 10 * kHour;
+    const Long leagueId = kAlliances.front().id;
+    const auto& marks = player.sheets.mark_mark;
+    for (const int galaxyId : player.sheets.world_galaxy.sortedIds()) {
+        if (galaxyTypeOf(player, galaxyId) != GalaxyType::Type4) continue;
+        const Contest contest = contestAt(player, galaxyId, kMainStarSlot);
+        if (contest.holder.id != leagueId) continue;
+        const bool running = forces.buffs.empty();
+        forces.buffs.push_back({.id = player.newId(),
+                                .belongGalaxy = galaxyId,
+                                .lostTime = contest.endTime,
+                                .status = toInt(contest.state),
+                                .starId = starIdAt(galaxyId, kMainStarSlot),
+                                .posZ = kMainStarSlot,
+                                .leagueId = leagueId,
+                                .buffId = marks.getBuffEffectId<int>(galaxyId),
+                                .buffValue = marks.getBuffNum<int>(galaxyId),
+                                .buffEndTime = running ? player.now() + kLeft : 0,
+                                .buffStatus = running ? kBuffRunning : kBuffIdle,
+                                .galaxyId = galaxyId,
+                                .lastUpdateTime = running ? player.now() - kDay + kLeft : 0});
+    }
+}
+
+}  // namespace
+
 /// Every alliance flagship that is researched, and ships of the first design of each class.
 void LeagueForces::seedVeteran(Player& player) {
+    seedBuffs(player, *this);
     constexpr Long kShips = 40;
     const auto& flagships = player.sheets.hero_Hero;
     for (const int id : flagships.sortedIds()) {
@@ -161,6 +268,8 @@ void addLeagueWar(Features& features) {
         player.push(GC_GET_LEAGUEARMY_LIST, disbandLeagueArmy(player, request));
     });
     features.on(CG_GET_LEAGUEBUFF_LIST, buffList);
+    features.on(CG_OPEN_LEAGUEBUFF_LIST, openBuff);
+    features.on(CG_COLSE_LEAGUEBUFF, closeBuff);
     features.on(CG_GET_ALLY_INFO_FORSTAR, allyList);
     features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
 }
