@@ -59,7 +59,12 @@ struct LeagueForces {
     std::vector<WireLeagueBuff> buffs;
     std::vector<WireAllyInfo> allies;
     std::vector<LeagueFleetPost> posts;
-    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts)
+    /// The player's own request for reinforcement, while one is open.
+    bool asking{};
+    std::string helpMessage;
+    /// The fleets that the player has sent to the fellow member who asks.
+    int answered{};
+    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts, asking, helpMessage, answered)
 
     void seedVeteran(Player& player);
 };
@@ -67,5 +72,8 @@ struct LeagueForces {
 // What the alliance's war spends from its stock.
 /// Tells the client the alliance's stock and figures anew.
 void announceLeagueStock(Player& player);
+
+/// A fleet sent to a star counts as an answer when a fellow member asked for help there.
+void countReinforcement(Player& player, Long starId);
 
 }  // namespace qf::sandbox

@@ -1,10 +1,13 @@
 #include "script/network/client2server/LeagueWar.h"
 
+#include <algorithm>
+
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Contest.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
@@ -178,23 +181,63 @@ AllyInfoForStarMessage allyList(Player& player) {
     return {player.state<LeagueForces>().allies};
 }
 
-/// The members who ask for help: the first other member of the player's alliance wants a fleet at home.
-GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
+constexpr int kHelpLimit = 5;
+
+/// The first other member of the player's alliance who wants a fleet at home.
+const Neighbour* askingMember(Player& player) {
     const auto& league = player.state<LeagueState>();
-    if (!league.isMember()) return {};
+    if (!league.isMember()) return nullptr;
     for (const Neighbour& neighbour : kNeighbours) {
-        if (neighbour.allianceId != league.info.leagueId) continue;
-        return {{{.roleId = neighbour.roleId,
-                  .roleName = std::string{neighbour.name},
-                  .helpMessage = "Raiders at my base, send what you can.",
-                  .roleImg = std::string{neighbour.img},
-                  .starId = starIdAt(neighbour.galaxyId, neighbour.posZ),
-                  .galaxyId = neighbour.galaxyId,
-                  .posZ = neighbour.posZ,
-                  .helpCount = 1,
-                  .helpLimit = 5}}};
+        if (neighbour.allianceId == league.info.leagueId) return &neighbour;
     }
-    return {};
+    return nullptr;
+}
+
+/// The fellow member's request, then the player's own.
+GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
+    GetRequestReinforceListBackMessage list;
+    const auto& forces = player.state<LeagueForces>();
+    if (const Neighbour* neighbour = askingMember(player)) {
+        list.requestList.push_back({.roleId = neighbour->roleId,
+                                    .roleName = std::string{neighbour->name},
+                                    .helpMessage = "Raiders at my base, send what you can.",
+                                    .roleImg = std::string{neighbour->img},
+                                    .starId = starIdAt(neighbour->galaxyId, neighbour->posZ),
+                                    .galaxyId = neighbour->galaxyId,
+                                    .posZ = neighbour->posZ,
+                                    .helpCount = std::min(1 + forces.answered, kHelpLimit),
+                                    .helpLimit = kHelpLimit});
+    }
+    if (forces.asking) {
+        const auto& home = player.state<CityState>();
+        list.requestList.push_back({.roleId = player.identity.roleId,
+                                    .roleName = player.identity.roleName,
+                                    .helpMessage = forces.helpMessage,
+                                    .starId = starIdAt(home.galaxyId, home.posZ),
+                                    .galaxyId = home.galaxyId,
+                                    .posZ = home.posZ,
+                                    .helpLimit = kHelpLimit});
+    }
+    return list;
+}
+
+enum class ReinforceRequestResult { Ok = 1, AlreadyAsking, NoMessage, NotAsking = 5 };
+
+ReinforceRequestResult requestReinforcement(Player& player, const RequestReinforceMessage& request) {
+    auto& forces = player.state<LeagueForces>();
+    if (forces.asking) return ReinforceRequestResult::AlreadyAsking;
+    if (request.helpMessage.empty()) return ReinforceRequestResult::NoMessage;
+    forces.asking = true;
+    forces.helpMessage = request.helpMessage;
+    return ReinforceRequestResult::Ok;
+}
+
+ReinforceRequestResult withdrawRequest(Player& player) {
+    auto& forces = player.state<LeagueForces>();
+    if (!forces.asking) return ReinforceRequestResult::NotAsking;
+    forces.asking = false;
+    forces.helpMessage.clear();
+    return ReinforceRequestResult::Ok;
 }
 
 }  // namespace
@@ -228,6 +271,12 @@ void seedBuffs(Player& player, LeagueForces& forces) {
 }
 
 }  // namespace
+
+void countReinforcement(Player& player, Long starId) {
+    const Neighbour* neighbour = askingMember(player);
+    if (neighbour && starIdAt(neighbour->galaxyId, neighbour->posZ) == starId)
+        ++player.state<LeagueForces>().answered;
+}
 
 /// Every alliance flagship that is researched, and ships of the first design of each class.
 void LeagueForces::seedVeteran(Player& player) {
@@ -272,6 +321,8 @@ void addLeagueWar(Features& features) {
     features.on(CG_COLSE_LEAGUEBUFF, closeBuff);
     features.on(CG_GET_ALLY_INFO_FORSTAR, allyList);
     features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
+    features.on(CG_REQUEST_REINFORCE, requestReinforcement);
+    features.on(CG_CANCEL_REQUEST_REINFORCE, withdrawRequest);
 }
 
 }  // namespace qf::sandbox

@@ -124,6 +124,7 @@ SortieResult send(Player& player, const GoBattleMessage& request) {
     startJob(player, *slot, std::max(travelSeconds(from, to, speed), 1.0),
              MarchDetails{army->id, "DEPARTURE", star->galaxyId, to.galaxy.x, to.galaxy.y, star->posZ});
     player.push(GC_ARMY_UPDATE, {*army});
+    countReinforcement(player, star->starId);
     return SortieResult::Sent;
 }
 
