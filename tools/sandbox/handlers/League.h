@@ -64,7 +64,9 @@ struct LeagueForces {
     std::string helpMessage;
     /// The fleets that the player has sent to the fellow member who asks.
     int answered{};
-    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts, asking, helpMessage, answered)
+    /// The members' fleets that reinforce the player's base.
+    std::vector<WireReinforce> guests;
+    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts, asking, helpMessage, answered, guests)
 
     void seedVeteran(Player& player);
 };

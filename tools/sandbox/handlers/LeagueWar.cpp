@@ -221,6 +221,59 @@ GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
     return list;
 }
 
+constexpr Long kGuestStay = 2 * kHour;
+
+/// The fleets at the player's base. One that arrives stays a while, and one whose stay is over has gone home.
+GetReinforceListBackMessage guestFleets(Player& player) {
+    auto& guests = player.state<LeagueForces>().guests;
+    for (WireReinforce& guest : guests) {
+        if (guest.flag == toInt(ArmyStateType::Fighting) && guest.limitTime <= player.now()) {
+            guest.flag = toInt(ArmyStateType::Battle);
+            guest.limitTime = player.now() + kGuestStay;
+        }
+    }
+    std::erase_if(guests, [&](const WireReinforce& guest) { return guest.limitTime <= player.now(); });
+    return {guests};
+}
+
+enum class ReturnReinforceResult { Ok = 1, NoSuchFleet };
+
+ReturnReinforceResult sendGuestHome(Player& player, const ReturnReinforceMessage& request) {
+    auto& guests = player.state<LeagueForces>().guests;
+    if (!findBy(guests, &WireReinforce::id, request.id)) return ReturnReinforceResult::NoSuchFleet;
+    std::erase_if(guests, [&](const WireReinforce& guest) { return guest.id == request.id; });
+    return ReturnReinforceResult::Ok;
+}
+
+/// Two fellow members guard the veteran's base: one's fleet arrives in a minute and a half, the other's stays
+/// for three hours more.
+void seedGuests(Player& player, LeagueForces& forces) {
+    const auto& flagships = player.sheets.hero_Hero.sortedIds();
+    const int flagship = flagships.empty() ? 0 : flagships.front();
+    const Neighbour& first = kNeighbours[0];
+    const Neighbour& second = kNeighbours[1];
+    forces.guests.push_back({.id = player.newId(),
+                             .roleId = first.roleId,
+                             .roleName = std::string{first.name},
+                             .heroTemplateId = flagship,
+                             .armyId = player.newId(),
+                             .armyName = "Vanguard",
+                             .soldiersNum = 36,
+                             .power = 18'400,
+                             .flag = toInt(ArmyStateType::Fighting),
+                             .limitTime = player.now() + 90 * kSecond});
+    forces.guests.push_back({.id = player.newId(),
+                             .roleId = second.roleId,
+                             .roleName = std::string{second.name},
+                             .heroTemplateId = flagship,
+                             .armyId = player.newId(),
+                             .armyName = "Quill Guard",
+                             .soldiersNum = 52,
+                             .power = 24'750,
+                             .flag = toInt(ArmyStateType::Battle),
+                             .limitTime = player.now() + 3 * kHour});
+}
+
 enum class ReinforceRequestResult { Ok = 1, AlreadyAsking, NoMessage, NotAsking = 5 };
 
 ReinforceRequestResult requestReinforcement(Player& player, const RequestReinforceMessage& request) {
@@ -281,6 +334,7 @@ void countReinforcement(Player& player, Long starId) {
 /// Every alliance flagship that is researched, and ships of the first design of each class.
 void LeagueForces::seedVeteran(Player& player) {
     seedBuffs(player, *this);
+    seedGuests(player, *this);
     constexpr Long kShips = 40;
     const auto& flagships = player.sheets.hero_Hero;
     for (const int id : flagships.sortedIds()) {
@@ -323,6 +377,8 @@ void addLeagueWar(Features& features) {
     features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
     features.on(CG_REQUEST_REINFORCE, requestReinforcement);
     features.on(CG_CANCEL_REQUEST_REINFORCE, withdrawRequest);
+    features.on(CG_REINFORCE_LIST, guestFleets);
+    features.on(CG_RETURN_REINFORCE, sendGuestHome);
 }
 
 }  // namespace qf::sandbox
