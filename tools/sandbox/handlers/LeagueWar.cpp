@@ -4,6 +4,7 @@
 
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
@@ -179,6 +180,29 @@ BuffResult closeBuff(Player& player, const ColseLeagueBuffMessage& request) {
 
 AllyInfoForStarMessage allyList(Player& player) {
     return {player.state<LeagueForces>().allies};
+}
+
+enum class AllyResult { Ok = 1, NoSuchStar, NotAllowed = 8 };
+constexpr int kUnite = 0;
+
+/// Unites with the alliance that holds the star's territory, or dissolves that union.
+AllyResult allyForStar(Player& player, const AllyOrUnallyForStarMessage& request) {
+    constexpr int kDeputy = 4;
+    if (player.state<LeagueState>().membership.leagueJob < kDeputy) return AllyResult::NotAllowed;
+    const auto star = findStar(player, request.starId);
+    if (!star) return AllyResult::NoSuchStar;
+    auto& allies = player.state<LeagueForces>().allies;
+    std::erase_if(allies, [&](const WireAllyInfo& ally) { return ally.belongGalaxy == star->galaxyId; });
+    if (request.allyType == kUnite) {
+        const GalaxyXY place = galaxyXYOf(star->galaxyId);
+        allies.push_back({.belongGalaxy = star->galaxyId,
+                          .curPosX = place.x,
+                          .curPosY = place.y,
+                          .curPosZ = star->posZ,
+                          .leagueId = contestAt(player, star->galaxyId, star->posZ).holder.id});
+    }
+    player.push(GC_ALLY_INFO_FORSTAR, allyList(player));
+    return AllyResult::Ok;
 }
 
 constexpr int kHelpLimit = 5;
@@ -374,6 +398,7 @@ void addLeagueWar(Features& features) {
     features.on(CG_OPEN_LEAGUEBUFF_LIST, openBuff);
     features.on(CG_COLSE_LEAGUEBUFF, closeBuff);
     features.on(CG_GET_ALLY_INFO_FORSTAR, allyList);
+    features.on(CG_ALLY_OR_UNALLY_FORSTAR, allyForStar);
     features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
     features.on(CG_REQUEST_REINFORCE, requestReinforcement);
     features.on(CG_CANCEL_REQUEST_REINFORCE, withdrawRequest);

@@ -58,3 +58,32 @@ struct BuffCostLine {
 [[nodiscard]] std::string buffCostIcon(int resource);
 
 }  // namespace qf
+
+namespace qf {
+
+/// What the region's territory pop-up needs to know to choose its buttons.
+struct TerritorySide {
+    int status = 0;
+    bool wild = true;  ///< No alliance holds it.
+    bool mayAlly = false;
+    bool ours = false;
+    bool allied = false;
+};
+
+struct TerritoryButtons {
+    bool firstEnter = false;
+    bool secondEnter = false;
+    bool unite = false;
+    bool dissolve = false;
+
+    bool operator==(const TerritoryButtons&) const = default;
+};
+
+/// Anyone may enter a territory at peace or war, or one that nobody holds; in preparation, the alliance's
+/// leaders may also unite with its holder, or dissolve that union, unless it is their own.
+[[nodiscard]] TerritoryButtons territoryButtons(const TerritorySide& side);
+
+/// The client text of a state in the region's territory pop-up; none for a state that has no name.
+[[nodiscard]] std::optional<std::string_view> galaxyInfoStateKey(int status);
+
+}  // namespace qf

@@ -59,3 +59,33 @@ TEST(GalaxyBuffCost, TheFifthLineIsTheFirstOwnResourceThatTheBuffCosts) {
 
 }  // namespace
 }  // namespace qf
+
+namespace qf {
+namespace {
+
+TEST(RegionTerritory, TheButtonsFollowTheStateTheHolderAndThePost) {
+    constexpr int kNone = 0, kPrepare = 19, kWar = 20, kPeace = 21;
+    struct Case {
+        TerritorySide side;
+        TerritoryButtons shown;
+    };
+    const TerritoryButtons enter{.firstEnter = true};
+    for (const auto& [side, shown] : std::vector<Case>{
+             {{.status = kPeace, .wild = false, .mayAlly = true}, enter},
+             {{.status = kWar, .wild = false, .mayAlly = true, .allied = true}, enter},
+             {{.status = kPrepare, .wild = true, .mayAlly = true}, enter},
+             {{.status = kPrepare, .wild = false, .mayAlly = false}, enter},
+             {{.status = kPrepare, .wild = false, .mayAlly = true, .ours = true}, {.secondEnter = true}},
+             {{.status = kPrepare, .wild = false, .mayAlly = true}, {.secondEnter = true, .unite = true}},
+             {{.status = kPrepare, .wild = false, .mayAlly = true, .allied = true},
+              {.secondEnter = true, .dissolve = true}},
+             {{.status = kNone, .wild = false, .mayAlly = true}, {}},
+             {{.status = 22, .wild = false, .mayAlly = true}, {}},
+             {{.status = kNone, .wild = true}, enter},
+         }) {
+        EXPECT_EQ(territoryButtons(side), shown) << side.status << side.wild << side.mayAlly << side.ours;
+    }
+}
+
+}  // namespace
+}  // namespace qf
