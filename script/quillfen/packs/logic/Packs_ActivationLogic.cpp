@@ -16,8 +16,11 @@ void Packs_ActivationLogic::onButton_tjClick() {
         l_QvTipsLabel->alert(removeTextMarkers(view->TextField_1->placeholder()));
         return;
     }
-    // A code that no frame could carry is never sent, so no answer would come for it.
-    if (!fitsOneFrame(code)) return;
+    // A code that no frame could carry is never sent: no answer would come for it.
+    if (!fitsOneFrame(code)) {
+        l_QvTipsLabel->alert(l_lang->getClientText("MESSAGE_TOO_LONG"));
+        return;
+    }
     ask(CG_USE_GIFTCODE, {.giftcode = code}, &Packs_ActivationLogic::onTaken,
         &Packs_ActivationLogic::onRefused);
 }

@@ -3,6 +3,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/TextField.h"
+#include "script/base/language/Lang.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Gift.h"
@@ -69,6 +70,7 @@ TEST_F(GiftScreensTest, AGiftCodeIsSentAsTypedAndOnlyZeroClosesThePanel) {
     field->setText(std::string(40000, 'x'));
     tap("Packs_Activation/Button_tj");
     EXPECT_TRUE(server.sent(CG_USE_GIFTCODE).empty()) << "no frame carries it";
+    EXPECT_TRUE(sees(l_lang->getClientText("MESSAGE_TOO_LONG")));
     field->setText("  ");
     tap("Packs_Activation/Button_tj");
     ASSERT_EQ(server.sent(CG_USE_GIFTCODE).size(), 1U);
