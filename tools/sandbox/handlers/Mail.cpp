@@ -297,9 +297,14 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
 }  // namespace
 
 void MailState::seedNew(Player& player) {
+    // A letter, so that the client files it in the Inbox; its words are the system mail's own.
+    const auto& sheet = player.sheets.mail_mail;
     mails.push_back({.mailId = player.newId(),
-                     .mailType = toInt(MailType::Notice),
+                     .sendName = std::string{sheet.textAt(kWelcomeTemplate, "sender")},
+                     .mailType = toInt(MailType::Letter),
                      .mailBeanId = kWelcomeTemplate,
+                     .title = std::string{sheet.textAt(kWelcomeTemplate, "title")},
+                     .context = std::string{sheet.textAt(kWelcomeTemplate, "context")},
                      .createTime = player.identity.createTime});
 }
 
