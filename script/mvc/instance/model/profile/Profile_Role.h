@@ -47,7 +47,15 @@ struct RoleAccount {
     std::string login360Avatar;
 };
 
-enum class ActType { LOTTERY = 1, CHARGE = 3, PLUNDER = 6 };
+enum class ActType {
+    LOTTERY = 1,
+    TOTAL_RECHARGE = 2,
+    CHARGE = 3,
+    POWER_RANK = 4,
+    BATTLE_RANK = 5,
+    PLUNDER = 6,
+    LUCKY_CAT = 7,
+};
 
 /// The role, the server's clock and the activity switches. After a login it asks for what fills all stores.
 class Profile_Role final : public Store {
