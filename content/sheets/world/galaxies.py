@@ -27,8 +27,8 @@ TAILS = """
     ivon o on ora oth ona omir ove os ox odan um una ura us uth ulon ys yra yne yth ymar
 """.split()
 
-REGION_BUFFS = ((21, "Crystal yield"), (22, "Titanium yield"), (23, "Energy yield"), (24, "Empire coin yield"),
-                (37, "Fleet attack"))  # fmt: skip
+REGION_BUFFS = ((21, "Crystal yield boost"), (22, "Titanium yield boost"), (23, "Energy yield boost"),
+                (24, "Empire coin yield boost"), (37, "Fleet attack boost"))  # fmt: skip
 GUARD_TOWERS = 4
 TOWER_GUARD = 901
 
@@ -51,7 +51,8 @@ def look(type: int, x: int, y: int) -> tuple[str, str]:
 def add_buff(rules: RuleSet, galaxy: int, variety: int, strength: int) -> None:
     effect, name = REGION_BUFFS[variety % len(REGION_BUFFS)]
     costs = numbered("Start_Resource{}", (strength * share for share in (20, 20, 12, 8)))
-    costs[f"Start_Resource{5 + variety % 3}"] = strength // 5
+    # Of the alliance's own resources a buff costs one, and more than a young alliance holds of the rarest.
+    costs[f"Start_Resource{5 + variety % 3}"] = strength * 4
     rules.add("Mark_mark", id=galaxy, Buff_Name=name, BuffEffect_id=effect, Buff_num=strength, Buff_time=DAY, **costs)
 
 

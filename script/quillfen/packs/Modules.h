@@ -18,5 +18,12 @@ inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive",
 inline constexpr Module<> Packs_Seven{"Packs_Seven", placement::kTopFullScreen};
 inline constexpr Module<> Packs_Activation{"Packs_Activation", placement::kTopDialog};
 
+/// The continuous recharge: covers the screen, over the event menu.
+inline constexpr Module<> Pack_Continuity{"Pack_Continuity"};
+inline constexpr Module<> Packs_Recharge{"Packs_Recharge", placement::kTopFullScreen};
+inline constexpr Module<> Packs_Total{"Packs_Total", placement::kTopFullScreen};
+/// Opened on a tab, 1 the welfare package and 2 the galaxy gifts; none is the first.
+inline constexpr Module<std::optional<int>> Packs_Welfare{"Packs_Welfare", placement::kTopFullScreen};
+
 }  // namespace modules
 }  // namespace qf

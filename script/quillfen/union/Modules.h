@@ -54,4 +54,10 @@ inline constexpr Module<> Alliance_Upgrade{"Alliance_Upgrade", placement::kAbove
 /// Places itself above the bottom bar, and closes with the shop.
 inline constexpr Module<AllianceGood> Alliance_Shop_Pop{"Alliance_Shop_Pop"};
 
+// The alliance's war: its territories, galaxy buffs and fleets.
+/// Opens a galaxy buff that is not running, for what it costs the alliance.
+inline constexpr Module<WireLeagueBuff> Alliance_BuffList_Pop{"Alliance_BuffList_Pop"};
+/// The player's own request for reinforcement, over the list of requests.
+inline constexpr Module<> Alliance_ReinforceInfo{"Alliance_ReinforceInfo", placement::kTopDialog};
+
 }  // namespace qf::modules

@@ -7,6 +7,7 @@
 #include "script/mvc/framework/Module.h"
 #include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/quillfen/world/model/TravelFigures.h"
 
 namespace qf {
 
@@ -25,6 +26,8 @@ struct ExpeditionArgs {
     std::optional<StarType> starType;
     std::optional<Long> roleId;
     std::optional<GoType> goType;
+    /// The tab that the alliance's fleet screen opens on: 2 for the alliance's fleets.
+    std::optional<int> rtype;
 };
 
 /// A send that a fleet's row asks its host for, with all that it needs by value: the row may be gone by the
@@ -46,8 +49,10 @@ struct ExpeditionRow {
     int index = 1;
     ExpeditionArgs starInfo;
     int atype = 1;
-    /// The host's, so that it outlives the row.
+    /// The host's, so that it outlives the row. Without one the row sends by itself, with no question.
     Callback<void(const SendOrder&)> send;
+    /// The march's figures, where the host has them when it builds the row.
+    std::optional<TravelFigures> figures;
 };
 
 }  // namespace qf

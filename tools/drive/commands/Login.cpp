@@ -4,6 +4,7 @@
 #include "script/network/MessageService.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/Modules.h"
+#include "script/quillfen/packs/Modules.h"
 #include "tools/drive/Commands.h"
 
 namespace qf::drive {
@@ -63,6 +64,11 @@ void enterGame(Player& player) {
 
     awaitShown(player, "GameScene");
     awaitQuiet(player);
+    // A gift of the seven days that waits opens its screen over the city, once a login; a player closes it.
+    if (l_command->getModuleByName(modules::Packs_Seven)) {
+        player.tap("Packs_Seven/Button_Close");
+        awaitQuiet(player);
+    }
 }
 
 bool inGame() {

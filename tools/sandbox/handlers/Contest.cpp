@@ -21,13 +21,14 @@ struct Standing {
 };
 
 using enum State_Enum;
-/// By region. The home region is the third.
+/// By region. The home region is the third. Of the two in preparation, one is another alliance's and one the
+/// veteran's.
 constexpr std::array<Standing, 10> kTerritories{{{PEACE, 803},
                                                  {WAR, 802},
                                                  {WAR, 801},
                                                  {PEACE, 802},
-                                                 {PREPARE, 0},
-                                                 {PREPARE, 0},
+                                                 {PREPARE, 802},
+                                                 {PREPARE, 801},
                                                  {PEACE, 803},
                                                  {PEACE, 801},
                                                  {WAR, 0},

@@ -1,5 +1,9 @@
 #include "script/network/client2server/Gift.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "script/network/server2client/Gift.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "tools/sandbox/core/Features.h"
@@ -99,6 +103,99 @@ LeagueGiftResult claimBossKillBox(Player& player, const GetKillBossLeagueGiftMes
     return claimAllianceGift(player, request.id);
 }
 
+// The galaxy gifts, the welfare package, the seven-day claims and the gift codes.
+
+/// The contents of a chest item.
+Goods chestOf(const Player& player, int chestItem) {
+    return chestContents(player.sheets, player.sheets.item_Item_Use.getEffectValue1A<int>(chestItem));
+}
+
+struct GalaxyGiftsState {
+    static constexpr auto kKey = "galaxyGifts";
+
+    std::vector<WireGalaxyGift> gifts;
+    bool giftCodeUsed = false;
+    WIRE_FIELDS(gifts, giftCodeUsed)
+
+    /// Every galaxy gift of the rules, none of them claimable yet.
+    void seedNew(Player& player) {
+        constexpr int kLastGalaxyKind = 3;
+        const auto& sheet = player.sheets.gift_Gift;
+        for (const std::string& key : sheet.getKeyList()) {
+            const int kind = sheet.getGiftType<int>(key);
+            if (kind >= 1 && kind <= kLastGalaxyKind) gifts.push_back({.giftId = std::stoi(key)});
+        }
+    }
+
+    /// One gift to claim, one claimed and the rest to come.
+    void seedVeteran(Player&) {
+        constexpr std::array kFlags{1, 2};
+        for (std::size_t i = 0; i < gifts.size() && i < kFlags.size(); ++i)
+            gifts[i].flag = kFlags[i];
+    }
+};
+
+enum class GalaxyGiftResult { Ok = 1, NotClaimable = 3 };
+enum class DayGiftResult { Ok = 1, NotDue = 2 };
+enum class GiftCodeResult { Ok = 0, Unknown = 2, Used = 3 };
+
+constexpr char kDue = '1';
+constexpr char kClaimed = '2';
+constexpr std::string_view kSampleGiftCode = "QUILLFEN-WELCOME";
+/// What the sample code gives.
+constexpr Long kGiftCodeGold = 50;
+constexpr int kWelfarePacksLeft = 25;
+
+GetRequestGalaxyGiftListBackMessage galaxyGifts(Player& player) {
+    return {player.state<GalaxyGiftsState>().gifts};
+}
+
+GalaxyGiftResult claimGalaxyGift(Player& player, const GetRequestGalaxyGiftMessage& request) {
+    auto& gifts = player.state<GalaxyGiftsState>().gifts;
+    const auto gift = std::ranges::find(gifts, request.giftId, &WireGalaxyGift::giftId);
+    if (gift == gifts.end() || gift->flag != 1) return GalaxyGiftResult::NotClaimable;
+    gift->flag = 2;
+    grant(player, chestOf(player, player.sheets.gift_Gift.getChestID<int>(request.giftId)));
+    return GalaxyGiftResult::Ok;
+}
+
+GetCanBuyGalaxyBagBakMessage canBuyWelfarePackage(Player&) {
+    return {.canBuy = 1, .count = kWelfarePacksLeft};
+}
+
+/// The gift of the day-th of the seven-day gifts, in order of their ids.
+int dayGiftChest(const Player& player, int day) {
+    constexpr int kSevenDayGift = 1;
+    const auto& sheet = player.sheets.timeGift_TimeGift;
+    std::vector<int> ids;
+    for (const std::string& key : sheet.getKeyList()) {
+        if (sheet.getGiftType<int>(key) == kSevenDayGift) ids.push_back(std::stoi(key));
+    }
+    std::ranges::sort(ids);
+    if (day < 1 || std::cmp_greater(day, ids.size())) return 0;
+    return sheet.getChestID<int>(ids[static_cast<std::size_t>(day - 1)]);
+}
+
+DayGiftResult claimDayGift(Player& player, const GetGiftMessage& request) {
+    std::string& days = player.state<GiftsState>().sevenDays;
+    if (request.day < 1 || std::cmp_greater(request.day, days.size())) return DayGiftResult::NotDue;
+    char& status = days[static_cast<std::size_t>(request.day - 1)];
+    if (status != kDue) return DayGiftResult::NotDue;
+    status = kClaimed;
+    grant(player, chestOf(player, dayGiftChest(player, request.day)));
+    player.push(GC_RE_SEVENDAY_GIFTS_LIST, {days});
+    return DayGiftResult::Ok;
+}
+
+GiftCodeResult useGiftCode(Player& player, const UseGiftCodeMessage& request) {
+    auto& state = player.state<GalaxyGiftsState>();
+    if (request.giftcode != kSampleGiftCode) return GiftCodeResult::Unknown;
+    if (state.giftCodeUsed) return GiftCodeResult::Used;
+    state.giftCodeUsed = true;
+    grant(player, {.gold = kGiftCodeGold});
+    return GiftCodeResult::Ok;
+}
+
 }  // namespace
 
 void addGift(Features& features) {
@@ -110,6 +207,13 @@ void addGift(Features& features) {
     features.on(CG_REQUEST_LEAGUE_GIFT_LIST, allianceGifts);
     features.on(CG_REQUEST_LEAGUE_GIFT, claimGiftBox);
     features.on(CG_KILLBOSS_LEAGUE_GIFT, claimBossKillBox);
+
+    features.keep<GalaxyGiftsState>();
+    features.on(CG_REQUEST_GALAXY_GIFT_LIST, galaxyGifts);
+    features.on(CG_REQUEST_GALAXY_GIFT, claimGalaxyGift);
+    features.on(CG_CAN_BUY_GALAXY_BAG, canBuyWelfarePackage);
+    features.on(CG_GET_GIFT, claimDayGift);
+    features.on(CG_USE_GIFTCODE, useGiftCode);
 }
 
 }  // namespace qf::sandbox

@@ -467,4 +467,9 @@ void addLeague(Features& features) {
     features.on(CG_KICKMEMBER, expel);
 }
 
+// What the alliance's war spends from its stock.
+void announceLeagueStock(Player& player) {
+    player.push(GC_GETLEAGUEINFO, leagueInfo(player));
+}
+
 }  // namespace qf::sandbox

@@ -41,6 +41,13 @@ struct LeagueState {
     [[nodiscard]] bool isMember() const { return info.isHaveLeague == 1; }
 };
 
+/// An alliance fleet that stands at, or fights for, a contested star.
+struct LeagueFleetPost {
+    Long armyId{};
+    Long starId{};
+    WIRE_FIELDS(armyId, starId)
+};
+
 /// What the alliance commands and holds.
 struct LeagueForces {
     static constexpr auto kKey = "leagueForces";
@@ -51,12 +58,27 @@ struct LeagueForces {
     std::vector<WireArmy> armies;
     std::vector<WireLeagueBuff> buffs;
     std::vector<WireAllyInfo> allies;
-    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies)
+    std::vector<LeagueFleetPost> posts;
+    /// The player's own request for reinforcement, while one is open.
+    bool asking{};
+    std::string helpMessage;
+    /// The fleets that the player has sent to the fellow member who asks.
+    int answered{};
+    /// The members' fleets that reinforce the player's base.
+    std::vector<WireReinforce> guests;
+    WIRE_FIELDS(heroes, designs, stacks, armies, buffs, allies, posts, asking, helpMessage, answered, guests)
 
     void seedVeteran(Player& player);
 };
 
 /// What the client is told of the player's alliance, with its members counted.
 [[nodiscard]] GetLeagueInfoBackMessage allianceInfo(Player& player);
+
+// What the alliance's war spends from its stock.
+/// Tells the client the alliance's stock and figures anew.
+void announceLeagueStock(Player& player);
+
+/// A fleet sent to a star counts as an answer when a fellow member asked for help there.
+void countReinforcement(Player& player, Long starId);
 
 }  // namespace qf::sandbox

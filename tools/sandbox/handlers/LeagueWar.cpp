@@ -1,17 +1,26 @@
 #include "script/network/client2server/LeagueWar.h"
 
+#include <algorithm>
+
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/City.h"
+#include "tools/sandbox/handlers/Contest.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
+#include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
 namespace {
+
+constexpr int kBuffIdle = 0;
+constexpr int kBuffRunning = 1;
 
 LeagueHeroDiscountBackMessage heroList(Player& player) {
     return {player.state<LeagueForces>().heroes};
@@ -94,37 +103,262 @@ LeagueArmyListMessage disbandLeagueArmy(Player& player, const DisbandLeagueArmyM
     return armyList(player);
 }
 
+/// Each buff with its territory's contest as it stands now.
 GetLeagueBuffListBackMessage buffList(Player& player) {
-    return {player.state<LeagueForces>().buffs};
+    auto buffs = player.state<LeagueForces>().buffs;
+    for (WireLeagueBuff& buff : buffs) {
+        const Contest contest = contestAt(player, buff.belongGalaxy, buff.posZ);
+        buff.status = toInt(contest.state);
+        buff.lostTime = contest.endTime;
+        if (buff.buffStatus == kBuffRunning && buff.buffEndTime <= player.now()) buff.buffStatus = kBuffIdle;
+    }
+    return {buffs};
+}
+
+enum class BuffResult {
+    Ok = 1,
+    NoSuchBuff,
+    NotAllowed = 8,
+    TooPoor = 20,
+    Running = 21,
+    NotRunning = 22,
+    TooSoon = 32
+};
+
+/// Only the deputy and the leader, posts 4 and 5.
+bool mayTouchBuffs(Player& player) {
+    constexpr int kDeputy = 4;
+    return player.state<LeagueState>().membership.leagueJob >= kDeputy;
+}
+
+/// The sheet's cost of a galaxy's buff, from the alliance's four resources and its own three.
+bool payForBuff(Player& player, int galaxyId) {
+    const auto& marks = player.sheets.mark_mark;
+    auto& info = player.state<LeagueState>().info;
+    const std::array<Long*, 7> stock{&info.resourceA,      &info.resourceB,       &info.resourceC,
+                                     &info.resourceD,      &info.leagueResourceA, &info.leagueResourceB,
+                                     &info.leagueResourceC};
+    const std::array<Long, 7> costs{
+        marks.getStartResource1<Long>(galaxyId), marks.getStartResource2<Long>(galaxyId),
+        marks.getStartResource3<Long>(galaxyId), marks.getStartResource4<Long>(galaxyId),
+        marks.getStartResource5<Long>(galaxyId), marks.getStartResource6<Long>(galaxyId),
+        marks.getStartResource7<Long>(galaxyId)};
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        if (*stock[i] < costs[i]) return false;
+    }
+    for (std::size_t i = 0; i < costs.size(); ++i)
+        *stock[i] -= costs[i];
+    return true;
+}
+
+BuffResult openBuff(Player& player, const OpenLeagueBuffMessage& request) {
+    if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
+    WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
+    if (!buff) return BuffResult::NoSuchBuff;
+    if (buff->buffStatus == kBuffRunning && buff->buffEndTime > player.now()) return BuffResult::Running;
+    if (!payForBuff(player, buff->belongGalaxy)) return BuffResult::TooPoor;
+    buff->buffStatus = kBuffRunning;
+    buff->lastUpdateTime = player.now();
+    buff->buffEndTime =
+        player.now() + player.sheets.mark_mark.getBuffTime<Long>(buff->belongGalaxy) * kSecond;
+    player.push(GC_GET_LEAGUEBUFF_LIST, buffList(player));
+    announceLeagueStock(player);
+    return BuffResult::Ok;
+}
+
+/// A buff runs an hour at least.
+BuffResult closeBuff(Player& player, const ColseLeagueBuffMessage& request) {
+    if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
+    WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
+    if (!buff) return BuffResult::NoSuchBuff;
+    if (buff->buffStatus != kBuffRunning || buff->buffEndTime <= player.now()) return BuffResult::NotRunning;
+    if (player.now() - buff->lastUpdateTime < kHour) return BuffResult::TooSoon;
+    buff->buffStatus = kBuffIdle;
+    buff->buffEndTime = player.now();
+    return BuffResult::Ok;
 }
 
 AllyInfoForStarMessage allyList(Player& player) {
     return {player.state<LeagueForces>().allies};
 }
 
-/// The members who ask for help: the first other member of the player's alliance wants a fleet at home.
-GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
-    const auto& league = player.state<LeagueState>();
-    if (!league.isMember()) return {};
-    for (const Neighbour& neighbour : kNeighbours) {
-        if (neighbour.allianceId != league.info.leagueId) continue;
-        return {{{.roleId = neighbour.roleId,
-                  .roleName = std::string{neighbour.name},
-                  .helpMessage = "Raiders at my base, send what you can.",
-                  .roleImg = std::string{neighbour.img},
-                  .starId = starIdAt(neighbour.galaxyId, neighbour.posZ),
-                  .galaxyId = neighbour.galaxyId,
-                  .posZ = neighbour.posZ,
-                  .helpCount = 1,
-                  .helpLimit = 5}}};
+enum class AllyResult { Ok = 1, NoSuchStar, NotAllowed = 8 };
+constexpr int kUnite = 0;
+
+/// Unites with the alliance that holds the star's territory, or dissolves that union.
+AllyResult allyForStar(Player& player, const AllyOrUnallyForStarMessage& request) {
+    constexpr int kDeputy = 4;
+    if (player.state<LeagueState>().membership.leagueJob < kDeputy) return AllyResult::NotAllowed;
+    const auto star = findStar(player, request.starId);
+    if (!star) return AllyResult::NoSuchStar;
+    auto& allies = player.state<LeagueForces>().allies;
+    std::erase_if(allies, [&](const WireAllyInfo& ally) { return ally.belongGalaxy == star->galaxyId; });
+    if (request.allyType == kUnite) {
+        const GalaxyXY place = galaxyXYOf(star->galaxyId);
+        allies.push_back({.belongGalaxy = star->galaxyId,
+                          .curPosX = place.x,
+                          .curPosY = place.y,
+                          .curPosZ = star->posZ,
+                          .leagueId = contestAt(player, star->galaxyId, star->posZ).holder.id});
     }
-    return {};
+    player.push(GC_ALLY_INFO_FORSTAR, allyList(player));
+    return AllyResult::Ok;
+}
+
+constexpr int kHelpLimit = 5;
+
+/// The first other member of the player's alliance who wants a fleet at home.
+const Neighbour* askingMember(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    if (!league.isMember()) return nullptr;
+    for (const Neighbour& neighbour : kNeighbours) {
+        if (neighbour.allianceId == league.info.leagueId) return &neighbour;
+    }
+    return nullptr;
+}
+
+/// The fellow member's request, then the player's own.
+GetRequestReinforceListBackMessage reinforceRequests(Player& player) {
+    GetRequestReinforceListBackMessage list;
+    const auto& forces = player.state<LeagueForces>();
+    if (const Neighbour* neighbour = askingMember(player)) {
+        list.requestList.push_back({.roleId = neighbour->roleId,
+                                    .roleName = std::string{neighbour->name},
+                                    .helpMessage = "Raiders at my base, send what you can.",
+                                    .roleImg = std::string{neighbour->img},
+                                    .starId = starIdAt(neighbour->galaxyId, neighbour->posZ),
+                                    .galaxyId = neighbour->galaxyId,
+                                    .posZ = neighbour->posZ,
+                                    .helpCount = std::min(1 + forces.answered, kHelpLimit),
+                                    .helpLimit = kHelpLimit});
+    }
+    if (forces.asking) {
+        const auto& home = player.state<CityState>();
+        list.requestList.push_back({.roleId = player.identity.roleId,
+                                    .roleName = player.identity.roleName,
+                                    .helpMessage = forces.helpMessage,
+                                    .starId = starIdAt(home.galaxyId, home.posZ),
+                                    .galaxyId = home.galaxyId,
+                                    .posZ = home.posZ,
+                                    .helpLimit = kHelpLimit});
+    }
+    return list;
+}
+
+constexpr Long kGuestStay = 2 * kHour;
+
+/// The fleets at the player's base. One that arrives stays a while, and one whose stay is over has gone home.
+GetReinforceListBackMessage guestFleets(Player& player) {
+    auto& guests = player.state<LeagueForces>().guests;
+    for (WireReinforce& guest : guests) {
+        if (guest.flag == toInt(ArmyStateType::Fighting) && guest.limitTime <= player.now()) {
+            guest.flag = toInt(ArmyStateType::Battle);
+            guest.limitTime = player.now() + kGuestStay;
+        }
+    }
+    std::erase_if(guests, [&](const WireReinforce& guest) { return guest.limitTime <= player.now(); });
+    return {guests};
+}
+
+enum class ReturnReinforceResult { Ok = 1, NoSuchFleet };
+
+ReturnReinforceResult sendGuestHome(Player& player, const ReturnReinforceMessage& request) {
+    auto& guests = player.state<LeagueForces>().guests;
+    if (!findBy(guests, &WireReinforce::id, request.id)) return ReturnReinforceResult::NoSuchFleet;
+    std::erase_if(guests, [&](const WireReinforce& guest) { return guest.id == request.id; });
+    return ReturnReinforceResult::Ok;
+}
+
+/// Two fellow members guard the veteran's base: one's fleet arrives in a minute and a half, the other's stays
+/// for three hours more.
+void seedGuests(Player& player, LeagueForces& forces) {
+    const auto& flagships = player.sheets.hero_Hero.sortedIds();
+    const int flagship = flagships.empty() ? 0 : flagships.front();
+    const Neighbour& first = kNeighbours[0];
+    const Neighbour& second = kNeighbours[1];
+    forces.guests.push_back({.id = player.newId(),
+                             .roleId = first.roleId,
+                             .roleName = std::string{first.name},
+                             .heroTemplateId = flagship,
+                             .armyId = player.newId(),
+                             .armyName = "Vanguard",
+                             .soldiersNum = 36,
+                             .power = 18'400,
+                             .flag = toInt(ArmyStateType::Fighting),
+                             .limitTime = player.now() + 90 * kSecond});
+    forces.guests.push_back({.id = player.newId(),
+                             .roleId = second.roleId,
+                             .roleName = std::string{second.name},
+                             .heroTemplateId = flagship,
+                             .armyId = player.newId(),
+                             .armyName = "Quill Guard",
+                             .soldiersNum = 52,
+                             .power = 24'750,
+                             .flag = toInt(ArmyStateType::Battle),
+                             .limitTime = player.now() + 3 * kHour});
+}
+
+enum class ReinforceRequestResult { Ok = 1, AlreadyAsking, NoMessage, NotAsking = 5 };
+
+ReinforceRequestResult requestReinforcement(Player& player, const RequestReinforceMessage& request) {
+    auto& forces = player.state<LeagueForces>();
+    if (forces.asking) return ReinforceRequestResult::AlreadyAsking;
+    if (request.helpMessage.empty()) return ReinforceRequestResult::NoMessage;
+    forces.asking = true;
+    forces.helpMessage = request.helpMessage;
+    return ReinforceRequestResult::Ok;
+}
+
+ReinforceRequestResult withdrawRequest(Player& player) {
+    auto& forces = player.state<LeagueForces>();
+    if (!forces.asking) return ReinforceRequestResult::NotAsking;
+    forces.asking = false;
+    forces.helpMessage.clear();
+    return ReinforceRequestResult::Ok;
 }
 
 }  // namespace
 
+namespace {
+
+/// A buff for each territory that the veteran's alliance holds: the first running for ten hours more.
+void seedBuffs(Player& player, LeagueForces& forces) {
+    constexpr Long kLeft = 10 * kHour;
+    const Long leagueId = kAlliances.front().id;
+    const auto& marks = player.sheets.mark_mark;
+    for (const int galaxyId : player.sheets.world_galaxy.sortedIds()) {
+        if (galaxyTypeOf(player, galaxyId) != GalaxyType::Type4) continue;
+        const Contest contest = contestAt(player, galaxyId, kMainStarSlot);
+        if (contest.holder.id != leagueId) continue;
+        const bool running = forces.buffs.empty();
+        forces.buffs.push_back({.id = player.newId(),
+                                .belongGalaxy = galaxyId,
+                                .lostTime = contest.endTime,
+                                .status = toInt(contest.state),
+                                .starId = starIdAt(galaxyId, kMainStarSlot),
+                                .posZ = kMainStarSlot,
+                                .leagueId = leagueId,
+                                .buffId = marks.getBuffEffectId<int>(galaxyId),
+                                .buffValue = marks.getBuffNum<int>(galaxyId),
+                                .buffEndTime = running ? player.now() + kLeft : 0,
+                                .buffStatus = running ? kBuffRunning : kBuffIdle,
+                                .galaxyId = galaxyId,
+                                .lastUpdateTime = running ? player.now() - kDay + kLeft : 0});
+    }
+}
+
+}  // namespace
+
+void countReinforcement(Player& player, Long starId) {
+    const Neighbour* neighbour = askingMember(player);
+    if (neighbour && starIdAt(neighbour->galaxyId, neighbour->posZ) == starId)
+        ++player.state<LeagueForces>().answered;
+}
+
 /// Every alliance flagship that is researched, and ships of the first design of each class.
 void LeagueForces::seedVeteran(Player& player) {
+    seedBuffs(player, *this);
+    seedGuests(player, *this);
     constexpr Long kShips = 40;
     const auto& flagships = player.sheets.hero_Hero;
     for (const int id : flagships.sortedIds()) {
@@ -161,8 +395,15 @@ void addLeagueWar(Features& features) {
         player.push(GC_GET_LEAGUEARMY_LIST, disbandLeagueArmy(player, request));
     });
     features.on(CG_GET_LEAGUEBUFF_LIST, buffList);
+    features.on(CG_OPEN_LEAGUEBUFF_LIST, openBuff);
+    features.on(CG_COLSE_LEAGUEBUFF, closeBuff);
     features.on(CG_GET_ALLY_INFO_FORSTAR, allyList);
+    features.on(CG_ALLY_OR_UNALLY_FORSTAR, allyForStar);
     features.on(CG_REQUEST_REINFORCE_LIST, reinforceRequests);
+    features.on(CG_REQUEST_REINFORCE, requestReinforcement);
+    features.on(CG_CANCEL_REQUEST_REINFORCE, withdrawRequest);
+    features.on(CG_REINFORCE_LIST, guestFleets);
+    features.on(CG_RETURN_REINFORCE, sendGuestHome);
 }
 
 }  // namespace qf::sandbox

@@ -11,6 +11,7 @@
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
+#include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/world/model/Expedition.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -55,7 +56,33 @@ void endShield(Player& player) {
     player.push(GC_UPDATEBUFF, {*shield});
 }
 
+bool heldByOwnAlliance(Player& player, const WireStar& star) {
+    const auto& league = player.state<LeagueState>();
+    return league.isMember() && contestAt(player, star.galaxyId, star.posZ).holder.id == league.info.leagueId;
+}
+
+/// An alliance fleet reaches a contested star at once: it stays at one that the alliance holds, and fights
+/// for any other until it is called back.
+SendResult sendLeagueFleet(Player& player, WireArmy& army, const GoBattleMessage& request) {
+    constexpr std::array kContested{toInt(StarType::Beacon), toInt(StarType::MainGalaxy),
+                                    toInt(StarType::DefenseTower)};
+    const auto param = nlohmann::json::parse(request.param, nullptr, false);
+    const int monsterType = param.is_object() ? param.value("monsterType", 0) : 0;
+    if (std::ranges::find(kContested, monsterType) == kContested.end()) return SendResult::NoTarget;
+    if (army.flag != toInt(ArmyStateType::Free)) return SendResult::FleetBusy;
+    const auto star = findStar(player, request.starId);
+    if (!star) return SendResult::NoTarget;
+    if (const auto refusal = checkTerritory(player, *star)) return *refusal;
+    const bool held = heldByOwnAlliance(player, *star);
+    army.flag = toInt(held ? ArmyStateType::Stationed : ArmyStateType::Fighting);
+    player.state<LeagueForces>().posts.push_back({army.id, star->starId});
+    player.push(GC_GET_LEAGUEARMY, army);
+    return SendResult::Sent;
+}
+
 SendResult send(Player& player, const GoBattleMessage& request) {
+    if (WireArmy* league = findBy(player.state<LeagueForces>().armies, &WireArmy::id, request.armyId))
+        return sendLeagueFleet(player, *league, request);
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.armyId);
     if (!army || army->flag != toInt(ArmyStateType::Free)) return SendResult::FleetBusy;
     const auto star = findStar(player, request.starId);
@@ -86,6 +113,7 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     startJob(player, *slot, std::max(travelSeconds(from, to, speed), 1.0),
              MarchDetails{army->id, "DEPARTURE", star->galaxyId, to.galaxy.x, to.galaxy.y, star->posZ});
     player.push(GC_ARMY_UPDATE, {*army});
+    countReinforcement(player, star->starId);
     return SendResult::Sent;
 }
 
@@ -144,6 +172,9 @@ bool arriveAtGoal(Player& player, const MarchDetails& march) {
     if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine)
         return stay("COLLECTION", ArmyStateType::Collection, kGatherSeconds);
     if (type == StarType::Beacon) return stay("STATION", ArmyStateType::Stationed, kStaySeconds);
+    const bool territory = type == StarType::MainGalaxy || type == StarType::DefenseTower;
+    if (territory && heldByOwnAlliance(player, *star))
+        return stay("STATION", ArmyStateType::Stationed, kStaySeconds);
     const auto owner = nlohmann::json::parse(star->param, nullptr, false);
     const bool allied = owner.is_object() && player.state<LeagueState>().isMember() &&
                         owner.value("leagueId", Long{0}) == player.state<LeagueState>().info.leagueId;
@@ -151,8 +182,44 @@ bool arriveAtGoal(Player& player, const MarchDetails& march) {
     return false;
 }
 
+namespace {
+
+/// The player's fleets that stay at the star, and the alliance's that stand or fight there.
+GetMarkArmysBackMessage fleetsAt(Player& player, const GetMarkArmysMessage& request) {
+    GetMarkArmysBackMessage answer;
+    const auto& own = player.state<ArmiesState>().armies;
+    for (const QueueSlot& slot : player.state<Queues>().slots) {
+        if (!slot.running || slot.type != QueueType::March) continue;
+        const auto march = slot.details<MarchDetails>();
+        if (march.armyStatus != "STATION" || starIdAt(march.galaxyId, march.posZ) != request.id) continue;
+        if (const WireArmy* army = findBy(own, &WireArmy::id, march.armyId))
+            answer.armyList.push_back({*army});
+    }
+    auto& forces = player.state<LeagueForces>();
+    for (const LeagueFleetPost& post : forces.posts) {
+        if (post.starId != request.id) continue;
+        if (const WireArmy* army = findBy(forces.armies, &WireArmy::id, post.armyId))
+            answer.armyList.push_back({*army});
+    }
+    return answer;
+}
+
+/// Alliance fleets come home at once.
+void callBack(Player& player, const CallBackArmyMessage& request) {
+    auto& forces = player.state<LeagueForces>();
+    WireArmy* army = findBy(forces.armies, &WireArmy::id, request.armyId);
+    if (!army) return;
+    std::erase_if(forces.posts, [&](const LeagueFleetPost& post) { return post.armyId == army->id; });
+    army->flag = toInt(ArmyStateType::Free);
+    player.push(GC_GET_LEAGUEARMY, *army);
+}
+
+}  // namespace
+
 void addSortie(Features& features) {
     features.on(CG_GOBATTLE, send);
+    features.on(CG_GET_MARKARMYS, fleetsAt);
+    features.on(CG_CALLBACKARMY, callBack);
     features.mergeRepeats(CG_GETBUFFLIST);
 }
 

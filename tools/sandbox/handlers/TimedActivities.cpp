@@ -121,8 +121,8 @@ std::optional<ActivityState> luckyCatRefusal(Player& player, int level) {
     const Long now = player.now();
     if (now < activityStart(player) || now > activityStart(player) + kRunFor)
         return ActivityState::NotRunning;
-    if (!levels.hasRow(player.state<LuckyCatState>().curLev + 1)) return ActivityState::AllTaken;
-    if (level != player.state<LuckyCatState>().curLev + 1) return ActivityState::WrongLevel;
+    if (!levels.hasRow(player.state<LuckyCatState>().curLev + 1)) return ActivityState::Ended;
+    if (level != player.state<LuckyCatState>().curLev + 1) return ActivityState::Unknown;
     if (levels.getNeedViplv<int>(level) > activeVipLevel(player)) return ActivityState::VipTooLow;
     if (!pay(player, {.gold = levels.getNeedStone<Long>(level)})) return ActivityState::TooPoor;
     return std::nullopt;
@@ -174,8 +174,8 @@ void claimPlunder(Player& player, const GetStarPlunderRewardMessage& request) {
         player.push(GC_COMMON_RESULT_MSG,
                     {CG_GET_STAR_PLUNDER_ACTIVE_REWARD.id, std::to_string(toInt(code))});
     };
-    if (entry == entries.end()) return refuse(ActivityState::UnknownTier);
-    if (entry->rewardStatus == 0) return refuse(ActivityState::NotReached);
+    if (entry == entries.end()) return refuse(ActivityState::Unknown);
+    if (entry->rewardStatus == 0) return refuse(ActivityState::NothingToClaim);
     if (entry->rewardStatus == 2) return refuse(ActivityState::Claimed);
     entry->rewardStatus = 2;
     const auto& sheet = player.sheets.iOSactivity_Starplunder;

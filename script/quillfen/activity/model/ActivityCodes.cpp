@@ -9,10 +9,10 @@ namespace qf {
 
 namespace {
 
-constexpr std::array kWithText{ActivityState::NotRunning, ActivityState::WrongLevel,
-                               ActivityState::VipTooLow,  ActivityState::TooPoor,
-                               ActivityState::AllTaken,   ActivityState::NotReached,
-                               ActivityState::Claimed,    ActivityState::UnknownTier};
+constexpr std::array kWithText{ActivityState::NotRunning,     ActivityState::Ended,
+                               ActivityState::NothingToClaim, ActivityState::NotBought,
+                               ActivityState::Claimed,        ActivityState::VipTooLow,
+                               ActivityState::TooPoor,        ActivityState::Unknown};
 
 }  // namespace
 

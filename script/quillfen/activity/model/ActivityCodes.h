@@ -10,13 +10,13 @@ namespace qf {
 enum class ActivityState {
     Done = 1,
     NotRunning,      ///< Outside the activity's window, or switched off.
-    WrongLevel,      ///< The level is not the next one.
-    VipTooLow,       ///< The level needs a higher VIP level.
+    Ended,           ///< Nothing is left of it for this player: every level invested, say.
+    NothingToClaim,  ///< The tier has not been reached.
+    NotBought,       ///< No diamonds bought today, for the continuous recharge.
+    Claimed,         ///< Claimed already.
+    VipTooLow = 8,   ///< The level needs a higher VIP level.
     TooPoor,         ///< Not enough diamonds for the stake.
-    AllTaken,        ///< Every level has been invested.
-    NotReached = 8,  ///< The tier has not been reached.
-    Claimed,         ///< The tier's rewards have been claimed already.
-    UnknownTier,
+    Unknown,         ///< No such tier or level, or not the next level.
 };
 
 /// The toast of a refused investment or claim: the text of its code, or an empty one for a code without a

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qf {
@@ -16,6 +18,9 @@ struct Offer {
     std::string rmb_stone;
     std::string recharge_des;
 };
+
+/// The row of that id; nothing when the rules lack it.
+[[nodiscard]] std::optional<Offer> offerOf(std::string_view id);
 
 /// The month cards and gold packs, by ascending id.
 [[nodiscard]] std::vector<Offer> rechargeOffers();

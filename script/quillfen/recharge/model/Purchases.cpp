@@ -12,13 +12,17 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/network/client2server/Gift.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/quillfen/packs/Modules.h"
 #include "script/sdk/SdkManager.h"
 
 namespace qf {
@@ -27,6 +31,7 @@ namespace {
 constexpr std::string_view kNoticeFailed = "0";
 constexpr std::string_view kNoLeague = "NOUNIN";
 constexpr std::string_view kGoldText = "Packs_WelfareLogic_keJinShi";
+constexpr std::string_view kPackageText = "Packs_WelfareLogic_ProductName";
 constexpr std::string_view kAwardGoldText = "AWARDNAME_2";
 constexpr std::string_view kDefaultNotice = "drumvelpaybaidunotify.go";
 constexpr std::string_view kIosReceipt = "iosrecharge.go";
@@ -183,26 +188,12 @@ void Purchases::onDefaultReply(const std::shared_ptr<Purchase>& purchase, const 
     const Platform platform = l_device->platform();
     if (platform == Platform::Desktop) return;
     toastResult(reply);
-    const ChargeValues& values = purchase->values;
     if (platform == Platform::Ios) {
         const auto productID = valueOf(reply, "productID");
         const auto transaction = valueOf(reply, "transactionid");
         const auto receipt = valueOf(reply, "JsonBean");
         if (!productID || !transaction || !receipt) return;
-        return send(std::string{kIosReceipt},
-                    {{"gamecode", l_packageDefine->gamecode},
-                     {"timestamp", std::to_string(values.now)},
-                     {"serverid", values.serverId},
-                     {"areaid", l_packageDefine->AreaId},
-                     {"domain", values.domain},
-                     {"userid", values.userId},
-                     {"username", values.userName},
-                     {"roleid", values.roleId},
-                     {"itemid", purchase->offer.id},
-                     {"productid", *productID},
-                     {"transactionid", *transaction},
-                     {"iostoken", *receipt}},
-                    RestartAfter::Report);
+        return sendReceipt(purchase, *productID, *transaction, *receipt);
     }
     // The account server checks the order, whatever the SDK says of it.
     const auto appId = valueOf(reply, "AppId");
@@ -211,6 +202,59 @@ void Purchases::onDefaultReply(const std::shared_ptr<Purchase>& purchase, const 
     send(std::string{kDefaultNotice},
          {{"gamecode", l_packageDefine->gamecode}, {"AppID", *appId}, {"CooperatorOrderSerial", *order}},
          RestartAfter::Report);
+}
+
+void Purchases::sendReceipt(const std::shared_ptr<Purchase>& purchase, const std::string& productID,
+                            const std::string& transaction, const std::string& receipt,
+                            std::function<void(const HttpEvent&)> onDone) {
+    const ChargeValues& values = purchase->values;
+    send(std::string{kIosReceipt},
+         {{"gamecode", l_packageDefine->gamecode},
+          {"timestamp", std::to_string(values.now)},
+          {"serverid", values.serverId},
+          {"areaid", l_packageDefine->AreaId},
+          {"domain", values.domain},
+          {"userid", values.userId},
+          {"username", values.userName},
+          {"roleid", values.roleId},
+          {"itemid", purchase->offer.id},
+          {"productid", productID},
+          {"transactionid", transaction},
+          {"iostoken", receipt}},
+         RestartAfter::Report, std::move(onDone));
+}
+
+void Purchases::buyWelfarePackage(const Offer& offer) {
+    auto purchase = std::make_shared<Purchase>(
+        Purchase{.offer = offer, .values = collect(), .channel = l_packageDefine->g_channelid});
+    l_sdk->charge(
+        {.values = purchase->chargeArguments(purchase->commonOrderId(), kPackageText),
+         .listener = {this, [this, purchase](const SdkValues& reply) { onPackageReply(purchase, reply); }}});
+}
+
+// The screen may have closed by the time the account server answers: what follows does not need it.
+void Purchases::onPackageReply(const std::shared_ptr<Purchase>& purchase, const SdkValues& reply) {
+    const Platform platform = l_device->platform();
+    if (platform == Platform::Ios) {
+        toastResult(reply);
+        const auto productID = valueOf(reply, "productID");
+        const auto transaction = valueOf(reply, "transactionid");
+        const auto receipt = valueOf(reply, "JsonBean");
+        if (!productID || !transaction || !receipt) return;
+        return sendReceipt(purchase, *productID, *transaction, *receipt,
+                           [](const HttpEvent&) { l_command->destoryModule(modules::Packs_Welfare); });
+    }
+    if (platform != Platform::Android) return;
+    if (valueOf(reply, "isSuccess") == kNoticeFailed) return toastResult(reply);
+    const auto appId = valueOf(reply, "AppId");
+    const auto order = valueOf(reply, "CooperatorOrderSerial");
+    if (!appId || !order) return;
+    send(std::string{kDefaultNotice},
+         {{"gamecode", l_packageDefine->gamecode}, {"AppID", *appId}, {"CooperatorOrderSerial", *order}},
+         RestartAfter::Report, [](const HttpEvent&) {
+             l_msgSender->sendMessage(CG_CAN_BUY_GALAXY_BAG);
+             l_msgSender->sendMessage(CG_REQUEST_GALAXY_GIFT_LIST);
+         });
 }
 
 void Purchases::chargeVivo(const std::shared_ptr<Purchase>& purchase) {

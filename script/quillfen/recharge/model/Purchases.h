@@ -33,6 +33,10 @@ struct ChargeValues {
 class Purchases : public Owner {
 public:
     void buy(const Offer& offer);
+    /// The welfare package: the default road on every channel. After an Android purchase has been reported
+    /// it asks anew whether the package can be bought, and for the galaxy gifts; after an iOS receipt has,
+    /// it closes the welfare screen.
+    void buyWelfarePackage(const Offer& offer);
 
     /// The values of the current player and server, with the bridge's and the query's separators dropped
     /// from the names that go into joined fields.
@@ -48,6 +52,10 @@ private:
 
     void onDefaultReply(const std::shared_ptr<Purchase>& purchase, const SdkValues& reply);
     void onModelReply(const std::shared_ptr<Purchase>& purchase, const SdkValues& reply);
+    void onPackageReply(const std::shared_ptr<Purchase>& purchase, const SdkValues& reply);
+    void sendReceipt(const std::shared_ptr<Purchase>& purchase, const std::string& productID,
+                     const std::string& transaction, const std::string& receipt,
+                     std::function<void(const HttpEvent&)> onDone = {});
 
     /// Sends the GET, restarts it when it reports progress more often than `restart` without ending, and logs
     /// only the endpoint and the outcome.

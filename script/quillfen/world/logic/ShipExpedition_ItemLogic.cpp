@@ -74,6 +74,7 @@ void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);
     }
+    if (row.figures) showFigures(*row.figures, false);
 }
 
 void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool campaign) {
@@ -90,7 +91,10 @@ void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool ca
                                                  : std::string{});
         view->label_Number_5->setText(figures.fuel ? StringUtil::format(*figures.fuel) : std::string{});
         const auto hero = army ? l_profile->flagShip->getHeroDateWithId(army->heroId) : nullptr;
-        view->label_Number_4->setText(fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
+        // The alliance's fleet screen, which sets the mode, states the cost alone.
+        view->label_Number_4->setText(row_.starInfo.goType
+                                          ? std::to_string(kSendEnergy)
+                                          : fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
     }
     if (!army) return;
     view->label_Number_dunwei->setText(
@@ -106,13 +110,15 @@ void ShipExpedition_ItemLogic::onButton_ExpeditionClick() {
         return;
     }
     const auto hero = l_profile->flagShip->getHeroDateWithId(army.heroId);
-    row_.send({.armyId = army.id,
-               .heroId = army.heroId,
-               .starId = row_.starInfo.starId,
-               .atype = row_.atype,
-               .fuelNeed = fuelNeed_,
-               .energy = hero ? std::optional{hero->energy} : std::nullopt,
-               .toOwnedStar = row_.starInfo.roleId && *row_.starInfo.roleId > 0});
+    const SendOrder order{.armyId = army.id,
+                          .heroId = army.heroId,
+                          .starId = row_.starInfo.starId,
+                          .atype = row_.atype,
+                          .fuelNeed = fuelNeed_,
+                          .energy = hero ? std::optional{hero->energy} : std::nullopt,
+                          .toOwnedStar = row_.starInfo.roleId && *row_.starInfo.roleId > 0};
+    if (row_.send) return row_.send(order);
+    gotoAttack(order);
 }
 
 void ShipExpedition_ItemLogic::onButton_fanhuiClick() {

@@ -1,6 +1,7 @@
 #include "script/quillfen/world/model/Contest.h"
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -32,7 +33,8 @@ std::string countdownText(Long lostTime, CountdownEnd end) {
 }
 
 std::string buffPercent(double hundredths) {
-    return StringUtil::format(hundredths / 100);
+    // In its shortest form: whole numbers without a point, and fractions kept.
+    return numberText(hundredths / 100);
 }
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/quillfen/world/model/TravelFigures.h"
 
 // What sending a fleet costs, and the server's answers to what the star panels ask.
 namespace qf {
@@ -26,16 +27,6 @@ enum class SendResult {
 
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;
-
-/// A march to a star and what it burns. A fleet without a speed has neither time nor fuel, and needs none.
-struct TravelFigures {
-    std::optional<double> seconds;
-    std::optional<double> fuel;
-    /// Of the load limit, from 0; nothing without one.
-    std::optional<double> loadPercent;
-
-    [[nodiscard]] double fuelNeed() const { return fuel.value_or(0); }
-};
 
 struct FleetLoad {
     double speed = 0;

@@ -107,10 +107,13 @@ TEST_F(HomeScreen, AnAmountFollowsItsFloatWhichMayOutliveTheBar) {
 TEST_F(HomeScreen, EveryResultButSuccessAndOneRefusalOfProductionSounds) {
     server.push(GC_COMMON_RESULT_MSG, {CG_NEWMAILTIPS.id, "1"});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "5"});
+    // A gift code is taken with 0, and refused with 1.
+    server.push(GC_COMMON_RESULT_MSG, {CG_USE_GIFTCODE.id, "0"});
     EXPECT_EQ(timesHeard(sounds::kError), 0);
     server.push(GC_COMMON_RESULT_MSG, {CG_NEWMAILTIPS.id, "5"});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "2"});
-    EXPECT_EQ(timesHeard(sounds::kError), 2);
+    server.push(GC_COMMON_RESULT_MSG, {CG_USE_GIFTCODE.id, "1"});
+    EXPECT_EQ(timesHeard(sounds::kError), 3);
 }
 
 TEST_F(HomeScreen, AKickOutEndsTheGameEvenOnCancel) {

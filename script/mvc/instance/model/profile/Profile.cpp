@@ -7,6 +7,7 @@
 #include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/mvc/instance/model/profile/Profile_Gift.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
@@ -60,6 +61,7 @@ Profile::Profile()
       mail(add<Profile_Mail>()),
       stage(add<Profile_Stage>()),
       target(add<Profile_Target>()),
+      gift(add<Profile_Gift>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

@@ -13,6 +13,7 @@ class Profile_Building;
 class Profile_Chat;
 class Profile_City;
 class Profile_FlagShip;
+class Profile_Gift;
 class Profile_Friend;
 class Profile_Item;
 class Profile_Login;
@@ -75,6 +76,7 @@ public:
     Profile_Mail* const mail;
     Profile_Stage* const stage;
     Profile_Target* const target;
+    Profile_Gift* const gift;
 
     const std::unique_ptr<RoleReporter> reporter;
 

@@ -1,0 +1,18 @@
+#include "script/quillfen/activity/logic/Activity_MenuLogic.h"
+
+#include "res/script/base/PackageDefine.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/quillfen/activity/logic/Activity_ItemLogic.h"
+
+namespace qf {
+
+void Activity_MenuLogic::updateView() {
+    ListView& list = *view->ListView_2;
+    list.removeAllChildren();
+    for (const ActivityType type : menuEntries(l_packageDefine->isTencentChannel())) {
+        addView<Activity_ItemControl>(list, type);
+    }
+    list.refreshView();
+}
+
+}  // namespace qf

@@ -1,0 +1,37 @@
+#include "script/quillfen/packs/logic/Packs_ActivationLogic.h"
+
+#include "platform/widget/EditBox.h"
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Gift.h"
+#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/packs/model/GiftCode.h"
+
+namespace qf {
+
+void Packs_ActivationLogic::onButton_tjClick() {
+    const std::string& code = view->TextField_1->text();
+    if (code.empty()) {
+        l_QvTipsLabel->alert(removeTextMarkers(view->TextField_1->placeholder()));
+        return;
+    }
+    // A code that no frame could carry is never sent: no answer would come for it.
+    if (!fitsOneFrame(code)) {
+        l_QvTipsLabel->alert(l_lang->getClientText("MESSAGE_TOO_LONG"));
+        return;
+    }
+    ask(CG_USE_GIFTCODE, {.giftcode = code}, &Packs_ActivationLogic::onTaken,
+        &Packs_ActivationLogic::onRefused);
+}
+
+void Packs_ActivationLogic::onTaken() {
+    l_QvTipsLabel->alert(l_lang->getClientText("CG_USE_GIFTCODE_0"), SHOWTYPE::UP);
+    close();
+}
+
+void Packs_ActivationLogic::onRefused(const Refusal& refusal) {
+    toastRefusal("CG_USE_GIFTCODE_", refusal);
+}
+
+}  // namespace qf

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "script/quillfen/packs/Modules.h"
+
+namespace qf {
+
+/// A day of the seven-day gifts as its row shows it.
+struct SevenDay {
+    /// The day's character of the status string: '0' still to come, '1' to claim, '2' claimed.
+    char status = '0';
+    /// From 1.
+    int day = 0;
+    /// 0 for a day beyond the gifts that the rules list.
+    int giftID = 0;
+};
+
+/// One day for each character of the status string, in order.
+[[nodiscard]] std::vector<SevenDay> sevenDays(std::string_view status);
+
+/// What the day's chest holds, in slot order.
+[[nodiscard]] std::vector<RewardEntry> sevenDayChest(int giftID);
+
+/// The chest item of the day's gift.
+[[nodiscard]] int sevenDayChestItem(int giftID);
+
+}  // namespace qf

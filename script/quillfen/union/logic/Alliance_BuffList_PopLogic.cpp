@@ -1,0 +1,78 @@
+#include "script/quillfen/union/logic/Alliance_BuffList_PopLogic.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "platform/widget/Image.h"
+#include "platform/widget/Text.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/Theme.h"
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/quillfen/union/model/Territory.h"
+
+namespace qf {
+
+void Alliance_BuffList_PopLogic::setView() {
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    node().setPosition({node().position().x, node().position().y + bottom});
+    Node& backdrop = *view->Image_45;
+    const Size screen = node().size();
+    backdrop.setSize({screen.width, screen.height - bottom});
+    backdrop.setPosition({0, 0});
+    Node& card = *view->Sprite_Production;
+    card.setPosition(
+        {(screen.width - card.size().width) / 2, (screen.height - bottom - card.size().height) / 2});
+}
+
+void Alliance_BuffList_PopLogic::updateView(const WireLeagueBuff& entry) {
+    const auto& marks = l_cfg2profile->mark_mark;
+    const int galaxy = entry.belongGalaxy;
+    const std::array<Long, 7> costs{
+        marks.getStartResource1<Long>(galaxy), marks.getStartResource2<Long>(galaxy),
+        marks.getStartResource3<Long>(galaxy), marks.getStartResource4<Long>(galaxy),
+        marks.getStartResource5<Long>(galaxy), marks.getStartResource6<Long>(galaxy),
+        marks.getStartResource7<Long>(galaxy)};
+    const UnionRecord& stock = l_profile->union_->getUnionInfo();
+    const std::array<Long, 7> held{stock.resourceA,      stock.resourceB,       stock.resourceC,
+                                   stock.resourceD,      stock.leagueResourceA, stock.leagueResourceB,
+                                   stock.leagueResourceC};
+    const std::array names{view->name_1, view->name_2, view->name_3, view->name_4, view->name_5};
+    const std::array needs{view->number1_1, view->number2_1, view->number3_1, view->number4_1,
+                           view->number5_1};
+    const std::array haves{view->number1_2, view->number2_2, view->number3_2, view->number4_2,
+                           view->number5_2};
+    const std::array icons{view->shuijin, view->taijin, view->nengyuan, view->diguobi, view->kejikuang};
+
+    canOpen_ = true;
+    for (const BuffCostLine& line : buffCostLines(costs, held)) {
+        const auto row = static_cast<std::size_t>(line.row);
+        icons[row]->setImage(buffCostIcon(line.resource));
+        names[row]->setText(
+            l_lang->getClientText(fmt::format("Alliance_BuffList_PopLogic_StartResource{}", line.resource)));
+        needs[row]->setText(std::to_string(line.cost));
+        haves[row]->setText(std::to_string(line.held));
+        if (line.met()) {
+            haves[row]->setColor(theme::kGood);
+        } else {
+            canOpen_ = false;
+        }
+    }
+}
+
+void Alliance_BuffList_PopLogic::onButton_NowShipClick() {
+    if (!canOpen_) {
+        l_QvTipsLabel->alert(l_lang->getClientText("Alliance_BuffList_PopLogic_NO_CANOPEN"), SHOWTYPE::UP);
+        return;
+    }
+    l_msgSender->sendMessage(CG_OPEN_LEAGUEBUFF_LIST, {.id = argu().id});
+    close();
+}
+
+}  // namespace qf
