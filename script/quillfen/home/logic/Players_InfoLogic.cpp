@@ -31,6 +31,12 @@ constexpr int kSlotUnknown = 5;
 
 void Players_InfoLogic::setView() {
     view->Image_39->setVisible(false);
+    // Read before the card has popped in, since its buttons take taps from the start.
+    if (argu()) {
+        showOther(*argu());
+    } else {
+        showOwn();
+    }
 }
 
 void Players_InfoLogic::addSlot() {
@@ -38,12 +44,7 @@ void Players_InfoLogic::addSlot() {
     hear(CG_DELFRIEND, &Players_InfoLogic::onRemoved, &Players_InfoLogic::onRemoveRefused);
 }
 
-void Players_InfoLogic::updateView(const std::optional<PlayerArgs>& player) {
-    if (player) {
-        showOther(*player);
-    } else {
-        showOwn();
-    }
+void Players_InfoLogic::updateView(const std::optional<PlayerArgs>& /*player*/) {
     ask(CG_GET_ONE_ROLEINFO, {.roleId = roleId_}, &Players_InfoLogic::onRoleInfo);
 }
 
