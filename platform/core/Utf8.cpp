@@ -18,7 +18,13 @@ bool continuesCharacter(char byte) {
 }  // namespace
 
 std::size_t countCharacters(std::string_view text) {
-    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continuesCharacter));
+    // As the text is shown: a byte that starts no valid sequence is one replacement character of its own.
+    std::size_t count = 0;
+    while (!text.empty()) {
+        (void)takeCharacter(text);
+        ++count;
+    }
+    return count;
 }
 
 std::size_t nextCharacter(std::string_view text, std::size_t offset) {

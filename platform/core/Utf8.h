@@ -8,6 +8,7 @@
 
 namespace qf {
 
+/// Characters as they are shown: a byte that starts no valid sequence counts as one of its own.
 [[nodiscard]] std::size_t countCharacters(std::string_view text);
 
 /// Where the next or the previous character starts. Neither leaves the text.

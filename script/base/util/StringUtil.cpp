@@ -58,11 +58,34 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string getReplacedText(std::string_view text, std::span<const TextArgument> values) {
-    std::string result{text};
-    for (std::size_t index = 0; index < values.size(); ++index) {
-        result = replaceAll(result, fmt::format("{{{}}}", index), values[index].text());
+    // One pass over the template: what an argument holds is copied as it is, never read as a placeholder,
+    // so a server's text cannot make the result grow beyond the template's placeholders times its arguments.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        if (open == text.npos) break;
+        std::size_t end = open + 1;
+        std::size_t index = 0;
+        // At most four digits: no template has ten thousand arguments, and the index cannot overflow.
+        while (end < text.size() && end - open <= 4 && text[end] >= '0' && text[end] <= '9') {
+            index = index * 10 + static_cast<std::size_t>(text[end] - '0');
+            ++end;
+        }
+        const std::string_view digits = text.substr(open + 1, end - open - 1);
+        const bool placeholder = !digits.empty() && end < text.size() && text[end] == '}' &&
+                                 index < values.size() && digits == std::to_string(index);
+        result.append(text.substr(at, open - at));
+        if (placeholder) {
+            result.append(values[index].text());
+            at = end + 1;
+        } else {
+            result.push_back('{');
+            at = open + 1;
+        }
     }
-    return result;
+    return result.append(text.substr(std::min(at, text.size())));
 }
 
 std::string format(double number) {

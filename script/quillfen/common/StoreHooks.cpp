@@ -1,8 +1,10 @@
 #include "script/quillfen/common/StoreHooks.h"
 
 #include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
@@ -54,6 +56,8 @@ void installStoreHooks(Owner& owner) {
     l_profile->world->showWorld = {&owner, showWorld};
     l_profile->ship->showDesigner = {
         &owner, [](const WireSoldierTemplate& design) { l_command->createModule(modules::Drawing, design); }};
+    l_msgSender->onUnsendable = {
+        &owner, [] { l_QvTipsLabel->alert(l_lang->getClientText("MESSAGE_TOO_LONG"), SHOWTYPE::DOWN); }};
     l_profile->packs->showSevenDayGifts = {&owner, [] {
                                                l_framework->closeAllPanel();
                                                l_command->createModule(modules::Packs_Seven);

@@ -29,7 +29,8 @@ MsgSendAndRevFunc::MsgSendAndRevFunc(MessageService& service, EventBus& bus) : s
 }
 
 void MsgSendAndRevFunc::send(int type, RecordView fields) {
-    if (const auto message = encodeMessage(type, fields)) service_.sendMessage(*message);
+    if (const auto message = encodeMessage(type, fields)) return service_.sendMessage(*message);
+    onUnsendable(type);
 }
 
 bool MsgSendAndRevFunc::connected() const {

@@ -191,6 +191,10 @@ public:
     /// Whether the link to the game server stands.
     [[nodiscard]] bool connected() const;
 
+    /// Told the number of a request that was not sent because it fits no frame, such as a chat line of a
+    /// megabyte, so that the player hears of it.
+    Callback<void(int)> onUnsendable;
+
 private:
     void send(int type, RecordView fields);
     static void logUnhandled(int type, RecordView fields);

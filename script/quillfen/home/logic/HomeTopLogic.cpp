@@ -14,6 +14,7 @@
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
@@ -148,7 +149,10 @@ void HomeTopLogic::updateRoleInfo() {
 void HomeTopLogic::setVipInfo() {
     const auto vip = l_profile->vip->getVipInfo();
     if (!vip) return;
-    view->Image_vipLevel->setImage(fmt::format("image/panel/vip_shuzi_{}.png", vip->vipLv));
+    // A level that the sheets do not know has no picture either: the badge goes without one.
+    const bool known = l_cfg2profile->vIP_vip_privilege.hasRow(vip->vipLv);
+    view->Image_vipLevel->setVisible(known);
+    if (known) view->Image_vipLevel->setImage(fmt::format("image/panel/vip_shuzi_{}.png", vip->vipLv));
     const bool lapsed = l_profile->role->secondsUntil(vip->vipEndTime) < 0;
     view->Button_vip->setTint(lapsed ? kLapsedVipTint : SystemConfig::WHITE_COLOR3B);
 }

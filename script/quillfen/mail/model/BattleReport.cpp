@@ -1,6 +1,7 @@
 #include "script/quillfen/mail/model/BattleReport.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
@@ -90,6 +91,8 @@ std::vector<std::string> roundFields(std::string_view round, int flag) {
 
 std::vector<RoundEntry> reviewMoment(std::string_view field) {
     std::vector<RoundEntry> entries;
+    // Where each key was first listed: a later entry of the same key replaces it in place.
+    std::unordered_map<std::string, std::size_t> places;
     for (const std::string& entry : StringUtil::split(field, ',')) {
         const auto equals = entry.find('=');
         if (equals == std::string::npos) continue;
@@ -103,11 +106,10 @@ std::vector<RoundEntry> reviewMoment(std::string_view field) {
             read.extra =
                 value.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
         }
-        const auto same = std::ranges::find(entries, key, &RoundEntry::key);
-        if (same != entries.end()) {
-            *same = std::move(read);
-        } else {
+        if (const auto [place, added] = places.try_emplace(key, entries.size()); added) {
             entries.push_back(std::move(read));
+        } else {
+            entries[place->second] = std::move(read);
         }
     }
     return entries;

@@ -17,11 +17,21 @@ TEST(StringUtil, SplitDropsOnlyABlankLastPiece) {
     }
 }
 
-TEST(StringUtil, PlaceholdersAreFilledInOrderAndLiterally) {
+TEST(StringUtil, PlaceholdersAreFilledInOnePassAndArgumentsAreNeverReadAsPlaceholders) {
     EXPECT_EQ(getReplacedText("{0} {0} {2}", {"50%", "unused"}), "50% 50% {2}");
-    EXPECT_EQ(getReplacedText("{0}{1}", {"{1}", "x"}), "xx");
+    EXPECT_EQ(getReplacedText("{0}{1}", {"{1}", "x"}), "{1}x");
     EXPECT_EQ(getReplacedText("{0}", {"{0}{0}"}), "{0}{0}");
     EXPECT_EQ(getReplacedText("{0} {1}", {5.0, 2.5}), "5 2.5");
+    EXPECT_EQ(getReplacedText("{{0}} {1 {01} {} {99999999999999999999} {", {"a", "b"}),
+              "{a} {1 {01} {} {99999999999999999999} {");
+
+    // A server's text that nests and repeats placeholders in every argument: the result is the template's
+    // placeholders times the arguments, not a power of them.
+    std::string nested;
+    for (int n = 0; n < 500; ++n)
+        nested += "{0}{1}{2}{3}";
+    const std::string filled = getReplacedText("{0}{1}{2}{3}", {nested, nested, nested, nested});
+    EXPECT_EQ(filled.size(), 4 * nested.size());
 }
 
 TEST(StringUtil, FormatIsExactBeyondTheRangeOfADouble) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MissingContent.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/enum/Enum_Build.h"
@@ -14,6 +15,7 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/network/client2server/Activity.h"
+#include "script/network/client2server/Chat.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/client2server/Mail.h"
 #include "script/network/client2server/Ship.h"
@@ -27,6 +29,7 @@
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Queue.h"
 #include "script/network/server2client/World.h"
+#include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/home/Modules.h"
 #include "tests/support/TestClient.h"
 
@@ -269,6 +272,26 @@ TEST(SettingsMenu, HasNoGiftCodeOnIos) {
     game.settle();
     EXPECT_TRUE(game.shown("Button_push"));
     EXPECT_FALSE(game.shown("Button_code"));
+}
+
+TEST_F(HomeScreen, AHostileServersVipLevelsNeitherFillTheLogNorAskForPictures) {
+    server.push(GC_GET_VIP_INFO, {.vipLv = 3, .vipEndTime = 0});
+    EXPECT_TRUE(shown("Image_vipLevel"));
+    const std::size_t before = l_missing->entries().size();
+    for (int level = 100; level < 600; ++level)
+        server.push(GC_GET_VIP_INFO, {.vipLv = level, .vipEndTime = 0});
+    EXPECT_EQ(l_missing->entries().size(), before);
+    EXPECT_FALSE(shown("Image_vipLevel"));
+}
+
+TEST_F(HomeScreen, ARequestTooLongForAFrameIsNotSentAndThePlayerIsTold) {
+    struct Hooks : Owner {
+    } hooks;
+    installStoreHooks(hooks);
+    l_msgSender->sendMessage(CG_SENDCHAT, {.chatType = 1, .content = std::string(40'000, 'a')});
+    settle();
+    EXPECT_TRUE(server.sent(CG_SENDCHAT).empty());
+    EXPECT_TRUE(toastSays("MESSAGE_TOO_LONG"));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST(MailReport, RoundsTurnToTheReaderAndAttacksReadTheirDamageAndExtra) {
     EXPECT_THAT(reviewMoment("2=[1#2:5#6]300(45)"), ElementsAre(FieldsAre("2", "300", "45")));
     EXPECT_THAT(reviewMoment("2=[1#2:5#6]300"), ElementsAre(FieldsAre("2", "300", "")));
     EXPECT_THAT(reviewMoment("hp=9,hp=[1]7,x"), ElementsAre(FieldsAre("hp", "7", "")));
+    EXPECT_THAT(reviewMoment("a=]1,b=]2,a=]3,c=]4,b=]5"),
+                ElementsAre(FieldsAre("a", "3", ""), FieldsAre("b", "5", ""), FieldsAre("c", "4", "")));
     EXPECT_THAT(reviewMoment("0"), IsEmpty());
     EXPECT_THAT(reviewMoment("1=]5(7"), ElementsAre(FieldsAre("1", "5", "7")));
     EXPECT_THAT(reviewship("A=3,B=1"), ElementsAre(FieldsAre("A", "3"), FieldsAre("B", "1")));
