@@ -87,6 +87,8 @@ struct ChatState {
         world.back().content =
             "Raiders near 48, 13 again. Two wings of them, with a carrier behind; keep your "
             "fleets at home until they have passed.";
+        // The line that the bottom bar shows as the game starts.
+        world.push_back(lineOf(kNeighbours[0], player.now() - kMinute, "We are. Come aboard!"));
         alliance = {lineOf(kNeighbours[1], player.now() - 20 * kMinute, "Rally at dawn."),
                     lineOf(kNeighbours[0], player.now() - 5 * kMinute, "Donate to the tech today, please.")};
         whispers = {lineOf(kNeighbours[0], player.now() - 2 * kHour, "Thanks for the help yesterday.")};
