@@ -72,5 +72,20 @@ TEST_F(ChatScreens, ALongLineWrapsIntoATallerRowAndAnyTextIsShown) {
     EXPECT_GT(list.item(1)->size().height, list.item(0)->size().height);
 }
 
+TEST_F(ChatScreens, AVipLevelWithoutAPictureShowsNoBadge) {
+    open({.channel = ChatType::World});
+    settle();
+    for (const int vip : {3, 0, 99, -1}) {
+        auto line = pushed(ChatType::World, "vip " + std::to_string(vip));
+        line.chatVipLv = vip;
+        server.push(GC_UPDATECHAT, line);
+    }
+    settle();
+    EXPECT_TRUE(shown("Friends_Chat/FriendsChat1_Item[1]/Image_vip"));
+    for (const int row : {2, 3, 4}) {
+        EXPECT_FALSE(shown("Friends_Chat/FriendsChat1_Item[" + std::to_string(row) + "]/Image_vip")) << row;
+    }
+}
+
 }  // namespace
 }  // namespace qf
