@@ -32,8 +32,12 @@ STANDS_ON = {
     "client": ["features", "update"],
     "tools": ["client"],
 }
-# A feature's module constants are open to every layer that can open a screen.
-MODULE_CONSTANTS = re.compile(r"script/quillfen/\w+/Modules\.h")
+# The stores that still look whether a screen is open, until their screens tell them through a hook.
+STORES_THAT_LOOK_AT_SCREENS = {
+    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/common/Modules.h"),
+    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/login/Modules.h"),
+    ("script/mvc/instance/model/profile/Profile_Packs.cpp", "script/quillfen/packs/Modules.h"),
+}
 # A feature sees another through its constants, its controls (a part's public face) and its model.
 FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
@@ -66,8 +70,7 @@ def includes(quoted: bool) -> Iterator[tuple[str, str]]:
 class LayersTest(unittest.TestCase):
     def test_includes_point_down(self) -> None:
         def allowed(file: str, header: str) -> bool:
-            wanted = "framework" if MODULE_CONSTANTS.fullmatch(header) else layer_of(header)
-            return may_use(layer_of(file), wanted)
+            return may_use(layer_of(file), layer_of(header)) or (file, header) in STORES_THAT_LOOK_AT_SCREENS
 
         self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
 
@@ -86,3 +89,16 @@ class LayersTest(unittest.TestCase):
     def test_no_header_of_the_client_is_slow_to_include(self) -> None:
         self.assertEqual([(file, header) for file, header in includes(quoted=False)
                           if SLOW_LIBRARIES.match(header) and file.endswith(".h") and layer_of(file) != "tools"], [])
+
+    def test_no_feature_picks_its_answers_out_of_the_generic_result(self) -> None:
+        # A screen asks, or hears a request by its name, and the framework tells it the answer. What must hear
+        # every refusal hears g_signal_Request_Refused, and may tell them apart by their request.
+        def picks(text: str) -> bool:
+            if "GC_COMMON_RESULT_MSG" in text or re.search(r"\bmsgId\b", text):
+                return True
+            return ".answers(" in text and "g_signal_Request_Refused" not in text
+
+        self.assertEqual(sorted(file.relative_to(REPOSITORY).as_posix()
+                                for file in (REPOSITORY / "script/quillfen").rglob("*")
+                                if file.suffix in (".h", ".cpp") and picks(file.read_text())), [])
+

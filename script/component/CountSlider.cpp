@@ -12,7 +12,7 @@ void CountSlider::bind(const Widgets& widgets, Callback<void(std::int64_t)> list
     // Unless it snaps, the thumb stays under the finger, although the count may stand for a slightly lower
     // percentage.
     const auto follow = [this](int percent) {
-        const std::int64_t count = floorToInt(percent / Slider::kFull * static_cast<double>(maximum_));
+        const std::int64_t count = countAtPercent(percent, maximum_);
         if (widgets_.snapThumb) moveSliderTo(count);
         show(count);
     };
@@ -22,7 +22,7 @@ void CountSlider::bind(const Widgets& widgets, Callback<void(std::int64_t)> list
 void CountSlider::bindStep(Button* button, int step) {
     if (!button) return;
     const auto onTouch = [this, step](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended) setCount(count_ + step);
+        if (touch.phase == TouchPhase::Ended) setCount(addSaturating(count_, step * step_));
     };
     button->setTouchListener({this, onTouch});
 }

@@ -5,6 +5,12 @@
 
 namespace qf {
 
+/// The count that a whole percentage of a maximum stands for, rounded down. In whole numbers, so that 29 % of
+/// 100 is 29.
+[[nodiscard]] constexpr std::int64_t countAtPercent(int percent, std::int64_t maximum) {
+    return percent * maximum / 100;
+}
+
 /// Keeps a count from 0 to a maximum, and a layout's slider, minus and plus buttons and number in step with
 /// it. Make it a member of the screen's logic, so that the widgets outlive it.
 class CountSlider : public Owner {
@@ -32,6 +38,9 @@ public:
     /// Like reset, but the count may start above the maximum. The player's first change brings it into range.
     void resetUnclamped(std::int64_t maximum, std::int64_t count);
 
+    /// What one tap on plus or minus adds or takes away; 1 unless set.
+    void setStep(std::int64_t step) { step_ = step; }
+
 private:
     void bindStep(Button* button, int step);
     void moveSliderTo(std::int64_t count);
@@ -41,6 +50,7 @@ private:
     Callback<void(std::int64_t)> listener_;
     std::int64_t maximum_ = 0;
     std::int64_t count_ = 0;
+    std::int64_t step_ = 1;
 };
 
 }  // namespace qf

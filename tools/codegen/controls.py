@@ -88,7 +88,34 @@ class Field:
     @property
     def handler(self) -> str | None:
         tap = self.widget.attributes.get("tap")
-        return f"on{self.name[0].upper()}{self.name[1:]}Click" if tap == "true" else tap
+        if tap == "series":
+            return f"on{_capitalised(self.series()[0])}Click"
+        return f"on{_capitalised(self.name)}Click" if tap == "true" else tap
+
+    def series(self) -> tuple[str, list[str]]:
+        """The stem and the numbers of a name such as Box_2_3, one of a numbered series."""
+        if not (numbered := re.fullmatch(r"(.*?[^\d_])((?:_?\d+)(?:_\d+)*)", self.name)):
+            raise self.widget.error(f"tap=\"series\" needs a name that ends in numbers, as Box_1_2; not '{self.name}'")
+        return numbered[1], re.findall(r"\d+", numbered[2])
+
+    def binding(self) -> list[str]:
+        """The lines of addCallBack that bind the widget's tap, if it has one."""
+        handler, tap = self.handler, self.widget.attributes.get("tap")
+        if not handler:
+            return []
+        if tap == "series":
+            numbers = ", ".join(self.series()[1])
+            return [f"    bindSeriesTap(logic, {self.name}, &LogicClass::{handler}, {numbers});"]
+        fallback = self.widget.attributes.get("default-tap")
+        if tap != "true" or not fallback:
+            return [f"    bindEventCallBack(logic, {self.name}, &LogicClass::{handler});"]
+        # A frame's button does what every screen does with it unless the logic has a handler of its own.
+        return [f"    [this]<class Logic>(Logic* self) {{",
+                f"        if constexpr (requires {{ &Logic::{handler}; }})",
+                f"            bindEventCallBack(self, {self.name}, &Logic::{handler});",
+                f"        else",
+                f"            bindEventCallBack(self, {self.name}, &Logic::{fallback});",
+                f"    }}(logic);"]
 
     @property
     def lookup(self) -> str:
@@ -214,6 +241,10 @@ class Generator:
         return f"PartLogic<{control}>"
 
 
+def _capitalised(name: str) -> str:
+    return name[0].upper() + name[1:]
+
+
 def _read_constants(repository: Path) -> dict[str, Path]:
     """The header of each Module and Part constant. A constant must be named as its module is."""
     constants = {}
@@ -311,8 +342,7 @@ def _definitions(control: str, fields: list[Field]) -> str:
         *(f"    {field.name} = {field.lookup};" for field in fields),
         "    logic = createLogic<LogicClass>(this);\n}\n",
         f"void {control}::addCallBack() {{",
-        *(f"    bindEventCallBack(logic, {field.name}, &LogicClass::{field.handler});"
-          for field in fields if field.handler),
+        *(line for field in fields for line in field.binding()),
         "}")
 
 

@@ -85,7 +85,9 @@ NODE = {
     **PLACEMENT, "name": NAME, "field": NAME, "visible": FLAG, "opacity": INTEGER, "tint": COLOR, "scale": PAIR,
     "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME, "case": CASE,
 }
-WIDGET = {**NODE, "tap": NAME, "touch": FLAG, "swallow": FLAG}
+# `default-tap` is what a frame's button does where the logic has no handler of its own.
+WIDGET = {**NODE, "tap": NAME, "default-tap": one_of("close", "goBack", "closeAll"), "touch": FLAG,
+          "swallow": FLAG}
 PICTURED = {"src": picture}
 LETTERED = {"text": TEXT, "font": one_of("body", "body-bold", "heading"), "font-size": NUMBER, "color": COLOR}
 PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG}

@@ -55,8 +55,14 @@ public:
     void read(std::string_view name, Long& value) override {
         const Json* found = find(name, &Json::is_number_integer, "an integer");
         if (!found) return;
-        const bool negative = !found->is_number_unsigned() && found->get<Long>() < 0;
-        value = negative && longs_ == LongForm::Unsigned ? 0 : found->get<Long>();
+        if (!found->is_number_unsigned()) {
+            value = found->get<Long>();
+            return;
+        }
+        const auto bits = found->get<std::uint64_t>();
+        if (longs_ == LongForm::Signed && !std::in_range<Long>(bits))
+            return complain(name, fmt::format("an integer of {} bytes", sizeof value));
+        value = static_cast<Long>(bits);
     }
 
     void read(std::string_view name, std::string& value) override {

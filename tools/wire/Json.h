@@ -10,10 +10,12 @@
 // Any record with WIRE_FIELDS as a JSON object. A `Long` is an exact integer and a vector is a list.
 namespace qf::wire {
 
-/// How a `Long` with its top bit set is spelled.
+/// How a `Long` with its top bit set is spelled. Either form reads a negative number as the client writes it,
+/// and a number beyond the form's range is refused.
 enum class LongForm {
+    /// From -2^63 to 2^63 - 1.
     Signed,
-    /// As on the wire: from 0 to 2^64 - 1. A negative number reads as 0.
+    /// As on the wire: from 0 to 2^64 - 1, which is written for a negative number too.
     Unsigned,
 };
 

@@ -25,9 +25,12 @@ std::vector<MessageKind> collectMessages() {
     std::vector<MessageKind> kinds;
     forEachRequest([&]<class Message, auto... Answers>(Request<Message, Answers...> request,
                                                        const char* constant, const char* family) {
+        using Asked = decltype(request);
         int answer = 0;
-        if constexpr (decltype(request)::kAnswered) answer = decltype(request)::answer.id;
-        kinds.push_back({request.id, constant, family, true, &convert<Message>, answer});
+        int refusal = 0;
+        if constexpr (Asked::kAnswered) answer = Asked::answer.id;
+        if constexpr (Asked::kRefusedByResult) refusal = Asked::refusal.id;
+        kinds.push_back({request.id, constant, family, true, &convert<Message>, answer, refusal});
     });
     forEachReply([&]<class Message>(Reply<Message> reply, const char* constant, const char* family) {
         kinds.push_back({reply.id, constant, family, false, &convert<Message>});

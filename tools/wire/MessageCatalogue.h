@@ -19,6 +19,8 @@ struct MessageKind {
     void (*convert)(FieldReader& in, FieldWriter& out);
     /// The number of the message that answers a request; 0 for one that nothing answers, and for a reply.
     int answer = 0;
+    /// The number of the message that refuses a request whose own reply says it was done; 0 for none.
+    int refusal = 0;
 };
 
 /// Ascending by number.

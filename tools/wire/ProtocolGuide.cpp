@@ -35,7 +35,9 @@ All numbers are big-endian.
   *hero*, a fleet an *army*, a ship design a *soldier template* and an alliance a *league*.
 - After every connect the client sends `CG_LOGIN_MESSAGE`. It sends no heartbeat.
 - A request without a reply of its own is answered by `GC_COMMON_RESULT_MSG`: `msgId` is the request's number, and
-  `result` is "1" for success, with few exceptions. The tables name each request's answer.
+  `result` is "1" for success, with few exceptions. The tables name each request's answer. A request with a reply of
+  its own that the table says is refused by `GC_COMMON_RESULT_MSG` gets that reply when it is done, and the generic
+  result, naming it, when it is not.
 - Requests are written in batches of 0.2 s. The client then shows a busy overlay until any byte arrives, 5 s at most.
 - The client acts on 20 messages a second, in order. It drops one whose number it does not know.
 - A field that does not fit in the rest of its frame reads as 0 or "". A list ends where the frame does, and a count
@@ -81,7 +83,9 @@ std::string tableRow(const MessageKind& kind) {
     kind.convert(sample, types);
     const std::string fields = types.text.empty() ? "none" : '`' + types.text + '`';
     const MessageKind* answer = kind.answer ? findMessage(kind.answer) : nullptr;
-    const std::string answeredBy = answer ? fmt::format("`{}`", answer->constant) : "";
+    const MessageKind* refusal = kind.refusal ? findMessage(kind.refusal) : nullptr;
+    std::string answeredBy = answer ? fmt::format("`{}`", answer->constant) : "";
+    if (refusal) answeredBy += fmt::format(", refused by `{}`", refusal->constant);
     return fmt::format("| {} | `{}` | {} | {} |\n", kind.id, kind.constant, fields, answeredBy);
 }
 

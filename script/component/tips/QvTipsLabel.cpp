@@ -11,7 +11,6 @@
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/framework/control/BaseLogic.h"
-#include "script/mvc/instance/command/Command.h"
 
 namespace qf {
 namespace {
@@ -99,13 +98,12 @@ void QvTipsLabel::playRewardEffect(std::vector<RewardEntry> items, Callback<void
     Node* layer = uiLayer();
     if (!layer) return;
     Image& catcher = addCatcher(*layer);
-    l_command->createModule(modules::Receive, std::move(items));
+    openRewards(std::move(items));
 
-    catcher.setTouchListener({&catcher, [&catcher, callback = std::move(callback)](const Touch& touch) {
+    catcher.setTouchListener({&catcher, [this, &catcher, callback = std::move(callback)](const Touch& touch) {
                                   if (touch.phase != TouchPhase::Ended) return;
                                   catcher.remove();
-                                  if (auto* popup = l_command->getLogic<RewardPopup>(modules::Receive))
-                                      popup->shut();
+                                  shutRewards();
                                   callback();
                               }});
 }

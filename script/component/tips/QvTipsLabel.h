@@ -6,7 +6,7 @@
 #include "platform/core/Owner.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/packs/Modules.h"
+#include "script/component/tips/RewardEntry.h"
 
 namespace qf {
 
@@ -38,6 +38,10 @@ public:
 
     /// Shows what the player has received. The next tap anywhere dismisses it and calls `callback`.
     void playRewardEffect(std::vector<RewardEntry> items, Callback<void()> callback = {}) const;
+
+    /// Open the reward pop-up with what was given, and shut the one that is open. The screens set them.
+    Callback<void(std::vector<RewardEntry>)> openRewards;
+    Callback<void()> shutRewards;
 };
 
 inline QvTipsLabel* l_QvTipsLabel = nullptr;

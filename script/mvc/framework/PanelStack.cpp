@@ -99,10 +99,8 @@ void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight,
 
 void PanelStack::finishPopIn(IControl& view) {
     if (std::exchange(view.isTransitionFinished, true)) return;
-    view.node().after(kFirstShowDelay, [&view] {
-        view.onEnterTransitionFinish();
-        l_framework->emit(g_signal_Panel_Opened, std::string(view.getoduleName()));
-    });
+    view.node().after(kFirstShowDelay, [&view] { view.onEnterTransitionFinish(); });
+    view.reportOpened(kFirstShowDelay);
     if (view.panelType == PanelType::PANEL_ALERT) return;
     pushPnale(panel());
     setPanel(view);

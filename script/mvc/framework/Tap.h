@@ -19,6 +19,14 @@ void bindEventCallBack(Target* target, Kind* widget, Handler handler) {
             {target, [target, widget, handler]() mutable { callAsDeclared(target, handler, *widget); }});
 }
 
+/// The same for one of a numbered series of widgets that share a handler, such as `Box_2_3`: the member
+/// `handler` of `target` is called with the numbers of the widget's name, `(2, 3)`.
+template <class Target, class Kind, class Handler, class... Numbers>
+void bindSeriesTap(Target* target, Kind* widget, Handler handler, Numbers... numbers) {
+    if (!widget) return;
+    bindTap(*widget, {target, [target, handler, numbers...] { (target->*handler)(numbers...); }});
+}
+
 /// Has `handler` called for one phase of a press that began on the widget. To hear every phase, set the
 /// widget's touch listener instead.
 void bindTouchPhase(Widget& widget, TouchPhase phase, Callback<void()> handler);

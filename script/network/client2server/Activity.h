@@ -12,6 +12,9 @@ inline constexpr Request<NoData, GC_GET_RECHARGE_INFO> CG_GET_RECHARGE_INFO{1240
 inline constexpr Request<NoData, GC_GET_MONTH_CARDS> CG_GET_MONTH_CARDS{12409};
 
 struct GetRechargeRewardMessage {
+    /// `rewardType`: the month card's daily diamonds.
+    static constexpr int kMonthCardReward = 3;
+
     int rewardType{};
     int rewardId{};
     WIRE_FIELDS(rewardType, rewardId)
@@ -71,7 +74,8 @@ struct PlayLuckyCatMessage {
     int curLev{};
     WIRE_FIELDS(curLev)
 };
-inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT> CG_PLAY_LUCKY_CAT{12523};
+inline constexpr Request<PlayLuckyCatMessage, GC_PLAY_LUCKY_CAT, GC_COMMON_RESULT_MSG> CG_PLAY_LUCKY_CAT{
+    12523};
 
 inline constexpr Request<NoData, GC_GET_STAR_PLUNDER_ACTIVE_INFO> CG_GET_STAR_PLUNDER_ACTIVE_INFO{12525};
 

@@ -13,7 +13,7 @@ struct AttackPointMessage {
     Long armyId{};
     WIRE_FIELDS(pointId, difficultyType, armyId)
 };
-inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT> CG_ATTACKPOINT{12601};
+inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601};
 
 struct GetPointStatusMessage {
     int chapterId{};
@@ -24,13 +24,17 @@ inline constexpr Request<GetPointStatusMessage, GC_GETPOINTSTATUS> CG_GETPOINTST
 inline constexpr Request<NoData, GC_GETCHAPTERTSTATUS> CG_GETCHAPTERTSTATUS{12605};
 
 struct MopboardPointMessage {
+    /// The most runs of one sweep.
+    static constexpr int kMostRuns = 10;
+
     int pointId{};
     int difficultyType{};
     Long armyId{};
     int mopboardCount{};
     WIRE_FIELDS(pointId, difficultyType, armyId, mopboardCount)
 };
-inline constexpr Request<MopboardPointMessage, GC_MOPBOARDPOINT> CG_MOPBOARDPOINT{12607};
+inline constexpr Request<MopboardPointMessage, GC_MOPBOARDPOINT, GC_COMMON_RESULT_MSG> CG_MOPBOARDPOINT{
+    12607};
 
 struct GetStarBoxMessage {
     int starBoxId{};

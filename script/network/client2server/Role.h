@@ -22,7 +22,8 @@ struct CreateRoleRevMessage {
     std::string cityName;
     WIRE_FIELDS(roleName, img, cityName)
 };
-inline constexpr Request<CreateRoleRevMessage, GC_CREATE_ROLE_SEND> CG_ROLE_CREATE_REV{10206};
+inline constexpr Request<CreateRoleRevMessage, GC_CREATE_ROLE_SEND, GC_COMMON_RESULT_MSG> CG_ROLE_CREATE_REV{
+    10206};
 
 struct ChangeNamesMessage {
     std::string roleName;

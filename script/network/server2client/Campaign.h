@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/base/util/Flags.h"
 #include "script/network/MessageType.h"
 
 // Chapters, stages, star boxes and sweeps.
@@ -7,6 +8,13 @@ namespace qf {
 
 /// `generateReport` is the key of the battle report; `itemsIdAndNum` is "item|count;item|count;".
 struct AttackPointBackMessage {
+    /// `solderStatus`: the stage ends with a note of its own instead of the drops.
+    static constexpr int kPlainNote = 9998;
+    /// `armyStatus`: the fleet has been sent home.
+    static constexpr int kArmyBack = 9997;
+    /// `reachLimit`: the loss has a reason to show.
+    static constexpr int kLimitReached = 1;
+
     std::string generateReport;
     std::string itemsIdAndNum;
     int pointId{};
@@ -21,7 +29,12 @@ struct AttackPointBackMessage {
 };
 inline constexpr Reply<AttackPointBackMessage> GC_ATTACKPOINT{12602};
 
-/// `pointStatus` holds one state for each difficulty, separated by "|".
+/// A stage on one difficulty: an entry of `pointStatus`.
+enum class StageFlag : char { Locked = '0', Open = '1', Passed = '2' };
+/// A box of the chapter: an entry of `chaptertStarStatus`.
+enum class BoxFlag : char { Unclaimed = '0', Claimed = '1' };
+
+/// `pointStatus` holds one `StageFlag` for each difficulty, separated by "|".
 struct WirePointStatus {
     int pointId{};
     std::string pointStatus;

@@ -103,6 +103,9 @@ struct OpenTechBackMessage {
 };
 inline constexpr Reply<OpenTechBackMessage> GC_OPENTECH{10707};
 
+/// The `buffId` that keeps a city from being attacked.
+inline constexpr int kShieldBuff = 51;
+
 struct WireBuff {
     Long id{};
     int buffId{};

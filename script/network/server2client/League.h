@@ -5,6 +5,9 @@
 // Alliance (league) membership and economy.
 namespace qf {
 
+/// How an alliance takes members, its `joinType`: anyone at once, or those whom its leaders accept.
+enum class JoinType { Open = 1, ByApproval };
+
 struct WireLeague {
     Long leagueId{};
     std::string leagueName;

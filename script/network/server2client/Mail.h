@@ -28,6 +28,10 @@ struct GetMailListBackMessage {
 inline constexpr Reply<GetMailListBackMessage> GC_GETMAILLIST{11102};
 
 struct SearchMailTargetBackMessage {
+    /// `result`: whether a role goes by the name.
+    static constexpr int kFound = 1;
+    static constexpr int kNotFound = 0;
+
     int result{};
     Long targetRoleId{};
     WIRE_FIELDS(result, targetRoleId)

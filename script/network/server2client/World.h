@@ -76,6 +76,9 @@ struct GetFavouriteDocsBackMessage {
 };
 inline constexpr Reply<GetFavouriteDocsBackMessage> GC_GETFAVOURITEDOCS{10913};
 
+/// What became of a bookmark, an `updateType`.
+enum class FavouriteChange { Added = 1, Removed };
+
 struct UpFavouriteDocMessage : WireFavouriteDoc {
     int updateType{};
     WIRE_FIELDS(updateType, docName, starId, galaxyId, posZ, starImg, docType)

@@ -3,9 +3,11 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -54,6 +56,18 @@ void installStoreHooks(Owner& owner) {
                                           offerSpeedUp(owner, question, job);
                                       }};
     l_profile->world->showWorld = {&owner, showWorld};
+    l_QvTipsLabel->openRewards = {&owner, [](std::vector<RewardEntry> items) {
+                                      l_command->createModule(modules::Receive, std::move(items));
+                                  }};
+    l_QvTipsLabel->shutRewards = {&owner, [] {
+                                      if (auto* popup = l_command->getLogic<RewardPopup>(modules::Receive))
+                                          popup->shut();
+                                  }};
+    l_profile->mail->warnMailboxFull = {&owner, [](const std::string& warning) {
+                                            // One warning at a time, over whatever dialog is up.
+                                            if (l_command->getModuleByName(modules::AlertPanel)) return;
+                                            l_command->createModule(modules::AlertPanel, {.msg = warning});
+                                        }};
     l_profile->ship->showDesigner = {
         &owner, [](const WireSoldierTemplate& design) { l_command->createModule(modules::Drawing, design); }};
     l_msgSender->onUnsendable = {

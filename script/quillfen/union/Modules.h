@@ -15,12 +15,21 @@ struct TerritoryArgs : WireBattleMarkStar {
     int sandId = 0;
 };
 
+/// A good of the alliance shop, as its card and its buy pop-up take it.
+struct AllianceGood {
+    int type = 1;  ///< The tab: 1 the member's own purchase, 2 the alliance's.
+    int shopBeanId = 0;
+    int remainNum = 0;    ///< What the member may still buy; 0 until the server says.
+    int leagueLevel = 0;  ///< The alliance level that the good needs.
+};
+
 }  // namespace qf
 
 namespace qf::modules {
 
 inline constexpr Module<> Alliance_Apply{"Alliance_Apply", placement::kAboveMenu};
-inline constexpr Module<> Alliance_Box{"Alliance_Box", placement::kAboveMenu};
+/// It makes itself a panel.
+inline constexpr Module<> Alliance_Box{"Alliance_Box"};
 inline constexpr Module<> Alliance_BuffList{"Alliance_BuffList", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Create{"Alliance_Create", placement::kDialog};
 inline constexpr Module<> Alliance_Donate{"Alliance_Donate", placement::kAboveMenu};
@@ -40,5 +49,9 @@ inline constexpr Module<> Alliance_ShipConvertInfo{"Alliance_ShipConvertInfo", p
 inline constexpr Module<> Alliance_Shop{"Alliance_Shop", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Sign{"Alliance_Sign", placement::kAboveMenu};
 inline constexpr Module<> Alliance_Upgrade{"Alliance_Upgrade", placement::kAboveMenu};
+
+// The alliance's economy.
+/// Places itself above the bottom bar, and closes with the shop.
+inline constexpr Module<AllianceGood> Alliance_Shop_Pop{"Alliance_Shop_Pop"};
 
 }  // namespace qf::modules

@@ -10,6 +10,9 @@
 
 namespace qf {
 
+/// What the alliance's fleet list offers to do at a beacon or a territory's star.
+enum class GoType { Attack = 11, Reinforce, Withdraw };
+
 /// Where a fleet is to be sent. The campaign gives only `monstertype` and the home galaxy.
 struct ExpeditionArgs {
     Monstertype monstertype = Monstertype::GALAXY_SIMPLE;
@@ -21,7 +24,7 @@ struct ExpeditionArgs {
     Long starId = 0;
     std::optional<StarType> starType;
     std::optional<Long> roleId;
-    std::optional<int> goType;
+    std::optional<GoType> goType;
 };
 
 /// A send that a fleet's row asks its host for, with all that it needs by value: the row may be gone by the

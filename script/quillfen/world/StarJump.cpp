@@ -47,9 +47,11 @@ public:
     }
 
     void validate() {
-        if (unanswered_++ == 0) resultSlot_ = listen(GC_COMMON_RESULT_MSG, &Flight::onResult);
-        l_msgSender->sendMessage(CG_VALIDPOSSTAR,
-                                 {.posX = place_.galaxy.x, .posY = place_.galaxy.y, .posZ = place_.z});
+        if (!host_) return;
+        l_msgSender->ask(
+            host_.get(), CG_VALIDPOSSTAR,
+            {.posX = place_.galaxy.x, .posY = place_.galaxy.y, .posZ = place_.z},
+            [self = shared_from_this()](const CommonResultMsgMessage& answer) { self->onResult(answer); });
     }
 
     void gotoStar() {
@@ -79,8 +81,6 @@ private:
 
     /// An answer does not name its place, so each counts for the latest.
     void onResult(const CommonResultMsgMessage& answer) {
-        if (!answer.answers(CG_VALIDPOSSTAR)) return;
-        if (--unanswered_ == 0) l_framework->removeSlotFromSignal(GC_COMMON_RESULT_MSG, resultSlot_);
         if (!answer.succeeded()) return alertRefusal(options_.refusalKey);
         gotoStar();
     }
@@ -102,8 +102,6 @@ private:
     StarPlace place_;
     Shared<GalaxyRecord> galaxy_;
     bool secondTry_ = false;
-    int unanswered_ = 0;
-    SlotId resultSlot_ = SlotId::None;
     SlotId starsSlot_ = SlotId::None;
 };
 

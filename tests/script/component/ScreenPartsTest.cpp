@@ -48,6 +48,28 @@ TEST_F(ScreenParts, ACountFollowsItsSliderAndStepsByOne) {
     EXPECT_THAT(heard, ElementsAre(3, 2, 1, 0, 1, 0));
 }
 
+/// Pairs whose product in doubles falls just short of the whole count.
+TEST_F(ScreenParts, AWholePercentageOfAWholeMaximumIsAWholeCount) {
+    auto& slider = scene().add<Slider>();
+    slider.setSize({100, 40});
+    slider.setPosition({50, 20});
+    auto& number = scene().add<Text>();
+    CountSlider count;
+    count.bind({.slider = &slider, .number = &number});
+    struct Case {
+        int percent;
+        std::int64_t maximum;
+        std::int64_t count;
+    };
+    for (const auto [percent, maximum, expected] :
+         {Case{29, 100, 29}, Case{57, 100, 57}, Case{58, 100, 58}, Case{58, 50, 29}, Case{70, 90, 63}}) {
+        count.reset(maximum, 0);
+        tap({static_cast<double>(percent), 20});
+        EXPECT_EQ(count.count(), expected) << percent << " % of " << maximum;
+        EXPECT_EQ(number.text(), std::to_string(expected));
+    }
+}
+
 TEST_F(ScreenParts, TheSelectedTabIsLitAndDeaf) {
     Button& first = button(100);
     Button& second = button(200);

@@ -48,6 +48,24 @@ class ControlsTest(unittest.TestCase):
             self.assertIn(f'partRow<{control}Control>("{module}", "image/{layout}.csb")', files["Controls.cpp"])
         self.assertIn("qf::Text* label", files["OtherControl.h"])
 
+    def test_a_frame_button_defaults_to_its_member_and_a_series_shares_a_handler(self) -> None:
+        source = self.generate(Host='''<layout module="Host" size="640 960">
+                                   <include layout="panel" title="T" back="button_back" close_tap="onShut">
+                                     <repeat count="2"><button name="Box_3_$i" tap="series"/></repeat>
+                                     <button name="Button_7" tap="series"/>
+                                   </include>
+                                 </layout>''')["Controls.cpp"]
+        for line in ("        if constexpr (requires { &Logic::onButton_backClick; })",
+                     "            bindEventCallBack(self, button_back, &Logic::onButton_backClick);",
+                     "            bindEventCallBack(self, button_back, &Logic::goBack);",
+                     "    bindEventCallBack(logic, button_close, &LogicClass::onShut);",
+                     "    bindSeriesTap(logic, Box_3_2, &LogicClass::onBoxClick, 3, 2);",
+                     "    bindSeriesTap(logic, Button_7, &LogicClass::onButtonClick, 7);"):
+            self.assertIn(line, source)
+        self.assertNotIn("closeAll", source)
+        with self.assertRaisesRegex(SourceError, "ends in numbers"):
+            self.generate(Host='<layout module="Host" size="9 9"><button name="ok" tap="series"/></layout>')
+
     def test_a_declared_module_is_registered_from_its_constant(self) -> None:
         files = self.generate('inline constexpr Module<int> Host{"Host", placement::kTopDialog};\n'
                               'inline constexpr Part<> Row{"Row"};\n',

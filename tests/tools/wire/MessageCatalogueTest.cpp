@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "tools/wire/Forger.h"
+#include "tools/wire/Json.h"
 #include "tools/wire/MessageCatalogue.h"
+
 namespace qf::wire {
 namespace {
+
+struct Record {
+    Long id{};
+    WIRE_FIELDS(id)
+};
 
 struct PinnedFrame {
     const char* constant;
@@ -54,7 +61,18 @@ TEST(MessageCatalogue, JsonOfTheWrongShapeIsRefusedByName) {
     EXPECT_EQ(encodeFromJson(kind, R"({"num":"3"})").problem, "num must be an integer");
     EXPECT_EQ(encodeFromJson(kind, R"({"num":2147483648})").problem, "num must be an integer of 4 bytes");
     EXPECT_EQ(encodeFromJson(kind, "[]").problem, "the value must be an object");
-    EXPECT_EQ(encodeFromJson(kind, R"({"targetId":-5})").frame, encodeFromJson(kind, "{}").frame);
+}
+
+TEST(MessageCatalogue, ANegativeLongIsWrittenAsTheClientWritesIt) {
+    const MessageKind& kind = *findMessage("CG_CREATE_SOLDIER");
+    const std::string frame =
+        fromHex("0020 2dbd fffffffffffffffb 0000000000000000 0000000000000000 00000000").value();
+    EXPECT_EQ(toHex(encodeFromJson(kind, R"({"id":-5})").frame), toHex(frame));
+    EXPECT_EQ(toHex(encodeFromJson(kind, R"({"id":18446744073709551611})").frame), toHex(frame));
+    EXPECT_EQ(encodeFromJson(kind, R"({"id":18446744073709551616})").problem, "id must be an integer");
+    EXPECT_EQ(encodeFromJson(kind, R"({"num":-9223372036854775809})").problem, "num must be an integer");
+    EXPECT_EQ(fromJson<Record>(R"({"id":-5})").value().id, -5);
+    EXPECT_EQ(fromJson<Record>(R"({"id":9223372036854775808})"), std::nullopt) << "beyond a signed long";
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile_Common.h"
+
 // Conventions of the sheets that several features read.
 namespace qf::sandbox {
-
-/// The one row of Player_initial_role.
-inline constexpr int kInitialRole = 1;
 
 /// The ids in a cell such as "101|102". Zeros, and pieces that are no number, are left out.
 [[nodiscard]] std::vector<int> idList(std::string_view cell);

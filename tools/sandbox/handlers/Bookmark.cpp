@@ -11,7 +11,7 @@ constexpr std::size_t kMostBookmarks = 50;
 constexpr std::size_t kLongestName = 60;  // In bytes.
 
 using enum BookmarkType;
-enum Change { Added = 1, Removed };
+using enum FavouriteChange;
 
 using AddResult = AddBookmarkResult;
 
@@ -44,8 +44,8 @@ struct BookmarksState {
     }
 };
 
-void announce(Player& player, const WireFavouriteDoc& doc, Change change) {
-    player.push(GC_UPFAVOURITEDOC, {doc, change});
+void announce(Player& player, const WireFavouriteDoc& doc, FavouriteChange change) {
+    player.push(GC_UPFAVOURITEDOC, {doc, toInt(change)});
 }
 
 GetFavouriteDocsBackMessage list(Player& player, const GetFavouriteDocsMessage& request) {

@@ -23,7 +23,11 @@ namespace {
 constexpr int kDifficulties = 3;
 constexpr int kFirstChapter = 1001;
 
-enum Flag : char { Locked = '0', Open = '1', Passed = '2' };
+constexpr char kLocked = flagChar(StageFlag::Locked);
+constexpr char kOpen = flagChar(StageFlag::Open);
+constexpr char kPassed = flagChar(StageFlag::Passed);
+constexpr char kUnclaimed = flagChar(BoxFlag::Unclaimed);
+constexpr char kClaimed = flagChar(BoxFlag::Claimed);
 
 /// One stage that the player has reached, with a flag for each difficulty.
 struct StageProgress {
@@ -32,7 +36,7 @@ struct StageProgress {
     WIRE_FIELDS(pointId, flags)
 };
 
-/// The chapter's three boxes, "1" where claimed.
+/// The chapter's three boxes, one `BoxFlag` each.
 struct BoxProgress {
     int chapterId{};
     std::string claimed;
@@ -81,13 +85,10 @@ enum class AttackRefusal { NoStage = 2, Locked, TooLittleEnergy, NoFleet };
 enum class SweepRefusal { NotStarred = 2, TooLittleEnergy, BadCount };
 enum class BoxAnswer { NotYet = 0, Claimed = 1, Already = 2 };
 
-constexpr int kMostRuns = 10;
 /// The stages whose result carries the codes that switch the result screens: the boss of the first chapter
 /// leaves the plain note, and the stage before it sends the fleet home.
 constexpr int kPlainNoteStage = 100112;
 constexpr int kFleetHomeStage = 100111;
-constexpr int kPlainNote = 9998;
-constexpr int kFleetHome = 9997;
 constexpr int kMonsterStacks = 6;
 constexpr int kRounds = 3;
 constexpr Long kFlagshipHp = 6000;
@@ -95,7 +96,7 @@ constexpr Long kFlagshipHp = 6000;
 constexpr std::array kWeapons{1, 3, 4, 6, 8};
 
 [[nodiscard]] int starsOf(const StageProgress& stage) {
-    return static_cast<int>(std::ranges::count(stage.flags, Passed));
+    return static_cast<int>(std::ranges::count(stage.flags, kPassed));
 }
 
 [[nodiscard]] std::vector<const StageProgress*> stagesOf(const CampaignState& state, int chapterId) {
@@ -110,7 +111,7 @@ constexpr std::array kWeapons{1, 3, 4, 6, 8};
 [[nodiscard]] bool chapterPassed(Player& player, const CampaignState& state, int chapterId) {
     const int last = player.sheets.stage_main_stage.getSubStageNum<int>(chapterId);
     const StageProgress* stage = state.find(chapterId * 100 + last);
-    return last > 0 && stage && stage->flags.front() == Passed;
+    return last > 0 && stage && stage->flags.front() == kPassed;
 }
 
 GetChaptertStatusBackMessage chapterStatus(Player& player) {
@@ -149,7 +150,7 @@ GetPointStatusBackMessage pointStatus(Player& player, const GetPointStatusMessag
     }
     const auto boxes = std::ranges::find(state.boxes, request.chapterId, &BoxProgress::chapterId);
     answer.chaptertStarStatus =
-        joined(boxes == state.boxes.end() ? std::string(kDifficulties, '0') : boxes->claimed);
+        joined(boxes == state.boxes.end() ? std::string(kDifficulties, kUnclaimed) : boxes->claimed);
     return answer;
 }
 
@@ -283,10 +284,10 @@ struct Side {
 /// Opens the next difficulty, and on a first win the next stage, or the next chapter's first.
 void recordWin(Player& player, CampaignState& state, int pointId, int difficulty) {
     StageProgress* stage = state.find(pointId);
-    const bool first = stage->flags.find(Passed) == std::string::npos;
-    stage->flags[static_cast<std::size_t>(difficulty)] = Passed;
-    if (difficulty + 1 < kDifficulties && stage->flags[static_cast<std::size_t>(difficulty + 1)] == Locked)
-        stage->flags[static_cast<std::size_t>(difficulty + 1)] = Open;
+    const bool first = stage->flags.find(kPassed) == std::string::npos;
+    stage->flags[static_cast<std::size_t>(difficulty)] = kPassed;
+    if (difficulty + 1 < kDifficulties && stage->flags[static_cast<std::size_t>(difficulty + 1)] == kLocked)
+        stage->flags[static_cast<std::size_t>(difficulty + 1)] = kOpen;
     if (!first) return;
     const int chapter = pointId / 100;
     int next = pointId + 1;
@@ -330,7 +331,7 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
     const StageProgress* stage = state.find(request.pointId);
     if (!stage || request.difficultyType < 0 || request.difficultyType >= kDifficulties)
         return refuse(AttackRefusal::NoStage);
-    if (stage->flags[static_cast<std::size_t>(request.difficultyType)] == Locked)
+    if (stage->flags[static_cast<std::size_t>(request.difficultyType)] == kLocked)
         return refuse(AttackRefusal::Locked);
     const WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.armyId);
     if (!army) return refuse(AttackRefusal::NoFleet);
@@ -358,16 +359,17 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
     const std::string key = fmt::format("campaign/{}", player.newId());
     state.reports.push_back({key, reportText(player, attacker, defender, won, groupId)});
     if (state.reports.size() > CampaignState::kReportsKept) state.reports.erase(state.reports.begin());
-    player.push(GC_ATTACKPOINT, {.generateReport = key,
-                                 .itemsIdAndNum = dropText(drops),
-                                 .pointId = request.pointId,
-                                 .difficultyType = request.difficultyType,
-                                 .battulStatus = won ? 1 : 2,
-                                 .solderStatus = request.pointId == kPlainNoteStage ? kPlainNote : 0,
-                                 .armyStatus = request.pointId == kFleetHomeStage ? kFleetHome : 0,
-                                 // A fleet that lost is told what would have made it stronger.
-                                 .reachLimit = won ? 0 : 1,
-                                 .armyId = request.armyId});
+    player.push(GC_ATTACKPOINT,
+                {.generateReport = key,
+                 .itemsIdAndNum = dropText(drops),
+                 .pointId = request.pointId,
+                 .difficultyType = request.difficultyType,
+                 .battulStatus = won ? 1 : 2,
+                 .solderStatus = request.pointId == kPlainNoteStage ? AttackPointBackMessage::kPlainNote : 0,
+                 .armyStatus = request.pointId == kFleetHomeStage ? AttackPointBackMessage::kArmyBack : 0,
+                 // A fleet that lost is told what would have made it stronger.
+                 .reachLimit = won ? 0 : AttackPointBackMessage::kLimitReached,
+                 .armyId = request.armyId});
 }
 
 void sweepPoint(Player& player, const MopboardPointMessage& request) {
@@ -376,8 +378,10 @@ void sweepPoint(Player& player, const MopboardPointMessage& request) {
         player.push(GC_COMMON_RESULT_MSG, {CG_MOPBOARDPOINT.id, std::to_string(toInt(why))});
     };
     const StageProgress* stage = state.find(request.pointId);
-    if (!stage || stage->flags != std::string(kDifficulties, Passed)) return refuse(SweepRefusal::NotStarred);
-    if (request.mopboardCount < 1 || request.mopboardCount > kMostRuns) return refuse(SweepRefusal::BadCount);
+    if (!stage || stage->flags != std::string(kDifficulties, kPassed))
+        return refuse(SweepRefusal::NotStarred);
+    if (request.mopboardCount < 1 || request.mopboardCount > MopboardPointMessage::kMostRuns)
+        return refuse(SweepRefusal::BadCount);
     const auto& stages = player.sheets.stage_stage_detail;
     const Long cost = numberIn(entryOf(stages.getLevelCost(request.pointId), request.difficultyType));
     if (!payEnergy(player, cost * request.mopboardCount)) return refuse(SweepRefusal::TooLittleEnergy);
@@ -406,12 +410,12 @@ BoxAnswer claimBox(Player& player, const GetStarBoxMessage& request) {
         stars += starsOf(*stage);
     auto found = std::ranges::find(state.boxes, chapter, &BoxProgress::chapterId);
     if (found == state.boxes.end()) {
-        state.boxes.push_back({chapter, std::string(kDifficulties, '0')});
+        state.boxes.push_back({chapter, std::string(kDifficulties, kUnclaimed)});
         found = std::prev(state.boxes.end());
     }
-    if (found->claimed[place] == '1') return BoxAnswer::Already;
+    if (found->claimed[place] == kClaimed) return BoxAnswer::Already;
     if (stars < boxes.getBoxStar<int>(request.starBoxId)) return BoxAnswer::NotYet;
-    found->claimed[place] = '1';
+    found->claimed[place] = kClaimed;
     grant(player, chestContents(player.sheets, boxes.getBoxReward<int>(request.starBoxId)));
     return BoxAnswer::Claimed;
 }

@@ -85,15 +85,12 @@ void membership(Player& player) {
     if (league.isMember()) player.push(GC_GETROLELEAGUEINFO, league.membership);
 }
 
-/// How an alliance takes members: 1 anyone at once, 2 by approval.
-constexpr int kOpen = 1;
-constexpr int kByApproval = 2;
 constexpr Long kApprovalTime = kMinute;
 
 int joinTypeOf(Player& player, const Alliance& alliance) {
     const auto& league = player.state<LeagueState>();
     if (league.isMember() && league.info.leagueId == alliance.id) return league.info.joinType;
-    return alliance.id == kAlliances.back().id ? kByApproval : kOpen;
+    return toInt(alliance.id == kAlliances.back().id ? JoinType::ByApproval : JoinType::Open);
 }
 
 std::string_view leaderOf(const Alliance& alliance) {
@@ -178,7 +175,7 @@ LeagueResult join(Player& player, const JoinLeagueMessage& request) {
     if (league.isMember()) return LeagueResult::AlreadyMember;
     const Alliance* alliance = findBy(kAlliances, &Alliance::id, request.leagueId);
     if (!alliance) return LeagueResult::NoSuchAlliance;
-    if (joinTypeOf(player, *alliance) == kOpen) {
+    if (joinTypeOf(player, *alliance) == toInt(JoinType::Open)) {
         enter(player, *alliance);
         return LeagueResult::Done;
     }
@@ -241,7 +238,7 @@ LeagueResult found(Player& player, const CreateLeagueMessage& request) {
                    .leagueShort = request.leagueShort,
                    .leagueImg = isEmblem(request.leagueImg) ? request.leagueImg : "1",
                    .leagueLevel = 1,
-                   .joinType = kOpen,
+                   .joinType = toInt(JoinType::Open),
                    .createTime = player.now()};
     league.membership = {.leagueJob = kLeader, .joinTime = player.now(), .isSignAble = 1};
     return LeagueResult::Done;
@@ -271,7 +268,8 @@ LeagueResult approve(Player& player, const ApproveJoinMessage& request) {
 LeagueResult switchJoinWay(Player& player, const ModifyJoinTypeMessage& request) {
     auto& league = player.state<LeagueState>();
     if (!mayManage(league)) return LeagueResult::NotAllowed;
-    if (request.joinType != kOpen && request.joinType != kByApproval) return LeagueResult::NotAllowed;
+    if (request.joinType != toInt(JoinType::Open) && request.joinType != toInt(JoinType::ByApproval))
+        return LeagueResult::NotAllowed;
     league.info.joinType = request.joinType;
     player.push(GC_GETLEAGUEINFO, leagueInfo(player));
     return LeagueResult::Done;
@@ -415,7 +413,7 @@ void LeagueState::seedVeteran(Player& player) {
             .leagueImg = std::string{alliance.emblem},
             .leagueNotice = "Help each other's queues daily. We hold the beacon at all costs.",
             .leagueLevel = alliance.level,
-            .joinType = 1,
+            .joinType = toInt(JoinType::Open),
             .createTime = founded,
             .resourceA = 1'240'000,
             .resourceB = 1'115'000,
@@ -441,6 +439,10 @@ void LeagueState::seedVeteran(Player& player) {
                                 .applyTime = asked});
         asked += 3 * kHour;
     }
+}
+
+GetLeagueInfoBackMessage allianceInfo(Player& player) {
+    return leagueInfo(player);
 }
 
 void addLeague(Features& features) {

@@ -56,4 +56,7 @@ struct LeagueForces {
     void seedVeteran(Player& player);
 };
 
+/// What the client is told of the player's alliance, with its members counted.
+[[nodiscard]] GetLeagueInfoBackMessage allianceInfo(Player& player);
+
 }  // namespace qf::sandbox

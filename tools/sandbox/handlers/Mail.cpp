@@ -18,8 +18,6 @@ constexpr int kAllianceLetter = 3;
 constexpr Long kReplyDelay = 3 * kMinute;
 /// The one neighbour who blocks the player's letters.
 constexpr const Neighbour& kBlocker = kRaider;
-constexpr int kFound = 1;
-constexpr int kNotFound = 0;
 
 enum class MailTab { Inbox = 1, Alliance, Reports, Saved };
 
@@ -132,11 +130,12 @@ MailChangeResult saveMail(Player& player, const SaveMailMessage& request) {
 }
 
 SearchMailTargetBackMessage findRecipient(Player& player, const SearchMailTargetMessage& request) {
-    if (request.name == player.identity.roleName) return {kFound, player.identity.roleId};
+    if (request.name == player.identity.roleName)
+        return {SearchMailTargetBackMessage::kFound, player.identity.roleId};
     if (const auto* neighbour = findBy(kNeighbours, &Neighbour::name, request.name)) {
-        return {kFound, neighbour->roleId};
+        return {SearchMailTargetBackMessage::kFound, neighbour->roleId};
     }
-    return {kNotFound, 0};
+    return {SearchMailTargetBackMessage::kNotFound, 0};
 }
 
 std::string taggedName(const Neighbour& who) {
@@ -297,9 +296,14 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
 }  // namespace
 
 void MailState::seedNew(Player& player) {
+    // A letter, so that the client files it in the Inbox; its words are the system mail's own.
+    const auto& sheet = player.sheets.mail_mail;
     mails.push_back({.mailId = player.newId(),
-                     .mailType = toInt(MailType::Notice),
+                     .sendName = std::string{sheet.textAt(kWelcomeTemplate, "sender")},
+                     .mailType = toInt(MailType::Letter),
                      .mailBeanId = kWelcomeTemplate,
+                     .title = std::string{sheet.textAt(kWelcomeTemplate, "title")},
+                     .context = std::string{sheet.textAt(kWelcomeTemplate, "context")},
                      .createTime = player.identity.createTime});
 }
 

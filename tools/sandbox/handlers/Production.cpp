@@ -5,6 +5,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/quillfen/ship/model/Shipyard.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kPlatformCapacityEffect = 18;
 constexpr int kFirstPreset = 40'001;
 constexpr int kLastPreset = 49'999;
-
-enum class ProductionResult { Ok = 1, NoSuchDesign, QueueBusy, TooPoor, Built, TooLittleGold, NoRoom };
 
 struct ProductionDetails {
     Long soldierTemplateId{};
@@ -54,7 +53,7 @@ ProductionResult produceAtOnce(Player& player, const ProductionDetails& order) {
     const Long gold = goldToSkip(total(player, order, "Time_Use"));
     if (!pay(player, {.gold = gold})) return ProductionResult::TooLittleGold;
     completePlatforms(player, order);
-    return ProductionResult::Ok;
+    return ProductionResult::Ordered;
 }
 
 ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) {
@@ -66,7 +65,7 @@ ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) 
         return ProductionResult::TooPoor;
     }
     startJob(player, *slot, total(player, order, "Time_Use"), order);
-    return ProductionResult::Ok;
+    return ProductionResult::Ordered;
 }
 
 // Warships
@@ -143,7 +142,7 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
     if (!slot) return ProductionResult::QueueBusy;
     if (!pay(player, price)) return ProductionResult::TooPoor;
     startJob(player, *slot, seconds, order);
-    return ProductionResult::Ok;
+    return ProductionResult::Ordered;
 }
 
 ProductionResult produce(Player& player, const CreateSoldierMessage& request) {

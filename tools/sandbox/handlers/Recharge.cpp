@@ -7,7 +7,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kMonthCard = 10000001;
-constexpr int kMonthCardReward = 3;
 
 struct MonthCardState {
     static constexpr auto kKey = "monthCard";
@@ -32,7 +31,7 @@ enum class RewardResult { Ok = 1, NothingToClaim };
 
 RewardResult claimReward(Player& player, const GetRechargeRewardMessage& request) {
     auto& card = player.state<MonthCardState>();
-    if (request.rewardType != kMonthCardReward || !card.heldAt(player.now()) ||
+    if (request.rewardType != GetRechargeRewardMessage::kMonthCardReward || !card.heldAt(player.now()) ||
         card.claimedAt(player.now())) {
         return RewardResult::NothingToClaim;
     }

@@ -2,6 +2,7 @@
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/handlers/LeagueEconomy.h"
 #include "tools/sandbox/handlers/Target.h"
 
 namespace qf::sandbox {
@@ -26,6 +27,7 @@ Result buy(Player& player, const BuyShopItemMessage& request) {
     switch (ShopKind{rows.getBuyType<int>(request.shopItemId)}) {
         case ShopKind::Gold: return buyForGold(player, request);
         case ShopKind::Medal: return buyWithMedals(player, request);
+        case ShopKind::Alliance: return buyWithAllianceMedals(player, request);
     }
     return Result::NoSuchOffer;
 }

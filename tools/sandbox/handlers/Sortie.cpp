@@ -11,6 +11,7 @@
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
+#include "script/quillfen/world/model/Expedition.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -27,18 +28,6 @@
 namespace qf::sandbox {
 namespace {
 
-enum class SortieResult {
-    Sent = 1,
-    FlagshipTired = 5,
-    NoFuel = 6,
-    FleetBusy = 27,
-    NoTarget = 29,
-    NotAtWar = 31,
-    Unreachable = 33
-};
-
-constexpr int kSendEnergy = 5;
-constexpr int kShieldBuff = 51;
 /// A flagship that the rules give no speed still moves.
 constexpr double kLeastSpeed = 50;
 constexpr double kFuelPerGalaxy = 10;
@@ -50,12 +39,12 @@ WireHero* flagshipOf(Player& player, const WireArmy& army) {
 }
 
 /// A territory's stars are fought over in war only, and by alliances.
-std::optional<SortieResult> checkTerritory(Player& player, const WireStar& star) {
+std::optional<SendResult> checkTerritory(Player& player, const WireStar& star) {
     const bool territory =
         star.starType == toInt(StarType::MainGalaxy) || star.starType == toInt(StarType::DefenseTower);
     if (!territory) return std::nullopt;
-    if (contestAt(player, star.galaxyId, star.posZ).state != State_Enum::WAR) return SortieResult::NotAtWar;
-    if (!player.state<LeagueState>().isMember()) return SortieResult::Unreachable;
+    if (contestAt(player, star.galaxyId, star.posZ).state != State_Enum::WAR) return SendResult::NotAtWar;
+    if (!player.state<LeagueState>().isMember()) return SendResult::Unreachable;
     return std::nullopt;
 }
 
@@ -66,20 +55,20 @@ void endShield(Player& player) {
     player.push(GC_UPDATEBUFF, {*shield});
 }
 
-SortieResult send(Player& player, const GoBattleMessage& request) {
+SendResult send(Player& player, const GoBattleMessage& request) {
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.armyId);
-    if (!army || army->flag != toInt(ArmyStateType::Free)) return SortieResult::FleetBusy;
+    if (!army || army->flag != toInt(ArmyStateType::Free)) return SendResult::FleetBusy;
     const auto star = findStar(player, request.starId);
-    if (!star) return SortieResult::NoTarget;
+    if (!star) return SendResult::NoTarget;
     if (const auto refusal = checkTerritory(player, *star)) return *refusal;
     WireHero* hero = flagshipOf(player, *army);
-    if (hero && hero->energy < kSendEnergy) return SortieResult::FlagshipTired;
+    if (hero && hero->energy < kSendEnergy) return SendResult::FlagshipTired;
 
     const auto& home = player.state<CityState>();
     const StarPlace from{galaxyXYOf(home.galaxyId), home.posZ};
     const StarPlace to{galaxyXYOf(star->galaxyId), star->posZ};
     const Long fuel = static_cast<Long>(kFuelPerGalaxy * (galaxyDistance(from.galaxy, to.galaxy) + 1));
-    if (!pay(player, {.fuel = fuel})) return SortieResult::NoFuel;
+    if (!pay(player, {.fuel = fuel})) return SendResult::NoFuel;
     if (hero) {
         hero->energy -= kSendEnergy;
         player.push(GC_HERO_UPDATE, {*hero});
@@ -92,12 +81,12 @@ SortieResult send(Player& player, const GoBattleMessage& request) {
     const double speed =
         hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
     QueueSlot* slot = freeSlot(player, QueueType::March);
-    if (!slot) return SortieResult::FleetBusy;
+    if (!slot) return SendResult::FleetBusy;
     army->flag = toInt(ArmyStateType::Fighting);
     startJob(player, *slot, std::max(travelSeconds(from, to, speed), 1.0),
              MarchDetails{army->id, "DEPARTURE", star->galaxyId, to.galaxy.x, to.galaxy.y, star->posZ});
     player.push(GC_ARMY_UPDATE, {*army});
-    return SortieResult::Sent;
+    return SendResult::Sent;
 }
 
 void setFlag(Player& player, Long armyId, ArmyStateType flag) {

@@ -8,6 +8,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/client2server/World.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -261,7 +262,7 @@ WireStar withChanges(Player& player, WireStar star) {
     Param param = Param::parse(star.param);
     param["monsterState"] = change->monsterState;
     star.param = param.dump();
-    if (change->monsterState.find('1') == std::string::npos) star.starType = 0;
+    if (change->monsterState.find(flagChar(GroupState::Standing)) == std::string::npos) star.starType = 0;
     return star;
 }
 

@@ -45,8 +45,21 @@ void BaseLogic::openChildScreen(std::string_view name, const std::any& argument)
     Screens* screens = l_framework->screens();
     if (!screens) return;
     screens->openModule(name, argument);
-    std::erase_if(children_, [](const auto& child) { return !child.second; });
-    if (BaseControl* opened = screens->getModuleByName(name)) children_.emplace_back(name, opened);
+    BaseControl* opened = screens->getModuleByName(name);
+    if (!opened) return;
+    BaseLogic& parent = holdingScreen(*screens);
+    std::erase_if(parent.children_, [](const auto& child) { return !child.second; });
+    parent.children_.emplace_back(name, opened);
+}
+
+BaseLogic& BaseLogic::holdingScreen(Screens& screens) {
+    // A part, such as a row or an embedded card, has its pop-ups close with the screen that it is in.
+    for (Node* node = &control_->node(); node; node = node->parent()) {
+        auto* control = dynamic_cast<BaseControl*>(node->controller());
+        if (control && screens.getModuleByName(control->getoduleName()) == control)
+            return control->baseLogic();
+    }
+    return *this;
 }
 
 void BaseLogic::closeChildren() {

@@ -126,7 +126,8 @@ protected:
         (l_framework->addSlot2Signal(this, signals, [this, index] { scheduleRedraw(index); }), ...);
     }
 
-    /// Opens a screen that closes with this one, such as its pop-up; closing it first is as usual.
+    /// Opens a screen that closes with this one, such as its pop-up; closing it first is as usual. What a
+    /// part opens closes with the screen that holds the part.
     template <class Arg>
     void openChild(Module<Arg> module, std::type_identity_t<Arg> argument = {}) {
         openChildScreen(module.name, std::any{std::move(argument)});
@@ -155,6 +156,8 @@ private:
     std::size_t redrawIndex(const EventBus::MethodKey& method, std::function<void()> draw);
     void scheduleRedraw(std::size_t index);
     void openChildScreen(std::string_view name, const std::any& argument);
+    /// The logic of the open screen that this one is, or is inside of; this one if there is none.
+    BaseLogic& holdingScreen(Screens& screens);
     /// Closes the children that are still open.
     void closeChildren();
 

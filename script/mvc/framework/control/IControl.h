@@ -24,6 +24,9 @@ public:
     /// The root's size, or its first child's when the root has none.
     [[nodiscard]] Size getContentSize() const;
 
+    /// Says g_signal_Panel_Opened after `delay`, unless the screen has left the scene by then.
+    void reportOpened(double delay);
+
     /// Closes the screen. Doing so again does nothing.
     virtual void destoryModule() = 0;
     /// True from then on, also while a panel is still shrinking away.

@@ -70,9 +70,7 @@ void present(BaseControl& control, std::optional<PanelType> panelType) {
         const PanelPlace place = placeOf(*panelType, control.getContentSize().height);
         l_framework->setPanelSize(control, place.height, place.centerY);
     } else if (control.isTransitionFinished) {
-        control.node().after(kPanelOpenDelay, [&control] {
-            l_framework->emit(g_signal_Panel_Opened, std::string(control.getoduleName()));
-        });
+        control.reportOpened(kPanelOpenDelay);
     }
 }
 

@@ -43,8 +43,7 @@ void ArmyLogic::setView() {
 }
 
 void ArmyLogic::addSlot() {
-    l_framework->addSlot2Signal(this, g_signal_ARMY_LIST, &ArmyLogic::reFreshUI);
-    l_framework->addSlot2Signal(this, l_signal_LEAGUE_ARMY_LIST, &ArmyLogic::reFreshUI);
+    redrawOn(&ArmyLogic::reFreshUI, g_signal_ARMY_LIST, l_signal_LEAGUE_ARMY_LIST);
     l_framework->addSlot2Signal(this, g_signal_DISBAND_ARMY_RESULT, &ArmyLogic::updateDisbandArmy);
     // A login brings a flagship update for each flagship: one rebuild a frame is enough.
     redrawOn(&ArmyLogic::updateList, g_signal_ARMY_UPDATE, g_signal_HERO_UPDATE);

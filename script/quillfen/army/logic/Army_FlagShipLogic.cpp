@@ -36,7 +36,7 @@ void Army_FlagShipLogic::onEditFlagShip() {
     if (flag_ && *flag_ != ArmyStateType::Free) return;
     const auto heroes = Tools::getHeroListData(info_.kind);
     if (std::ranges::any_of(heroes, [](const Shared<HeroRecord>& hero) { return hero->isFree(); })) {
-        l_command->createModule(modules::Army_selectFlagShip, info_);
+        openChild(modules::Army_selectFlagShip, info_);
     } else {
         l_QvTipsLabel->alert(l_lang->getClientText("FLAGSHIP_ALERT_2"), SHOWTYPE::DOWN);
     }

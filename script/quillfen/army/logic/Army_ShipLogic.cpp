@@ -42,10 +42,9 @@ void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
     } else {
         playPlaceholder(*view->Image_Regter);
     }
-    view->Node_2->setVisible(secondLine(slot.index));
-    view->Node_1->setVisible(!secondLine(slot.index));
-    view->Image_Icon_2->setVisible(secondFrame(slot.index));
-    view->Image_Icon_1->setVisible(!secondFrame(slot.index));
+    using Control = Army_ShipControl;
+    view->show(secondLine(slot.index) ? Control::Line::Second : Control::Line::First);
+    view->show(secondFrame(slot.index) ? Control::Frame::Second : Control::Frame::First);
 }
 
 void Army_ShipLogic::onEditShip() {
@@ -68,7 +67,7 @@ void Army_ShipLogic::onEditShip() {
             case EmptySlotRefusal::None: break;
         }
     }
-    l_command->createModule(modules::Army_selectShip, info_);
+    openChild(modules::Army_selectShip, info_);
 }
 
 }  // namespace qf

@@ -89,8 +89,6 @@ void Army_createLogic::updateView(const FleetEditorArgs& args) {
 
 void Army_createLogic::destoryModule() {
     l_tools->setIsCreateArmy(false);
-    l_command->destoryModule(modules::Army_selectShip);
-    l_command->destoryModule(modules::Army_selectFlagShip);
 }
 
 void Army_createLogic::onButton_backClick() {

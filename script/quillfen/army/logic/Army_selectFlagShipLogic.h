@@ -19,7 +19,6 @@ public:
     void setView() override;
     void updateView(const FleetSlotArgs& slot) override;
 
-    void onImage_selectShipBgClick() { close(); }
     void onButton_upClick();
     void onButton_downClick();
     void onButton_confirmClick();

@@ -9,6 +9,7 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/CountSlider.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Views.h"
@@ -268,7 +269,7 @@ void Army_selectShipLogic::setKnob() {
 }
 
 void Army_selectShipLogic::onSliderMove(int percent) {
-    const Long n = floorToInt64(percent / 100.0 * static_cast<double>(maxShipNum_));
+    const Long n = countAtPercent(percent, maxShipNum_);
     if (n == seleShipNum_) return;
     curTonnage_ += static_cast<double>(n - seleShipNum_) * shipTon();
     seleShipNum_ = n;

@@ -24,7 +24,6 @@ public:
     void addCallBack() override;
     void updateView(const FleetSlotArgs& slot) override;
 
-    void onImage_selectShipBgClick() { close(); }
     void onButton_TJClick() { updateTabPageViewByType(1); }
     void onButton_HWClick() { updateTabPageViewByType(2); }
     void onButton_ZJClick() { updateTabPageViewByType(3); }

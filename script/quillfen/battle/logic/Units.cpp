@@ -209,10 +209,10 @@ void Unit::floatFigure(BattleType type, double figure, bool stackStyle) {
         digit.setAnchor(anchors::kCenter);
         digit.setPosition({minusAt.x + kDigitStep * static_cast<double>(at + 1), minusAt.y});
     }
-    // Figures are laid over the unit's own space, whose origin is its centre.
-    const Vec2 origin = size().center();
-    icon.setPosition(origin + look.start);
-    icon.run(act::sequence(act::moveTo(kFigureSeconds, origin + look.end), act::remove()));
+    // The points are in the unit's own space, whose origin is its bottom left: a flagship's picture's corner,
+    // and the very point of a stack, which has no size.
+    icon.setPosition(look.start);
+    icon.run(act::sequence(act::moveTo(kFigureSeconds, look.end), act::remove()));
 }
 
 Vec2 Unit::randomPointOfPicture() const {
@@ -303,6 +303,41 @@ Unit::Bombers Unit::launchBombers(Unit& target) {
     };
     (*launch)(kBombersPerVolley);
     return shared;
+}
+
+void Unit::bomb(Node& clock, Unit& target, std::int64_t damage, std::int64_t lost, Bombing bombing) {
+    BattleScene* battle = scene_.get();
+    if (!battle) return;
+    const std::int64_t share = ceilDiv(damage, kBombersPerVolley);
+    const double seconds = distance(target.position(), place) / kBomberSpeed;
+    const Bombers bombers = launchBombers(target);
+    const Weak<Unit> aim = &target;
+    const bool player = isPlayer(mode);
+    clock.after(seconds, [battle, aim, share, lost, bombers, player, bombing] {
+        Unit* hit = aim.get();
+        if (!hit) return;
+        auto& strike = static_cast<Armature&>(
+            battle->addBomberBattleEffect(std::make_unique<Armature>(battleEffect("gongji-hongzhaji"))));
+        strike.setPosition(battle->effectLayer().pointFromScene(hit->pointToScene(hit->size().center())));
+        if (bombing.fallingFigures) {
+            for (const double delay : kBombingFigures) {
+                hit->after(delay,
+                           [hit, share] { hit->showLossHp(BattleType::TYPE4, static_cast<double>(share)); });
+            }
+        }
+        strike.onCompleted({&strike, [&strike, aim, share, lost, bombers, bombing] {
+                                if (Unit* unit = aim.get(); unit && unit->active) {
+                                    if (bombing.lossesFirst) unit->showLoseNum(lost);
+                                    unit->showLossHp(BattleType::TYPE4, static_cast<double>(share));
+                                    if (!bombing.lossesFirst) unit->showLoseNum(lost);
+                                }
+                                strike.remove();
+                                for (const Weak<BomberBattle>& bomber : *bombers) {
+                                    if (bomber) bomber->flyBack();
+                                }
+                            }});
+        strike.play(player ? "gongji-lan" : "gongji-hong", Repeat::Once);
+    });
 }
 
 // Ship
@@ -470,35 +505,7 @@ void Ship::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
 }
 
 void Ship::bomberVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
-    BattleScene* battle = scene().get();
-    if (!battle) return;
-    const std::int64_t share = ceilDiv(damage, kBombersPerVolley);
-    const double seconds = distance(target.position(), place) / kBomberSpeed;
-    const Bombers bombers = launchBombers(target);
-    const Weak<Unit> aim = &target;
-    const bool player = isPlayer(mode);
-    after(seconds, [battle, aim, share, lost, bombers, player] {
-        Unit* hit = aim.get();
-        if (!hit) return;
-        auto& strike = static_cast<Armature&>(
-            battle->addBomberBattleEffect(std::make_unique<Armature>(battleEffect("gongji-hongzhaji"))));
-        strike.setPosition(battle->effectLayer().pointFromScene(hit->pointToScene(hit->size().center())));
-        for (const double delay : kBombingFigures) {
-            hit->after(delay,
-                       [hit, share] { hit->showLossHp(BattleType::TYPE4, static_cast<double>(share)); });
-        }
-        strike.onCompleted({&strike, [&strike, aim, share, lost, bombers] {
-                                if (Unit* unit = aim.get(); unit && unit->active) {
-                                    unit->showLoseNum(lost);
-                                    unit->showLossHp(BattleType::TYPE4, static_cast<double>(share));
-                                }
-                                strike.remove();
-                                for (const Weak<BomberBattle>& bomber : *bombers) {
-                                    if (bomber) bomber->flyBack();
-                                }
-                            }});
-        strike.play(player ? "gongji-lan" : "gongji-hong", Repeat::Once);
-    });
+    bomb(*this, target, damage, lost, {.lossesFirst = true, .fallingFigures = true});
 }
 
 // Hero
@@ -624,32 +631,8 @@ void Hero::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
 }
 
 void Hero::bomberVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
-    BattleScene* battle = scene().get();
-    if (!battle) return;
-    const std::int64_t share = ceilDiv(damage, kBombersPerVolley);
-    const double seconds = distance(target.position(), place) / kBomberSpeed;
-    const Bombers bombers = launchBombers(target);
-    const Weak<Unit> aim = &target;
-    const bool player = isPlayer(mode);
     // Bound to the target, so that the flagship's own end does not cancel the strike.
-    target.after(seconds, [battle, aim, share, lost, bombers, player] {
-        Unit* hit = aim.get();
-        if (!hit) return;
-        auto& strike = static_cast<Armature&>(
-            battle->addBomberBattleEffect(std::make_unique<Armature>(battleEffect("gongji-hongzhaji"))));
-        strike.setPosition(battle->effectLayer().pointFromScene(hit->pointToScene(hit->size().center())));
-        strike.onCompleted({&strike, [&strike, aim, share, lost, bombers] {
-                                if (Unit* unit = aim.get(); unit && unit->active) {
-                                    unit->showLossHp(BattleType::TYPE4, static_cast<double>(share));
-                                    unit->showLoseNum(lost);
-                                }
-                                strike.remove();
-                                for (const Weak<BomberBattle>& bomber : *bombers) {
-                                    if (bomber) bomber->flyBack();
-                                }
-                            }});
-        strike.play(player ? "gongji-lan" : "gongji-hong", Repeat::Once);
-    });
+    bomb(target, target, damage, lost, {.lossesFirst = false, .fallingFigures = false});
 }
 
 }  // namespace qf

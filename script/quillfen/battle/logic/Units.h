@@ -89,6 +89,13 @@ protected:
     using Bombers = std::shared_ptr<std::vector<Weak<BomberBattle>>>;
     /// Five bombers, each leaving 1/30 s after the one before it.
     Bombers launchBombers(Unit& target);
+    struct Bombing {
+        bool lossesFirst = false;     ///< the losses show before the damage figure
+        bool fallingFigures = false;  ///< each bomb shows a figure as it falls, before the strike ends
+    };
+    /// Bombers from this unit at `target`: the strike plays on it when they arrive, on `clock`'s timers, its
+    /// figures show when it is over, and the bombers fly back.
+    void bomb(Node& clock, Unit& target, std::int64_t damage, std::int64_t lost, Bombing bombing);
     [[nodiscard]] Vec2 randomPointOfPicture() const;
 
     virtual void laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) = 0;

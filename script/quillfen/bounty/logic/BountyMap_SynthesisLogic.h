@@ -15,8 +15,6 @@ public:
     void updateView(const int& itemId) override;
 
     void onButton_hcClick();
-    void onButton_confirmClick() { close(); }
-    void onImage_selectShipBgClick() { close(); }
 
 private:
     void onComposed(const CommonResultMsgMessage& answer);

@@ -105,7 +105,7 @@ void Bounty_MapLogic::onButton_confirmClick() {
 void Bounty_MapLogic::onButton_hcClick() {
     const int mapId = shown_;
     close();
-    if (mapId) l_command->createModule(modules::BountyMap_Synthesis, mapId);
+    if (mapId) openChild(modules::BountyMap_Synthesis, mapId);
 }
 
 void Bounty_MapLogic::onGenerated(const CommonResultMsgMessage& answer) {

@@ -25,7 +25,6 @@ public:
     void onButton_rClick();
     void onButton_confirmClick();
     void onButton_hcClick();
-    void onImage_selectShipBgClick() { close(); }
 
 private:
     void showInfo(int page);

@@ -27,14 +27,10 @@ void Bounty_MenuLogic::updateView(const PointMenuArgs& /*args*/) {
 
 void Bounty_MenuLogic::destoryModule() {
     l_framework->emit(g_signal_SHOW_QUEUE_LIST);
-    l_command->destoryModule(modules::Bounty_Map);
-    l_command->destoryModule(modules::BountyMap_Synthesis);
-    l_command->destoryModule(modules::Bounty_MonsterInfo);
-    l_command->destoryModule(modules::Bounty_MineInfo);
 }
 
 void Bounty_MenuLogic::onButton_14Click() {
-    l_command->createModule(modules::Bounty_Map, {.infoType = argu().infoType});
+    openChild(modules::Bounty_Map, {.infoType = argu().infoType});
 }
 
 void Bounty_MenuLogic::onButton_15Click() {
@@ -54,7 +50,7 @@ void Bounty_MenuLogic::onPoints(const GetExploreInfoBackMessage& answer) {
     const WireExplorePoint& point = answer.exploreList.front();
     const auto panel = point.infoType == toInt(PointKind::Exploration) ? modules::Bounty_MineInfo
                                                                        : modules::Bounty_MonsterInfo;
-    l_command->createModule(panel, {.point = point, .canDelete = true});
+    openChild(panel, {.point = point, .canDelete = true});
 }
 
 }  // namespace qf

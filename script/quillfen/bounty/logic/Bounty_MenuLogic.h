@@ -14,7 +14,6 @@ public:
     void updateView(const PointMenuArgs& args) override;
     void destoryModule() override;
 
-    void onScrollView_1Click() { close(); }
     void onButton_14Click();
     void onButton_15Click();
     void onButton_16Click();

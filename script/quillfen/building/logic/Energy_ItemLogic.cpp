@@ -44,7 +44,8 @@ std::string resourceName(ResourceType type) {
 
 void Energy_ItemLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_UPDATERES, &Energy_ItemLogic::updateResource);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Energy_ItemLogic::onResult);
+    // A donation from any screen.
+    hear(CG_LEAGUECONTRIBUTE, &Energy_ItemLogic::onResult);
     l_framework->addSlot2Signal(this, GC_GETLEAGUEINFO, &Energy_ItemLogic::updateLeagueresource);
 }
 
@@ -99,7 +100,7 @@ void Energy_ItemLogic::updateResource(const UpdateResMessage& update) const {
 }
 
 void Energy_ItemLogic::onResult(const CommonResultMsgMessage& result) const {
-    if (result.answers(CG_LEAGUECONTRIBUTE) && result.succeeded()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
+    if (result.succeeded()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
 }
 
 void Energy_ItemLogic::updateLeagueresource(const GetLeagueInfoBackMessage& league) const {

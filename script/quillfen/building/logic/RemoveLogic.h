@@ -14,7 +14,6 @@ class RemoveLogic final : public Logic<RemoveControl, BuildingData> {
 public:
     void updateView(const BuildingData& building) override;
 
-    void onButton_CloseClick() { close(); }
     void onButton_RemoveClick();
     void onButton_NowRemoveClick();
 

@@ -19,12 +19,7 @@ constexpr std::size_t kColumns = 3;
 }  // namespace
 
 void Defense_InfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_TEMPLATE_LIST, &Defense_InfoLogic::fill);
-    l_framework->addSlot2Signal(this, GC_RE_SOLDIER_LIST, &Defense_InfoLogic::fill);
-}
-
-void Defense_InfoLogic::destoryModule() {
-    l_command->destoryModule(modules::Defense_Building);
+    redrawOn(&Defense_InfoLogic::fill, GC_RE_TEMPLATE_LIST, GC_RE_SOLDIER_LIST);
 }
 
 void Defense_InfoLogic::fill() {

@@ -10,7 +10,6 @@ class Defense_InfoLogic final : public PartLogic<Defense_InfoControl, BuildingDa
 public:
     void addSlot() override;
     void updateView(const BuildingData& /*building*/) override { fill(); }
-    void destoryModule() override;
 
 private:
     void fill();

@@ -25,7 +25,7 @@ void Defense_ItemLogic::updateView(const DefenseTemplate& defense) {
 }
 
 void Defense_ItemLogic::onImage_itembgClick() {
-    l_command->createModule(modules::Defense_Building, defense_);
+    openChild(modules::Defense_Building, defense_);
 }
 
 }  // namespace qf

@@ -11,8 +11,7 @@
 namespace qf {
 
 void Base_ShipInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_SOLDIER_LIST, &Base_ShipInfoLogic::updateShip);
-    l_framework->addSlot2Signal(this, GC_SOLDIER_UPDATE, &Base_ShipInfoLogic::updateShip);
+    redrawOn(&Base_ShipInfoLogic::updateShip, GC_RE_SOLDIER_LIST, GC_SOLDIER_UPDATE);
 }
 
 void Base_ShipInfoLogic::updateView() {

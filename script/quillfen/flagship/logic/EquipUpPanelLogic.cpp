@@ -45,17 +45,12 @@ void EquipUpPanelLogic::setView() {
 }
 
 void EquipUpPanelLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &EquipUpPanelLogic::onResult);
     l_framework->addSlot2Signal(this, g_signal_HERO_EQUIP, &EquipUpPanelLogic::onPieceUpdate);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_ITEM, &EquipUpPanelLogic::onBagChanged);
 }
 
 void EquipUpPanelLogic::updateView(const EquipPieceArgs& /*args*/) {
     build();
-}
-
-void EquipUpPanelLogic::destoryModule() {
-    l_command->destoryModule(modules::EquipUpPanel_Pop);
 }
 
 Shared<EquipRecord> EquipUpPanelLogic::piece() const {
@@ -144,8 +139,8 @@ void EquipUpPanelLogic::check() {
 
 void EquipUpPanelLogic::onButton_UpClick() {
     if (!shown_) return;
-    l_msgSender->sendMessage(CG_HERO_EQUIP_LEVELUP,
-                             {.equipId = shown_->id, .toLevel = nextLevel(shown_->equipLevel)});
+    ask(CG_HERO_EQUIP_LEVELUP, {.equipId = shown_->id, .toLevel = nextLevel(shown_->equipLevel)},
+        &EquipUpPanelLogic::onResult);
 }
 
 void EquipUpPanelLogic::onButton_quickUpClick() {
@@ -154,24 +149,23 @@ void EquipUpPanelLogic::onButton_quickUpClick() {
     for (const EquipMaterial& material : shown_->needItems) {
         held.push_back({material.num, l_profile->item->getItemCount(material.itemId)});
     }
-    l_msgSender->sendMessage(CG_HERO_EQUIP_LEVELUP,
-                             {.equipId = shown_->id, .toLevel = quickLevelTarget(shown_->equipLevel, held)});
+    ask(CG_HERO_EQUIP_LEVELUP, {.equipId = shown_->id, .toLevel = quickLevelTarget(shown_->equipLevel, held)},
+        &EquipUpPanelLogic::onResult);
 }
 
 void EquipUpPanelLogic::onButton_upClassClick() {
-    if (shown_) l_msgSender->sendMessage(CG_HERO_EQUIP_UPGRADE, {.equipId = shown_->id});
+    if (!shown_) return;
+    ask(CG_HERO_EQUIP_UPGRADE, {.equipId = shown_->id}, [](const CommonResultMsgMessage& answer) {
+        l_QvTipsLabel->alertResult("CG_HERO_EQUIP_UPGRADE_", answer.result);
+    });
 }
 
 void EquipUpPanelLogic::onResult(const CommonResultMsgMessage& answer) {
-    if (answer.answers(CG_HERO_EQUIP_LEVELUP)) {
-        // A piece that has come all the way has nothing more to show.
-        const bool complete =
-            answer.succeeded() && shown_ && shown_->equipClass <= 0 && shown_->equipLevel == kTopEquipLevel;
-        if (complete) goBack();
-        l_QvTipsLabel->alertResult("CG_HERO_EQUIP_LEVELUP_", answer.result);
-    } else if (answer.answers(CG_HERO_EQUIP_UPGRADE)) {
-        l_QvTipsLabel->alertResult("CG_HERO_EQUIP_UPGRADE_", answer.result);
-    }
+    // A piece that has come all the way has nothing more to show.
+    const bool complete =
+        answer.succeeded() && shown_ && shown_->equipClass <= 0 && shown_->equipLevel == kTopEquipLevel;
+    if (complete) goBack();
+    l_QvTipsLabel->alertResult("CG_HERO_EQUIP_LEVELUP_", answer.result);
 }
 
 void EquipUpPanelLogic::onPieceUpdate(const Shared<EquipRecord>& updated) {

@@ -17,10 +17,7 @@ public:
     void setView() override;
     void addSlot() override;
     void updateView(const EquipPieceArgs& args) override;
-    void destoryModule() override;
 
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onButton_UpClick();
     void onButton_quickUpClick();
     void onButton_upClassClick();

@@ -35,7 +35,7 @@ void EquipUpPanel_ItemLogic::draw() {
 
 void EquipUpPanel_ItemLogic::openMerge() {
     if (cell_.inert || cell_.itemId == 0) return;
-    l_command->createModule(modules::EquipUpPanel_Pop, {.itemId = cell_.itemId, .update = false});
+    openChild(modules::EquipUpPanel_Pop, {.itemId = cell_.itemId, .update = false});
 }
 
 void EquipUpPanel_ItemLogic::onBagChanged(const std::vector<ItemChange>& changes) {

@@ -12,6 +12,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/network/client2server/Hero.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 
@@ -24,10 +25,6 @@ constexpr int kSlots = 4;
 
 void EquipUpPanel_PopLogic::setView() {
     preloadSynthesis();
-}
-
-void EquipUpPanel_PopLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &EquipUpPanel_PopLogic::onResult);
 }
 
 std::optional<int> EquipUpPanel_PopLogic::targetItemId() const {
@@ -76,16 +73,16 @@ void EquipUpPanel_PopLogic::onButton_hcClick() {
         return;
     }
     busy_ = true;
-    l_msgSender->sendMessage(CG_HERO_EQUIPITEM_LEVELUP, {.itemId = recipe_->first});
+    ask(CG_HERO_EQUIPITEM_LEVELUP, {.itemId = recipe_->first}, &EquipUpPanel_PopLogic::onResult,
+        &EquipUpPanel_PopLogic::onRefused);
 }
 
-void EquipUpPanel_PopLogic::onResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_HERO_EQUIPITEM_LEVELUP)) return;
-    if (!answer.succeeded()) {
-        busy_ = false;
-        l_QvTipsLabel->alertResult("CG_HERO_EQUIPITEM_LEVELUP_", answer.result);
-        return;
-    }
+void EquipUpPanel_PopLogic::onRefused(const Refusal& refusal) {
+    busy_ = false;
+    toastRefusal("CG_HERO_EQUIPITEM_LEVELUP_", refusal);
+}
+
+void EquipUpPanel_PopLogic::onResult() {
     playSynthesis(*view->Image_Map, {this, &EquipUpPanel_PopLogic::onMerged});
 }
 

@@ -14,7 +14,6 @@ namespace qf {
 class EquipUpPanel_PopLogic final : public Logic<EquipUpPanel_PopControl, EquipUpArgs> {
 public:
     void setView() override;
-    void addSlot() override;
     void updateView(const EquipUpArgs& args) override;
 
     void onButton_hcClick();
@@ -27,7 +26,8 @@ public:
 
 private:
     void closePop();
-    void onResult(const CommonResultMsgMessage& answer);
+    void onResult();
+    void onRefused(const Refusal& refusal);
     void onMerged();
 
     std::optional<Recipe> recipe_;

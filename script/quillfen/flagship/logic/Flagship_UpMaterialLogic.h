@@ -16,8 +16,6 @@ public:
     void updateView(const MaterialPick& pick) override;
 
     void onButton_6Click();
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
 
     /// The marked ids, in the order marked.
     [[nodiscard]] const std::vector<Long>& selection() const { return selected_; }

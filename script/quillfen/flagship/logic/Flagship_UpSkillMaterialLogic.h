@@ -16,8 +16,6 @@ public:
     void addSlot() override;
 
     void onButton_8Click();
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
 
 private:
     void onHeldSkills(const GetAllRoleSkillsBackMessage& message);

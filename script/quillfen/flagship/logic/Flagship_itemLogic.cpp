@@ -38,8 +38,7 @@ void Flagship_itemLogic::onImage_bgClick() {
         onTap_(*this);
         return;
     }
-    if (l_command->getModuleByName(modules::Ship_Info)) l_command->destoryModule(modules::Ship_Info);
-    l_command->createModule(modules::Ship_Info, hero_);
+    l_command->reopenModule(modules::Ship_Info, hero_);
 }
 
 void Flagship_itemLogic::draw(const Shared<HeroRecord>& hero) {

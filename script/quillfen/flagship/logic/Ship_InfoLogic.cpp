@@ -19,6 +19,7 @@
 #include "script/quillfen/flagship/logic/Ship_ParamInfo3Logic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfo4Logic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfoLogic.h"
+#include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/StatPairs.h"
 
 namespace qf {
@@ -29,15 +30,10 @@ constexpr Color kHull = Color::rgb(0xff9d0e);
 constexpr Color kDimmed = Color::rgb(0x8c8c8c);
 constexpr Color kPlain = Color::rgb(0xffffff);
 constexpr double kSkillsCardHeight = 180;
-constexpr int kTopEquipLevel = 10;
 
 void showBar(Text& label, LoadingBar& bar, double value, double maximum) {
     label.setText(numberText(value) + "/" + numberText(maximum));
     bar.setPercent(barPercent(value, maximum));
-}
-
-bool isFullyUpgraded(const EquipRecord& piece) {
-    return piece.equipLevel == kTopEquipLevel && piece.equipClass == 0;
 }
 
 }  // namespace
@@ -66,7 +62,13 @@ Shared<HeroRecord> Ship_InfoLogic::shown() const {
 
 void Ship_InfoLogic::draw() {
     const auto hero = shown();
-    if (!hero) return;
+    showActions(hero && !hero->preview);
+    if (!hero) {
+        // Nothing to measure: the bars stand empty.
+        for (LoadingBar* bar : {view->LoadingBar_JY, view->LoadingBar_cx, view->LoadingBar_ss})
+            bar->setPercent(0);
+        return;
+    }
     if (!hero->heroEquipList && !hero->preview)
         l_msgSender->sendMessage(CG_GET_HERO_EQUIP_LIST, {.heroId = hero->id});
     view->Text_Name->setText(hero->name);
@@ -78,10 +80,13 @@ void Ship_InfoLogic::draw() {
     view->label_hp->setColor(injured ? kInjuredHull : kHull);
     updateParamPanel(tabType_.value_or(TabType::Tab2));
     view->Sprite_ICDB->logic->updateView(hero);
-    const bool acts = !hero->preview;
+}
+
+void Ship_InfoLogic::showActions(bool shown) {
+    // Without a flagship of the player's own, there is nothing to act on.
     for (Button* button :
          {view->button_exp, view->button_energy, view->button_hp, view->Button_20, view->Button_21}) {
-        button->setVisible(acts);
+        button->setVisible(shown);
     }
 }
 
@@ -116,9 +121,9 @@ void Ship_InfoLogic::onButton_hpClick() {
 }
 
 void Ship_InfoLogic::openItems(ItemBranch branch, bool hasLimit) {
+    if (!argu()) return;
     // A panel already open for another bar is built anew for this one.
-    if (l_command->getModuleByName(modules::EquipUsePanel)) l_command->destoryModule(modules::EquipUsePanel);
-    l_command->createModule(modules::EquipUsePanel, {.itemType = toInt(ItemType::Flagship),
+    l_command->reopenModule(modules::EquipUsePanel, {.itemType = toInt(ItemType::Flagship),
                                                      .itemBranch = toInt(branch),
                                                      .hasLimit = hasLimit,
                                                      .heroId = argu()->id});
@@ -133,15 +138,13 @@ void Ship_InfoLogic::onButton_21Click() {
 }
 
 void Ship_InfoLogic::openUpgrade(FlagshipUpArgs::Page page) {
-    if (isPreview()) return;
+    if (!argu() || isPreview()) return;
     // One open for another flagship or page is built anew for this one.
-    if (l_command->getModuleByName(modules::FlagshipUpPanel))
-        l_command->destoryModule(modules::FlagshipUpPanel);
-    l_command->createModule(modules::FlagshipUpPanel, {.heroId = argu()->id, .type = page});
+    l_command->reopenModule(modules::FlagshipUpPanel, {.heroId = argu()->id, .type = page});
 }
 
 void Ship_InfoLogic::onButton_UpgradeClick() {
-    if (equipInfo_ && !isPreview())
+    if (argu() && equipInfo_ && !isPreview())
         l_command->createModule(modules::EquipUpPanel, {.heroId = argu()->id, .pieceId = *equipInfo_});
 }
 

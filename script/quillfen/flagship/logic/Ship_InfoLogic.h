@@ -36,6 +36,7 @@ public:
 private:
     /// The flagship as the store now holds it, or the preview it was opened with; null once it is gone.
     [[nodiscard]] Shared<HeroRecord> shown() const;
+    void showActions(bool shown);
     [[nodiscard]] bool isPreview() const { return argu() && argu()->preview; }
     void draw();
     void updateParamPanel(TabType tab);

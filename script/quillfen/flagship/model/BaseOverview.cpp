@@ -11,8 +11,6 @@
 namespace qf {
 namespace {
 
-/// The row of the initial role sheet that holds a new city's limits.
-constexpr int kInitialRole = 1;
 /// Bonuses count in ten-thousandths.
 constexpr double kBonusUnit = 10000;
 

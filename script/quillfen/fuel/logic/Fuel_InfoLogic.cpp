@@ -4,6 +4,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
@@ -28,7 +29,6 @@ double secondsLeft() {
 }
 
 void fuelResultClick(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_PRODUCEFUEL)) return;
     l_QvTipsLabel->alertResult("CG_PRODUCEFUEL_", answer.result);
     if (!answer.succeeded()) return;
     l_command->destoryModule(modules::BuildingPanel);
@@ -38,7 +38,8 @@ void fuelResultClick(const CommonResultMsgMessage& answer) {
 }  // namespace
 
 void Fuel_InfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, fuelResultClick);
+    // The production screen sends it.
+    hear(CG_PRODUCEFUEL, fuelResultClick);
 }
 
 void Fuel_InfoLogic::updateView(const BuildingData& /*plant*/) {
@@ -47,12 +48,8 @@ void Fuel_InfoLogic::updateView(const BuildingData& /*plant*/) {
     updateQueueInfo();
 }
 
-void Fuel_InfoLogic::destoryModule() {
-    l_command->destoryModule(modules::Fuel_Production);
-}
-
 void Fuel_InfoLogic::onButton_RightClick() {
-    l_command->createModule(modules::Fuel_Production);
+    openChild(modules::Fuel_Production);
 }
 
 void Fuel_InfoLogic::onButton_jsClick() {

@@ -11,7 +11,6 @@ class Fuel_InfoLogic final : public PartLogic<Fuel_InfoControl, BuildingData> {
 public:
     void addSlot() override;
     void updateView(const BuildingData& plant) override;
-    void destoryModule() override;
 
     void onButton_RightClick();
     void onButton_jsClick();

@@ -79,9 +79,16 @@ void HomeMainLogic::requestMsg() {
 
 void HomeMainLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ONLINE_GIFT, &HomeMainLogic::setOnLineGift);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &HomeMainLogic::onMessageResult);
-    l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &HomeMainLogic::setRecommendTask);
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &HomeMainLogic::setRecommendTask);
+    // What the side buttons' screens claim, and the missions claimed anywhere.
+    hear(CG_GET_RECHARGE_REWARD,
+         [this](const CommonResultMsgMessage& answer) { onCardResult(answer.succeeded()); });
+    hear(CG_USE_ONLINE_GIFT, [this](const CommonResultMsgMessage& answer) {
+        if (answer.succeeded()) onGiftClaimed();
+    });
+    hear(CG_COMPLETE_MISSION, [this](const CommonResultMsgMessage& answer) {
+        if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
+    });
+    redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);
@@ -186,16 +193,6 @@ void HomeMainLogic::updateDefineState() {
     if (threatened) l_audioUtils->playEffect(sounds::kAlarm);
     view->Button_13->setVisible(threatened);
     view->AttackNode->setVisible(attacked);
-}
-
-void HomeMainLogic::onMessageResult(const CommonResultMsgMessage& message) {
-    if (message.answers(CG_GET_RECHARGE_REWARD)) {
-        onCardResult(message.succeeded());
-    } else if (message.answers(CG_USE_ONLINE_GIFT) && message.succeeded()) {
-        onGiftClaimed();
-    } else if (message.answers(CG_COMPLETE_MISSION) && message.succeeded()) {
-        after(kAfterOtherSlots, [this] { setRecommendTask(); });
-    }
 }
 
 void HomeMainLogic::onButton_TaskClick() {

@@ -48,7 +48,6 @@ private:
     void updateDefineState();
     void playeAttackAni();
     void setActSwitch();
-    void onMessageResult(const CommonResultMsgMessage& message);
 
     // The two reward buttons, in HomeMainRewards.cpp.
     void setOnLineGift();

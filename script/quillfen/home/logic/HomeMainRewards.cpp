@@ -22,7 +22,6 @@ namespace qf {
 namespace {
 
 constexpr Color kClaimColor{0, 254, 18};
-constexpr int kMonthCardReward = 3;
 
 }  // namespace
 
@@ -85,7 +84,8 @@ void HomeMainLogic::onMonthCards(const GetMonthCardsBackMessage& message) {
 
 void HomeMainLogic::onCodebtnClick() {
     l_audioUtils->playEffect(sounds::kButton);
-    l_msgSender->sendMessage(CG_GET_RECHARGE_REWARD, {.rewardType = kMonthCardReward});
+    l_msgSender->sendMessage(CG_GET_RECHARGE_REWARD,
+                             {.rewardType = GetRechargeRewardMessage::kMonthCardReward});
 }
 
 void HomeMainLogic::onCardResult(bool granted) {

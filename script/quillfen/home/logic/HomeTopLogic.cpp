@@ -27,6 +27,7 @@
 #include "script/quillfen/home/logic/MerQueueManager.h"
 #include "script/quillfen/queue/control/QueueControl.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/quillfen/ship/model/Shipyard.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/vip/Modules.h"
 
@@ -40,8 +41,6 @@ constexpr std::string_view kFloatLayout = "image/wenzi.csb";
 constexpr double kFloatSeconds = 1.2;
 constexpr double kHiddenAboveScreen = 100;
 constexpr Color kLapsedVipTint{180, 180, 180};
-/// The one refusal that makes no sound, of CG_CREATE_SOLDIER.
-constexpr std::string_view kSilentProductionResult = "5";
 
 std::string amountText(ResourceType type) {
     return StringUtil::shortNumber(static_cast<double>(l_profile->city->getResourceByType(type)));
@@ -70,10 +69,11 @@ void HomeTopLogic::requestMsg() {
 }
 
 void HomeTopLogic::addSlot() {
+    // Not a redrawOn: each change floats its own difference, and one that comes as the bar is shown again
+    // would be drawn without its float.
     l_framework->addSlot2Signal(this, GC_GETCITYINFO, &HomeTopLogic::updateResource);
     l_framework->addSlot2Signal(this, GC_UPDATERES, &HomeTopLogic::updateResource);
-    l_framework->addSlot2Signal(this, GC_ROLEINFO_SEND, &HomeTopLogic::updateRoleInfo);
-    l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, &HomeTopLogic::updateRoleInfo);
+    redrawOn(&HomeTopLogic::updateRoleInfo, GC_ROLEINFO_SEND, g_signal_Update_Role_Data);
     l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, &HomeTopLogic::refreshUI);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);
@@ -158,7 +158,7 @@ void HomeTopLogic::setVipInfo() {
 }
 
 void HomeTopLogic::commonMsgErrorCallBack(const Refusal& refusal) {
-    const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.result == kSilentProductionResult;
+    const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.is(ProductionResult::Built);
     if (!silent) l_audioUtils->playEffect(sounds::kError);
 }
 

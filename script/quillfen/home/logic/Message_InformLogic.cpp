@@ -15,7 +15,9 @@ void Message_InformLogic::requestMsg() {
 
 void Message_InformLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETALL_MESSAGEPUSHSWITCH, &Message_InformLogic::showPushSetting);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Message_InformLogic::onResult);
+    // The rows' switches, refused with one text whatever the code.
+    hear(
+        CG_OPENORCOLSE_MESSAGEPUSHSWITCH, [] {}, [this](const Refusal& refusal) { onResult(refusal); });
 }
 
 void Message_InformLogic::showPushSetting(const GetAllMessagePushSwitchBackMessage& message) {
@@ -25,8 +27,7 @@ void Message_InformLogic::showPushSetting(const GetAllMessagePushSwitchBackMessa
     }
 }
 
-void Message_InformLogic::onResult(const CommonResultMsgMessage& message) {
-    if (!message.answers(CG_OPENORCOLSE_MESSAGEPUSHSWITCH) || message.succeeded()) return;
+void Message_InformLogic::onResult(const Refusal& /*refusal*/) {
     l_QvTipsLabel->alert(l_lang->getClientText("CG_OPENORCOLSE_MESSAGEPUSHSWITCH_RESULT_2"), SHOWTYPE::DOWN);
 }
 

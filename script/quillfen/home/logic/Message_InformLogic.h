@@ -15,7 +15,7 @@ public:
 
 private:
     void showPushSetting(const GetAllMessagePushSwitchBackMessage& message);
-    void onResult(const CommonResultMsgMessage& message);
+    void onResult(const Refusal& refusal);
 };
 
 }  // namespace qf

@@ -41,8 +41,9 @@ void ChuangJianJueSeLogic::setView() {
 }
 
 void ChuangJianJueSeLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_CREATE_ROLE_SEND, &ChuangJianJueSeLogic::onCreateAnswer);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &ChuangJianJueSeLogic::onCommonResult);
+    // The login flow may also ask for a role.
+    hear(CG_ROLE_CREATE_REV, &ChuangJianJueSeLogic::onCreateAnswer, &ChuangJianJueSeLogic::onCreateRefused);
+    hear(CG_CHANGE_NAMES, &ChuangJianJueSeLogic::onCommonResult);
 }
 
 void ChuangJianJueSeLogic::updateView(const RoleFormArgs& /*args*/) {
@@ -111,10 +112,12 @@ void ChuangJianJueSeLogic::onCreateAnswer(const CreateRoleSendMessage& message) 
     if (isCreate()) showResult(std::to_string(message.status));
 }
 
+void ChuangJianJueSeLogic::onCreateRefused(const Refusal& refusal) {
+    if (isCreate()) showResult(refusal.result);
+}
+
 void ChuangJianJueSeLogic::onCommonResult(const CommonResultMsgMessage& message) {
-    if (isCreate() ? message.answers(CG_ROLE_CREATE_REV) : message.answers(CG_CHANGE_NAMES)) {
-        showResult(message.result);
-    }
+    if (!isCreate()) showResult(message.result);
 }
 
 void ChuangJianJueSeLogic::showResult(const std::string& result) {

@@ -6,6 +6,7 @@
 namespace qf {
 
 struct CommonResultMsgMessage;
+struct Refusal;
 struct CreateRoleSendMessage;
 
 /// Picks a role's name, city name and portrait: for a new role, or anew for the present one.
@@ -30,6 +31,7 @@ private:
     void addPortraitRow(const std::string& img);
     void choosePortrait(const std::string& img);
     void onCreateAnswer(const CreateRoleSendMessage& message);
+    void onCreateRefused(const Refusal& refusal);
     void onCommonResult(const CommonResultMsgMessage& message);
     void showResult(const std::string& result);
 

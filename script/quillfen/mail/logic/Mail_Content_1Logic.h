@@ -4,14 +4,9 @@
 #include <string>
 
 #include "script/quillfen/mail/control/Mail_Content_1Control.h"
-#include "script/quillfen/mail/model/LineStyle.h"
+#include "script/quillfen/mail/model/MailBody.h"
 
 namespace qf {
-
-struct LineRowArgs {
-    LineStyle ADType = LineStyle::Reader;
-    std::optional<std::string> text1, text2, value1, value2;
-};
 
 class Mail_Content_1Logic final : public PartLogic<Mail_Content_1Control, LineRowArgs> {
 public:

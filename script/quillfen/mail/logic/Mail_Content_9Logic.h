@@ -4,14 +4,9 @@
 #include <string>
 
 #include "script/quillfen/mail/control/Mail_Content_9Control.h"
+#include "script/quillfen/mail/model/MailBody.h"
 
 namespace qf {
-
-struct ItemRowArgs {
-    int rtype{};
-    int id{};
-    std::optional<std::string> num;
-};
 
 /// An item that a mail brings: its picture, name and count.
 class Mail_Content_9Logic final : public PartLogic<Mail_Content_9Control, ItemRowArgs> {

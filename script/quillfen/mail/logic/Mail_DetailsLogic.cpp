@@ -25,28 +25,15 @@
 #include "script/quillfen/mail/logic/Mail_Content_6Logic.h"
 #include "script/quillfen/mail/logic/Mail_ParagraphLogic.h"
 #include "script/quillfen/mail/logic/Mail_ResultLogic.h"
+#include "script/quillfen/mail/model/MailBody.h"
 #include "script/quillfen/mail/model/MailTexts.h"
 
 namespace qf {
 namespace {
 
 constexpr std::string_view kLetterPicture = "image/panel/youjian_peitu_1.png";
-/// Award types that a report's resources hold besides resources: items, and one that is not shown.
-constexpr int kItemAward = 13;
-constexpr int kHiddenAward = 16;
-
 std::string text(std::string_view key) {
     return l_lang->getClientText(key);
-}
-
-std::optional<int> wholeNumber(std::string_view value) {
-    const auto number = toNumber(value);
-    if (!number || *number < -2e9 || *number > 2e9) return std::nullopt;
-    return static_cast<int>(*number);
-}
-
-std::string piece(const std::vector<std::string>& pieces, std::size_t n) {
-    return n >= 1 && n <= pieces.size() ? pieces[n - 1] : std::string{};
 }
 
 }  // namespace
@@ -141,40 +128,13 @@ void Mail_DetailsLogic::buildBody() {
             view->label_MailTitle->setText(mail.title);
             view->label_Fromer->setText(mail.sendName);
             addContent(mail.desc.value_or(""));
-            addNoticeExtras();
+            addBody(noticeExtras(mail));
             return;
         case MailType::Mail4: return addReportBody();
         default:
             view->label_Fromer->setText(mail.sendName);
             addContent(mail.context);
             return;
-    }
-}
-
-void Mail_DetailsLogic::addNoticeExtras() {
-    const MailRecord& mail = *mail_;
-    if (mail.is(MailTemplate::AllianceWarReward) || mail.is(MailTemplate::TerritoryReward)) {
-        const auto reward = StringUtil::split(piece(StringUtil::split(mail.context, '|'), 1), ',');
-        const auto rtype = wholeNumber(piece(reward, 1));
-        const auto id = wholeNumber(piece(reward, 2));
-        if (!rtype || !id) return;
-        addTitle(text("MAIL_ALERT_TEXT_1"));
-        addBoxs({{.rtype = *rtype, .id = *id, .num = piece(reward, 3)}});
-        return;
-    }
-    if (!mail.is(MailTemplate::AllianceScore)) return;
-    const auto pieces = StringUtil::split(mail.context, ',');
-    if (const std::string points = piece(pieces, 1); !points.empty()) {
-        addContent(l_lang->getClientText("Mail_DetailsLogic_lianMengJiFen", points));
-    }
-    const std::string rewards = piece(pieces, 2);
-    if (rewards.empty()) return;
-    addTitle(text("Mail_DetailsLogic_jiangLiZiYuan"));
-    for (const std::string& entry : StringUtil::split(rewards, ';')) {
-        const auto parts = StringUtil::split(entry, '|');
-        const auto rtype = wholeNumber(piece(parts, 1));
-        if (!rtype) continue;
-        addResources({.rtype = *rtype, .numbering = RewardNumbering::Alliance, .have = piece(parts, 2)});
     }
 }
 
@@ -191,7 +151,7 @@ void Mail_DetailsLogic::addReportBody() {
     switch (MailTemplate{mail.mailBeanId}) {
         case MailTemplate::Scout:
             view->Image_MailBg->setImage("image/panel/youjian_peitu_8.png");
-            addScoutBody();
+            addBody(scoutBody(mail));
             break;
         case MailTemplate::StarResources:
         case MailTemplate::Explore:
@@ -200,19 +160,12 @@ void Mail_DetailsLogic::addReportBody() {
                                              ? "image/panel/youjian_peitu_7.png"
                                              : "image/panel/youjian_peitu_3.png");
             const auto resources = Json::parse(mail.context)["resources"].text();
-            if (resources && !resources->empty()) addResourceInfo(*resources, false);
+            if (resources && !resources->empty()) addBody(spoils(*resources, false));
             break;
         }
         case MailTemplate::PlainText: view->Image_MailBg->setImage("image/panel/youjian_peitu_3.png"); break;
         case MailTemplate::PersonalTarget:
-        case MailTemplate::WorldTarget: {
-            const auto& goals = l_cfg2profile->target_goal;
-            const auto item = wholeNumber(goals.getGoalItem(mail.context));
-            addTitle(text("MAIL_ALERT_TEXT_1"));
-            if (item)
-                addBoxs({{.rtype = 3, .id = *item, .num = std::string{goals.getGoalNum(mail.context)}}});
-            break;
-        }
+        case MailTemplate::WorldTarget: addBody(targetReward(mail)); break;
         default: break;
     }
     view->Button_Delete->setVisible(true);
@@ -221,59 +174,11 @@ void Mail_DetailsLogic::addReportBody() {
     view->Button_Details->setVisible(false);
 }
 
-/// A line in the plain style, or a ship and its count in the style of values.
-void Mail_DetailsLogic::addLine(const std::string& line) {
-    addView<Mail_Content_1Control>(*view->ListView_Details,
-                                   {.ADType = LineStyle::Reader, .text1 = line, .text2 = ""});
-}
-
-void Mail_DetailsLogic::addValueLine(const std::string& line) {
-    addView<Mail_Content_1Control>(*view->ListView_Details, {.ADType = LineStyle::Values, .text1 = line});
-}
-
-/// Each ship design of `ids` with the count at its place in `counts`, or "unknown" where there is none.
-void Mail_DetailsLogic::addShips(const std::string& ids, const std::string& counts, std::string_view indent) {
-    const auto designs = StringUtil::split(ids, '|');
-    const auto numbers = StringUtil::split(counts, '|');
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        const std::string count =
-            i < numbers.size() ? numbers[i] : text("Mail_DetailsLogic_RECONNOITRE_UNKNOWN");
-        const std::string name{l_cfg2profile->ship_Parts_Ship_Templet.getTemplateName(designs[i])};
-        addValueLine(std::string{indent} + name + text("PUBLIC_COLON") + "  " + count);
-    }
-}
-
 void Mail_DetailsLogic::addWarningBody() {
     const MailRecord& mail = *mail_;
     if (mail.desc) view->label_MailTitle->setText(*mail.desc);
     view->label_Fromer->setText(mail.sendName);
-    const auto d = StringUtil::split(mail.context, ',');
-    const std::string colon = text("PUBLIC_COLON");
-    const auto part = [&](std::size_t n, std::string_view known, std::string_view unknown) {
-        const std::string value = piece(d, n);
-        return value.empty() ? text(unknown) : text(known) + colon + value;
-    };
-    const auto arrival = toLong(piece(d, 2));
-    addLine(arrival ? l_lang->getClientText("Mail_DetailsLogic_arriveTime_1", mailDate(*arrival))
-                    : text("Mail_DetailsLogic_arriveTime_0"));
-    addLine(part(3, "Mail_DetailsLogic_RECONNOITRE_RESULT_11", "Mail_DetailsLogic_RECONNOITRE_RESULT_10"));
-    addLine(part(4, "Mail_DetailsLogic_RECONNOITRE_RESULT_21", "Mail_DetailsLogic_RECONNOITRE_RESULT_20") +
-            "  " +
-            part(5, "Mail_DetailsLogic_RECONNOITRE_RESULT_31", "Mail_DetailsLogic_RECONNOITRE_RESULT_30"));
-    if (const std::string skills = piece(d, 8); !skills.empty()) {
-        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_41") + colon);
-        for (const std::string& skill : StringUtil::split(skills, '|')) {
-            if (!skill.empty()) addLine("    " + std::string{l_cfg2profile->skill_Skill.getSkillName(skill)});
-        }
-    } else {
-        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_40"));
-    }
-    if (const std::string ships = piece(d, 6); !ships.empty()) {
-        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_51") + colon);
-        addShips(ships, piece(d, 7), "    ");
-    } else {
-        addLine(text("Mail_DetailsLogic_RECONNOITRE_RESULT_50"));
-    }
+    addBody(warningBody(mail));
 }
 
 void Mail_DetailsLogic::addActivityBody() {
@@ -281,79 +186,7 @@ void Mail_DetailsLogic::addActivityBody() {
     if (mail.title1) view->label_MailTitle->setText(*mail.title1);
     view->label_Fromer->setText(mail.sendName);
     view->label_Fromer->setVisible(true);
-    addContent(mail.title2.value_or("") + text("Mail_DetailsLogic_CHECK_AND_ACCEPT"));
-    addTitle(text("MAIL_ALERT_TEXT_1"));
-    const auto pieces = StringUtil::split(mail.context, ',');
-    const auto ids = StringUtil::split(piece(pieces, 1), '|');
-    const auto counts = StringUtil::split(piece(pieces, 2), '|');
-    std::vector<ItemRowArgs> items;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (const auto id = wholeNumber(ids[i]))
-            items.push_back({.rtype = 3, .id = *id, .num = piece(counts, i + 1)});
-    }
-    addBoxs(items);
-}
-
-void Mail_DetailsLogic::addScoutBody() {
-    const auto d = StringUtil::split(mail_->context, ',');
-    const std::string colon = text("PUBLIC_COLON");
-    const std::string unknown = text("Mail_DetailsLogic_RECONNOITRE_UNKNOWN");
-    const std::string protectedAmount = piece(d, 2).empty() ? unknown : piece(d, 2);
-    addInvesRes(piece(d, 1), protectedAmount);
-    addTitle(text("MAIL_TEXT_3"));
-    addLine(piece(d, 6).empty() ? text("Mail_DetailsLogic_RECONNOITRE_RESULT_60")
-                                : text("Mail_DetailsLogic_RECONNOITRE_RESULT_61") + colon + piece(d, 6));
-    if (!piece(d, 4).empty()) addShips(piece(d, 4), piece(d, 5), "    ");
-    addTitle(text("MAIL_TEXT_2"));
-    if (!piece(d, 3).empty()) {
-        const auto fleets = toNumber(piece(d, 3));
-        addLine(text("Mail_DetailsLogic_RECONNOITRE_jianDui_NUM") + colon + " " +
-                StringUtil::format(fleets.value_or(0)));
-    }
-    if (piece(d, 7).empty()) return addLine(text("Mail_DetailsLogic_jianDuiXinXi_unknown"));
-    const auto names = StringUtil::split(piece(d, 7), '|');
-    const auto designs = StringUtil::split(piece(d, 9), ';');
-    const auto counts = StringUtil::split(piece(d, 10), ';');
-    const auto levels = StringUtil::split(piece(d, 11), '|');
-    const auto skills = StringUtil::split(piece(d, 12), ';');
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        addLine("    " + names[i] + "  " +
-                (i < levels.size() ? text("Mail_DetailsLogic_RECONNOITRE_dengJi_1") + colon + " " + levels[i]
-                                   : text("Mail_DetailsLogic_RECONNOITRE_dengJi_0")));
-        if (i < designs.size()) {
-            addShips(designs[i], piece(counts, i + 1), "        ");
-        } else {
-            addLine("    " + text("Mail_DetailsLogic_RECONNOITRE_jianDui_nuknown"));
-        }
-        if (i >= skills.size()) {
-            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_2"));
-        } else if (skills[i].empty()) {
-            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_0"));
-        } else {
-            addLine("    " + text("Mail_DetailsLogic_qiJianJiNeng_1") + colon);
-            for (const std::string& skill : StringUtil::split(skills[i], '|')) {
-                if (!skill.empty())
-                    addLine("        " + std::string{l_cfg2profile->skill_Skill.getSkillName(skill)});
-            }
-        }
-    }
-}
-
-void Mail_DetailsLogic::addInvesRes(const std::string& resources, const std::string& protectedAmount) {
-    if (resources.empty()) return;
-    std::vector<ResourceRowArgs> held;
-    for (const std::string& entry : StringUtil::split(resources, ';')) {
-        if (entry.empty()) continue;
-        const auto parts = StringUtil::split(entry, '|');
-        if (const auto rtype = wholeNumber(piece(parts, 1))) {
-            held.push_back({.rtype = *rtype, .have = piece(parts, 2), .pro = protectedAmount});
-        }
-    }
-    if (held.empty()) return;
-    addTitle(text("MAIL_ALERT_TEXT_7"));
-    addView<Mail_Content_5Control>(*view->ListView_Details, 1);
-    for (const ResourceRowArgs& resource : held)
-        addResources(resource);
+    addBody(activityBody(mail));
 }
 
 void Mail_DetailsLogic::addBattleBody() {
@@ -398,7 +231,7 @@ void Mail_DetailsLogic::showReport(const MailReport& report, bool reachLimit) {
         if (reachLimit) addRemarks(text("REACH_COUNT_LIMIT"));
         addVsInfo(report);
     });
-    later(2, [this, resources = report.resources] { addResourceInfo(resources, flag_ == 2); });
+    later(2, [this, resources = report.resources] { addBody(spoils(resources, flag_ == 2)); });
     later(3, [this, lost] { addLoseShips(lost); });
 }
 
@@ -407,38 +240,6 @@ void Mail_DetailsLogic::addVsInfo(const MailReport& report) {
     std::optional<MailReportSide> enemy = flag_ == 1 ? report.second : report.first;
     if (mail_->monsterName && enemy) enemy->name = *mail_->monsterName;
     selfVSEnemy(self, enemy);
-}
-
-void Mail_DetailsLogic::addResourceInfo(const std::string& resources, bool losses) {
-    std::vector<ResourceRowArgs> found;
-    std::vector<ItemRowArgs> items;
-    for (const std::string& entry : StringUtil::split(resources, ';')) {
-        if (entry.empty()) continue;
-        const auto fields = StringUtil::split(entry, ',');
-        const auto rtype = wholeNumber(piece(fields, 1));
-        const auto id = wholeNumber(piece(fields, 2));
-        if (!rtype) continue;
-        std::string num = piece(fields, 3);
-        if (*rtype == kItemAward) {
-            if (id) items.push_back({.rtype = *rtype, .id = *id, .num = num});
-            continue;
-        }
-        if (*rtype == kHiddenAward) continue;
-        if (losses) {
-            const auto amount = toNumber(num);
-            num = amount ? StringUtil::format(-*amount) : num;
-        }
-        found.push_back({.rtype = *rtype, .num = num});
-    }
-    if (!found.empty()) {
-        addTitle(text("GETREOURCES"));
-        for (const ResourceRowArgs& resource : found)
-            addResources(resource);
-    }
-    if (!items.empty()) {
-        addTitle(text("MAIL_ALERT_TEXT_1"));
-        addBoxs(items);
-    }
 }
 
 void Mail_DetailsLogic::addLoseShips(const LostShips& lost) {
@@ -517,13 +318,41 @@ void Mail_DetailsLogic::onButton_ReplyClick() {
 }
 
 void Mail_DetailsLogic::onButton_DetailsClick() {
-    l_command->createModule(modules::Mail_Info,
-                            {.roundList = roundList_.value_or(std::vector<std::string>{}), .flag = flag_});
+    openChild(modules::Mail_Info,
+              {.roundList = roundList_.value_or(std::vector<std::string>{}), .flag = flag_});
 }
 
 void Mail_DetailsLogic::destoryModule() {
-    l_command->destoryModule(modules::Mail_Info);
     l_msgSender->sendMessage(CG_NEWMAILNUMS);
+}
+
+void Mail_DetailsLogic::addBody(const MailBody& body) {
+    for (const MailBlock& block : body)
+        std::visit([this](const auto& row) { addRow(row); }, block);
+}
+
+void Mail_DetailsLogic::addRow(const ParagraphArgs& paragraph) {
+    addView<Mail_ParagraphControl>(*view->ListView_Details, paragraph);
+}
+
+void Mail_DetailsLogic::addRow(const MailHeading& heading) {
+    addTitle(heading.text);
+}
+
+void Mail_DetailsLogic::addRow(const LineRowArgs& line) {
+    addView<Mail_Content_1Control>(*view->ListView_Details, line);
+}
+
+void Mail_DetailsLogic::addRow(const ResourceColumns& /*columns*/) {
+    addView<Mail_Content_5Control>(*view->ListView_Details, 1);
+}
+
+void Mail_DetailsLogic::addRow(const ResourceRowArgs& resource) {
+    addResources(resource);
+}
+
+void Mail_DetailsLogic::addRow(const ItemRowArgs& item) {
+    addView<Mail_Content_9Control>(*view->ListView_Details, item);
 }
 
 void Mail_DetailsLogic::addContent(const std::string& paragraph) {

@@ -12,6 +12,7 @@
 #include "script/quillfen/mail/logic/Mail_Content_2Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_9Logic.h"
 #include "script/quillfen/mail/model/BattleReport.h"
+#include "script/quillfen/mail/model/MailBody.h"
 
 namespace qf {
 
@@ -22,8 +23,6 @@ public:
     void updateView(const Shared<MailRecord>& mail) override;
     void destoryModule() override;
 
-    void onButton_BackClick() { goBack(); }
-    void onButton_CloseClick() { closeAll(); }
     void onButton_LeftClick() { step(-1); }
     void onButton_RightClick() { step(+1); }
     void onButton_DeleteClick();
@@ -52,22 +51,22 @@ private:
         std::string expiry;
     };
 
+    void addBody(const MailBody& body);
+    void addRow(const ParagraphArgs& paragraph);
+    void addRow(const MailHeading& heading);
+    void addRow(const LineRowArgs& line);
+    void addRow(const ResourceColumns& columns);
+    void addRow(const ResourceRowArgs& resource);
+    void addRow(const ItemRowArgs& item);
     void resetHeader();
     void showHeader();
     void buildBody();
-    void addNoticeExtras();
     void addReportBody();
     void addBattleBody();
     void addWarningBody();
     void addActivityBody();
-    void addScoutBody();
-    void addInvesRes(const std::string& resources, const std::string& protectedAmount);
-    void addLine(const std::string& line);
-    void addValueLine(const std::string& line);
-    void addShips(const std::string& ids, const std::string& counts, std::string_view indent);
     void onReport(const HttpEvent& event, Long mailId, bool reachLimit);
     void showReport(const MailReport& report, bool reachLimit);
-    void addResourceInfo(const std::string& resources, bool losses);
     void addVsInfo(const MailReport& report);
     void addLoseShips(const LostShips& lost);
     void spreadButtons();

@@ -12,7 +12,6 @@
 namespace qf {
 namespace {
 
-constexpr int kFound = 1;
 /// In characters. A message holds at most 32,767 bytes, and a longer one would never leave.
 constexpr std::size_t kRecipientLimit = 20;
 constexpr std::size_t kTitleLimit = 40;
@@ -66,12 +65,13 @@ void Mail_EditorLogic::lookUp(const std::string& name) {
 }
 
 void Mail_EditorLogic::onFound(const SearchMailTargetBackMessage& answer) {
-    if (answer.result == kFound && answer.targetRoleId == l_profile->role->getRoleId()) {
+    if (answer.result == SearchMailTargetBackMessage::kFound &&
+        answer.targetRoleId == l_profile->role->getRoleId()) {
         targetId_.reset();
         mark(Marker::NotFound);
         return refuse("Mail_EditorLogic_UNALLOWED_SENDTO_MYSELF");
     }
-    if (answer.result == kFound) {
+    if (answer.result == SearchMailTargetBackMessage::kFound) {
         targetId_ = answer.targetRoleId;
         return mark(Marker::Found);
     }

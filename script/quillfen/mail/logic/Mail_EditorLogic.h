@@ -18,8 +18,6 @@ public:
     void updateView(const MailEditorArgs& args) override;
 
     void onButton_14Click();
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
 
 private:
     enum class Marker { Found, NotFound, Editing };

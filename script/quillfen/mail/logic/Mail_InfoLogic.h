@@ -14,10 +14,6 @@ public:
     void setView() override;
     void updateView(const MailInfoArgs& report) override;
 
-    void onButton_backClick() { goBack(); }
-    /// Closes the rounds alone, like Back.
-    void onButton_closeClick() { goBack(); }
-
     void AddOneRoundDate(const std::string& round, std::size_t number);
 
 private:

@@ -3,14 +3,9 @@
 #include <string>
 
 #include "script/quillfen/mail/control/Mail_ParagraphControl.h"
+#include "script/quillfen/mail/model/MailBody.h"
 
 namespace qf {
-
-struct ParagraphArgs {
-    std::string text;
-    /// A remark is centred and may run wider.
-    bool remark = false;
-};
 
 /// Free text in a mail's body, as tall as it needs.
 class Mail_ParagraphLogic final : public PartLogic<Mail_ParagraphControl, ParagraphArgs> {

@@ -18,7 +18,6 @@ class Pve_AccateInfoLogic final : public Logic<Pve_AccateInfoControl, AttackPoin
 public:
     void updateView(const AttackPointBackMessage& result) override;
 
-    void onButton_closeClick() { close(); }
     void onListView_2Click() {}
 
 private:

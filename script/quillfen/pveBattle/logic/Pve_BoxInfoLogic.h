@@ -16,7 +16,6 @@ class Pve_BoxInfoLogic final : public Logic<Pve_BoxInfoControl, StarBoxArgument>
 public:
     void updateView(const StarBoxArgument& box) override;
 
-    void onButton_closeClick() { close(); }
     void onButton_lqClick();
 
 private:

@@ -18,9 +18,6 @@ namespace qf {
 
 namespace {
 
-constexpr int kArmyBack = 9997;
-constexpr int kPlainNote = 9998;
-constexpr int kLimitReached = 1;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kSlideDepth = 250;
 
@@ -40,11 +37,11 @@ void Pve_DefeatLogic::setView() {
 
 void Pve_DefeatLogic::updateView(const AttackPointBackMessage& result) {
     result_ = result;
-    view->Node_6->setVisible(result.solderStatus == kPlainNote);
-    view->Node_1->setVisible(result.solderStatus != kPlainNote);
-    const bool reason = result.reachLimit == kLimitReached;
+    view->Node_6->setVisible(result.solderStatus == AttackPointBackMessage::kPlainNote);
+    view->Node_1->setVisible(result.solderStatus != AttackPointBackMessage::kPlainNote);
+    const bool reason = result.reachLimit == AttackPointBackMessage::kLimitReached;
     view->Label_Reason->setVisible(reason);
-    if (reason && result.armyStatus == kArmyBack) {
+    if (reason && result.armyStatus == AttackPointBackMessage::kArmyBack) {
         view->Button_10->setVisible(false);
         view->Button_11->setVisible(false);
     }
@@ -74,7 +71,7 @@ void Pve_DefeatLogic::onButton_9Click() {
 
 void Pve_DefeatLogic::onButton_7Click() {
     l_audioUtils->playEffect(sounds::kButton);
-    const bool armyBack = result_ && result_->armyStatus == kArmyBack;
+    const bool armyBack = result_ && result_->armyStatus == AttackPointBackMessage::kArmyBack;
     closeWith([this, armyBack] {
         close();
         if (armyBack) l_battle->closePanelsSoon();

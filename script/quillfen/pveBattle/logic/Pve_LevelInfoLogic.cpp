@@ -49,12 +49,13 @@ void toast(std::string_view key) {
 int startingDifficulty(const std::vector<std::string>& flags) {
     int difficulty = 3;
     for (std::size_t i = 0; i < flags.size() && i < 3; ++i)
-        if (flags[i] == "1") difficulty = static_cast<int>(i) + 1;
+        if (holds(flags[i], StageFlag::Open)) difficulty = static_cast<int>(i) + 1;
     return difficulty;
 }
 
 bool allStarred(const std::vector<std::string>& flags) {
-    return std::ranges::all_of(flags, [](const std::string& flag) { return flag.empty() || flag == "2"; });
+    return std::ranges::all_of(
+        flags, [](const std::string& flag) { return flag.empty() || holds(flag, StageFlag::Passed); });
 }
 
 int sweepCount(double energy, double cost) {
@@ -98,7 +99,7 @@ void Pve_LevelInfoLogic::showType(int difficulty) {
         tab->setZOrder(kTabBelow);
     tabs[static_cast<std::size_t>(difficultyType_)]->setZOrder(kTabAbove);
     tabs_.select(difficultyType_);
-    view->Image_51->setVisible(flagAt(difficulty_) == "2");
+    view->Image_51->setVisible(holds(flagAt(difficulty_), StageFlag::Passed));
 
     const int pointId = argu().point.pointId;
     const auto& stages = l_cfg2profile->stage_stage_detail;
@@ -148,7 +149,8 @@ void Pve_LevelInfoLogic::onButton_confirmClick() {
     if (static_cast<double>(l_profile->role->getRoleEnergy()) < cost_) return toast("ROLE_ENERGY_NOT_ENOUGH");
     const auto fresh = StringUtil::split(argu().point.pointStatus, '|');
     const auto index = static_cast<std::size_t>(difficulty_ - 1);
-    if (index < fresh.size() && fresh[index] == "0") return toast("PLEASE_BATTLE_PREVIOUS");
+    if (index < fresh.size() && holds(fresh[index], StageFlag::Locked))
+        return toast("PLEASE_BATTLE_PREVIOUS");
     if (fleetPower_ < enemyPower_) {
         confirm(this, l_lang->getClientText("POWER_LOW_CONFIRM_BATTLE"), [this] { attack(); });
         return;

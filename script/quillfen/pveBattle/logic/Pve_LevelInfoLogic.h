@@ -5,7 +5,7 @@
 
 #include "platform/core/Owner.h"
 #include "script/component/TabStrip.h"
-#include "script/network/server2client/Campaign.h"
+#include "script/network/client2server/Campaign.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/pveBattle/control/Pve_LevelInfoControl.h"
 
@@ -22,7 +22,7 @@ namespace qf {
 /// it may drop. From here the player attacks, or sweeps a stage won on every difficulty.
 class Pve_LevelInfoLogic final : public Logic<Pve_LevelInfoControl, StageArgument> {
 public:
-    static constexpr int kMostRuns = 10;
+    static constexpr int kMostRuns = MopboardPointMessage::kMostRuns;
     /// The picture that covers the screens under a battle.
     static constexpr std::string_view kCoverName = "battleCover";
 
@@ -31,7 +31,6 @@ public:
     void updateView(const StageArgument& stage) override;
     void destoryModule() override;
 
-    void onImage_selectShipBgClick() { close(); }
     void onImage_bgClick() {}
     void onButton_JDClick() { showType(1); }
     void onButton_PTClick() { showType(2); }

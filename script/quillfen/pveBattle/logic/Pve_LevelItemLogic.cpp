@@ -61,7 +61,7 @@ void Pve_LevelItemLogic::updateView(const StageArgument& stage) {
     const auto flags = StringUtil::split(stage.point.pointStatus, '|');
     const auto opponents = StringUtil::split(l_cfg2profile->stage_stage_detail.getStageMonster(pointId), '|');
     for (std::size_t i = 0; i < stars_.size() && i < flags.size(); ++i) {
-        const bool passed = flags[i] == "2";
+        const bool passed = holds(flags[i], StageFlag::Passed);
         starMovements_[i] = passed ? kLitStar : kDarkStar;
         stars_[i]->play(starMovements_[i]);
         if (passed) {
@@ -86,7 +86,7 @@ void Pve_LevelItemLogic::onIcon_1Click() {
 }
 
 void Pve_LevelItemLogic::openPanel() {
-    if (record_) l_command->createModule(modules::Pve_LevelInfo, *record_);
+    if (record_) openChild(modules::Pve_LevelInfo, *record_);
 }
 
 }  // namespace qf

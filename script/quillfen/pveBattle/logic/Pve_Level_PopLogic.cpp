@@ -77,10 +77,6 @@ void Pve_Level_PopLogic::updateView(const ChapterArgument& chapter) {
     showToggle();
 }
 
-void Pve_Level_PopLogic::destoryModule() {
-    l_command->destoryModule(modules::Pve_LevelInfo);
-}
-
 void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     // Only some chapters have a drawing of their own; the others are laid out along the first one's route.
     std::string module = fmt::format("Pve_Level_{}", chapter.chapterId);
@@ -114,7 +110,7 @@ void Pve_Level_PopLogic::updateChapter(const GetPointStatusBackMessage& answer) 
     for (std::size_t i = 0; i < shown; ++i) {
         const WirePointStatus& entry = answer.starList[i];
         for (const auto& flag : StringUtil::split(entry.pointStatus, '|'))
-            stars += flag == "2" ? 1 : 0;
+            stars += holds(flag, StageFlag::Passed) ? 1 : 0;
         if (map_) map_->item(i + 1).updateView({.point = entry, .armyId = argu().armyId});
     }
 
@@ -127,7 +123,8 @@ void Pve_Level_PopLogic::updateChapter(const GetPointStatusBackMessage& answer) 
     if (map_ && count < Pve_Level_1001Logic::kNodes) map_->item(count + 1).showKaiSuo = true;
     if (map_ && count >= 1 && count <= Pve_Level_1001Logic::kNodes) {
         const auto flags = StringUtil::split(answer.starList[count - 1].pointStatus, '|');
-        if (std::ranges::find(flags, "1") != flags.end()) map_->moveMarker(count, kMarkerSeconds);
+        if (std::ranges::any_of(flags, [](const std::string& flag) { return holds(flag, StageFlag::Open); }))
+            map_->moveMarker(count, kMarkerSeconds);
         const double left = map_->item(count).node().sceneBoundsWithChildren().x;
         if (left > kDesignWidth) {
             const double width = view->ScrollView_1->content().sceneBoundsWithChildren().width;
@@ -161,7 +158,7 @@ void Pve_Level_PopLogic::showBoxes(const std::vector<std::string>& flags) {
         const std::string_view flag = flagAt(flags, k);
         const bool reached = need <= stars_;
         Node* effect = holder.childByName(effectName);
-        if (reached && flag != "1") {
+        if (reached && !holds(flag, BoxFlag::Claimed)) {
             for (auto* icon : {closed[k], ready[k], claimed[k]})
                 icon->setOpacity(0);
             if (!effect) {
@@ -175,8 +172,8 @@ void Pve_Level_PopLogic::showBoxes(const std::vector<std::string>& flags) {
                 icon->setOpacity(255);
             if (effect) effect->remove();
         }
-        ready[k]->setVisible(flag == "0" && reached);
-        claimed[k]->setVisible(flag == "1");
+        ready[k]->setVisible(holds(flag, BoxFlag::Unclaimed) && reached);
+        claimed[k]->setVisible(holds(flag, BoxFlag::Claimed));
         closed[k]->setVisible(true);
         labels[k]->setText(fmt::format("{}/{}", stars_, need));
     }

@@ -25,20 +25,11 @@ public:
 
     void addSlot() override;
     void updateView(const ChapterArgument& chapter) override;
-    void destoryModule() override;
 
     void onButton_3Click();
-    void onButton_4Click() { closeAll(); }
     void onImage_273Click();
-    void onBox_1_1Click() { openBox(0, 1); }
-    void onBox_1_2Click() { openBox(0, 2); }
-    void onBox_1_3Click() { openBox(0, 3); }
-    void onBox_2_1Click() { openBox(1, 1); }
-    void onBox_2_2Click() { openBox(1, 2); }
-    void onBox_2_3Click() { openBox(1, 3); }
-    void onBox_3_1Click() { openBox(2, 1); }
-    void onBox_3_2Click() { openBox(2, 2); }
-    void onBox_3_3Click() { openBox(2, 3); }
+    /// The box of a star, from 1, in one of its states.
+    void onBoxClick(int star, int status) { openBox(static_cast<std::size_t>(star - 1), status); }
 
     [[nodiscard]] Pve_Level_1001Logic* map() const { return map_.get(); }
     [[nodiscard]] int starTotal() const { return stars_; }

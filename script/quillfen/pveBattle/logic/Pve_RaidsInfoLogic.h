@@ -15,8 +15,6 @@ namespace qf {
 /// A sweep's runs, one after the other about a second apart, the last of the answer first.
 class Pve_RaidsInfoLogic final : public Logic<Pve_RaidsInfoControl> {
 public:
-    void onButton_closeClick() { close(); }
-
     /// Lists these runs, replacing any not yet shown.
     void showRuns(const std::vector<WireSweepReward>& runs);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/widget/Slider.h"
+#include "script/component/CountSlider.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -25,9 +26,9 @@ namespace {
 
 }  // namespace
 
-int sweepRuns(double percent, int most) {
+int sweepRuns(int percent, int most) {
     // The far left would give none, which the server would only refuse.
-    return std::clamp(static_cast<int>(std::floor(percent / 100 * most)), 1, std::max(most, 1));
+    return std::clamp(static_cast<int>(countAtPercent(percent, most)), 1, std::max(most, 1));
 }
 
 void Pve_RaidsLogic::addCallBack() {

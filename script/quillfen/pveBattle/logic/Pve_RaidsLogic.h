@@ -1,18 +1,18 @@
 #pragma once
 
-#include "script/network/server2client/Campaign.h"
+#include "script/network/client2server/Campaign.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/pveBattle/control/Pve_RaidsControl.h"
 
 namespace qf {
 
 /// The count of a sweep that a slider position gives, held at 1 or more.
-[[nodiscard]] int sweepRuns(double percent, int most);
+[[nodiscard]] int sweepRuns(int percent, int most);
 
 /// How many runs of a stage to sweep, up to ten and to what the energy pays for.
 class Pve_RaidsLogic final : public Logic<Pve_RaidsControl, RaidsArgument> {
 public:
-    static constexpr int kMostRuns = 10;
+    static constexpr int kMostRuns = MopboardPointMessage::kMostRuns;
 
     void addCallBack() override;
     void addSlot() override;

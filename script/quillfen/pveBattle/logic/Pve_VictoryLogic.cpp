@@ -21,8 +21,6 @@ namespace qf {
 
 namespace {
 
-constexpr int kArmyBack = 9997;
-constexpr int kPlainNote = 9998;
 constexpr double kCountTick = 1.0 / 60;
 constexpr double kCountSteps = 30;
 constexpr double kRowSeconds = 0.2;
@@ -64,8 +62,8 @@ void Pve_VictoryLogic::setView() {
 
 void Pve_VictoryLogic::updateView(const AttackPointBackMessage& result) {
     result_ = result;
-    view->Node_2->setVisible(result.solderStatus == kPlainNote);
-    view->Node_1->setVisible(result.solderStatus != kPlainNote);
+    view->Node_2->setVisible(result.solderStatus == AttackPointBackMessage::kPlainNote);
+    view->Node_1->setVisible(result.solderStatus != AttackPointBackMessage::kPlainNote);
     rows_ = dropRows(result.itemsIdAndNum);
     title_->comeIn([this] {
         const auto& stages = l_cfg2profile->stage_stage_detail;
@@ -129,7 +127,7 @@ void Pve_VictoryLogic::onButton_9Click() {
 void Pve_VictoryLogic::onButton_7Click() {
     l_audioUtils->playEffect(sounds::kButton);
     askPoints();
-    const bool armyBack = result_ && result_->armyStatus == kArmyBack;
+    const bool armyBack = result_ && result_->armyStatus == AttackPointBackMessage::kArmyBack;
     title_->goOut([this, armyBack] {
         close();
         if (armyBack) l_battle->closePanelsSoon();

@@ -51,7 +51,7 @@ void announceHelp(const ReHelpQueueMessage& help) {
 }
 
 void announceOvergo(const CommonResultMsgMessage& answer) {
-    if (answer.answers(CG_GALAXYOVERGO)) l_QvTipsLabel->alertResult("CG_GALAXYOVERGO_RESULT_", answer.result);
+    l_QvTipsLabel->alertResult("CG_GALAXYOVERGO_RESULT_", answer.result);
 }
 
 }  // namespace
@@ -65,13 +65,16 @@ void QueueLogic::requestMsg() {
 }
 
 void QueueLogic::addSlot() {
+    // Not a redrawOn: the strip must be rebuilt in the frame of the change, before a slide that the same
+    // change starts (the world view hides it so), or it shows there for a moment.
     l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::updateView);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &QueueLogic::collapse);
     l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST, [this] { slide(kHiddenX, Ease::BackIn); });
     l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slide(kShownX, Ease::BackOut); });
     l_framework->addSlot2Signal(this, GC_RE_HELP_QUEUE, announceHelp);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, announceOvergo);
+    // The rows' overgo.
+    hear(CG_GALAXYOVERGO, announceOvergo);
 }
 
 void QueueLogic::updateView() {

@@ -32,7 +32,8 @@ void Queue_helpLogic::requestMsg() {
 
 void Queue_helpLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_HELP_QUEUE_LIST, &Queue_helpLogic::showRequests);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Queue_helpLogic::onCommonResult);
+    // Its own help for all, and each row's.
+    hear(CG_HELP_QUEUE, &Queue_helpLogic::onCommonResult);
     l_framework->addSlot2Signal(this, GC_HELPER_CHANGE, announceReward);
 }
 
@@ -53,7 +54,6 @@ void Queue_helpLogic::showRequests() {
 
 /// The result of a help is the id of the queue that was helped.
 void Queue_helpLogic::onCommonResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_HELP_QUEUE)) return;
     Node* row = view->listView_help->childByName(answer.result);
     if (!row) return;
     row->remove();

@@ -11,9 +11,6 @@ public:
     void setView() override;
     void updateView() override;
 
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
-
 private:
     void showList(const std::vector<Offer>& offers);
 };

@@ -3,13 +3,14 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/recharge/model/Offer.h"
 #include "script/quillfen/recharge/model/Purchases.h"
 
 namespace qf {
 
 void Recharge_ItemLogic::updateView(const Offer& offer) {
     offer_ = offer;
-    const bool monthCard = offer.recharge_Type == "1";
+    const bool monthCard = toWholeNumber(offer.recharge_Type) == toInt(OfferType::MonthCard);
     view->label_name->setText(monthCard
                                   ? l_lang->getClientText("Recharge_ItemLogic_MonthCard")
                                   : offer.rmb_stone + l_lang->getClientText("Packs_WelfareLogic_keJinShi"));

@@ -31,7 +31,6 @@ Records<RepairRecord> largestClassFirst() {
 }
 
 void onCommonResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_REPAIRSHIP)) return;
     l_QvTipsLabel->alertResult("REPAIRSHIP_RESLUT_", answer.result);
     if (!answer.succeeded()) return;
     l_framework->closeAllPanel();
@@ -46,17 +45,14 @@ void RepairPlantInfoLogic::requestMsg() {
 
 void RepairPlantInfoLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, onCommonResult);
+    // The repair pop-up sends it.
+    hear(CG_REPAIRSHIP, onCommonResult);
 }
 
 void RepairPlantInfoLogic::updateView(const BuildingData& /*plant*/) {
     updateRepairPanel();
     showButtonsOrQueue();
     view->tishi_1->setY(view->ListView_Repair->bounds().top() - kHintDrop);
-}
-
-void RepairPlantInfoLogic::destoryModule() {
-    if (l_command->getModuleByName(modules::Repair_Pop)) l_command->destoryModule(modules::Repair_Pop);
 }
 
 void RepairPlantInfoLogic::onButton_AllClick() {
@@ -75,7 +71,7 @@ void RepairPlantInfoLogic::onButton_RepairClick() {
         l_QvTipsLabel->alert(l_lang->getClientText("PLEASE_SELECT_REPAIR_SHIP"), SHOWTYPE::DOWN);
         return;
     }
-    l_command->createModule(modules::Repair_Pop, std::move(picked));
+    openChild(modules::Repair_Pop, std::move(picked));
 }
 
 void RepairPlantInfoLogic::updateRepairPanel() {

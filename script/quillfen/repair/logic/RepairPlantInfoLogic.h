@@ -18,7 +18,6 @@ public:
     void requestMsg() override;
     void addSlot() override;
     void updateView(const BuildingData& plant) override;
-    void destoryModule() override;
 
     void onButton_AllClick();
     void onButton_RepairClick();

@@ -31,8 +31,7 @@ void SecurityLogic::setView() {
 }
 
 void SecurityLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETDETECTMSG, &SecurityLogic::updateDetectMsg);
-    l_framework->addSlot2Signal(this, GC_UPDATEDETECTMSG, &SecurityLogic::updateDetectMsg);
+    redrawOn(&SecurityLogic::updateDetectMsg, GC_GETDETECTMSG, GC_UPDATEDETECTMSG);
     // The world store sends this for every attack list that arrives.
     l_framework->addSlot2Signal(this, g_siganl_Update_World_BattleInfo, &SecurityLogic::setBattleInfoList);
     l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, &SecurityLogic::updateItemUseBack);

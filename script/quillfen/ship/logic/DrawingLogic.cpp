@@ -48,7 +48,10 @@ void toast(std::string_view key) {
 
 }  // namespace
 
-void DrawingLogic::updateView(const WireSoldierTemplate& design) {
+void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
+    // A design that names no class, as a tool opens the board by name, is a new one of the first class.
+    WireSoldierTemplate design = opened;
+    if (design.shipType == 0) design.shipType = toInt(ShipType::Type1);
     recordId_ = design.id;
     shipType_ = ShipType{design.shipType};
     const DesignEntries entries = readDesignEntries(design.parts);
@@ -68,11 +71,6 @@ void DrawingLogic::updateView(const WireSoldierTemplate& design) {
 
     view->PageView_2->setPageListener({this, [this] { onBodyChange(); }});
     fillStaggered(*view->shipBodyList, bodyList_.size(), {this, &DrawingLogic::addHullRow});
-}
-
-void DrawingLogic::destoryModule() {
-    l_command->destoryModule(modules::Drawing_Property);
-    l_command->destoryModule(modules::Drawing_Pop);
 }
 
 void DrawingLogic::openHulls(const DesignEntries& entries, const WireSoldierTemplate& design) {
@@ -192,12 +190,12 @@ void DrawingLogic::addPart(const Node& slotButton) {
         case SlotOpening::NoLoad: return toast("NO_LOAD_USE_FOR_PARTS");
         case SlotOpening::Picker: break;
     }
-    l_command->createModule(modules::Drawing_Pop, {.index = slot,
-                                                   .kind = kindOfSlot(slot),
-                                                   .parts = partsOfSlot(slot),
-                                                   .own = slotAt(slot),
-                                                   .tonnage = capacity,
-                                                   .callBack = {this, &DrawingLogic::onPicked}});
+    openChild(modules::Drawing_Pop, {.index = slot,
+                                     .kind = kindOfSlot(slot),
+                                     .parts = partsOfSlot(slot),
+                                     .own = slotAt(slot),
+                                     .tonnage = capacity,
+                                     .callBack = {this, &DrawingLogic::onPicked}});
 }
 
 void DrawingLogic::onPicked(const PickedPart& picked) {
@@ -235,7 +233,7 @@ void DrawingLogic::onImage_58Click() {
     if (l_command->getModuleByName(modules::Drawing_Property)) {
         l_command->destoryModule(modules::Drawing_Property);
     } else {
-        l_command->createModule(modules::Drawing_Property);
+        openChild(modules::Drawing_Property);
     }
 }
 

@@ -20,7 +20,6 @@ namespace qf {
 class DrawingLogic final : public Logic<DrawingControl, WireSoldierTemplate> {
 public:
     void updateView(const WireSoldierTemplate& design) override;
-    void destoryModule() override;
 
     void addPart(const Node& slot);
     void onButton_20Click();

@@ -24,7 +24,7 @@ void ShipDrawing_Item2Logic::onButton_2Click() {
 }
 
 void ShipDrawing_Item2Logic::onButton_3Click() {
-    l_command->createModule(modules::ShipTemplate_Pop, design_);
+    openChild(modules::ShipTemplate_Pop, design_);
 }
 
 }  // namespace qf

@@ -20,8 +20,7 @@ void Ship_DrawingLogic::setView() {
 }
 
 void Ship_DrawingLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_TEMPLATE_LIST, &Ship_DrawingLogic::updateTemplate);
-    l_framework->addSlot2Signal(this, GC_SOLDIER_TEMPLATE_UPDATE, &Ship_DrawingLogic::updateTemplate);
+    redrawOn(&Ship_DrawingLogic::updateTemplate, GC_RE_TEMPLATE_LIST, GC_SOLDIER_TEMPLATE_UPDATE);
 }
 
 void Ship_DrawingLogic::onInfoListClick() {

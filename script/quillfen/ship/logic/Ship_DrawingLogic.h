@@ -16,10 +16,8 @@ public:
     /// Always opens on the corvettes, whatever the building.
     void updateView(const BuildingData& /*building*/) override { showShipType(ShipType::Type1); }
 
-    void onButton_1Click() { showShipType(ShipType::Type4); }
-    void onButton_2Click() { showShipType(ShipType::Type3); }
-    void onButton_3Click() { showShipType(ShipType::Type2); }
-    void onButton_4Click() { showShipType(ShipType::Type1); }
+    /// The tabs count from the carriers, Button_1, down to the corvettes, Button_4.
+    void onButtonClick(int tab) { showShipType(ShipType{5 - tab}); }
     void onInfoListClick();
 
 private:

@@ -22,8 +22,6 @@
 namespace qf {
 namespace {
 
-enum class OrderResult { Ordered = 1, Built = 5 };
-
 constexpr double kPartRowHeight = 48;
 constexpr std::size_t kRowsInView = 4;
 constexpr double kPartReportDelay = 0.1;
@@ -50,13 +48,6 @@ void Ship_ProductionLogic::updateView(const YardDesign& design) {
     view->Text_Name->setText(design_.templateName);
     showStats();
     showParts();
-}
-
-void Ship_ProductionLogic::destoryModule() {
-    l_command->destoryModule(modules::Ship_Production_Item);
-    l_command->destoryModule(modules::ShipTemplate_Pop);
-    // The help has no close of its own.
-    l_command->destoryModule(modules::Drawing_Property);
 }
 
 void Ship_ProductionLogic::showStats() {
@@ -123,7 +114,7 @@ void Ship_ProductionLogic::showParts() {
 
 void Ship_ProductionLogic::onButton_ShipClick() {
     if (!design_.islock) {
-        l_command->createModule(modules::Ship_Production_Item, design_);
+        openChild(modules::Ship_Production_Item, design_);
         return;
     }
     l_QvTipsLabel->alert(l_lang->getClientText("SHIPTEMPLATE_IS_LOCK"), SHOWTYPE::DOWN);
@@ -131,7 +122,7 @@ void Ship_ProductionLogic::onButton_ShipClick() {
 }
 
 void Ship_ProductionLogic::onButton_wenhaoClick() {
-    l_command->createModule(modules::Drawing_Property);
+    openChild(modules::Drawing_Property);
 }
 
 void Ship_ProductionLogic::onPanelClick() {
@@ -153,7 +144,7 @@ void Ship_ProductionLogic::order(const ShipOrder& order) {
 }
 
 void Ship_ProductionLogic::onOrdered(const CommonResultMsgMessage& answer) {
-    const bool ordered = answer.is(OrderResult::Ordered) || answer.is(OrderResult::Built);
+    const bool ordered = answer.is(ProductionResult::Ordered) || answer.is(ProductionResult::Built);
     if (ordered) l_framework->closeAllPanel();
     l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
                          ordered ? SHOWTYPE::UP : SHOWTYPE::DOWN);

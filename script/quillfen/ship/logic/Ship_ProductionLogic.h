@@ -22,7 +22,6 @@ class Ship_ProductionLogic final : public Logic<Ship_ProductionControl, YardDesi
 public:
     void setView() override;
     void updateView(const YardDesign& design) override;
-    void destoryModule() override;
 
     void onButton_ShipClick();
     void onButton_wenhaoClick();

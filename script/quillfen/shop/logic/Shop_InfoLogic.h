@@ -14,7 +14,6 @@ public:
     void updateView(const int& shopId) override;
 
     void onButton_CeateClick();
-    void onButton_CloseClick() { close(); }
 
 private:
     void showCount(std::int64_t count);

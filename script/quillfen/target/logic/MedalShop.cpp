@@ -99,7 +99,7 @@ void TargetWorld_ShopItemLogic::updateView(const WireShopStock& offer) {
 }
 
 void TargetWorld_ShopItemLogic::onButton_1Click() {
-    if (offer_.remainNum > 0) return l_command->createModule(modules::TargetWorld_Shop, offer_);
+    if (offer_.remainNum > 0) return openChild(modules::TargetWorld_Shop, offer_);
     l_QvTipsLabel->alert(l_lang->getClientText("TargetWorld_ShopItemLogic_NO_THINGS"));
 }
 

@@ -14,8 +14,6 @@ public:
     void updateView(const WireShopStock& offer) override;
 
     void onButton_NowShipClick();
-    void onButton_ShipClick() { close(); }
-    void onPanelClick() { close(); }
 
     [[nodiscard]] std::int64_t count() const { return count_.count(); }
 

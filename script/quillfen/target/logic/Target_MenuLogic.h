@@ -15,7 +15,6 @@ public:
     void onButton_14Click();
     void onButton_15Click();
     void onButton_16Click();
-    void onScrollView_1Click() { close(); }
 
 private:
     bool shown_ = false;

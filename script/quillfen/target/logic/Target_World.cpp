@@ -48,10 +48,6 @@ void Target_WorldLogic::addSlot() {
     });
 }
 
-void Target_WorldLogic::destoryModule() {
-    l_command->destoryModule(modules::TargetWorld_Shop);
-}
-
 void Target_WorldLogic::chagePage(int tab) {
     tabs_.select(tab - 1);
     ListView& list = *view->ListView_1;

@@ -14,7 +14,6 @@ public:
     void requestMsg() override;
     void addSlot() override;
     void updateView() override { chagePage(kStages); }
-    void destoryModule() override;
 
     void onButton_mubiaoClick() { chagePage(kStages); }
     void onButton_shandianClick() { chagePage(kRanking); }

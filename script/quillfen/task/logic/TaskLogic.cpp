@@ -69,7 +69,11 @@ void TaskLogic::requestMsg() {
 void TaskLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &TaskLogic::addItems);
     l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &TaskLogic::updateTaskList);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &TaskLogic::onCommonResult);
+    // The rows claim and start their missions.
+    hear(CG_COMPLETE_MISSION, &TaskLogic::onCommonResult);
+    hear(CG_START_TIME_MISSION, [](const CommonResultMsgMessage& answer) {
+        l_QvTipsLabel->alertResult("CG_START_TIME_MISSION_", answer.result);
+    });
 }
 
 void TaskLogic::show(const std::optional<TaskType>& tab) {
@@ -193,14 +197,8 @@ void TaskLogic::DrawRedNode() {
 }
 
 void TaskLogic::onCommonResult(const CommonResultMsgMessage& answer) {
-    if (answer.answers(CG_COMPLETE_MISSION)) {
-        l_QvTipsLabel->alertResult("CG_COMPLETE_MISSION_", answer.result);
-        if (answer.succeeded()) onClaimed();
-    } else if (answer.answers(CG_START_TIME_MISSION)) {
-        l_QvTipsLabel->alertResult("CG_START_TIME_MISSION_", answer.result);
-    } else if (answer.answers(CG_REFRESH_TIME_MISSION)) {
-        l_QvTipsLabel->alertResult("CG_REFRESH_TIME_MISSION_", answer.result);
-    }
+    l_QvTipsLabel->alertResult("CG_COMPLETE_MISSION_", answer.result);
+    if (answer.succeeded()) onClaimed();
 }
 
 void TaskLogic::onClaimed() {
@@ -252,7 +250,11 @@ void TaskLogic::scheduleTime(Long end) {
 
 void TaskLogic::onButton_RefreshClick() {
     confirm(this, l_lang->getClientText("REFRESH_TIME_TASK", kRefreshCost), [this] {
-        if (refreshType_) l_msgSender->sendMessage(CG_REFRESH_TIME_MISSION, {.refreshType = *refreshType_});
+        if (!refreshType_) return;
+        ask(CG_REFRESH_TIME_MISSION, {.refreshType = *refreshType_},
+            [](const CommonResultMsgMessage& answer) {
+                l_QvTipsLabel->alertResult("CG_REFRESH_TIME_MISSION_", answer.result);
+            });
     });
 }
 

@@ -22,7 +22,6 @@ public:
 
     void onButton_CeateClick();
     void onButton_LinkClick();
-    void onButton_CloseClick() { close(); }
 
     [[nodiscard]] const Shared<MissionRecord>& info() const { return info_; }
 

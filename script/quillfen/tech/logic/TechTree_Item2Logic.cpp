@@ -16,8 +16,7 @@ void TechTree_Item2Logic::onButton_1Click() const {
     // The details hold this node, and a dialog may have opened and closed over them since: opening them anew
     // would then only show the old ones again.
     const TechData tech = requirement_.tech;
-    l_command->destoryModule(modules::TechInfotPanel);
-    l_command->createModule(modules::TechInfotPanel, tech);
+    l_command->reopenModule(modules::TechInfotPanel, tech);
 }
 
 }  // namespace qf

@@ -30,11 +30,12 @@ Shared<QueueRecord> researchOf(int techId) {
     return job && job->param.techId == techId ? job : nullptr;
 }
 
+using Shown = TechTreelistItemControl::Action;
+
 }  // namespace
 
 void TechTreelistItemLogic::setView() {
-    view->Node_1->setVisible(false);
-    view->Node_2->setVisible(false);
+    view->show(Shown::None);
     view->Text_Info->setText("");
 }
 
@@ -56,8 +57,7 @@ void TechTreelistItemLogic::draw() {
         const auto now = readTechData(tech_->techId, tech_->level);
         view->Text_Info->setText(now ? now->Tec_Effect_Desc : tech_->Tec_Effect_Desc);
         view->Text_TimeS->setText(StringUtil::formatDuration(0));
-        view->Node_1->setVisible(false);
-        view->Node_2->setVisible(false);
+        view->show(Shown::None);
         return;
     }
     view->Text_Info->setText(next->Tec_Effect_Desc);
@@ -74,8 +74,7 @@ void TechTreelistItemLogic::draw() {
 }
 
 void TechTreelistItemLogic::drawRunning() {
-    view->Node_2->setVisible(true);
-    view->Node_1->setVisible(false);
+    view->show(Shown::Running);
     view->Image_116->setVisible(false);
     view->Text_TimeS->setVisible(false);
     const auto job = researchOf(tech_->techId);
@@ -90,8 +89,7 @@ void TechTreelistItemLogic::drawRunning() {
 }
 
 void TechTreelistItemLogic::drawOrder(const TechData& next) {
-    view->Node_2->setVisible(false);
-    view->Node_1->setVisible(true);
+    view->show(Shown::Order);
     view->Image_116->setVisible(true);
     view->Text_TimeS->setVisible(true);
     const bool ready = prerequisitesMet(*tech_, tech_->level + 1);
@@ -106,7 +104,7 @@ void TechTreelistItemLogic::finishSoon() {
     stopCountDown(*view->Text_Time);
     view->Text_Time->setText(
         l_lang->getClientText("TechTreelistItemLogic_LEVEL_UP_STATE", StringUtil::formatDuration(0)));
-    view->Node_1->setVisible(false);
+    // The countdown has shown the running research since: nothing is left to order.
     view->Button_JS->setTouchable(false);
     after(kCloseDelay, [] { l_framework->closeAllPanel(); });
 }

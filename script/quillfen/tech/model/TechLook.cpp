@@ -6,7 +6,8 @@
 namespace qf {
 
 void showTechPicture(Image& image, const TechData& tech) {
-    image.setImage(techPicture(tech.Tec_Icon));
+    // A technology that the sheets do not know keeps the layout's picture.
+    if (!tech.Tec_Icon.empty()) image.setImage(techPicture(tech.Tec_Icon));
     image.setGray(tech.level < 1);
 }
 

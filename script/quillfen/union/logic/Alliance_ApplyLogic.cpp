@@ -1,6 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_ApplyLogic.h"
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
@@ -16,12 +17,8 @@ namespace qf {
 
 namespace {
 
-/// Anyone joins at once; the other way asks the leaders.
-constexpr int kOpen = 1;
-constexpr int kByApproval = 2;
-
-int joinType() {
-    return l_profile->union_->getUnionInfo().joinType;
+JoinType joinType() {
+    return JoinType{l_profile->union_->getUnionInfo().joinType};
 }
 
 }  // namespace
@@ -32,16 +29,19 @@ void Alliance_ApplyLogic::requestMsg() {
 
 void Alliance_ApplyLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETJOINROLES, &Alliance_ApplyLogic::updateList);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_ApplyLogic::onMessageResult);
+    // Whatever its code, an approval's answer has the requests asked for again.
+    hear(CG_APPROVEJOIN, &Alliance_ApplyLogic::onApproveResult);
 }
 
 void Alliance_ApplyLogic::showJoinWay() {
-    view->Text_3->setText(l_lang->getClientText(joinType() == kOpen ? "Alliance_ApplyLogic_JOIN_WAY_1"
-                                                                    : "Alliance_ApplyLogic_JOIN_WAY_2"));
+    view->Text_3->setText(l_lang->getClientText(
+        joinType() == JoinType::Open ? "Alliance_ApplyLogic_JOIN_WAY_1" : "Alliance_ApplyLogic_JOIN_WAY_2"));
 }
 
 void Alliance_ApplyLogic::onImage_17Click() {
-    l_msgSender->sendMessage(CG_MODIFYJOINTYPE, {.joinType = joinType() == kOpen ? kByApproval : kOpen});
+    ask(CG_MODIFYJOINTYPE,
+        {.joinType = toInt(joinType() == JoinType::Open ? JoinType::ByApproval : JoinType::Open)},
+        &Alliance_ApplyLogic::onMessageResult);
 }
 
 void Alliance_ApplyLogic::updateList(const GetJoinRolesBackMessage& roles) {
@@ -57,11 +57,13 @@ void Alliance_ApplyLogic::askToApprove(const WireJoinRole& role) {
 }
 
 void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) {
-    const bool switching = answer.answers(CG_MODIFYJOINTYPE);
-    if (!switching && !answer.answers(CG_APPROVEJOIN)) return;
     l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
-    if (!switching) return l_msgSender->sendMessage(CG_GETJOINROLES);
     if (answer.is(LeagueResult::Done)) showJoinWay();
+}
+
+void Alliance_ApplyLogic::onApproveResult(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    l_msgSender->sendMessage(CG_GETJOINROLES);
 }
 
 }  // namespace qf

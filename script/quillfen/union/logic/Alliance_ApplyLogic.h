@@ -16,8 +16,6 @@ public:
 
     void onPanel_bagClick() {}
     void onListView_ListClick() {}
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onImage_17Click();
 
 private:
@@ -25,6 +23,7 @@ private:
     void updateList(const GetJoinRolesBackMessage& roles);
     void askToApprove(const WireJoinRole& role);
     void onMessageResult(const CommonResultMsgMessage& answer);
+    void onApproveResult(const CommonResultMsgMessage& answer);
 };
 
 }  // namespace qf

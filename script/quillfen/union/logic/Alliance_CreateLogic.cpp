@@ -7,6 +7,7 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/AllanceIcon_ItemLogic.h"
 #include "script/quillfen/union/model/Emblem.h"
@@ -27,10 +28,6 @@ void Alliance_CreateLogic::setView() {
     view->Text_7->setVisible(false);
     view->Text_cw->setVisible(false);
     setSelected(1);
-}
-
-void Alliance_CreateLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_CreateLogic::onCreateResult);
 }
 
 void Alliance_CreateLogic::onButton_17Click() {
@@ -68,14 +65,12 @@ void Alliance_CreateLogic::onButton_CeateClick() {
     if (!isFitTag(tag))
         return refuse(*view->Text_cw, l_lang->getClientText("Alliance_CreateLogic_PLEASE_INPUT"));
     if (name.empty() || name == tag) return;
-    l_msgSender->sendMessage(CG_CREATELEAGUE,
-                             {.leagueName = name, .leagueShort = tag, .leagueImg = leagueImg_});
+    ask(CG_CREATELEAGUE, {.leagueName = name, .leagueShort = tag, .leagueImg = leagueImg_},
+        &Alliance_CreateLogic::onCreateResult,
+        [](const Refusal& refusal) { toastRefusal("LEAGUE_RESULT_", refusal); });
 }
 
-void Alliance_CreateLogic::onCreateResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_CREATELEAGUE)) return;
-    if (!answer.is(LeagueResult::Done))
-        return l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result), SHOWTYPE::DOWN);
+void Alliance_CreateLogic::onCreateResult() {
     l_QvTipsLabel->alert(l_lang->getClientText("CG_CREATELEAGUE_OK"), SHOWTYPE::UP);
     close();
     l_framework->closeAllPanel();

@@ -13,11 +13,9 @@ public:
     static constexpr int kEmblems = 6;
 
     void setView() override;
-    void addSlot() override;
 
     void onPanel_bagClick() { closeIcons(); }
     void onIconListClick() { closeIcons(); }
-    void onButton_16Click() { close(); }
     void onButton_17Click();
     void onButton_CeateClick();
 
@@ -26,7 +24,7 @@ public:
 private:
     void closeIcons();
     void setSelected(int emblem);
-    void onCreateResult(const CommonResultMsgMessage& answer);
+    void onCreateResult();
 
     std::string leagueImg_ = "1";
     bool initIconList_ = false;

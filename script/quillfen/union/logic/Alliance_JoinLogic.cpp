@@ -10,11 +10,20 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/Queue.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_Join_ItemLogic.h"
 #include "script/quillfen/union/model/Hub.h"
 
 namespace qf {
+
+namespace {
+
+void toastLeagueResult(const std::string& code) {
+    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + code), SHOWTYPE::DOWN);
+}
+
+}  // namespace
 
 void Alliance_JoinLogic::setView() {
     view->listView_List->setShowScrollBar(true);
@@ -26,7 +35,9 @@ void Alliance_JoinLogic::requestMsg() {
 
 void Alliance_JoinLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETLEAGUELIST, &Alliance_JoinLogic::onList);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_JoinLogic::onResult);
+    hear(CG_JOINLEAGUE, &Alliance_JoinLogic::onResult, &Alliance_JoinLogic::onRefused);
+    // A withdrawn application says so in the failure's style, whatever the code.
+    hear(CG_CANCELJOINLEAGUE, [](const CommonResultMsgMessage& answer) { toastLeagueResult(answer.result); });
 }
 
 void Alliance_JoinLogic::onButton_zyorshClick() {
@@ -48,17 +59,16 @@ void Alliance_JoinLogic::addRow(const WireLeague& league) {
     addView<Alliance_Join_ItemControl>(*view->listView_List, league);
 }
 
-void Alliance_JoinLogic::onResult(const CommonResultMsgMessage& answer) {
-    const bool joining = answer.answers(CG_JOINLEAGUE);
-    if (!joining && !answer.answers(CG_CANCELJOINLEAGUE)) return;
-    if (!joining || !answer.is(LeagueResult::Done))
-        return l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result), SHOWTYPE::DOWN);
-
+void Alliance_JoinLogic::onResult() {
     l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
     l_msgSender->sendMessage(CG_GETTECHINFO);
     closeAll();
     l_command->createModule(modules::Alliance_Menu);
     l_QvTipsLabel->alert(l_lang->getClientText("CG_JOINLEAGUE_AGREE"), SHOWTYPE::UP);
+}
+
+void Alliance_JoinLogic::onRefused(const Refusal& refusal) {
+    toastRefusal("LEAGUE_RESULT_", refusal);
 }
 
 }  // namespace qf

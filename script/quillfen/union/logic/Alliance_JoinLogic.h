@@ -16,8 +16,6 @@ public:
     void onPanel_bagClick() {}
     void onTextField_1Click() {}
     void onListView_ListClick() {}
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onButton_zyorshClick();
 
     /// Whether a search by name waits for its first hit.
@@ -26,7 +24,8 @@ public:
 private:
     void onList(const GetLeagueListBackMessage& list);
     void addRow(const WireLeague& league);
-    void onResult(const CommonResultMsgMessage& answer);
+    void onResult();
+    void onRefused(const Refusal& refusal);
 
     bool isseach_ = false;
 };

@@ -42,7 +42,10 @@ void Alliance_MembersLogic::requestMsg() {
 
 void Alliance_MembersLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETLEAGUEMEMBER, &Alliance_MembersLogic::onMembers);
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_MembersLogic::onResult);
+    // The rows' actions, confirmed here.
+    hear(CG_TRANSFERLEAGUE, &Alliance_MembersLogic::onResult);
+    hear(CG_MODIFYLEAGUEJOB, &Alliance_MembersLogic::onResult);
+    hear(CG_KICKMEMBER, &Alliance_MembersLogic::onResult);
 }
 
 Alliance_Rank1_ItemLogic& Alliance_MembersLogic::group(int job) const {
@@ -98,9 +101,6 @@ void Alliance_MembersLogic::expel(Long roleId, bool peace) {
 }
 
 void Alliance_MembersLogic::onResult(const CommonResultMsgMessage& answer) {
-    if (!answer.answers(CG_TRANSFERLEAGUE) && !answer.answers(CG_MODIFYLEAGUEJOB) &&
-        !answer.answers(CG_KICKMEMBER))
-        return;
     l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
     if (answer.is(LeagueResult::Done)) l_msgSender->sendMessage(CG_GETLEAGUEMEMBER);
 }

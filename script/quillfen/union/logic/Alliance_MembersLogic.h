@@ -22,8 +22,6 @@ public:
 
     void onPanel_bagClick() {}
     void onListView_ListClick();
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onButton_zyorshClick() {}
 
     /// The group of a post, 1 to 5.

@@ -19,6 +19,7 @@
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/Modules.h"
@@ -70,7 +71,6 @@ void Alliance_MenuLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, [this](const auto&) { fill(); });
     l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_MenuLogic::onResult);
 }
 
 void Alliance_MenuLogic::updateView() {
@@ -230,7 +230,7 @@ void Alliance_MenuLogic::onPeaceAnswer(bool peace) {
     const UnionRecord& league = alliance().getUnionInfo();
     if (league.leagueJob == toInt(JobType::LEADER)) return askToDisband();
     confirm(this, l_lang->getClientText("QUITLEAGUE_ALERT_INFO", league.leagueName),
-            [] { l_msgSender->sendMessage(CG_QUITLEAGUE); });
+            [this] { ask(CG_QUITLEAGUE, &Alliance_MenuLogic::onLeft, &Alliance_MenuLogic::onRefused); });
 }
 
 void Alliance_MenuLogic::onButton_jsClick() {
@@ -239,17 +239,27 @@ void Alliance_MenuLogic::onButton_jsClick() {
 }
 
 void Alliance_MenuLogic::askToDisband() {
-    confirm(this, l_lang->getClientText("DISBANDLEAGUE_ALERT_INFO", alliance().getUnionInfo().leagueName),
-            [] { l_msgSender->sendMessage(CG_DISBANDLEAGUE); });
+    confirm(
+        this, l_lang->getClientText("DISBANDLEAGUE_ALERT_INFO", alliance().getUnionInfo().leagueName),
+        [this] { ask(CG_DISBANDLEAGUE, &Alliance_MenuLogic::onDisbanded, &Alliance_MenuLogic::onRefused); });
 }
 
-void Alliance_MenuLogic::onResult(const CommonResultMsgMessage& answer) {
-    const bool leaving = answer.answers(CG_QUITLEAGUE);
-    if (!leaving && !answer.answers(CG_DISBANDLEAGUE)) return;
-    if (!answer.is(LeagueResult::Done)) return l_QvTipsLabel->alertResult("LEAGUE_RESULT_", answer.result);
+void Alliance_MenuLogic::onLeft() {
+    l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
+    toast("CG_QUITLEAGUE_OK", SHOWTYPE::UP);
+    forgetAlliance();
+}
 
-    if (leaving) l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
-    toast(leaving ? "CG_QUITLEAGUE_OK" : "CG_DISBANDLEAGUE_OK", SHOWTYPE::UP);
+void Alliance_MenuLogic::onDisbanded() {
+    toast("CG_DISBANDLEAGUE_OK", SHOWTYPE::UP);
+    forgetAlliance();
+}
+
+void Alliance_MenuLogic::onRefused(const Refusal& refusal) {
+    toastRefusal("LEAGUE_RESULT_", refusal);
+}
+
+void Alliance_MenuLogic::forgetAlliance() {
     closeAll();
     // Emptied, the table says that the player belongs to no alliance.
     alliance().clear();

@@ -17,8 +17,6 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onPanel_bagClick() {}
     void onScrollView_1Click() {}
     void onButton_14Click() { showPage(Page::Main); }
@@ -57,7 +55,10 @@ private:
     void onReinforceList(const GetRequestReinforceListBackMessage& list);
     void onPeaceAnswer(bool peace);
     void askToDisband();
-    void onResult(const CommonResultMsgMessage& answer);
+    void onLeft();
+    void onDisbanded();
+    void onRefused(const Refusal& refusal);
+    void forgetAlliance();
 
     Page page_ = Page::Main;
     bool laidOut_ = false;

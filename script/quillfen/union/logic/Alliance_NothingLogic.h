@@ -11,8 +11,6 @@ public:
     void addSlot() override;
 
     void onPanel_bagClick() {}
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
     void onButton_CJClick();
     void onButton_JRClick();
 };

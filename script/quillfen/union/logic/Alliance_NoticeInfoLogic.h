@@ -11,7 +11,6 @@ public:
     void onPanel_bagClick() {}
     void onTextField_3Click() {}
     /// Closes only the editor: it lies over the hub, which stays the current panel.
-    void onButton_16Click() { close(); }
     void onButton_CeateClick();
 
 private:

@@ -58,7 +58,8 @@ void Alliance_TechTree_InfoLogic::updateView(const int& templateId) {
     view->Text_Number_11->setText(figure(ship.Shield));
     view->Text_Number_12->setText(figure(ship.Air_Defense));
 
-    const ShipStatBlock block = statBlockOf(ShipType{known ? templates.getShipType<int>(templateId) : 0});
+    const ShipStatBlock block =
+        allianceStatBlockOf(ShipType{known ? templates.getShipType<int>(templateId) : 0});
     view->Node_AssaultShip->setVisible(block == ShipStatBlock::Assault);
     view->Node_Battleship->setVisible(block == ShipStatBlock::Battleship);
     view->Node_Mothership->setVisible(block == ShipStatBlock::Mothership);

@@ -16,17 +16,14 @@
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Contest.h"
+#include "script/quillfen/world/model/Expedition.h"
 #include "script/quillfen/world/model/Stars.h"
 
 namespace qf {
 namespace {
 
-constexpr int kAttack = 11;
-constexpr int kReinforce = 12;
 constexpr int kWarStatus = 20;
 constexpr Color kBonusColor = Color::rgb(0x5ce119);
-
-enum class SendResult { Sent = 1, Blocked = 26, NotAtWar = 31, NoWar = 32, Unreachable = 33 };
 
 }  // namespace
 
@@ -41,7 +38,7 @@ void Alliance_MineLogic::addSlot() {
         isOurAlly_ = l_profile->union_->getIsAllyByGalaxyID(star()->galaxyId);
         showActionLabel();
     });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Alliance_MineLogic::onSent);
+    hear(CG_GOBATTLE, &Alliance_MineLogic::onSent);
 }
 
 void Alliance_MineLogic::draw(const StarRecord& star) {
@@ -115,7 +112,7 @@ void Alliance_MineLogic::onButton_zengyuanClick() {
     if (!star()) return;
     ExpeditionArgs target = expeditionTo(*star());
     target.atype = toInt(star()->starType);
-    target.goType = isAttackable_ || isOurAlly_ ? kReinforce : kAttack;
+    target.goType = isAttackable_ || isOurAlly_ ? GoType::Reinforce : GoType::Attack;
     l_command->createModule(modules::Alliance_Fleet, target);
 }
 
@@ -128,7 +125,6 @@ void Alliance_MineLogic::onButton_20Click() {
 }
 
 void Alliance_MineLogic::onSent(const CommonResultMsgMessage& result) {
-    if (!result.answers(CG_GOBATTLE)) return;
     if (result.is(SendResult::Sent)) {
         l_framework->closeAllPanel();
         close();

@@ -17,7 +17,6 @@ public:
     void onButton_jijieClick();
     void onButton_20Click();
     void onSprite_ZBDClick() {}
-    void onButton_CloseClick() { close(); }
 
 private:
     void draw(const StarRecord& star) override;

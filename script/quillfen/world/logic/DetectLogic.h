@@ -14,7 +14,6 @@ public:
     void updateView(const Shared<StarRecord>& star) override;
 
     void onButton_TJClick();
-    void onButton_CloseClick() { close(); }
 
 private:
     void onScouted(const CommonResultMsgMessage& answer);

@@ -20,8 +20,6 @@ namespace {
 
 /// The first tab, and the `docType` that asks for every bookmark.
 constexpr int kAllTypes = 0;
-/// Any other `updateType` is a removal.
-constexpr int kAdded = 1;
 
 /// A bookmark shows a star and no more: even the player's own planet gets a panel.
 Module<Shared<StarRecord>> panelFor(const StarRecord& star) {
@@ -61,7 +59,8 @@ void FavoritesLogic::onList(const GetFavouriteDocsBackMessage& message) {
 
 void FavoritesLogic::onChange(const UpFavouriteDocMessage& change) {
     if (!bookmarks_) return;
-    if (change.updateType == kAdded) {
+    // Any other `updateType` is a removal.
+    if (change.updateType == toInt(FavouriteChange::Added)) {
         addRow(bookmarks_->emplace_back(change));
         return showHintIfEmpty();
     }

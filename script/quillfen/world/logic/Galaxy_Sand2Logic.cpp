@@ -40,7 +40,7 @@ void Galaxy_Sand2Logic::setView() {
     const auto place = [shift](Node& node, double x, double y) { node.setPosition({x, y + shift}); };
 
     const Size button = view->Button_31->size();
-    const double buttonY = screen.height - top - button.height - kButtonsBelowTheBar;
+    const double buttonY = kDesignHeight - top - button.height - kButtonsBelowTheBar;
     place(*view->Button_30, button.width / 2, buttonY);
     place(*view->Button_31, screen.width - button.width / 2, buttonY);
     place(*view->Node_zuoshang, 0, kDesignHeight - top + kTopTrimOverTheBar);

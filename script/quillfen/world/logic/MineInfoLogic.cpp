@@ -37,11 +37,6 @@ void MineInfoLogic::setView() {
     reveal_->startBase();
 }
 
-void MineInfoLogic::destoryModule() {
-    l_command->destoryModule(modules::MineInfo_Desc);
-    StarPanel::destoryModule();
-}
-
 bool MineInfoLogic::heldByPlayer() const {
     return star() && star()->param.roleId == l_profile->role->getRoleId();
 }
@@ -90,7 +85,7 @@ void MineInfoLogic::onButton_InvestigateClick() {
 }
 
 void MineInfoLogic::onButton_InfoClick() {
-    l_command->createModule(modules::MineInfo_Desc, star());
+    openChild(modules::MineInfo_Desc, star());
 }
 
 void MineInfoLogic::onButton_20Click() {

@@ -12,14 +12,12 @@ namespace qf {
 class MineInfoLogic final : public StarPanel<MineInfoControl> {
 public:
     void setView() override;
-    void destoryModule() override;
 
     void onButton_AttackClick();
     void onButton_InvestigateClick();
     void onButton_InfoClick();
     void onSprite_ZBDClick() {}
     void onButton_20Click();
-    void onButton_CloseClick() { close(); }
 
 private:
     void draw(const StarRecord& star) override;

@@ -11,8 +11,6 @@ class MineInfo_DescLogic final : public Logic<MineInfo_DescControl, Shared<StarR
 public:
     void setView() override;
     void updateView(const Shared<StarRecord>& star) override;
-
-    void onImage_selectShipBgClick() { close(); }
 };
 
 }  // namespace qf

@@ -25,14 +25,9 @@ void MonsterInfoLogic::draw(const StarRecord& star) {
     view->Text_ZB_Number->setText(placeOf(star));
 }
 
-void MonsterInfoLogic::destoryModule() {
-    l_command->destoryModule(modules::Monster_Attack);
-    StarPanel::destoryModule();
-}
-
 void MonsterInfoLogic::onButton_InfoClick() {
     if (!star()) return;
-    l_command->createModule(isBoss(*star()) ? modules::MonsterBoss_Attack : modules::Monster_Attack, star());
+    openChild(isBoss(*star()) ? modules::MonsterBoss_Attack : modules::Monster_Attack, star());
 }
 
 void MonsterInfoLogic::onButton_20Click() {

@@ -8,11 +8,8 @@ namespace qf {
 /// A monster star reached from a bookmark: what guards it, and the way to its attack card.
 class MonsterInfoLogic final : public StarPanel<MonsterInfoControl> {
 public:
-    void destoryModule() override;
-
     void onButton_InfoClick();
     void onButton_20Click();
-    void onButton_CloseClick() { close(); }
 
 private:
     void draw(const StarRecord& star) override;

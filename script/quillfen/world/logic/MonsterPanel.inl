@@ -70,7 +70,7 @@ void MonsterPanel<Control>::changeType(int rtype) {
     const auto index = static_cast<std::size_t>(rtype - 1);
     Control& view = *this->view;
     if (groups_.size() >= 2) {
-        const bool open = index < states_.size() && states_[index] == "1";
+        const bool open = index < states_.size() && holds(states_[index], GroupState::Standing);
         view.Button_confirm->setVisible(open);
         view.killed_text->setVisible(!open);
         view.Image_51->setVisible(!open);

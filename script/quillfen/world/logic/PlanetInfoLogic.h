@@ -25,7 +25,6 @@ public:
     void onButton_jijieClick();
     void onSprite_ZBDClick();
     void onButton_20Click();
-    void onButton_CloseClick() { close(); }
 
 private:
     void draw(const StarRecord& star) override;

@@ -6,6 +6,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
@@ -26,7 +27,7 @@ void Player_MineLogic::setView() {
 
 void Player_MineLogic::addSlot() {
     // The beacon is drawn once: what the server says of the star later does not change the panel.
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Player_MineLogic::onSent);
+    hear(CG_GOBATTLE, &Player_MineLogic::onSent);
 }
 
 void Player_MineLogic::draw(const StarRecord& star) {
@@ -58,10 +59,10 @@ void Player_MineLogic::draw(const StarRecord& star) {
     setShown({view->Button_jijie, view->a_5}, contest && alliance.isHaveLeague());
 }
 
-void Player_MineLogic::openFleets(int goType) {
+void Player_MineLogic::openFleets(GoType goType) {
     if (!star()) return;
     ExpeditionArgs target = expeditionTo(*star());
-    target.atype = kBeacon;
+    target.atype = toInt(StarType::Beacon);
     target.goType = goType;
     l_command->createModule(modules::Alliance_Fleet, target);
 }
@@ -79,7 +80,6 @@ void Player_MineLogic::onButton_20Click() {
 }
 
 void Player_MineLogic::onSent(const CommonResultMsgMessage& result) {
-    if (!result.answers(CG_GOBATTLE)) return;
     if (result.succeeded()) {
         l_framework->closeAllPanel();
         close();

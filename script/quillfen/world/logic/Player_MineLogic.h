@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/network/server2client/Common.h"
+#include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/control/Player_MineControl.h"
 #include "script/quillfen/world/logic/StarPanel.h"
 
@@ -13,23 +14,17 @@ public:
     void setView() override;
     void addSlot() override;
 
-    void onButton_45Click() { openFleets(kAttack); }
-    void onButton_InfoClick() { openFleets(kReinforce); }
-    void onButton_Info2Click() { openFleets(kWithdraw); }
+    void onButton_45Click() { openFleets(GoType::Attack); }
+    void onButton_InfoClick() { openFleets(GoType::Reinforce); }
+    void onButton_Info2Click() { openFleets(GoType::Withdraw); }
     void onButton_46Click();
     void onButton_jijieClick();
     void onButton_20Click();
     void onSprite_ZBDClick() {}
-    void onButton_CloseClick() { close(); }
 
 private:
-    static constexpr int kBeacon = 6;
-    static constexpr int kAttack = 11;
-    static constexpr int kReinforce = 12;
-    static constexpr int kWithdraw = 13;
-
     void draw(const StarRecord& star) override;
-    void openFleets(int goType);
+    void openFleets(GoType goType);
     void onSent(const CommonResultMsgMessage& result);
 };
 

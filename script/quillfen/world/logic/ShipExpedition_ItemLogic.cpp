@@ -16,6 +16,7 @@
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
+#include "script/network/server2client/City.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/Flagship_Small_ItemControl.h"
@@ -25,9 +26,6 @@
 namespace qf {
 namespace {
 
-constexpr int kShieldBuff = 51;
-constexpr int kWithdraw = 13;
-constexpr int kBeacon = 6;
 constexpr double kGuideDelay = 1.0 / 60;
 
 bool isMineTarget(const ExpeditionArgs& target) {
@@ -72,7 +70,7 @@ void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
     const int index = row.index;
     after(kGuideDelay,
           [index] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{index}); });
-    if (row.starInfo.goType == kWithdraw) {
+    if (row.starInfo.goType == GoType::Withdraw) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);
     }
@@ -95,8 +93,8 @@ void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool ca
         view->label_Number_4->setText(fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
     }
     if (!army) return;
-    view->label_Number_dunwei->setText(fmt::format("{}/{}", StringUtil::format(army->UseTonnage),
-                                                   army->Tonnage ? StringUtil::format(*army->Tonnage) : ""));
+    view->label_Number_dunwei->setText(
+        fmt::format("{}/{}", numberText(army->UseTonnage), army->Tonnage ? numberText(*army->Tonnage) : ""));
     view->LoadingBar_dunwei->setPercent(figures.loadPercent.value_or(0));
 }
 
@@ -141,7 +139,7 @@ void gotoAttack(const SendOrder& order) {
     }
     l_msgSender->sendMessage(
         CG_GOBATTLE, {.armyId = order.armyId, .starId = order.starId, .param = sendParam(order.atype)});
-    if (order.atype == kBeacon) closeAllianceFleets();
+    if (order.atype == toInt(StarType::Beacon)) closeAllianceFleets();
 }
 
 }  // namespace qf

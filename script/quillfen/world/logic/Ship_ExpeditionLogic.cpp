@@ -17,6 +17,7 @@
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
+#include "script/network/server2client/City.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/world/logic/ShipExpedition_ItemLogic.h"
@@ -24,8 +25,6 @@
 
 namespace qf {
 namespace {
-
-constexpr int kShieldBuff = 51;
 
 bool shielded() {
     const auto shield = l_profile->buff->getBuffById(kShieldBuff);
@@ -41,7 +40,8 @@ void Ship_ExpeditionLogic::requestMsg() {
 void Ship_ExpeditionLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Ship_ExpeditionLogic::onGoBattleResult);
+    // A send from the rows or from any other screen, while the list is open.
+    hear(CG_GOBATTLE, &Ship_ExpeditionLogic::onGoBattleResult);
 }
 
 void Ship_ExpeditionLogic::updateView(const ExpeditionArgs& target) {
@@ -92,7 +92,6 @@ void Ship_ExpeditionLogic::requestSend(const SendOrder& order) {
 }
 
 void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result) {
-    if (!result.answers(CG_GOBATTLE)) return;
     if (result.is(SendResult::Sent)) {
         l_framework->closeAllPanel();
         l_command->createModule(modules::Ship_March);

@@ -18,8 +18,6 @@ public:
 
     void updateList();
     void onGoBattleResult(const CommonResultMsgMessage& result);
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
 
 private:
     /// A shield ends with an attack on a player's star, so that needs a yes first.

@@ -39,7 +39,8 @@ void Ship_MarchLogic::requestMsg() {
 void Ship_MarchLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_RE_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
-    l_framework->addSlot2Signal(this, GC_COMMON_RESULT_MSG, &Ship_MarchLogic::onGoBattleResult);
+    // A recall from any screen, while the list is open.
+    hear(CG_CANCEL_QUEUE, &Ship_MarchLogic::onGoBattleResult);
 }
 
 void Ship_MarchLogic::updateView() {
@@ -63,7 +64,7 @@ void Ship_MarchLogic::refreshListView() {
 }
 
 void Ship_MarchLogic::onGoBattleResult(const CommonResultMsgMessage& result) {
-    if (result.answers(CG_CANCEL_QUEUE)) l_QvTipsLabel->alertResult("GOBATTLE_RESULT_", result.result);
+    l_QvTipsLabel->alertResult("GOBATTLE_RESULT_", result.result);
 }
 
 }  // namespace qf

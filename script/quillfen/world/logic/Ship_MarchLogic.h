@@ -16,8 +16,6 @@ public:
     void updateList();
     void refreshListView();
     void onGoBattleResult(const CommonResultMsgMessage& result);
-    void onButton_backClick() { goBack(); }
-    void onButton_closeClick() { closeAll(); }
 };
 
 }  // namespace qf

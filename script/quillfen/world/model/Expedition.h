@@ -12,7 +12,17 @@ enum class ScoutResult { Started = 1, Busy = 6 };
 
 enum class RelocationResult { Moved = 1 };
 
-enum class SendResult { Sent = 1, FleetBusy = 27, NoTarget = 29 };
+enum class SendResult {
+    Sent = 1,
+    FlagshipTired = 5,
+    NoFuel = 6,
+    Blocked = 26,
+    FleetBusy = 27,
+    NoTarget = 29,
+    NotAtWar = 31,
+    NoWar = 32,
+    Unreachable = 33
+};
 
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;

@@ -438,6 +438,18 @@ TEST_F(CommandTest, AChildScreenClosesWithItsParentUnlessAnotherOpenedItSince) {
     EXPECT_TRUE(command->getModuleByName(kDialog)) << "opened by someone else since";
 }
 
+TEST_F(CommandTest, WhatARowOpensClosesWithTheScreenThatHoldsIt) {
+    ProbeControl& screen = open(kPanel);
+    auto& row = screen.list->add();
+    auto& rowControl = BaseControl::attach<ProbeControl>(row, "Row", Script{});
+    static_cast<ProbeLogic&>(rowControl.baseLogic()).openChild(kDialog);
+    settle();
+    ASSERT_TRUE(command->getModuleByName(kDialog));
+    command->destoryModule(kPanel);
+    settle();
+    EXPECT_FALSE(command->getModuleByName(kDialog));
+}
+
 TEST_F(CommandTest, ReopeningBuildsTheScreenAnewWithItsNewArgument) {
     int built = 0;
     open(kPlain, {.onUpdateView = [&](auto&) { ++built; }});

@@ -189,6 +189,15 @@ TEST_F(Replay, AStackWipedOutVanishesAndAFlagshipAtZeroFightsOn) {
     EXPECT_TRUE(flagship.active);
 }
 
+TEST_F(Replay, AFlagshipsFigureStartsFromTheCornerOfItsPicture) {
+    enter(report());
+    auto& flagship = dynamic_cast<Hero&>(*battle()->context().ENEMIES[0]);
+    flagship.showLossHp(BattleType::TYPE8, 250);
+    const Node& figure = *flagship.children().back();
+    EXPECT_EQ(figure.position().x, 60);
+    EXPECT_EQ(figure.position().y, 0);
+}
+
 TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
     enter(report("6=[1:20101]100;;;;;"));
     BattleScene& scene = *battle();

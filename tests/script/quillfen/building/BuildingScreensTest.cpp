@@ -31,10 +31,10 @@ using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr int kIdle = 1;
+constexpr int kIdle = toInt(BuildingState::Idle);
 constexpr int kRising = 2;
 constexpr int kFalling = 3;
-constexpr int kRemoved = 4;
+constexpr int kRemoved = toInt(BuildingState::Removed);
 
 constexpr int kCentre = 1;
 constexpr int kMine = 2;

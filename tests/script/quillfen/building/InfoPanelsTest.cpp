@@ -103,8 +103,8 @@ TEST_F(InfoPanelsTest, ADefenseOrderIsBoundByRoomAndByTheResourcesThatItCosts) {
 TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
     open(DefensePlatforms);
     server.push(GC_RE_SOLDIER_LIST, {{{.id = 1, .templateId = 30001, .shipType = 5, .num = 7, .flag = 1}}});
-    EXPECT_EQ(textOf("Defense_Info/Text_total"), "7/20");
     settle();
+    EXPECT_EQ(textOf("Defense_Info/Text_total"), "7/20");
 
     tap(Vec2{120, 320});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "5"});
@@ -196,6 +196,7 @@ TEST_F(InfoPanelsTest, TheFuelCountdownFollowsANewQueueListAndWaitsForTheServer)
 TEST_F(InfoPanelsTest, TheRadarShowsTheLastThreeAlertsOnlyOnTheirTab) {
     open(Radar);
     server.push(GC_GETDETECTMSG, {{{.msg = "first"}}});
+    settle();
     EXPECT_EQ(textOf("Text_alert1"), "first");
     EXPECT_EQ(textOf("Text_alert2"), "No scouts detected");
 

@@ -21,6 +21,7 @@
 #include "script/quillfen/flagship/logic/Flagship_UpMaterialLogic.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/Feeding.h"
+#include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -220,7 +221,9 @@ TEST_F(FlagshipUpgrade, TheUpgradeWeighsItsMaterialsAfreshAndHasNothingAfterTheL
     EXPECT_TRUE(panel.view->Button_Up->enabled());
     EXPECT_TRUE(panel.view->Button_quickUp->enabled());
 
-    // The last level of the last class offers nothing, and its result closes the panel.
+    // The last level of the last class offers nothing, and the result of the step there closes the panel.
+    panel.onButton_UpClick();
+    settle();
     server.push(GC_RE_HERO_EQUIP, {.id = 50, .heroId = 1, .equipId = kLance / 10 * 10, .equipLevel = 10});
     settle();
     EXPECT_FALSE(panel.view->Button_Up->enabled());
@@ -260,6 +263,26 @@ TEST_F(FlagshipUpgrade, AMaterialThatNoRecipeTakesShowsAnEmptyPopThatSendsNothin
     wait(2);
     EXPECT_EQ(l_command->getModuleByName(modules::EquipUpPanel_Pop), nullptr);
     EXPECT_TRUE(sees("Materials merged."));
+}
+
+TEST_F(FlagshipUpgrade, AMergeThatLostItsLinkOrWasRefusedCanBeTriedAgain) {
+    server.push(GC_RE_ITEM_LIST, {{{401201, 4}}});
+    l_command->createModule(modules::EquipUpPanel_Pop, {.itemId = 401201});
+    settle();
+    auto& merge = *l_command->getLogic<EquipUpPanel_PopLogic>(modules::EquipUpPanel_Pop);
+    merge.onButton_hcClick();
+    l_framework->emit(g_signal_Socket_Closed);
+    settle();
+    merge.onButton_hcClick();
+    settle();
+    server.push(GC_COMMON_RESULT_MSG,
+                {CG_HERO_EQUIPITEM_LEVELUP.id, std::to_string(toInt(MergeResult::NoRecipe))});
+    settle();
+    EXPECT_TRUE(sees("Nothing can be made of that."));
+    merge.onButton_hcClick();
+    settle();
+    EXPECT_EQ(server.sent(CG_HERO_EQUIPITEM_LEVELUP).size(), 3U);
+    EXPECT_NE(l_command->getModuleByName(modules::EquipUpPanel_Pop), nullptr);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(HomeScreen, RecommendsRewardsBeforeWorkAndMainMissionsBeforeDailyOnes) {
                                                         {2, 5001, 2, "Steady growth"}}) {
         if (step.status == 0 && step.missionId != 5001) server.push(GC_GET_MISSION_LIST, {step.misType});
         server.push(GC_MISSION_TRIGGER, {{step.missionId, "0", step.status}, step.misType});
+        settle();
         EXPECT_EQ(textOf("Task_Info"), step.recommended) << step.missionId << " at " << step.status;
     }
 }

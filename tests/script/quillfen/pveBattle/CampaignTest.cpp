@@ -59,6 +59,7 @@ TEST(CampaignRules, StartingDifficultySweepButtonAndCounts) {
     // Below the first step the count is held at 1 rather than sent as 0.
     EXPECT_EQ(sweepRuns(0, 4), 1);
     EXPECT_EQ(sweepRuns(24, 4), 1);
+    EXPECT_EQ(sweepRuns(58, 50), 29) << "in whole numbers";
 }
 
 TEST(CampaignRules, DropsAreReadLastFirstAndOddPiecesAreSkipped) {

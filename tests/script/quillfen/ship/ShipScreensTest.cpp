@@ -15,7 +15,7 @@
 namespace qf {
 namespace {
 
-constexpr int kIdle = 1;
+constexpr int kIdle = toInt(BuildingState::Idle);
 constexpr int kLightYard = 7;
 constexpr Long kDart = 40101;
 

@@ -76,8 +76,8 @@ TEST(MissionRewards, KindsOutsideTheAwardsAreLeftOutOfThePopUp) {
 }
 
 struct GuidePlaces : testing::Test, test::TestClient {
-    static constexpr int kIdle = 1;
-    static constexpr int kRemoved = 4;
+    static constexpr int kIdle = toInt(BuildingState::Idle);
+    static constexpr int kRemoved = toInt(BuildingState::Removed);
 };
 
 TEST_F(GuidePlaces, RemovedBuildingsLeaveTheirPadsFreeAndAreNeverTheOneToOpen) {

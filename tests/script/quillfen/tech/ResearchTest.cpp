@@ -41,7 +41,9 @@ struct ResearchTest : testing::Test, test::TestClient {
     ResearchTest() {
         l_global->MAIN_PANEL_HEIGHT = 800;
         l_profile->role->scheduleGlobal();
-        server.push(GC_GETBUILDING, {{{.indexId = 15, .buildingId = kWeaponsLab, .level = 10, .state = 1}}});
+        server.push(
+            GC_GETBUILDING,
+            {{{.indexId = 15, .buildingId = kWeaponsLab, .level = 10, .state = toInt(BuildingState::Idle)}}});
         learn({});
     }
 
@@ -287,6 +289,19 @@ TEST_F(ResearchTest, ACardShowsSixFittingsAtMostAndNoNameWithoutAHull) {
     EXPECT_EQ(hulless.Text_Name->text(), "");
     EXPECT_TRUE(hulless.Node_Mothership->visible());
     EXPECT_EQ(hulless.all_number()[0]->text(), "x4");
+}
+
+TEST_F(ResearchTest, OnlyTheAlliancesBattleshipAndCarrierLeaveTheAssaultStats) {
+    test::InlineSheets sheets;
+    sheets.add("Ship_Parts_Ship_Templet", "id@Ship_Type#3@3#4@4#6@6#8@8#9@9");
+    for (const int type : {3, 4, 6, 8, 9}) {
+        auto [node, card] = makeView<Alliance_TechTree_InfoControl>(type);
+        scene().addChild(std::move(node));
+        frames();
+        EXPECT_EQ(card.Node_AssaultShip->visible(), type != 8 && type != 9) << type;
+        EXPECT_EQ(card.Node_Battleship->visible(), type == 8) << type;
+        EXPECT_EQ(card.Node_Mothership->visible(), type == 9) << type;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/Modules.h"
@@ -22,13 +23,13 @@ TEST_F(ApplyTest, WithoutAStoredWayItShowsApprovalAndTheSwitchAsksForTheOpenWay)
     tap("Alliance_Apply/Image_17");
     const auto sent = server.sent(CG_MODIFYJOINTYPE);
     ASSERT_EQ(sent.size(), 2U);
-    EXPECT_EQ(sent[0].joinType, 1);
-    EXPECT_EQ(sent[1].joinType, 1) << "nothing has changed in the store in between";
+    EXPECT_EQ(sent[0].joinType, toInt(JoinType::Open));
+    EXPECT_EQ(sent[1].joinType, toInt(JoinType::Open)) << "nothing has changed in the store in between";
 
     server.push(GC_COMMON_RESULT_MSG, {CG_MODIFYJOINTYPE.id, "8"});
     settle();
     EXPECT_TRUE(sees("Your post does not allow that."));
-    server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .joinType = 1});
+    server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .joinType = toInt(JoinType::Open)});
     EXPECT_EQ(textOf("Alliance_Apply/Text_3"), "By approval: the leaders decide")
         << "drawn again only on a good result";
     server.push(GC_COMMON_RESULT_MSG, {CG_MODIFYJOINTYPE.id, "1"});

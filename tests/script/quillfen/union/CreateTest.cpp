@@ -96,10 +96,16 @@ TEST_F(CreateTest, TheChosenEmblemOutlivesTheListWhichIsBuiltOnce) {
 }
 
 TEST_F(CreateTest, ARefusalKeepsTheFormAndSuccessOpensTheHub) {
+    found("Quiet Fen", "QFN");
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATELEAGUE.id, "3"});
     settle();
     EXPECT_TRUE(sees("Another alliance has that name."));
     EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Create));
+    // A result that answers no founding of this form's changes nothing.
+    server.push(GC_COMMON_RESULT_MSG, {CG_CREATELEAGUE.id, "1"});
+    settle();
+    EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Create));
+    found("Quiet Fen", "QFN");
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATELEAGUE.id, "1"});
     settle();
     EXPECT_FALSE(l_command->getModuleByName(modules::Alliance_Create));

@@ -143,14 +143,14 @@ TEST_F(HubTest, TheLevelUpAsksThePostFirstAndThenWhetherTheAllianceCanGrow) {
         openAs(each.job);
         server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801, .leagueLevel = each.level});
         settle();
-        const log::Capture log;
         tap("Alliance_Menu/Button_1");
         settle();
-        const bool opened = log.text().find("moduleInfo Alliance_Upgrade") != std::string::npos;
+        const bool opened = l_command->getModuleByName(modules::Alliance_Upgrade.name) != nullptr;
         EXPECT_EQ(opened, each.says == nullptr) << toInt(each.job) << " at " << each.level;
         if (each.says) {
             EXPECT_TRUE(sees(each.says)) << toInt(each.job) << " at " << each.level;
         }
+        l_command->destoryModule(modules::Alliance_Upgrade);
         l_command->destoryModule(modules::Alliance_Menu);
         settle();
     }
@@ -177,7 +177,15 @@ TEST_F(HubTest, ALeaderWhoLeavesInPeaceTimeIsAskedToDisbandAndNoOneLeavesAtWar) 
 
 TEST_F(HubTest, AGoodLeaveClosesTheHubAndForgetsTheAllianceAndARefusalSaysWhy) {
     openAs(JobType::MEMBERS);
+    const auto leave = [this] {
+        hub()->onButton_tcClick();
+        server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {{{.status = 20}, {.status = 21}}});
+        settle();
+        tap("AlertPanel/button_confirm");
+        settle();
+    };
     server.clearSent();
+    leave();
     {
         // A code that has no text shows its key.
         const Published<MissingContent> unknown{l_missing};
@@ -187,6 +195,7 @@ TEST_F(HubTest, AGoodLeaveClosesTheHubAndForgetsTheAllianceAndARefusalSaysWhy) {
     }
     EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Menu));
 
+    leave();
     server.push(GC_COMMON_RESULT_MSG, {CG_MODIFYLEAGUENOTICE.id, "1"});
     server.push(GC_COMMON_RESULT_MSG, {CG_QUITLEAGUE.id, "1"});
     settle();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
@@ -18,8 +19,8 @@ namespace qf {
 namespace {
 
 constexpr int kGalaxy = 203;
-constexpr int kAdded = 1;
-constexpr int kRemoved = 2;
+constexpr int kAdded = toInt(FavouriteChange::Added);
+constexpr int kRemoved = toInt(FavouriteChange::Removed);
 
 WireFavouriteDoc bookmark(int posZ, int type, int galaxyId = kGalaxy) {
     return {.docName = "Star", .starId = posZ, .galaxyId = galaxyId, .posZ = posZ, .docType = type};

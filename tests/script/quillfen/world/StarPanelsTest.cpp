@@ -6,8 +6,10 @@
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/City.h"
+#include "script/network/server2client/Hero.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/Modules.h"
+#include "tests/support/InlineSheets.h"
 #include "tests/support/WorldClient.h"
 
 namespace qf {
@@ -50,6 +52,17 @@ TEST_F(StarPanels, ABossHearsOnlyAboutItsOwnStar) {
                 {.starId = boss->starId, .monsterBeanId = "901", .bossArmy = "a=b|=|"});
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "0%");
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_Number_1"), "0");
+}
+
+TEST_F(StarPanels, ASendRowShowsAFractionalLoadLimitWhole) {
+    test::InlineSheets sheets;
+    sheets.add("Hero_Hero", "id@Hero_Icon@Level_Star@Hero_Cost_Limit#1@covenant_flagship@1@253.5");
+    server.push(GC_RE_HERO_LIST, {{{.id = 7, .heroTemplateId = 1, .star = 1, .level = 1}}});
+    server.push(GC_RE_ARMY_LIST, {{{.id = 41, .heroId = 7, .flag = 1, .name = "Lone"}}});
+    l_command->createModule(modules::Ship_Expedition,
+                            {.galaxyId = kHomeGalaxy, .posZ = 4, .starId = 904, .roleId = 77});
+    settle();
+    EXPECT_EQ(textOf("Ship_Expedition/viewItem1/label_Number_dunwei"), "0/253.5");
 }
 
 /// The confirm of a send under a shield keeps what it sends, so a rebuild of the rows does not lose it;

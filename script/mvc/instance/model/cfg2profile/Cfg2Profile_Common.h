@@ -9,6 +9,9 @@
 
 namespace qf {
 
+/// The one row of Player_initial_role, from which every role starts.
+inline constexpr int kInitialRole = 1;
+
 /// Typed reads for a caller that has the sheet and the column only as names.
 class Cfg2Profile_Common {
 public:

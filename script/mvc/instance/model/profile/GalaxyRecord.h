@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/base/util/Flags.h"
 #include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/network/server2client/World.h"
@@ -32,6 +33,9 @@ enum class GalaxyType { Type1 = 1, Type2, Type3, Type4 };
 
 /// What a fleet is sent against: a monster at one of three difficulties, or a campaign stage.
 enum class Monstertype { GALAXY_SIMPLE = 1, GALAXY_NORMAL, GALAXY_HARD, CHAPTERID };
+
+/// A raider group of a star: an entry of `monsterState`.
+enum class GroupState : char { Beaten = '0', Standing = '1' };
 
 /// How the contest for a beacon or a territory stands.
 enum class State_Enum { NONE = 0, PREPARE = 19, WAR, PEACE };
@@ -65,7 +69,7 @@ struct StarParam {
     /// One monster group, or one for each difficulty, joined by ";".
     std::optional<std::string> monsterBeanId;
     /// A flag for each difficulty, joined by ";"; "1" can be attacked.
-    std::optional<std::string> monsterState;
+    std::optional<std::string> monsterState;  ///< A `GroupState` for each group, separated by ";".
 };
 
 /// How the contest for a star stands. The map asks for it when it draws the star.

@@ -4,11 +4,9 @@
 
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
-#include "script/quillfen/common/Modules.h"
 
 namespace qf {
 namespace {
@@ -99,8 +97,7 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
 }
 
 void Profile_Mail::warnWhenFull(int total) const {
-    if (total < MailMaxNum || l_command->getModuleByName(modules::AlertPanel)) return;
-    l_command->createModule(modules::AlertPanel, {.msg = l_lang->getClientText("MAIL_TOO_MORE")});
+    if (total >= MailMaxNum && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
 }
 
 void Profile_Mail::deleteMailList(const MailList& mails) {

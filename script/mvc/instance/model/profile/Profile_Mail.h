@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Shared.h"
@@ -50,6 +51,9 @@ public:
     /// Marks the mail read when its tab holds it, tells the screens, and returns the new record; otherwise
     /// null.
     Shared<MailRecord> addIsReadMail(const Shared<MailRecord>& mail);
+
+    /// Tells the player that the mailbox is full, with the text to show. The screens set it.
+    Callback<void(const std::string&)> warnMailboxFull;
 
 private:
     struct Tab {

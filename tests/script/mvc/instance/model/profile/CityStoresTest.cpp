@@ -17,8 +17,8 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 
-constexpr int kIdle = 1;
-constexpr int kRemoved = 4;
+constexpr int kIdle = toInt(BuildingState::Idle);
+constexpr int kRemoved = toInt(BuildingState::Removed);
 
 struct CityStores : test::StoreTest {
     CityStores() {

@@ -1,3 +1,5 @@
+#include "script/base/enum/Enum_Build.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Army.h"
 #include "script/mvc/instance/model/profile/Profile_FlagShip.h"
@@ -130,7 +132,10 @@ TEST_F(ShipStore, OffersOnlyResearchedPartsThatFitTheHull) {
 TEST_F(ShipStore, YardsAddUpAndReductionsStopAtZero) {
     sheets.add("Building_Building_LvUp",
                "id@Building_Effect_ID2@Building_Effect_Value2#7001@16@10#8001@29@2500");
-    server.push(GC_GETBUILDING, {{{5, 7, 1, 1}, {6, 7, 1, 2}, {9, 7, 0, 2}, {10, 8, 1, 1}}});
+    server.push(GC_GETBUILDING, {{{5, 7, 1, toInt(BuildingState::Idle)},
+                                  {6, 7, 1, toInt(BuildingState::Rising)},
+                                  {9, 7, 0, toInt(BuildingState::Rising)},
+                                  {10, 8, 1, toInt(BuildingState::Idle)}}});
     EXPECT_EQ(ships.getMaxBuildShip(Type2), 20);
     EXPECT_EQ(ships.getMaxBuildShip(Type3), 0);
 

@@ -1,4 +1,5 @@
 #include "platform/storage/Preferences.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -159,14 +160,17 @@ TEST_F(RoleReports, AChannelHearsTheMainBuildingsLevelAsTheRoles) {
     const Published<SdkManager> sdk{l_sdk};
     const auto lastReport = [this] { return testing::PrintToString(bridge.androidCalls.back().arguments); };
 
-    server.push(GC_GETBUILDING, {.buildingList = {{.indexId = 1, .buildingId = 1, .level = 9, .state = 1}}});
+    server.push(
+        GC_GETBUILDING,
+        {.buildingList = {{.indexId = 1, .buildingId = 1, .level = 9, .state = toInt(BuildingState::Idle)}}});
     EXPECT_THAT(bridge.androidCalls, IsEmpty());
 
     server.push(GC_ROLEINFO_SEND, {.roleId = 9'007'199'254'740'993, .createTime = 5999});
     EXPECT_THAT(lastReport(), AllOf(HasSubstr("roleId#9007199254740993"), HasSubstr("roleLevel#9"),
                                     HasSubstr("roleCTime#5#")));
 
-    server.push(GC_BUILDINGUPDATE, {.indexId = 1, .buildingId = 1, .level = 10, .state = 1});
+    server.push(GC_BUILDINGUPDATE,
+                {.indexId = 1, .buildingId = 1, .level = 10, .state = toInt(BuildingState::Idle)});
     EXPECT_THAT(lastReport(), HasSubstr("roleLevel#10"));
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
@@ -42,7 +43,8 @@ TEST_F(WorldStore, EstimatesFromTheHomeStarAndTheRadar) {
     server.push(GC_GETCITYINFO, {.galaxyId = 300, .posZ = 3});
     EXPECT_EQ(world.getMoveTime(100, 3, 7, 1000), 4);
     EXPECT_EQ(world.getscoutsTime(2, 3), 210'000);
-    server.push(GC_GETBUILDING, {{{.indexId = 19, .buildingId = 13, .level = 4, .state = 1}}});
+    server.push(GC_GETBUILDING,
+                {{{.indexId = 19, .buildingId = 13, .level = 4, .state = toInt(BuildingState::Idle)}}});
     EXPECT_EQ(world.getscoutsTime(2, 3), 52'500);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/armature/Armature.h"
+
+namespace qf {
+
+/// An armature that gathers at `from` in `page`, flies to `to` and strikes, then hears `onHit` with itself:
+/// a material or a copy on its way into the flagship that it upgrades.
+Armature& launchFlight(Node& page, std::string_view effect, Vec2 from, Vec2 to,
+                       std::function<void(Armature&)> onHit);
+
+/// The centre of a node in the space of `page`.
+[[nodiscard]] Vec2 centreIn(const Node& page, const Node& node);
+
+}  // namespace qf

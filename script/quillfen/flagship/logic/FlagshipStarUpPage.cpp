@@ -1,0 +1,126 @@
+#include "script/quillfen/flagship/logic/FlagshipStarUpPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/quillfen/flagship/logic/FlagshipFlight.h"
+#include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
+#include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
+#include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
+#include "script/quillfen/flagship/model/Feeding.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kEffect = "qijian-shengxing";
+constexpr double kScrollSeconds = 0.3;
+constexpr double kBlazeScale = 2;
+
+void toast(std::string_view key) {
+    l_QvTipsLabel->alert(l_lang->getClientText(key), SHOWTYPE::DOWN);
+}
+
+/// The five places of the copies that a star takes.
+std::array<Flagship_Small_ItemControl*, kStarUpCopies> copySlots(const FlagshipUpPanelControl& view) {
+    return {view.cailiao2_1, view.cailiao2_2, view.cailiao2_3, view.cailiao2_4, view.cailiao2_5};
+}
+
+}  // namespace
+
+void FlagshipStarUpPage::show() {
+    FlagshipUpPanelControl& view = *screen_.view;
+    selected_.clear();
+    const auto hero = screen_.target();
+    preview_ = nullptr;
+    const auto slots = copySlots(view);
+    for (auto* slot : slots) {
+        slot->logic->updateView(nullptr);
+    }
+    if (!hero) return;
+    view.ship_item_1->logic->updateView({.hero = hero});
+    view.qiangdu_number_1->setText(numberText(static_cast<double>(hero->hp)));
+    view.dunwei_number_1->setText(numberText(hero->tonnage));
+    view.info->setText(l_lang->getClientText("FLAGSHIP_STAR_COPIES", hero->name));
+    preview_ = starUpPreview(*hero);
+    view.Node_preview->setVisible(preview_ != nullptr);
+    view.Node_previewStats->setVisible(preview_ != nullptr);
+    if (!preview_) {
+        toast("FLAGSHIP_STAR_MAX");
+        return;
+    }
+    view.ship_item_2->logic->updateView({.hero = preview_});
+    view.qiangdu_number_2->setText(numberText(std::floor(preview_->maxhp)));
+    view.dunwei_number_2->setText(numberText(preview_->tonnage));
+    Records<HeroRecord> copies = copiesOf(*hero, l_profile->flagShip->getHeroList());
+    std::erase_if(copies, [this](const auto& copy) { return std::ranges::count(givenUp_, copy->id) > 0; });
+    for (std::size_t n = 0; n < slots.size() && n < copies.size(); ++n) {
+        slots[n]->logic->updateView(copies[n]);
+        selected_.push_back(copies[n]->id);
+    }
+}
+
+void FlagshipStarUpPage::showNextStar() {
+    if (preview_) l_command->reopenModule(modules::Ship_Info, preview_);
+}
+
+void FlagshipStarUpPage::raise() {
+    const auto hero = screen_.target();
+    if (!hero || screen_.blocked()) return;
+    if (l_cfg2profile->hero_Hero.getAfterStarup<int>(hero->heroTemplateId) <= 0) {
+        toast("CG_LEVEL_UP_FLAGSHIP_7");
+        return;
+    }
+    if (hero->level < hero->maxLevel) {
+        toast("CG_LEVEL_UP_FLAGSHIP_6");
+        return;
+    }
+    // A copy that has left the store since it was shown is no longer counted.
+    std::vector<Long> copies;
+    for (const Long id : selected_) {
+        if (l_profile->flagShip->getHeroDateWithId(id)) copies.push_back(id);
+    }
+    if (copies.size() < kStarUpCopies) {
+        toast("CG_LEVEL_UP_FLAGSHIP_5");
+        screen_.view->ScrollView_1->scrollToBottom(kScrollSeconds);
+        return;
+    }
+    copies.resize(kStarUpCopies);
+    screen_.sendStarUp(copies);
+}
+
+void FlagshipStarUpPage::raised(const std::vector<Long>& copies) {
+    givenUp_.insert(givenUp_.end(), copies.begin(), copies.end());
+    screen_.lock(true);
+    flyCopy(0);
+}
+
+void FlagshipStarUpPage::flyCopy(std::size_t n) {
+    FlagshipUpPanelControl& view = *screen_.view;
+    const auto slots = copySlots(view);
+    Node& page = *view.Node_2;
+    slots[n]->logic->updateView(nullptr);
+    Armature& copy = launchFlight(
+        page, kEffect, centreIn(page, slots[n]->node()), centreIn(page, view.ship_item_1->node()),
+        [this, n, count = slots.size()](Armature& armature) {
+            armature.setScale(kBlazeScale);
+            // Each blaze goes when it has burnt out; the last goes at full white.
+            armature.onCompleted({&armature, [&armature](std::string_view) { armature.remove(); }});
+            armature.play("fangda", Repeat::Once);
+            if (n + 1 < count) return flyCopy(n + 1);
+            screen_.flashWhite([this] {
+                if (Armature* last = lastCopy_.get()) last->remove();
+                if (screen_.page_ == FlagshipUpArgs::Page::StarUp) show();
+                screen_.lock(false);
+            });
+        });
+    lastCopy_ = &copy;
+}
+
+}  // namespace qf

@@ -1,0 +1,160 @@
+#include "script/quillfen/union/logic/Alliance_DonateLogic.h"
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
+#include "script/component/StaggeredFill.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/League.h"
+#include "script/quillfen/union/logic/Alliance_Donate_ItemLogic.h"
+#include "script/quillfen/union/logic/Alliance_Donate_Resource_ItemLogic.h"
+#include "script/quillfen/union/model/Economy.h"
+
+namespace qf {
+namespace {
+
+constexpr double kResourceRowInterval = 1.0 / 15;
+constexpr std::array kShipTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
+
+std::string shortOf(Long value) {
+    return StringUtil::shortNumber(static_cast<double>(value));
+}
+
+/// The most of a resource, 0 to 3, that one donation may carry at the alliance's level.
+std::int64_t capOf(int resource) {
+    const int level = l_profile->union_->getUnionInfo().leagueLevel;
+    const Long levelCap = l_cfg2profile->league_league_member.numberAt<Long>(
+        level, "donate_resource" + std::to_string(resource + 1));
+    return donationCap(levelCap, l_profile->city->getResourceByType(static_cast<ResourceType>(resource)));
+}
+
+int dailyLimit() {
+    return l_cfg2profile->vIP_vip_privilege.getVipEffectValue10<int>(
+        vipRowOf(l_profile->role->getRolevipLevel()));
+}
+
+void toast(std::string_view key, SHOWTYPE style = SHOWTYPE::HIDEN) {
+    l_QvTipsLabel->alert(l_lang->getClientText(key), style);
+}
+
+}  // namespace
+
+void Alliance_DonateLogic::setView() {
+    tabs_.bind({view->button_resource, view->button_ship});
+}
+
+void Alliance_DonateLogic::addSlot() {
+    redrawOn(&Alliance_DonateLogic::setUnionMedel, GC_GETLEAGUEINFO);
+    l_framework->addSlot2Signal(this, GC_UPDALEAGUECONTRIBUTETIMES, &Alliance_DonateLogic::onContributeTimes);
+}
+
+void Alliance_DonateLogic::updateView() {
+    setUnionMedel();
+    showType(Tab::Resources);
+    updateDonateTimes();
+}
+
+void Alliance_DonateLogic::setUnionMedel() {
+    const UnionRecord& league = l_profile->union_->getUnionInfo();
+    view->number_1->setText(shortOf(league.resourceA));
+    view->number_2->setText(shortOf(league.resourceB));
+    view->number_3->setText(shortOf(league.resourceC));
+    view->number_4->setText(shortOf(league.resourceD));
+    view->number_5->setText(shortOf(league.roleContribution));
+    view->number_7->setText(shortOf(league.roleContribution));
+    view->number_6->setText(shortOf(league.roleMedel));
+}
+
+void Alliance_DonateLogic::showType(Tab tab) {
+    tab_ = tab;
+    tabs_.select(tab == Tab::Resources ? 0 : 1);
+    const bool resources = tab == Tab::Resources;
+    view->Image_32->setVisible(resources);
+    view->di_1->setVisible(resources);
+    view->di_3->setVisible(!resources);
+    view->ListView->removeAllChildren();
+    if (resources) return showResource();
+    showShip();
+}
+
+void Alliance_DonateLogic::showResource() {
+    amounts_ = {};
+    fillStaggered(*view->ListView, amounts_.size(),
+                  {this,
+                   [this](std::size_t index) {
+                       const int resource = static_cast<int>(index);
+                       addView<Alliance_Donate_Resource_ItemControl>(
+                           *view->ListView, {.type = resource,
+                                             .cap = capOf(resource),
+                                             .onChoose = {this, &Alliance_DonateLogic::chooseAmount}});
+                   }},
+                  kResourceRowInterval);
+}
+
+void Alliance_DonateLogic::chooseAmount(int resource, std::int64_t amount) {
+    if (resource >= 0 && resource < static_cast<int>(amounts_.size())) amounts_[resource] = amount;
+}
+
+void Alliance_DonateLogic::showShip() {
+    std::vector<Shared<TemplateRecord>> candidates;
+    for (const ShipType type : kShipTypes) {
+        for (const Shared<TemplateRecord>& design : l_profile->ship->getTemplateList(type)) {
+            if (design->ship.FreeNum.value_or(0) > 0) candidates.push_back(design);
+        }
+    }
+    fillStaggered(*view->ListView, std::move(candidates),
+                  {this, [this](const Shared<TemplateRecord>& design) {
+                       addView<Alliance_Donate_ItemControl>(*view->ListView, {.design = design});
+                   }});
+}
+
+void Alliance_DonateLogic::updateDonateTimes() {
+    view->Text_38->setText(
+        std::to_string(donationsLeft(dailyLimit(), l_profile->role->getContributeTimes())));
+}
+
+void Alliance_DonateLogic::onListViewClick() {
+    // A ship row that opened or closed its strip has changed its height by now.
+    after(kFillInterval, [this] { view->ListView->refreshView(); });
+}
+
+void Alliance_DonateLogic::onButton_24Click() {
+    if (dailyLimit() <= l_profile->role->getContributeTimes())
+        return toast("Alliance_DonateLogic_DONATE_TOP", SHOWTYPE::UP);
+    if (std::ranges::all_of(amounts_, [](std::int64_t amount) { return amount == 0; }))
+        return toast("Alliance_DonateLogic_DONATE_ZORE", SHOWTYPE::UP);
+    ask(CG_LEAGUECONTRIBUTE,
+        {.resourceA = amounts_[0],
+         .resourceB = amounts_[1],
+         .resourceC = amounts_[2],
+         .resourceD = amounts_[3]},
+        &Alliance_DonateLogic::onDonated, &Alliance_DonateLogic::onRefused);
+}
+
+void Alliance_DonateLogic::onDonated(const CommonResultMsgMessage& answer) {
+    toast("LEAGUE_RESULT_" + answer.result);
+    l_msgSender->sendMessage(CG_GETLEAGUEINFO);
+    showType(tab_);
+}
+
+void Alliance_DonateLogic::onRefused(const Refusal& refusal) {
+    if (!refusal.linkLost()) toast("LEAGUE_RESULT_" + refusal.result);
+}
+
+void Alliance_DonateLogic::onContributeTimes(const UpdateLeagueContributeTimesMessage& message) {
+    // The only road by which the day's count reaches the role store.
+    l_profile->role->setContributeTimesByNumber(message.contributeTimes);
+    l_msgSender->sendMessage(CG_GETLEAGUEINFO);
+    showType(tab_);
+    updateDonateTimes();
+}
+
+}  // namespace qf

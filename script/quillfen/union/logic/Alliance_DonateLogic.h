@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "script/component/TabStrip.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/union/control/Alliance_DonateControl.h"
+
+namespace qf {
+
+/// Gives the alliance resources from the city, within the level's caps and the day's count, or ships that no
+/// fleet holds. The server decides; a refusal keeps the amounts chosen.
+class Alliance_DonateLogic final : public Logic<Alliance_DonateControl> {
+public:
+    enum class Tab { Resources = 1, Ships };
+
+    void setView() override;
+    void addSlot() override;
+    void updateView() override;
+
+    void onButton_resourceClick() { showType(Tab::Resources); }
+    void onButton_shipClick() { showType(Tab::Ships); }
+    void onListViewClick();
+    void onButton_24Click();
+
+    [[nodiscard]] Tab tab() const { return tab_; }
+
+private:
+    void setUnionMedel();
+    void showType(Tab tab);
+    void showResource();
+    void showShip();
+    void updateDonateTimes();
+    void chooseAmount(int resource, std::int64_t amount);
+    void onDonated(const CommonResultMsgMessage& answer);
+    void onRefused(const Refusal& refusal);
+    void onContributeTimes(const UpdateLeagueContributeTimesMessage& message);
+
+    Tab tab_ = Tab::Resources;
+    TabStrip tabs_;
+    /// What each resource row has chosen, by resource type; a row not added yet gives 0.
+    std::array<std::int64_t, 4> amounts_{};
+};
+
+}  // namespace qf

@@ -1,0 +1,96 @@
+#include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
+
+#include "script/base/GlobalConfig.h"
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/League.h"
+#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/shop/model/ShopCodes.h"
+#include "script/quillfen/union/model/Economy.h"
+
+namespace qf {
+namespace {
+
+constexpr int kAllianceTab = 2;
+
+}  // namespace
+
+void Alliance_Shop_PopLogic::setView() {
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    node().setPosition({node().position().x, node().position().y + bottom});
+    const Size screen = node().size();
+    view->Image_45->setSize({screen.width, screen.height - bottom});
+    view->Image_45->setPosition({0, 0});
+    count_.bind({.slider = view->Slider_1, .minus = view->Button_Jian, .plus = view->Button_Jia},
+                {this, &Alliance_Shop_PopLogic::setNum});
+}
+
+void Alliance_Shop_PopLogic::updateView(const AllianceGood& good) {
+    good_ = good;
+    const auto& rows = l_cfg2profile->shop_Shop;
+    const int itemId = rows.getItemID<int>(good.shopBeanId);
+    view->Image_79->setImage(Profile_Item::getItemIcon(itemId));
+    view->Text_16->setText(std::string{l_cfg2profile->item_Item_Use.getItemName(itemId)});
+    view->Text_58->setText(std::string{l_cfg2profile->item_Item_Use.getItemDesc(itemId)});
+    const bool forAlliance = good.type == kAllianceTab;
+    view->Node_2->setVisible(!forAlliance);
+    view->Node_3->setVisible(forAlliance);
+    unitPrice_ = unitPrice(rows.getSalePrice<Long>(good.shopBeanId));
+    for (std::size_t k = 0; k < needs_.size(); ++k)
+        needs_[k] = rows.numberAt<Long>(good.shopBeanId, "Supply_Need" + std::to_string(k + 1));
+    // Read once: what the alliance holds may change while the pop-up is open, and the server decides.
+    const UnionRecord& league = l_profile->union_->getUnionInfo();
+    const std::int64_t most =
+        forAlliance
+            ? mostPaidFor({league.resourceA, league.resourceB, league.resourceC, league.resourceD}, needs_)
+            : std::clamp<std::int64_t>(good.remainNum, 0, kMostOnWire);
+    count_.reset(most, 1);
+}
+
+void Alliance_Shop_PopLogic::setNum(std::int64_t count) {
+    view->Text_ShipNumber->setText(std::to_string(count));
+    view->Text_number->setText(std::to_string(count));
+    // The cost of one unit shows while the count is 0.
+    const std::int64_t units = std::max<std::int64_t>(count, 1);
+    const auto amounts = view->all_number();
+    for (std::size_t k = 0; k < amounts.size() && k < needs_.size(); ++k)
+        amounts[k]->setText(std::to_string(totalOf(units, needs_[k])));
+    view->Text_ShipTime->setText(std::to_string(totalOf(count, unitPrice_)));
+}
+
+void Alliance_Shop_PopLogic::onButton_NowShipClick() {
+    const std::int64_t count = count_.count();
+    if (count <= 0) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
+    confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_16->text()),
+            [this, count] { buy(count); });
+}
+
+void Alliance_Shop_PopLogic::buy(std::int64_t count) {
+    const int num = static_cast<int>(std::min(count, kMostOnWire));
+    if (good_.type == kAllianceTab)
+        return ask(CG_BUYLEAGUEITEM, {.shopItemId = good_.shopBeanId, .num = num},
+                   &Alliance_Shop_PopLogic::onBought, &Alliance_Shop_PopLogic::onRefused);
+    ask(CG_BUYSHOPITEM, {.shopItemId = good_.shopBeanId, .num = num}, &Alliance_Shop_PopLogic::onBought,
+        &Alliance_Shop_PopLogic::onRefused);
+}
+
+void Alliance_Shop_PopLogic::onBought(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alert(l_lang->getClientText("TARGET_BUYSHOPITEM_RESULT_" + answer.result), SHOWTYPE::UP);
+    close();
+}
+
+void Alliance_Shop_PopLogic::onRefused(const Refusal& refusal) {
+    if (refusal.linkLost()) return;
+    if (refusal.is(BuyShopItemResult::NotAllowed))
+        return l_QvTipsLabel->alert(l_lang->getClientText("Alliance_Shop_PopLogic_NO_POWER"), SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(l_lang->getClientText("TARGET_BUYSHOPITEM_RESULT_" + refusal.result),
+                         SHOWTYPE::DOWN);
+}
+
+}  // namespace qf

@@ -1,0 +1,111 @@
+#include "script/quillfen/union/logic/Alliance_UpgradeLogic.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/League.h"
+#include "script/quillfen/building/Modules.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/union/logic/Alliance_Upgrade_ItemLogic.h"
+#include "script/quillfen/union/model/Emblem.h"
+
+namespace qf {
+namespace {
+
+constexpr int kEffects = 4;
+
+/// One cost of a level: its column of the level sheet, what the alliance holds of it and its resource type.
+struct LevelCost {
+    std::string_view column;
+    Long UnionRecord::*held;
+    ResourceType type;
+};
+
+constexpr std::array kCosts{
+    LevelCost{"league_resource1", &UnionRecord::resourceA, ResourceType::leagueresourceA},
+    LevelCost{"league_resource2", &UnionRecord::resourceB, ResourceType::leagueresourceB},
+    LevelCost{"league_resource3", &UnionRecord::resourceC, ResourceType::leagueresourceC},
+    LevelCost{"league_resource4", &UnionRecord::resourceD, ResourceType::leagueresourceD},
+    LevelCost{"league_special_resource1", &UnionRecord::leagueResourceA, ResourceType::leagueresourceTechA},
+    LevelCost{"league_special_resource2", &UnionRecord::leagueResourceB, ResourceType::leagueresourceTechB},
+    LevelCost{"league_special_resource3", &UnionRecord::leagueResourceC, ResourceType::leagueresourceTechC},
+};
+
+std::string badgeOf(int level) {
+    return fmt::format("image/union/{}", l_cfg2profile->league_league_member.getLeagueIcon(level));
+}
+
+std::string levelText(int level) {
+    return fmt::format("LV.{}", level);
+}
+
+}  // namespace
+
+void Alliance_UpgradeLogic::updateView() {
+    const int level = l_profile->union_->getUnionInfo().leagueLevel;
+    showLevels(level);
+    fillList(level);
+}
+
+void Alliance_UpgradeLogic::showLevels(int level) {
+    const UnionRecord& league = l_profile->union_->getUnionInfo();
+    view->Level_1->setText(levelText(level));
+    view->Level_1_Copy->setText(levelText(level + 1));
+    view->sprite_Icon->setImage(emblemOrFirst(league.leagueImg));
+    view->sprite_Icon_A->setImage(emblemOrFirst(league.leagueImg));
+    const auto& levels = l_cfg2profile->league_league_member;
+    if (levels.hasRow(level)) view->Image_52->setImage(badgeOf(level));
+    if (levels.hasRow(level + 1)) view->Image_A52->setImage(badgeOf(level + 1));
+}
+
+void Alliance_UpgradeLogic::fillList(int level) {
+    ListView& list = *view->ListView_4;
+    list.removeAllChildren();
+    addPart(list, modules::Title, l_lang->getClientText("Alliance_UpgradeLogic_UP_EFFECT"));
+    for (int effect = 1; effect <= kEffects; ++effect)
+        addView<Alliance_Upgrade_ItemControl>(list, effect);
+
+    const UnionRecord& league = l_profile->union_->getUnionInfo();
+    const auto& levels = l_cfg2profile->league_league_member;
+    bool headed = false;
+    for (const LevelCost& cost : kCosts) {
+        const Long need = levels.numberAt<Long>(level + 1, cost.column);
+        if (need <= 0) continue;
+        if (!std::exchange(headed, true))
+            addPart(list, modules::Title, l_lang->getClientText("BUILD_INFO_NAME_2"));
+        addPart(list, modules::Energy_Item,
+                {.value = static_cast<double>(need), .total = league.*cost.held, .type = cost.type});
+    }
+}
+
+void Alliance_UpgradeLogic::onButton_6Click() {
+    ask(CG_LEAGUELEVELUP, {.leagueId = l_profile->union_->getUnionInfo().leagueId},
+        &Alliance_UpgradeLogic::onLevelledUp, &Alliance_UpgradeLogic::onRefused);
+}
+
+void Alliance_UpgradeLogic::onLevelledUp(const CommonResultMsgMessage& answer) {
+    // Closed, not gone back: the hub beneath stays hidden until the player leaves the panel above it.
+    close();
+    l_msgSender->sendMessage(CG_GETROLELEAGUEINFO);
+    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result), SHOWTYPE::UP);
+}
+
+void Alliance_UpgradeLogic::onRefused(const Refusal& refusal) {
+    toastRefusal("LEAGUE_RESULT_", refusal);
+}
+
+void Alliance_Upgrade_ItemLogic::updateView(const int& effect) {
+    view->Text_Name->setText(l_lang->getClientText(fmt::format("Alliance_Upgrade_Item_{}", effect)));
+}
+
+}  // namespace qf
