@@ -1,6 +1,8 @@
 // The alliance's gift boxes: a list of many rows, each counting down on a timer of its own.
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct GiftBoxes : test::TestClient {
     GiftBoxes(int count, bool counting) {
         server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801});
         settle();
+        // The role's clock runs, as in play, so that each tick writes a new time.
+        l_profile->role->scheduleGlobal();
         const Long now = l_profile->role->getCurTimestamp();
         GetRequestLeagueGiftListBackMessage list;
         for (int i = 0; i < count; ++i) {
@@ -106,33 +110,38 @@ void giftBoxesSecond(benchmark::State& state) {
 // Second argument: 1 for boxes that count down, 0 for the same list with every box expired, so no timer.
 BENCHMARK(giftBoxesSecond)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond);
 
-/// Single frames of 200 counting rows whose timers all fire together: argument 1 times the frame in which
-/// they fire, 0 the frame half a second later, in which none does. Both frames draw the list.
+/// Single frames, each drawn, of 200 counting rows whose timers all fire together in one frame a second. Each
+/// frame is timed by itself and counted with those in which every row's text changed, or with those in which
+/// none did; the counters give the average of each, in microseconds, and their ratio.
 void giftBoxesFrame(benchmark::State& state) {
     GiftBoxes::timeLabels.clear();
     GiftBoxes boxes(200, true);
     boxes.alignTimers();
-    const bool firing = state.range(0) == 1;
-    std::size_t fired = 0;
-    std::size_t timed = 0;
+    std::array<double, 2> total{};
+    std::array<std::size_t, 2> count{};
     for (auto _ : state) {
-        state.PauseTiming();
-        boxes.frames(firing ? 59 : 29);
         const auto before = GiftBoxes::times();
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         boxes.frame();
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         state.PauseTiming();
-        fired += GiftBoxes::changedSince(before);
-        ++timed;
-        if (!firing) boxes.frames(30);
+        const std::size_t changed = GiftBoxes::changedSince(before);
+        if (changed == GiftBoxes::timeLabels.size() || changed == 0) {
+            total[changed == 0 ? 0 : 1] += took.count();
+            ++count[changed == 0 ? 0 : 1];
+        }
         state.ResumeTiming();
     }
-    // The rows whose timer fired in the timed frame, on average: 200 and 0 if the frames are the ones meant.
-    state.counters["firing"] =
-        static_cast<double>(fired) / static_cast<double>(std::max<std::size_t>(timed, 1));
+    const double idle = total[0] / static_cast<double>(std::max<std::size_t>(count[0], 1));
+    const double firing = total[1] / static_cast<double>(std::max<std::size_t>(count[1], 1));
+    state.counters["idleUs"] = idle;
+    state.counters["firingUs"] = firing;
+    state.counters["firingFrames"] = static_cast<double>(count[1]);
+    state.counters["ratio"] = idle > 0 ? firing / idle : 0;
+    state.counters["rows"] = static_cast<double>(GiftBoxes::timeLabels.size());
     state.counters["drawCalls"] = static_cast<double>(boxes.engine.render().batches().size());
 }
-BENCHMARK(giftBoxesFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftBoxesFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf
