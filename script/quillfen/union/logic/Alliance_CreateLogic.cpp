@@ -10,6 +10,7 @@
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/AllanceIcon_ItemLogic.h"
+#include "script/quillfen/union/logic/Alliance_NothingLogic.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/union/model/Hub.h"
 
@@ -73,6 +74,7 @@ void Alliance_CreateLogic::onButton_CeateClick() {
 void Alliance_CreateLogic::onCreateResult() {
     l_QvTipsLabel->alert(l_lang->getClientText("CG_CREATELEAGUE_OK"), SHOWTYPE::UP);
     close();
+    closeNoAllianceScreen();
     l_framework->closeAllPanel();
     if (!l_command->getModuleByName(modules::Alliance_Menu)) l_command->createModule(modules::Alliance_Menu);
 }

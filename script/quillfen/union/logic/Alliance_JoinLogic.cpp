@@ -13,6 +13,7 @@
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_Join_ItemLogic.h"
+#include "script/quillfen/union/logic/Alliance_NothingLogic.h"
 #include "script/quillfen/union/model/Hub.h"
 
 namespace qf {
@@ -63,6 +64,7 @@ void Alliance_JoinLogic::onResult() {
     l_msgSender->sendMessage(CG_QUEUELISTCOUNT_TO_CLIENT);
     l_msgSender->sendMessage(CG_GETTECHINFO);
     closeAll();
+    closeNoAllianceScreen();
     l_command->createModule(modules::Alliance_Menu);
     l_QvTipsLabel->alert(l_lang->getClientText("CG_JOINLEAGUE_AGREE"), SHOWTYPE::UP);
 }

@@ -23,12 +23,24 @@ constexpr int kFoundingLevel = 3;
 
 }  // namespace
 
+void closeNoAllianceScreen() {
+    if (l_command->getModuleByName(modules::Alliance_Nothing))
+        l_command->destoryModule(modules::Alliance_Nothing);
+}
+
 void Alliance_NothingLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, [](const auto&) {
-        l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
-        l_framework->closeAllPanel();
-        l_command->createModule(modules::Alliance_Menu);
-    });
+    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_NothingLogic::onPost);
+}
+
+void Alliance_NothingLogic::onPost(const GetRoleLeagueInfoBackMessage& post) {
+    if (post.leagueJob <= 0) return;
+    // This screen goes for good, so that later news of the post cannot reopen the hub over what the player
+    // has opened since; the hub opens here only where founding or joining has not opened it already.
+    close();
+    if (l_command->getModuleByName(modules::Alliance_Menu)) return;
+    l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
+    l_framework->closeAllPanel();
+    l_command->createModule(modules::Alliance_Menu);
 }
 
 void Alliance_NothingLogic::onButton_CJClick() {

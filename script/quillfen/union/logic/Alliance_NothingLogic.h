@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/network/server2client/League.h"
 #include "script/quillfen/union/control/Alliance_NothingControl.h"
 
 namespace qf {
@@ -13,6 +14,12 @@ public:
     void onPanel_bagClick() {}
     void onButton_CJClick();
     void onButton_JRClick();
+
+private:
+    void onPost(const GetRoleLeagueInfoBackMessage& post);
 };
+
+/// Closes the screen above for a player who has just founded or joined an alliance.
+void closeNoAllianceScreen();
 
 }  // namespace qf

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
+#include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_CreateLogic.h"
 #include "script/quillfen/union/model/Emblem.h"
@@ -110,6 +113,54 @@ TEST_F(CreateTest, ARefusalKeepsTheFormAndSuccessOpensTheHub) {
     settle();
     EXPECT_FALSE(l_command->getModuleByName(modules::Alliance_Create));
     EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Menu));
+}
+
+struct NoAllianceTest : testing::Test, test::TestClient {
+    void SetUp() override {
+        l_command->createModule(modules::Alliance_Nothing);
+        settle();
+    }
+
+    static bool isOpen(std::string_view name) { return l_command->getModuleByName(name) != nullptr; }
+
+    void givePost() {
+        server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 850, .leagueLevel = 1});
+        server.push(GC_GETROLELEAGUEINFO, {.leagueJob = toInt(JobType::LEADER), .isSignAble = 1});
+        settle();
+    }
+};
+
+TEST_F(NoAllianceTest, APostClosesItForGoodAndLaterNewsLeavesWhatIsOpenAboveTheHub) {
+    server.push(GC_GETROLELEAGUEINFO, {});
+    settle();
+    EXPECT_TRUE(isOpen(modules::Alliance_Nothing));
+
+    givePost();
+    EXPECT_FALSE(isOpen(modules::Alliance_Nothing));
+    EXPECT_TRUE(isOpen(modules::Alliance_Menu));
+
+    l_command->createModule(modules::Alliance_Sign);
+    settle();
+    givePost();
+    EXPECT_TRUE(isOpen(modules::Alliance_Sign));
+}
+
+TEST_F(NoAllianceTest, FoundingClosesItEvenBeforeTheNewsOfThePost) {
+    l_command->createModule(modules::Alliance_Create);
+    settle();
+    auto& control = *l_command->getLogic<Alliance_CreateLogic>(modules::Alliance_Create)->view;
+    control.TextField_1->setText("Quiet Fen");
+    control.TextField_Abbreviation->setText("QFN");
+    tap("Alliance_Create/Button_Ceate");
+    server.push(GC_COMMON_RESULT_MSG, {CG_CREATELEAGUE.id, "1"});
+    settle();
+    EXPECT_FALSE(isOpen(modules::Alliance_Nothing));
+    EXPECT_TRUE(isOpen(modules::Alliance_Menu));
+
+    l_command->createModule(modules::Alliance_Upgrade);
+    settle();
+    givePost();
+    EXPECT_TRUE(isOpen(modules::Alliance_Upgrade));
 }
 
 }  // namespace

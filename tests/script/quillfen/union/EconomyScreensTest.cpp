@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
@@ -11,6 +13,7 @@
 #include "script/quillfen/union/logic/Alliance_BoxLogic.h"
 #include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
 #include "tests/support/TestClient.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -83,6 +86,51 @@ TEST_F(EconomyScreensTest, AnExpiredRowTakesItsPlaceInTheListWithIt) {
     auto& list = dynamic_cast<ListView&>(*shown("Alliance_Box/listView_bag"));
     EXPECT_EQ(list.itemCount(), 2U) << "no empty container is left";
     EXPECT_EQ(textOf("Alliance_Box/AllianceBox_Item[2]/Text_peonum"), "") << "no count was given";
+}
+
+TEST_F(EconomyScreensTest, TwoQuickTapsOnBuyOpenOneConfirmationAndBuyOnce) {
+    l_command->createModule(modules::Alliance_Shop_Pop, {.type = 2, .shopBeanId = 3001});
+    settle();
+    tap("Alliance_Shop_Pop/Button_NowShip");
+    tap("Alliance_Shop_Pop/Button_NowShip");
+    settle();
+    EXPECT_EQ(drive::findShown("AlertPanel").size(), 1U);
+    tap("AlertPanel/button_confirm");
+    settle();
+    EXPECT_TRUE(drive::findShown("AlertPanel").empty());
+    EXPECT_EQ(server.sent(CG_BUYLEAGUEITEM).size(), 1U);
+}
+
+TEST_F(EconomyScreensTest, AThousandBoxesAndTimesAtTheEndsOfSixtyFourBitsAllList) {
+    l_profile->role->scheduleGlobal();
+    const Long now = l_profile->role->getCurTimestamp();
+    GetRequestLeagueGiftListBackMessage list;
+    list.giftList = {{1, 404002, std::numeric_limits<Long>::max()},
+                     {2, 404002, std::numeric_limits<Long>::min()},
+                     {3, 404002, 0}};
+    for (Long id = 4; id <= 1000; ++id)
+        list.giftList.push_back({id, 404002, now + kHourMs + id});
+    server.push(GC_REQUEST_LEAGUE_GIFT_LIST, list);
+    l_command->createModule(modules::Alliance_Box);
+    wait(1000 / 30.0 + 2);
+    auto* box = l_command->getLogic<Alliance_BoxLogic>(modules::Alliance_Box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->rowCount(), 1000U) << "boxes long expired are listed, and none runs out meanwhile";
+    EXPECT_THAT(textOf("Alliance_Box/AllianceBox_Item[1]/Text_time"),
+                testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}"));
+    EXPECT_EQ(textOf("Alliance_Box/AllianceBox_Item[2]/Text_time"), "--:--");
+    EXPECT_EQ(textOf("Alliance_Box/AllianceBox_Item[3]/Text_time"), "--:--");
+}
+
+TEST_F(EconomyScreensTest, TwoQuickTapsOnAClaimSendTwoClaims) {
+    const Long now = l_profile->role->getCurTimestamp();
+    server.push(GC_REQUEST_LEAGUE_GIFT_LIST, {{{1, 404002, now + kHourMs}}, {}});
+    l_command->createModule(modules::Alliance_Box);
+    settle();
+    server.clearSent();
+    tap("Alliance_Box/AllianceBox_Item[1]/Button_1");
+    tap("Alliance_Box/AllianceBox_Item[1]/Button_1");
+    EXPECT_EQ(server.sent(CG_REQUEST_LEAGUE_GIFT).size() + server.sent(CG_KILLBOSS_LEAGUE_GIFT).size(), 2U);
 }
 
 }  // namespace
