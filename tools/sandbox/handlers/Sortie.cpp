@@ -25,6 +25,7 @@
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/March.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -176,6 +177,8 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     if (boss) change.bossArmy = bossArmyOf(raiders);
     if (outcome != BattleOutcome::Won) return;
     *open = "0";
+    countDeed(player, MissionGoal::RaidersBeaten);
+    countDeed(player, MissionGoal::RaidersBeatenToday);
     std::string joined;
     for (const auto& each : states)
         joined += (joined.empty() ? "" : ";") + each;
