@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
@@ -14,6 +16,7 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Battle.h"
+#include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/World.h"
 
@@ -86,6 +89,9 @@ protected:
         return home ? home->details<MarchDetails>() : MarchDetails{};
     }
     [[nodiscard]] Long ships() { return fleetSide(player, fleet()).ships(); }
+    [[nodiscard]] int unreadCount() {
+        return static_cast<int>(std::ranges::count(player.state<MailState>().mails, 0, &WireMail::isRead));
+    }
 
     log::Capture logged;
     VirtualClock clock;
@@ -111,6 +117,14 @@ TEST_F(SandboxBattle, ARaidFightsTheGroupTakesLossesAndBringsItsLootHomeWithARep
     EXPECT_EQ(ships(), before - static_cast<Long>(fleetSide(player, fleet()).stacks.size()));
     EXPECT_NE(star->param.find("\"0;0;1\""), std::string::npos) << star->param;
     EXPECT_FALSE(home.cargo.items.empty());
+    // The mail says the same as the report: a win against the group, whose loot is the report's rewards.
+    const WireMail& mail = player.state<MailState>().mails.front();
+    EXPECT_EQ(mail.mailBeanId, 18);
+    EXPECT_TRUE(mail.title.starts_with("Scrap Raiders,50,15,")) << mail.title;
+    EXPECT_EQ(mail.context, battleMailText(1, 1, false, home.reportKey));
+    EXPECT_EQ(client.last(GC_NEWMAILTIPS).newMailNum, unreadCount());
+    for (const auto& item : home.cargo.items)
+        EXPECT_NE(report->find(fmt::format("13,{},{}", item.itemId, item.num)), std::string::npos) << *report;
     const Goods cargo = home.cargo;
     const auto held = [&] {
         int total = 0;

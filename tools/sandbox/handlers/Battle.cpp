@@ -21,14 +21,14 @@ constexpr int kDropColumns = 10;
 constexpr int kCertain = 10000;
 constexpr int kRounds = 3;
 constexpr Long kFlagshipHp = 6000;
-/// The weapons that the rounds cycle through: missiles, fighters, bombers, lasers and shells.
-constexpr std::array kWeapons{1, 3, 4, 6, 8};
 /// A side this many times as strong as the other wins outright.
 constexpr double kClearLead = 1.5;
 /// The share of close fights that reach the round limit.
 constexpr double kUndecidedShare = 0.2;
 /// What an undecided battle costs each side in a round: one ship in this many.
 constexpr Long kUndecidedToll = 8;
+/// The kind of a report's reward row that holds an item.
+constexpr int kItemReward = 13;
 
 /// A battle's report, served below the server list's report address.
 struct KeptReport {
@@ -55,7 +55,7 @@ struct ReportsState {
 }
 
 /// One side's volleys of a round: every stack and the flagship fire, each with the next weapon in turn.
-[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round) {
+[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round, std::span<const int> weapons) {
     std::vector<Long> shooters;
     if (from.hero != 0) shooters.push_back(from.hero);
     for (const auto& stack : from.stacks)
@@ -63,7 +63,7 @@ struct ReportsState {
     std::string text;
     for (std::size_t i = 0; i < shooters.size() && !at.stacks.empty(); ++i) {
         const auto& target = at.stacks[(i + static_cast<std::size_t>(round)) % at.stacks.size()];
-        const int weapon = kWeapons[(i + static_cast<std::size_t>(round)) % kWeapons.size()];
+        const int weapon = weapons[(i + static_cast<std::size_t>(round)) % weapons.size()];
         if (!text.empty()) text += ',';
         text += fmt::format("{}=[{}:{}]{}", weapon, shooters[i], target.templateId, 200 + 40 * (round + 1));
     }
@@ -177,7 +177,7 @@ Side groupSide(Player& player, int groupId) {
 }
 
 std::string fightRounds(Side& attacker, const SideName& from, Side& defender, const SideName& at,
-                        BattleOutcome outcome) {
+                        BattleOutcome outcome, const Goods& loot, std::span<const int> weapons) {
     const Fate attackerFate = outcome == BattleOutcome::Won    ? Fate::Holds
                               : outcome == BattleOutcome::Lost ? Fate::Beaten
                                                                : Fate::Undecided;
@@ -187,9 +187,13 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
     std::string text =
         fmt::format("{}@,{},{},{},{};{}@,{},{},{},{}|", armyText(attacker), from.name, from.galaxyX,
                     from.galaxyY, from.posZ, armyText(defender), at.name, at.galaxyX, at.galaxyY, at.posZ);
+    std::string rewards;
+    for (const auto& item : loot.items)
+        rewards += fmt::format("{}{},{},{}", rewards.empty() ? "" : ";", kItemReward, item.itemId, item.num);
+    text += rewards;
     for (int round = 0; round < kRounds; ++round) {
-        const std::string attacks = volleys(attacker, defender, round);
-        const std::string defences = volleys(defender, attacker, round);
+        const std::string attacks = volleys(attacker, defender, round, weapons);
+        const std::string defences = volleys(defender, attacker, round, weapons);
         text += fmt::format("|{};{};;{};{};", attacks, losses(attacker, attackerFate, round), defences,
                             losses(defender, defenderFate, round));
     }

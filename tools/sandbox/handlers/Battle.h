@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,10 +47,17 @@ struct SideName {
     int posZ{};
 };
 
+/// The weapons that a report's rounds cycle through: all that the replay shows (missiles, fighters, bombers,
+/// lasers and shells), or the four that a mail's rounds name.
+inline constexpr std::array kReplayWeapons{1, 3, 4, 6, 8};
+inline constexpr std::array kMailWeapons{1, 2, 3, 4};
+
 /// Writes the report of three rounds and takes each side's losses from its stacks: a beaten side loses all
-/// by the last round, the other a few ships in the first, and an undecided battle costs both a share.
+/// by the last round, the other a few ships in the first, and an undecided battle costs both a share. The
+/// loot, if any, is the report's row of rewards, an item a row.
 [[nodiscard]] std::string fightRounds(Side& attacker, const SideName& from, Side& defender,
-                                      const SideName& at, BattleOutcome outcome);
+                                      const SideName& at, BattleOutcome outcome, const Goods& loot = {},
+                                      std::span<const int> weapons = kReplayWeapons);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);

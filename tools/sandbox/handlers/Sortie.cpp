@@ -7,6 +7,7 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
@@ -24,6 +25,7 @@
 #include "tools/sandbox/handlers/Contest.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/World.h"
@@ -163,13 +165,20 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     Side fleet = fleetSide(player, *army);
     Side raiders = boss ? bossSide(player, groupId, change.bossArmy) : groupSide(player, groupId);
     const auto outcome = battleOutcome(fleet.strength(), raiders.strength(), player.random().fraction());
+    const int dropId = player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId);
+    const Goods loot = outcome == BattleOutcome::Won ? rollDrops(player, dropId) : Goods{};
     const StarPlace home{galaxyXYOf(player.state<CityState>().galaxyId), player.state<CityState>().posZ};
     const std::string text =
         fightRounds(fleet, {player.identity.roleName, home.galaxy.x, home.galaxy.y, home.z}, raiders,
                     {std::string{player.sheets.monster_Monster_Group.getMonsterName(groupId)}, march.posX,
                      march.posY, march.posZ},
-                    outcome);
+                    outcome, loot, kMailWeapons);
     march.reportKey = keepReport(player, text);
+    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
+    deliverReport(player, toInt(MailTemplate::Monster),
+                  fmt::format("{},{},{},{}", player.sheets.monster_Monster_Group.getMonsterName(groupId),
+                              march.posX, march.posY, groupId),
+                  battleMailText(1, result, outcome == BattleOutcome::Undecided, march.reportKey));
     std::vector<FleetStack> left;
     for (const auto& stack : fleet.stacks)
         left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
@@ -183,7 +192,7 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     for (const auto& each : states)
         joined += (joined.empty() ? "" : ";") + each;
     change.monsterState = joined;
-    march.cargo = rollDrops(player, player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId));
+    march.cargo = loot;
 }
 
 }  // namespace
