@@ -241,6 +241,29 @@ void grantLightFlagship(Player& player) {
 
 }  // namespace
 
+void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left) {
+    auto& stacks = player.state<ShipsState>().stacks;
+    std::vector<FleetStack> kept = stacksOf(army);
+    army.ton = 0;
+    for (FleetStack& entry : kept) {
+        const WireSoldierTemplate* design = designOf(player, entry.templateId);
+        WireSoldier* held = design ? fleetStack(player, army.id, design->id) : nullptr;
+        if (!held || entry.num <= 0) continue;
+        const auto* survivors = findBy(left, &FleetStack::templateId, entry.templateId);
+        entry.num = std::clamp<int>(survivors ? survivors->num : entry.num, 0, entry.num);
+        held->num = entry.num;
+        player.push(GC_SOLDIER_UPDATE, *held);
+        if (held->num == 0) {
+            const Long id = held->id;
+            std::erase_if(stacks, [&](const WireSoldier& stack) { return stack.id == id; });
+        }
+        army.ton += floorToInt64(partsTotal(player.sheets, design->parts, "Store")) * entry.num;
+    }
+    army.soldiers = wire::toJson(kept);
+    army.lastUpdateTime = player.now();
+    player.push(GC_ARMY_UPDATE, army);
+}
+
 /// Three fleets: one at home, one flying out and one gathering (the marches send those two). A light flagship
 /// stays free.
 void ArmiesState::seedVeteran(Player& player) {

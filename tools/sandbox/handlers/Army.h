@@ -23,4 +23,8 @@ struct ArmiesState {
     void seedVeteran(Player& player);
 };
 
+/// After a battle: the fleet keeps of each design only the ships that `left` names (all of a design that it
+/// does not name), and the lost ones are gone from its stacks and its cargo space.
+void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left);
+
 }  // namespace qf::sandbox

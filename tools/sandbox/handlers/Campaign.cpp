@@ -11,8 +11,8 @@
 #include "script/network/server2client/Role.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
-#include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Battle.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Role.h"
@@ -44,20 +44,11 @@ struct BoxProgress {
     WIRE_FIELDS(chapterId, claimed)
 };
 
-/// A battle's report, served below the server list's report address.
-struct KeptReport {
-    std::string key;
-    std::string text;
-    WIRE_FIELDS(key, text)
-};
-
 struct CampaignState {
     static constexpr auto kKey = "campaign";
-    static constexpr std::size_t kReportsKept = 4;
     std::vector<StageProgress> stages;
     std::vector<BoxProgress> boxes;
-    std::vector<KeptReport> reports;
-    WIRE_FIELDS(stages, boxes, reports)
+    WIRE_FIELDS(stages, boxes)
 
     void seedNew(Player& /*player*/) { stages = {{kFirstChapter * 100 + 1, "100"}}; }
 
@@ -90,11 +81,6 @@ enum class BoxAnswer { NotYet = 0, Claimed = 1, Already = 2 };
 /// leaves the plain note, and the stage before it sends the fleet home.
 constexpr int kPlainNoteStage = 100112;
 constexpr int kFleetHomeStage = 100111;
-constexpr int kMonsterStacks = 6;
-constexpr int kRounds = 3;
-constexpr Long kFlagshipHp = 6000;
-/// The weapons that the rounds cycle through: missiles, fighters, bombers, lasers and shells.
-constexpr std::array kWeapons{1, 3, 4, 6, 8};
 
 [[nodiscard]] int starsOf(const StageProgress& stage) {
     return static_cast<int>(std::ranges::count(stage.flags, kPassed));
@@ -167,119 +153,10 @@ GetPointStatusBackMessage pointStatus(Player& player, const GetPointStatusMessag
     return parseExactly<int>(text).value_or(0);
 }
 
-struct Side {
-    struct Stack {
-        std::string name;
-        Long templateId{};
-        Long num{};
-        double power{};
-    };
-    Long hero{};
-    double power{};
-    std::vector<Stack> stacks;
-
-    [[nodiscard]] double strength() const {
-        double total = power;
-        for (const Stack& stack : stacks)
-            total += stack.power * static_cast<double>(stack.num);
-        return total;
-    }
-};
-
-[[nodiscard]] Side fleetSide(Player& player, const WireArmy& army) {
-    Side side;
-    if (const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, army.heroId)) {
-        side.hero = hero->id;
-        side.power = player.sheets.hero_Hero.getCombatPower(hero->heroTemplateId);
-    }
-    const auto stacks =
-        wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
-    for (const FleetStack& entry : stacks) {
-        const auto id = parseExactly<Long>(entry.templateId);
-        const auto* design =
-            id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
-        if (!design || entry.num <= 0) continue;
-        side.stacks.push_back({.name = design->templateName.empty()
-                                           ? fmt::format("Wing {}", side.stacks.size() + 1)
-                                           : design->templateName,
-                               .templateId = design->id,
-                               .num = entry.num,
-                               .power = partsTotal(player.sheets, design->parts, "Combat_Power")});
-    }
-    return side;
-}
-
-[[nodiscard]] Side groupSide(Player& player, int groupId) {
-    const auto& groups = player.sheets.monster_Monster_Group;
-    const auto& designs = player.sheets.ship_Parts_Ship_Templet;
-    Side side;
-    side.hero = groups.getMonsterHeroID<Long>(groupId);
-    if (side.hero != 0) side.power = player.sheets.hero_Hero.getCombatPower(side.hero);
-    for (int slot = 1; slot <= kMonsterStacks; ++slot) {
-        const Long count = groups.numberAt<Long>(groupId, fmt::format("Monster_Num{}", slot));
-        const int design = groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", slot));
-        if (count <= 0 || design == 0) continue;
-        const std::string name{designs.getTemplateName(design)};
-        side.stacks.push_back({.name = name.empty() ? fmt::format("Raider {}", slot) : name,
-                               .templateId = design,
-                               .num = count,
-                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
-    }
-    return side;
-}
-
-[[nodiscard]] std::string armyText(const Side& side) {
-    std::string stacks;
-    for (const auto& stack : side.stacks) {
-        if (!stacks.empty()) stacks += ',';
-        stacks += fmt::format(R"({{"name":"{}","templateId":{},"num":{},"hp":{}}})", stack.name,
-                              stack.templateId, stack.num, stack.num * 100);
-    }
-    return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? kFlagshipHp : 0, stacks);
-}
-
-/// One side's volleys of a round: every stack and the flagship fire, each with the next weapon in turn.
-[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round) {
-    std::vector<Long> shooters;
-    if (from.hero != 0) shooters.push_back(from.hero);
-    for (const auto& stack : from.stacks)
-        shooters.push_back(stack.templateId);
-    std::string text;
-    for (std::size_t i = 0; i < shooters.size() && !at.stacks.empty(); ++i) {
-        const auto& target = at.stacks[(i + static_cast<std::size_t>(round)) % at.stacks.size()];
-        const int weapon = kWeapons[(i + static_cast<std::size_t>(round)) % kWeapons.size()];
-        if (!text.empty()) text += ',';
-        text += fmt::format("{}=[{}:{}]{}", weapon, shooters[i], target.templateId, 200 + 40 * (round + 1));
-    }
-    return text;
-}
-
-/// What a side loses in a round: all by the last round for the beaten side, a few ships for the other.
-[[nodiscard]] std::string losses(Side& side, bool beaten, int round) {
-    std::string text;
-    for (auto& stack : side.stacks) {
-        const Long lost = beaten ? (round + 1 == kRounds ? stack.num : stack.num / (kRounds - round))
-                                 : std::min<Long>(stack.num, round == 0 ? 1 : 0);
-        if (lost <= 0) continue;
-        stack.num -= lost;
-        if (!text.empty()) text += ',';
-        text += fmt::format("{}={}", stack.name, lost);
-    }
-    return text;
-}
-
 [[nodiscard]] std::string reportText(Player& player, Side attacker, Side defender, bool won, int groupId) {
-    const auto& city = player.identity;
-    std::string text =
-        fmt::format("{}@,{},50,15,7;{}@,{},0,0,0|", armyText(attacker), city.roleName, armyText(defender),
-                    player.sheets.monster_Monster_Group.getMonsterName(groupId));
-    for (int round = 0; round < kRounds; ++round) {
-        const std::string attacks = volleys(attacker, defender, round);
-        const std::string defences = volleys(defender, attacker, round);
-        text += fmt::format("|{};{};;{};{};", attacks, losses(attacker, !won, round), defences,
-                            losses(defender, won, round));
-    }
-    return text;
+    return fightRounds(attacker, {player.identity.roleName, 50, 15, 7}, defender,
+                       {std::string{player.sheets.monster_Monster_Group.getMonsterName(groupId)}},
+                       won ? BattleOutcome::Won : BattleOutcome::Lost);
 }
 
 /// Opens the next difficulty, and on a first win the next stage, or the next chapter's first.
@@ -298,17 +175,6 @@ void recordWin(Player& player, CampaignState& state, int pointId, int difficulty
         next = (chapter + 1) * 100 + 1;
     if (player.sheets.stage_stage_detail.hasRow(next) && !state.find(next))
         state.stages.push_back({next, "100"});
-}
-
-[[nodiscard]] Goods dropsOf(Player& player, int dropId) {
-    Goods drops;
-    const auto& sheet = player.sheets.drop_Drop;
-    for (int column = 1; column <= 10; ++column) {
-        const int item = sheet.numberAt<int>(dropId, fmt::format("Item_ID{}", column));
-        const int count = sheet.numberAt<int>(dropId, fmt::format("Item_Num{}", column));
-        if (item > 0 && count > 0) drops.addItem(item, count);
-    }
-    return drops;
 }
 
 [[nodiscard]] std::string dropText(const Goods& drops) {
@@ -349,7 +215,7 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
     const bool won = attacker.strength() >= defender.strength();
     Goods drops;
     if (won) {
-        drops = dropsOf(player, dropId);
+        drops = allDrops(player, dropId);
         Goods reward = drops;
         const int d = request.difficultyType;
         reward.resourceA = numberIn(entryOf(stages.getDorpResourceA(request.pointId), d));
@@ -359,9 +225,7 @@ void attackPoint(Player& player, const AttackPointMessage& request) {
         grant(player, reward);
         recordWin(player, state, request.pointId, request.difficultyType);
     }
-    const std::string key = fmt::format("campaign/{}", player.newId());
-    state.reports.push_back({key, reportText(player, attacker, defender, won, groupId)});
-    if (state.reports.size() > CampaignState::kReportsKept) state.reports.erase(state.reports.begin());
+    const std::string key = keepReport(player, reportText(player, attacker, defender, won, groupId));
     player.push(GC_ATTACKPOINT,
                 {.generateReport = key,
                  .itemsIdAndNum = dropText(drops),
@@ -391,7 +255,7 @@ void sweepPoint(Player& player, const MopboardPointMessage& request) {
     const int dropId = numberIn(entryOf(stages.getDropItem(request.pointId), request.difficultyType));
     MopboardPointBackMessage answer;
     for (int run = 0; run < request.mopboardCount; ++run) {
-        const Goods drops = dropsOf(player, dropId);
+        const Goods drops = allDrops(player, dropId);
         grant(player, drops);
         answer.itemsIdAndNums.push_back({dropText(drops)});
     }
@@ -423,17 +287,6 @@ BoxAnswer claimBox(Player& player, const GetStarBoxMessage& request) {
     return BoxAnswer::Claimed;
 }
 
-/// The reports of every player's battles; an unknown key finds none.
-WebAnswer campaignReport(Realm& realm, const WebRequest& request) {
-    constexpr std::string_view kPrefix = "/report/";
-    const std::string key = request.path.substr(kPrefix.size());
-    for (Player& player : realm.players) {
-        for (const KeptReport& report : player.state<CampaignState>().reports)
-            if (report.key == key) return report.text;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void addCampaign(Features& features) {
@@ -443,7 +296,6 @@ void addCampaign(Features& features) {
     features.on(CG_ATTACKPOINT, attackPoint);
     features.on(CG_MOPBOARDPOINT, sweepPoint);
     features.on(CG_GETSTARBOX, claimBox);
-    features.onWeb("/report/campaign/", campaignReport);
 }
 
 }  // namespace qf::sandbox

@@ -215,8 +215,7 @@ WireMail report(Player& player, int templateId, Long age, std::string title, std
 }
 
 std::string battle(int flag, int result, bool reachLimit, std::string_view key) {
-    return fmt::format(R"({}|{{"battleResult":{},"reachLimit":{},"reportUrl":"{}"}})",
-                       flag == 0 ? "" : std::to_string(flag), result, reachLimit ? 1 : 0, key);
+    return battleMailText(flag, result, reachLimit, key);
 }
 
 std::vector<WireMail> veteranReports(Player& player) {
@@ -294,6 +293,18 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
 }
 
 }  // namespace
+
+std::string battleMailText(int side, int result, bool reachLimit, std::string_view key) {
+    return fmt::format(R"({}|{{"battleResult":{},"reachLimit":{},"reportUrl":"{}"}})",
+                       side == 0 ? "" : std::to_string(side), result, reachLimit ? 1 : 0, key);
+}
+
+void deliverReport(Player& player, int templateId, std::string title, std::string context) {
+    addNewest(player.state<MailState>().mails,
+              report(player, templateId, 0, std::move(title), std::move(context)));
+    player.push(GC_NEWMAILTIPS, unreadMail(player));
+    player.push(GC_NEWMAILNUMS, unreadByTab(player));
+}
 
 void MailState::seedNew(Player& player) {
     // A letter, so that the client files it in the Inbox; its words are the system mail's own.

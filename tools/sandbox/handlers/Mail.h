@@ -26,4 +26,11 @@ struct MailState {
     void seedVeteran(Player& player);
 };
 
+/// A battle mail's context: the player's side (1 attacked, 2 defended), the result (1 won, 2 lost, 0
+/// neither), whether the rounds ran out, and the report's key.
+[[nodiscard]] std::string battleMailText(int side, int result, bool reachLimit, std::string_view key);
+
+/// Files a report of the template under Reports and tells the client, with the unread mails of each tab.
+void deliverReport(Player& player, int templateId, std::string title, std::string context);
+
 }  // namespace qf::sandbox

@@ -63,6 +63,7 @@ struct MarchesState {
 
 void arriveHome(Player& player, const MarchDetails& march) {
     setFleetState(player, march.armyId, ArmyStateType::Free);
+    grant(player, march.cargo);
 }
 
 /// A fleet on its way home flies a march of its own, which the routes and the fleet's menu count down.
@@ -80,8 +81,9 @@ void turnBack(Player& player, const MarchDetails& march) {
 
 /// A fleet that reaches its goal does what it came for, and may stay there.
 void arrive(Player& player, const MarchDetails& march) {
-    if (march.armyStatus == "DEPARTURE" && arriveAtGoal(player, march)) return;
-    turnBack(player, march);
+    MarchDetails journey = march;
+    if (journey.armyStatus == "DEPARTURE" && arriveAtGoal(player, journey)) return;
+    turnBack(player, journey);
 }
 
 QueueSlot* runningMarch(Player& player, Long queueId) {

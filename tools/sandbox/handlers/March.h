@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
@@ -12,11 +13,16 @@ struct MarchDetails {
     int posX{};
     int posY{};
     int posZ{};
-    WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ)
+    /// What the fleet brings home, credited when it lands.
+    Goods cargo;
+    /// The report of its battle at the goal, if it fought one.
+    std::string reportKey;
+    WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ, cargo, reportKey)
 };
 
 /// What a fleet does when it reaches its goal. True when it stays there on a job of its own, such as
 /// gathering; otherwise it heads for home.
-bool arriveAtGoal(Player& player, const MarchDetails& march);
+/// A battle there leaves its report key and its loot in the march.
+bool arriveAtGoal(Player& player, MarchDetails& march);
 
 }  // namespace qf::sandbox

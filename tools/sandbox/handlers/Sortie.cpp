@@ -7,6 +7,7 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
@@ -18,11 +19,13 @@
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Battle.h"
 #include "tools/sandbox/handlers/Buff.h"
 #include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Contest.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/World.h"
@@ -125,39 +128,76 @@ void setFlag(Player& player, Long armyId, ArmyStateType flag) {
     player.push(GC_ARMY_UPDATE, {*army});
 }
 
-/// The easiest group still standing falls; a boss loses half of what it has left.
-void fight(Player& player, const WireStar& star) {
+/// The boss's ships as a side, with what it has left.
+Side bossSide(Player& player, int groupId, const std::string& left) {
+    Side side = groupSide(player, groupId);
+    for (const auto& entry : StringUtil::split(left, '|')) {
+        const auto pieces = StringUtil::split(entry, '=');
+        if (pieces.size() < 2) continue;
+        for (auto& stack : side.stacks)
+            if (std::to_string(stack.templateId) == pieces[0]) stack.num = std::atoi(pieces[1].c_str());
+    }
+    return side;
+}
+
+std::string bossArmyOf(const Side& side) {
+    std::string army;
+    for (const auto& stack : side.stacks)
+        army += fmt::format("{}={}|", stack.templateId, stack.num);
+    return army;
+}
+
+/// The fleet fights the first group still standing, or the boss with what it has left. A beaten group is
+/// gone, a boss keeps its survivors, the fleet keeps its own, and a win's loot rides home in the cargo.
+void fight(Player& player, const WireStar& star, MarchDetails& march) {
+    WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, march.armyId);
+    if (!army) return;
     StarChange& change = changeOf(player, star.starId);
     const auto param = nlohmann::json::parse(star.param, nullptr, false);
-    const std::string groups = param.value("monsterBeanId", "");
-    auto states = StringUtil::split(param.value("monsterState", ""), ';');
-    if (StringUtil::split(groups, ';').size() < 2) {
-        std::string army;
-        const std::string left =
-            change.bossArmy.empty() ? fullBossArmy(player, std::atoi(groups.c_str())) : change.bossArmy;
-        for (const auto& entry : StringUtil::split(left, '|')) {
-            const auto pieces = StringUtil::split(entry, '=');
-            if (pieces.size() >= 2)
-                army += fmt::format("{}={}|", pieces[0], std::atoi(pieces[1].c_str()) / 2);
-        }
-        change.bossArmy = army;
-        return;
-    }
+    const auto groups = StringUtil::split(param.value("monsterBeanId", ""), ';');
+    auto states = StringUtil::split(
+        change.monsterState.empty() ? param.value("monsterState", "") : change.monsterState, ';');
     const auto open = std::ranges::find(states, "1");
-    if (open != states.end()) {
-        *open = "0";
-        countDeed(player, MissionGoal::RaidersBeaten);
-        countDeed(player, MissionGoal::RaidersBeatenToday);
-    }
+    if (open == states.end() || groups.size() != states.size()) return;
+    const int groupId = std::atoi(groups[static_cast<std::size_t>(open - states.begin())].c_str());
+    const bool boss = groups.size() == 1;
+
+    Side fleet = fleetSide(player, *army);
+    Side raiders = boss ? bossSide(player, groupId, change.bossArmy) : groupSide(player, groupId);
+    const auto outcome = battleOutcome(fleet.strength(), raiders.strength(), player.random().fraction());
+    const int dropId = player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId);
+    const Goods loot = outcome == BattleOutcome::Won ? rollDrops(player, dropId) : Goods{};
+    const StarPlace home{galaxyXYOf(player.state<CityState>().galaxyId), player.state<CityState>().posZ};
+    const std::string text =
+        fightRounds(fleet, {player.identity.roleName, home.galaxy.x, home.galaxy.y, home.z}, raiders,
+                    {std::string{player.sheets.monster_Monster_Group.getMonsterName(groupId)}, march.posX,
+                     march.posY, march.posZ},
+                    outcome, loot, kMailWeapons);
+    march.reportKey = keepReport(player, text);
+    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
+    deliverReport(player, toInt(MailTemplate::Monster),
+                  fmt::format("{},{},{},{}", player.sheets.monster_Monster_Group.getMonsterName(groupId),
+                              march.posX, march.posY, groupId),
+                  battleMailText(1, result, outcome == BattleOutcome::Undecided, march.reportKey));
+    std::vector<FleetStack> left;
+    for (const auto& stack : fleet.stacks)
+        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
+    keepShips(player, *army, left);
+    if (boss) change.bossArmy = bossArmyOf(raiders);
+    if (outcome != BattleOutcome::Won) return;
+    *open = "0";
+    countDeed(player, MissionGoal::RaidersBeaten);
+    countDeed(player, MissionGoal::RaidersBeatenToday);
     std::string joined;
     for (const auto& each : states)
         joined += (joined.empty() ? "" : ";") + each;
     change.monsterState = joined;
+    march.cargo = loot;
 }
 
 }  // namespace
 
-bool arriveAtGoal(Player& player, const MarchDetails& march) {
+bool arriveAtGoal(Player& player, MarchDetails& march) {
     const auto star = findStar(player, starIdAt(march.galaxyId, march.posZ));
     if (!star) return false;
     const auto stay = [&](std::string status, ArmyStateType flag, double seconds) {
@@ -171,7 +211,7 @@ bool arriveAtGoal(Player& player, const MarchDetails& march) {
     };
     const auto type = StarType{star->starType};
     if (type == StarType::Monster) {
-        fight(player, *star);
+        fight(player, *star, march);
         return false;
     }
     if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "script/network/server2client/Army.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Player.h"
+
+// Battles, as the campaign and the world fight them, and the reports that the replay plays.
+namespace qf::sandbox {
+
+enum class BattleOutcome { Won = 1, Lost = 2, Undecided = 3 };
+
+/// The attacker's side of a battle, from the strengths of both and a roll of the dice from 0 up to 1. A side
+/// half as strong again as the other wins; closer fights are the dice's, and a fifth of them reach the round
+/// limit undecided. A side of no strength never wins.
+[[nodiscard]] BattleOutcome battleOutcome(double attacker, double defender, double roll);
+
+/// One side of a battle: a flagship, if any, and its stacks.
+struct Side {
+    struct Stack {
+        std::string name;
+        Long templateId{};
+        Long num{};
+        double power{};
+    };
+    Long hero{};
+    double power{};
+    std::vector<Stack> stacks;
+
+    [[nodiscard]] double strength() const;
+    [[nodiscard]] Long ships() const;
+};
+
+[[nodiscard]] Side fleetSide(Player& player, const WireArmy& army);
+/// A monster group as the rules start it.
+[[nodiscard]] Side groupSide(Player& player, int groupId);
+
+/// Where a side fights from, as the report's header names it.
+struct SideName {
+    std::string name;
+    int galaxyX{};
+    int galaxyY{};
+    int posZ{};
+};
+
+/// The weapons that a report's rounds cycle through: all that the replay shows (missiles, fighters, bombers,
+/// lasers and shells), or the four that a mail's rounds name.
+inline constexpr std::array kReplayWeapons{1, 3, 4, 6, 8};
+inline constexpr std::array kMailWeapons{1, 2, 3, 4};
+
+/// Writes the report of three rounds and takes each side's losses from its stacks: a beaten side loses all
+/// by the last round, the other a few ships in the first, and an undecided battle costs both a share. The
+/// loot, if any, is the report's row of rewards, an item a row.
+[[nodiscard]] std::string fightRounds(Side& attacker, const SideName& from, Side& defender,
+                                      const SideName& at, BattleOutcome outcome, const Goods& loot = {},
+                                      std::span<const int> weapons = kReplayWeapons);
+
+/// Keeps a report among the player's last few, and returns the key that the replay asks for.
+[[nodiscard]] std::string keepReport(Player& player, std::string text);
+
+/// What a drop row gives, each entry by its chance under the player's dice.
+[[nodiscard]] Goods rollDrops(Player& player, int dropId);
+/// Every entry of a drop row.
+[[nodiscard]] Goods allDrops(Player& player, int dropId);
+
+}  // namespace qf::sandbox
