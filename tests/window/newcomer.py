@@ -20,6 +20,9 @@ from pathlib import Path
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
 SCALE = 0.5
 WIDTH, HEIGHT = int(DESIGN_WIDTH * SCALE), int(DESIGN_HEIGHT * SCALE)
+TALL_HEIGHT = int(1400 * SCALE)
+"""The display's, so that the window can be dragged as tall as the tallest phone."""
+RESIZED_HEIGHT = int(1120 * SCALE)
 PATIENCE = 60
 POLL = 0.05
 FEWEST_COLOURS = 1000
@@ -123,7 +126,7 @@ class Desktop:
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "dummy",
         }
-        server = self.start("Xvfb", "-displayfd", 1, "-noreset", "-screen", 0, f"{WIDTH}x{HEIGHT}x24",
+        server = self.start("Xvfb", "-displayfd", 1, "-noreset", "-screen", 0, f"{WIDTH}x{TALL_HEIGHT}x24",
                             "-fbdir", self.home, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self._environment["DISPLAY"] = f":{int(server.stdout.readline())}"
         self.start(programs / "quillfen-sandbox", "--settings", self.settings, "--state", self.home / "state.json")
@@ -140,7 +143,10 @@ class Desktop:
         subprocess.run(["xdotool", *map(str, arguments)], env=self._environment, check=True)
 
     def shows_a_picture(self) -> bool:
-        pixels = (self.home / "Xvfb_screen0").read_bytes()[-WIDTH * HEIGHT * 4:]
+        """Counts the colours of the window's rows, which are the display's first."""
+        frame = (self.home / "Xvfb_screen0").read_bytes()
+        header = len(frame) - WIDTH * TALL_HEIGHT * 4
+        pixels = frame[header:header + WIDTH * HEIGHT * 4]
         return len(set(memoryview(pixels).cast("I"))) >= FEWEST_COLOURS
 
     def saved_players(self) -> list[dict]:
@@ -169,6 +175,17 @@ class Visit:
         self._click(field)
         self._settle()
         self._desktop.xdotool("key", "End", *["BackSpace"] * LONGEST_NAME, "type", text)
+
+    def resize(self, width: int, height: int, screen: str) -> None:
+        """Drags the window to another shape, and waits until the game has laid out again what was open."""
+        self._settle()
+        start = self._log.stat().st_size
+        self._desktop.xdotool("search", "--sync", "--pid", self._game.pid, "windowsize", "%@", width, height)
+        await_that(f"{screen} is laid out anew", lambda: self._has_logged(f"opening {screen}", start))
+        self._settle()
+        for other in ("HomeMain", "Guide"):
+            if other != screen and self._has_logged(f"opening {other}", start):
+                sys.exit(f"The resize put {other} in place of {screen}:\n{self._log.read_text()[start:]}")
 
     def quit(self) -> None:
         """The signal reaches the game as the same event that closing its window does."""
@@ -214,6 +231,7 @@ def main(programs: Path) -> None:
         first.retype(NAME_FIELD, COMMANDER)
         first.take(CONFIRM, *TUTORIAL, MAP)
         await_that("the window shows a picture", desktop.shows_a_picture)
+        first.resize(WIDTH, RESIZED_HEIGHT, "World")
         await_that("the typed name and the upgrade are saved", lambda: any(map(has_progressed, desktop.saved_players())))
         first.quit()
 
