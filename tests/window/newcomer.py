@@ -20,9 +20,8 @@ from pathlib import Path
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
 SCALE = 0.5
 WIDTH, HEIGHT = int(DESIGN_WIDTH * SCALE), int(DESIGN_HEIGHT * SCALE)
-TALL_HEIGHT = int(1400 * SCALE)
-"""The display's, so that the window can be dragged as tall as the tallest phone."""
 RESIZED_HEIGHT = int(1120 * SCALE)
+"""Taller than the display, which leaves the window where it is; the game draws it whole all the same."""
 PATIENCE = 60
 POLL = 0.05
 FEWEST_COLOURS = 1000
@@ -126,7 +125,7 @@ class Desktop:
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "dummy",
         }
-        server = self.start("Xvfb", "-displayfd", 1, "-noreset", "-screen", 0, f"{WIDTH}x{TALL_HEIGHT}x24",
+        server = self.start("Xvfb", "-displayfd", 1, "-noreset", "-screen", 0, f"{WIDTH}x{HEIGHT}x24",
                             "-fbdir", self.home, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self._environment["DISPLAY"] = f":{int(server.stdout.readline())}"
         self.start(programs / "quillfen-sandbox", "--settings", self.settings, "--state", self.home / "state.json")
@@ -143,10 +142,7 @@ class Desktop:
         subprocess.run(["xdotool", *map(str, arguments)], env=self._environment, check=True)
 
     def shows_a_picture(self) -> bool:
-        """Counts the colours of the window's rows, which are the display's first."""
-        frame = (self.home / "Xvfb_screen0").read_bytes()
-        header = len(frame) - WIDTH * TALL_HEIGHT * 4
-        pixels = frame[header:header + WIDTH * HEIGHT * 4]
+        pixels = (self.home / "Xvfb_screen0").read_bytes()[-WIDTH * HEIGHT * 4:]
         return len(set(memoryview(pixels).cast("I"))) >= FEWEST_COLOURS
 
     def saved_players(self) -> list[dict]:
@@ -180,7 +176,7 @@ class Visit:
         """Drags the window to another shape, and waits until the game has laid out again what was open."""
         self._settle()
         start = self._log.stat().st_size
-        self._desktop.xdotool("search", "--sync", "--pid", self._game.pid, "windowsize", "%@", width, height)
+        self._desktop.xdotool("search", "--sync", "--onlyvisible", "--name", ".", "windowsize", "%1", width, height)
         await_that(f"{screen} is laid out anew", lambda: self._has_logged(f"opening {screen}", start))
         self._settle()
         for other in ("HomeMain", "Guide"):
