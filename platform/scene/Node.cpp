@@ -67,6 +67,16 @@ void Node::insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> i
     invalidate();
 }
 
+Node& Node::addChildAbove(const Node& sibling, std::unique_ptr<Node> child) {
+    const auto found =
+        std::ranges::find_if(children_, [&sibling](const auto& each) { return each.get() == &sibling; });
+    if (found == children_.end()) return addChild(std::move(child));
+    Node& added = *child;
+    added.look_.zOrder = sibling.zOrder();
+    attach(std::move(child), static_cast<std::size_t>(found - children_.begin()) + 1);
+    return added;
+}
+
 std::unique_ptr<Node> Node::releaseChild(const Node& child) {
     // From the back, where removeAllChildren() works and where short-lived children are.
     const auto found = std::find_if(children_.rbegin(), children_.rend(),

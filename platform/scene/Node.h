@@ -65,6 +65,10 @@ public:
         return added;
     }
 
+    /// Adds a child that is drawn just over `sibling`, one of the direct children, and under the children
+    /// that come after it, as what belongs to one screen stays under the screens opened after it.
+    Node& addChildAbove(const Node& sibling, std::unique_ptr<Node> child);
+
     /// Takes the node out of its parent for good: its actions stop, and all that it owns counts as gone.
     void remove();
     virtual void removeAllChildren();

@@ -20,6 +20,8 @@ from pathlib import Path
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
 SCALE = 0.5
 WIDTH, HEIGHT = int(DESIGN_WIDTH * SCALE), int(DESIGN_HEIGHT * SCALE)
+RESIZED_HEIGHT = int(1120 * SCALE)
+"""Taller than the display, which leaves the window where it is; the game draws it whole all the same."""
 PATIENCE = 60
 POLL = 0.05
 FEWEST_COLOURS = 1000
@@ -170,6 +172,17 @@ class Visit:
         self._settle()
         self._desktop.xdotool("key", "End", *["BackSpace"] * LONGEST_NAME, "type", text)
 
+    def resize(self, width: int, height: int, screen: str) -> None:
+        """Drags the window to another shape, and waits until the game has laid out again what was open."""
+        self._settle()
+        start = self._log.stat().st_size
+        self._desktop.xdotool("search", "--sync", "--onlyvisible", "--name", ".", "windowsize", "%1", width, height)
+        await_that(f"{screen} is laid out anew", lambda: self._has_logged(f"opening {screen}", start))
+        self._settle()
+        for other in ("HomeMain", "Guide"):
+            if other != screen and self._has_logged(f"opening {other}", start):
+                sys.exit(f"The resize put {other} in place of {screen}:\n{self._log.read_text()[start:]}")
+
     def quit(self) -> None:
         """The signal reaches the game as the same event that closing its window does."""
         self._game.terminate()
@@ -214,6 +227,7 @@ def main(programs: Path) -> None:
         first.retype(NAME_FIELD, COMMANDER)
         first.take(CONFIRM, *TUTORIAL, MAP)
         await_that("the window shows a picture", desktop.shows_a_picture)
+        first.resize(WIDTH, RESIZED_HEIGHT, "World")
         await_that("the typed name and the upgrade are saved", lambda: any(map(has_progressed, desktop.saved_players())))
         first.quit()
 

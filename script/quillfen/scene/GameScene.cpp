@@ -10,7 +10,7 @@
 
 namespace qf {
 
-GameScene::GameScene() : BaseScene(kGameLayers) {
+GameScene::GameScene(std::optional<KeptScreens> kept) : BaseScene(kGameLayers), kept_(std::move(kept)) {
     setName("GameScene");
     l_profile->role->scheduleGlobal();
 }
@@ -18,6 +18,13 @@ GameScene::GameScene() : BaseScene(kGameLayers) {
 void GameScene::onEnter() {
     BaseScene::onEnter();
     if (std::exchange(inited_, true)) return;
+    // Laid out anew, the game goes on where it was, with the music that was playing.
+    if (kept_ && !kept_->screens.empty()) {
+        reopenScreens(*kept_);
+        restoreScrolls(*this, std::move(kept_->scrolls));
+        kept_.reset();
+        return;
+    }
 
     if (l_guideModel->guideOpen) l_command->createModule(modules::Guide);
     l_command->createModule(modules::HomeBottom);

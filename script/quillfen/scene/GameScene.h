@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "script/quillfen/scene/BaseScene.h"
+#include "script/quillfen/scene/KeptScreens.h"
 
 namespace qf {
 
-/// Where the game is played. Building it starts the server clock, and its first entry opens the home screen.
+/// Where the game is played. Building it starts the server clock, and its first entry opens the home screen,
+/// or, for a game laid out anew, the screens that were open before.
 class GameScene final : public BaseScene {
 public:
-    GameScene();
+    explicit GameScene(std::optional<KeptScreens> kept = std::nullopt);
 
 private:
     void onEnter() override;
@@ -15,6 +19,7 @@ private:
     void onExit() override {}
 
     bool inited_ = false;
+    std::optional<KeptScreens> kept_;
 };
 
 }  // namespace qf

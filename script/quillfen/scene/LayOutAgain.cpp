@@ -11,8 +11,9 @@ namespace qf {
 void layOutAgain() {
     Scene* running = l_director->runningScene();
     if (dynamic_cast<GameScene*>(running)) {
+        KeptScreens kept = keepScreens();
         l_command->destoryModuleAll();
-        l_director->replaceScene(std::make_unique<GameScene>());
+        l_director->replaceScene(std::make_unique<GameScene>(std::move(kept)));
     } else if (dynamic_cast<LoginScene*>(running)) {
         l_command->destoryModuleAll();
         showLoginScene();

@@ -47,6 +47,9 @@ public:
         return engine_.getModuleByName(name);
     }
 
+    /// The open screens in the order they were opened.
+    [[nodiscard]] std::vector<OpenScreen> openScreens() const { return engine_.openScreens(); }
+
     /// The logic of the open screen of that name, or null.
     template <class LogicClass>
     [[nodiscard]] LogicClass* getLogic(std::string_view name) const {

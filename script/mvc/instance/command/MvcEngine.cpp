@@ -1,5 +1,7 @@
 #include "script/mvc/instance/command/MvcEngine.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/scene/Director.h"
@@ -78,7 +80,10 @@ void present(BaseControl& control, std::optional<PanelType> panelType) {
 
 void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArgu) {
     if (BaseControl* open = getModuleByName(module.name)) {
-        if (!currentModule_) return open->show(moduleArgu);
+        if (!currentModule_) {
+            moduleTable_[module.name].argument = moduleArgu;
+            return open->show(moduleArgu);
+        }
         destoryModule(module);
     }
     Node* layer = findLayer(module.layerTag);
@@ -95,7 +100,7 @@ void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArg
     const bool closedItself = addToLayer(module, std::move(view), *layer);
 
     currentModule_ = module.name;
-    moduleTable_.insert_or_assign(module.name, &control);
+    moduleTable_.insert_or_assign(module.name, Record{&control, moduleArgu, ++openedCount_});
     present(control, module.panelType);
     if (closedItself) destoryModule(module);
 }
@@ -113,19 +118,32 @@ void MvcEngine::destoryModule(const ModuleInfo& module) {
     }
     if (currentModule_ == module.name) currentModule_.reset();
     const auto entry = moduleTable_.extract(module.name);
-    if (entry && entry.mapped()) entry.mapped()->destoryModule();
+    if (entry && entry.mapped().control) entry.mapped().control->destoryModule();
 }
 
 void MvcEngine::destoryModuleAll() {
-    for (const auto& [name, control] : std::exchange(moduleTable_, {})) {
-        if (control) control->destoryModule();
+    for (const auto& [name, record] : std::exchange(moduleTable_, {})) {
+        if (record.control) record.control->destoryModule();
     }
 }
 
 BaseControl* MvcEngine::getModuleByName(std::string_view name) const {
     const auto found = moduleTable_.find(name);
-    if (found == moduleTable_.end() || !found->second || found->second->closed()) return nullptr;
-    return found->second.get();
+    if (found == moduleTable_.end()) return nullptr;
+    BaseControl* control = found->second.control.get();
+    return control && !control->closed() ? control : nullptr;
+}
+
+std::vector<OpenScreen> MvcEngine::openScreens() const {
+    std::vector<const std::pair<const std::string_view, Record>*> open;
+    for (const auto& entry : moduleTable_) {
+        if (getModuleByName(entry.first)) open.push_back(&entry);
+    }
+    std::ranges::sort(open, {}, [](const auto* entry) { return entry->second.opened; });
+    std::vector<OpenScreen> screens;
+    for (const auto* entry : open)
+        screens.push_back({entry->first, entry->second.argument});
+    return screens;
 }
 
 }  // namespace qf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,12 @@
 #include "script/mvc/instance/view/ModuleConfig.h"
 
 namespace qf {
+
+/// A screen that is open, with the argument it was last given.
+struct OpenScreen {
+    std::string_view name;
+    std::any argument;
+};
 
 /// Builds screens on their layers and remembers which are open. Everyone else goes through Command.
 class MvcEngine {
@@ -21,7 +28,16 @@ public:
     /// Null for a module that is not open. One whose scene has ended counts as closed.
     [[nodiscard]] BaseControl* getModuleByName(std::string_view name) const;
 
+    /// The open screens in the order they were opened, so that opening them again in turn stacks them alike.
+    [[nodiscard]] std::vector<OpenScreen> openScreens() const;
+
 private:
+    struct Record {
+        Weak<BaseControl> control;
+        std::any argument;
+        std::uint64_t opened = 0;
+    };
+
     /// A screen that is entering the scene, and is not recorded yet.
     struct Opening {
         std::string_view name;
@@ -32,7 +48,8 @@ private:
     bool addToLayer(const ModuleInfo& module, std::unique_ptr<Node> view, Node& layer);
 
     /// Names are the registry's, and live as long as the program.
-    std::map<std::string_view, Weak<BaseControl>> moduleTable_;
+    std::map<std::string_view, Record> moduleTable_;
+    std::uint64_t openedCount_ = 0;
     std::optional<std::string_view> currentModule_;
     std::vector<Opening> openings_;
 };

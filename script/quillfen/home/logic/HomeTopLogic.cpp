@@ -11,7 +11,6 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -128,10 +127,12 @@ void HomeTopLogic::writeAmount(ResourceType type) {
 }
 
 void HomeTopLogic::playEffectByType(ResourceType type, Long change, Callback<void()> done) {
-    Node* layer = findLayer(LayerTag::attrFloatTag);
+    // The floats belong to the bar: the screens opened over it cover them as they cover the bar. They live
+    // beside it, so that one outlives a bar built anew.
+    Node* layer = node().parent();
     if (!layer) return done();
 
-    Node& floating = layer->addChild(l_layouts->instantiate(kFloatLayout));
+    Node& floating = layer->addChildAbove(node(), l_layouts->instantiate(kFloatLayout));
     floating.setPosition(layer->pointFromScene(amountLabel(type).pointToScene({})));
     describeChange(floating, type, change);
     l_layouts->playTimeline(kFloatLayout, floating);

@@ -9,6 +9,7 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
@@ -31,6 +32,7 @@
 #include "script/network/server2client/World.h"
 #include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/home/Modules.h"
+#include "script/quillfen/mail/Modules.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -102,6 +104,26 @@ TEST_F(HomeScreen, AnAmountFollowsItsFloatWhichMayOutliveTheBar) {
     EXPECT_EQ(textOf("wenzi/Text_1"), "+50");
     wait(0.3);
     EXPECT_FALSE(shown("wenzi"));
+}
+
+TEST_F(HomeScreen, AFloatIsCoveredByTheScreensOpenedOverTheBar) {
+    server.push(GC_GETCITYINFO, {.galaxyId = 1450, .resourceA = 1200});
+    l_command->createModule(modules::MailPanel);
+    server.push(GC_UPDATERES, {.resType = 0, .resNum = 900});
+    wait(1);
+
+    const Node* floating = shown("wenzi");
+    ASSERT_NE(floating, nullptr);
+    const Node& mailbox = l_command->getModuleByName(modules::MailPanel)->node();
+    const Node& bar = l_command->getModuleByName(modules::HomeTop)->node();
+    ASSERT_EQ(floating->parent(), mailbox.parent());
+    const auto layer = mailbox.parent()->children();
+    const auto indexOf = [layer](const Node& node) {
+        return std::ranges::find_if(layer, [&node](const auto& each) { return each.get() == &node; }) -
+               layer.begin();
+    };
+    EXPECT_GT(indexOf(*floating), indexOf(bar));
+    EXPECT_LT(indexOf(*floating), indexOf(mailbox));
 }
 
 TEST_F(HomeScreen, EveryResultButSuccessAndOneRefusalOfProductionSounds) {
