@@ -2,6 +2,7 @@
 
 #include "script/mvc/framework/Module.h"
 #include "script/network/server2client/LeagueWar.h"
+#include "script/quillfen/union/model/Exchange.h"
 
 namespace qf {
 
@@ -59,5 +60,11 @@ inline constexpr Module<AllianceGood> Alliance_Shop_Pop{"Alliance_Shop_Pop"};
 inline constexpr Module<WireLeagueBuff> Alliance_BuffList_Pop{"Alliance_BuffList_Pop"};
 /// The player's own request for reinforcement, over the list of requests.
 inline constexpr Module<> Alliance_ReinforceInfo{"Alliance_ReinforceInfo", placement::kTopDialog};
+
+// The alliance's ship exchange.
+/// The units of one category, by its `UnionShipType` number; with none it lists nothing.
+inline constexpr Module<int> Alliance_ShipConvert{"Alliance_ShipConvert", placement::kAboveMenu};
+/// Places itself above the bottom bar, and closes with the category's units.
+inline constexpr Module<ExchangeUnit> Alliance_ShipConvert_Pop{"Alliance_ShipConvert_Pop"};
 
 }  // namespace qf::modules

@@ -1,0 +1,98 @@
+#include "script/quillfen/union/logic/Alliance_ShipConvertLogic.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/widget/ListView.h"
+#include "script/base/language/Lang.h"
+#include "script/component/Grid.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/network/server2client/League.h"
+#include "script/quillfen/union/logic/Alliance_ShipConvert_ItemLogic.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kColumns = 3;
+
+std::optional<UnionShipType> categoryOf(int number) {
+    for (const UnionShipType category : kExchangeCategories) {
+        if (toInt(category) == number) return category;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Alliance_ShipConvertLogic::setView() {
+    view->listView_List->removeAllChildren();
+    view->listView_List->setShowScrollBar(true);
+}
+
+void Alliance_ShipConvertLogic::addSlot() {
+    redrawOn(&Alliance_ShipConvertLogic::addShips, GC_LEAGUESOLDIER_LIST, GC_LEAGUESHIPDISCOUNT);
+    redrawOn(&Alliance_ShipConvertLogic::setLeaguePay, GC_GETLEAGUEINFO);
+}
+
+void Alliance_ShipConvertLogic::updateView(const int& category) {
+    info_ = categoryOf(category);
+    if (!info_) return;
+    setLeaguePay();
+    view->label_title->setText(l_lang->getClientText(categoryTitle(*info_)));
+    view->Image_ditu->setImage("image/panel/lianmengjianchuan_" + categoryArt(*info_) + "_ditu.png");
+    l_msgSender->sendMessage(CG_LEAGUESOLDIER_LIST, {.tableType = toInt(*info_)});
+}
+
+void Alliance_ShipConvertLogic::setLeaguePay() {
+    view->Text_5->setText(std::to_string(std::max<Long>(l_profile->union_->getUnionInfo().leaguePay, 0)));
+}
+
+void Alliance_ShipConvertLogic::addShips() {
+    if (!info_) return;
+    ListView& list = *view->listView_List;
+    list.removeAllChildren();
+    // Only the first cell reads the layout; the others are copies of it.
+    std::unique_ptr<Node> pattern;
+    for (const ExchangeUnit& unit : exchangeUnits(*info_)) {
+        std::unique_ptr<Node> cell;
+        if (!pattern) {
+            cell = l_command->createView(Alliance_ShipConvert_ItemControl::kModule);
+            pattern = cell->clone();
+        } else {
+            cell = pattern->clone();
+        }
+        Node& placed = addGridCell(list, kColumns, std::move(cell));
+        adoptView<Alliance_ShipConvert_ItemControl>(
+            placed, {.unit = unit, .onOpen = {this, &Alliance_ShipConvertLogic::openUnit}});
+    }
+    list.refreshView();
+    list.scrollToTop();
+}
+
+void Alliance_ShipConvertLogic::openUnit(const ExchangeUnit& unit) {
+    // A second quick tap finds the pop-up open already.
+    if (l_command->getModuleByName(modules::Alliance_ShipConvert_Pop.name)) return;
+    openChild(modules::Alliance_ShipConvert_Pop, unit);
+}
+
+void Alliance_ShipConvert_ItemLogic::updateView(const ExchangeUnitFill& fill) {
+    fill_ = fill;
+    const ExchangeUnit& unit = fill.unit;
+    const std::string icon =
+        unit.isHero ? std::string{l_cfg2profile->hero_Hero.getHeroIcon(unit.id)} : shipIcon(unit.id);
+    view->Text_Name->setText(
+        std::string{unit.isHero ? l_cfg2profile->hero_Hero.getHeroName(unit.id)
+                                : l_cfg2profile->ship_Parts_Ship_Templet.getTemplateName(unit.id)});
+    if (!icon.empty()) view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", icon));
+    view->Image_5->setVisible(unit.Unlock);
+    view->Text_number->setText(std::to_string(unit.num));
+}
+
+}  // namespace qf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/control/Alliance_ShipConvertControl.h"
+
+namespace qf {
+
+/// The units of one category of the ship exchange, three to a row, with what the alliance holds of each and
+/// the pay that buys them. Every stock list and every ship bought redraws the grid from the stores.
+class Alliance_ShipConvertLogic final : public Logic<Alliance_ShipConvertControl, int> {
+public:
+    void setView() override;
+    void addSlot() override;
+    void updateView(const int& category) override;
+
+    void onImage_15Click() {}
+    void onListView_ListClick() {}
+
+    /// Empties the grid and lays out every unit of the category anew.
+    void addShips();
+
+private:
+    void setLeaguePay();
+    void openUnit(const ExchangeUnit& unit);
+
+    std::optional<UnionShipType> info_;
+};
+
+}  // namespace qf

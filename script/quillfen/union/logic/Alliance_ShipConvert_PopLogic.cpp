@@ -1,0 +1,113 @@
+#include "script/quillfen/union/logic/Alliance_ShipConvert_PopLogic.h"
+
+#include <fmt/format.h>
+
+#include "platform/widget/ListView.h"
+#include "script/base/GlobalConfig.h"
+#include "script/base/SystemConfig.h"
+#include "script/base/language/Lang.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/quillfen/tech/Modules.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kFlagshipRoom = 8;
+constexpr std::size_t kShipRoom = 6;
+constexpr int kLevelsPerTech = 1000;
+
+}  // namespace
+
+void Alliance_ShipConvert_PopLogic::setView() {
+    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
+    node().setPosition({node().position().x, node().position().y + bottom});
+    const Size screen = node().size();
+    view->Image_45->setSize({screen.width, screen.height - bottom});
+    view->Image_45->setPosition({0, 0});
+    // The body stands in the middle of what the shade covers.
+    view->Sprite_Production->setAnchor({0.5, 0.5});
+    view->Sprite_Production->setPosition({screen.width / 2, (screen.height - bottom) / 2});
+    view->Sprite_SX_7->setVisible(false);
+    view->Sprite_SX_8->setVisible(false);
+    count_.bind({.slider = view->Slider_1,
+                 .minus = view->Button_jian,
+                 .plus = view->Button_jia,
+                 .number = view->Text_scNumber},
+                {this, &Alliance_ShipConvert_PopLogic::setNum});
+}
+
+void Alliance_ShipConvert_PopLogic::updateView(const ExchangeUnit& unit) {
+    unit_ = unit;
+    // Read once: the pay may change while the pop-up is open, and the server decides.
+    const Long pay = l_profile->union_->getUnionInfo().leaguePay;
+    const auto& heroes = l_cfg2profile->hero_Hero;
+    const auto& designs = l_cfg2profile->ship_Parts_Ship_Templet;
+    const UnitWorth worth = unit.isHero ? flagshipWorth(unit.id) : shipWorth(unit.id);
+    view->Text_Name->setText(
+        std::string{unit.isHero ? heroes.getHeroName(unit.id) : designs.getTemplateName(unit.id)});
+    view->Text_dqsl->setText(std::to_string(unit.num));
+    if (!worth.icon.empty()) view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", worth.icon));
+    showStats(worth, unit.isHero ? kFlagshipRoom : kShipRoom);
+    showRequirement(unit.isHero ? heroes.getTechHomologous<int>(unit.id)
+                                : designs.getTechHomologous<int>(unit.id));
+    count_.reset(mostExchanged(pay, worth.combatPower), 0);
+}
+
+void Alliance_ShipConvert_PopLogic::showStats(const UnitWorth& worth, std::size_t room) {
+    const std::vector<ExchangeStat> shown = shownStats(worth, room);
+    const auto boxes = view->all_Sprite_SX();
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        const bool used = box < shown.size();
+        boxes[box]->setVisible(used);
+        if (!used) continue;
+        const ExchangeStat stat = shown[box];
+        view->all_Icon()[box]->setImage(statIcon(stat));
+        view->all_Text_sx_name()[box]->setText(l_lang->getClientText(statLabelKey(stat)));
+        view->all_Text_sx_number()[box]->setText(std::to_string(worth.of(stat)));
+    }
+}
+
+void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
+    tech_ = levelKeyedTech;
+    // A unit that needs no research is open to every alliance.
+    const bool researched = levelKeyedTech <= 0 || l_profile->tech->hasTech(levelKeyedTech);
+    const bool open = unit_.Unlock || researched;
+    view->Node_1->setVisible(open);
+    view->Node_2->setVisible(!open);
+    const Color colour = researched ? SystemConfig::WHITE_COLOR3B : SystemConfig::RED_COLOR3B;
+    view->Text_tj_1->setText(std::string{l_cfg2profile->technology_Tech_Level.getTecName(levelKeyedTech)});
+    view->Text_tj_1->setColor(colour);
+    view->Text_tj_2->setText(fmt::format("Lv.{}", levelKeyedTech % kLevelsPerTech));
+    view->Text_tj_2->setColor(colour);
+    view->Button_9->setVisible(!researched);
+}
+
+void Alliance_ShipConvert_PopLogic::setNum(std::int64_t count) {
+    view->Text_ShipTime->setText(fmt::format("{}/{}", count, count_.maximum()));
+}
+
+void Alliance_ShipConvert_PopLogic::onButton_ShipClick() {
+    const std::int64_t count = count_.count();
+    if (count <= 0) return;
+    // A flagship is bought one at a time, whatever the count.
+    if (unit_.isHero) {
+        l_msgSender->sendMessage(CG_LEAGUEHERODISCOUNT, {.heroId = unit_.id});
+    } else {
+        l_msgSender->sendMessage(CG_LEAGUESHIPDISCOUNT,
+                                 {.shipId = unit_.id, .discountNum = static_cast<int>(count)});
+    }
+    close();
+}
+
+void Alliance_ShipConvert_PopLogic::onButton_9Click() {
+    const auto tech = l_profile->tech->getTechData(tech_ / kLevelsPerTech);
+    if (tech) l_command->createModule(modules::TechInfotPanel, *tech);
+}
+
+}  // namespace qf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "script/component/CountSlider.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/control/Alliance_ShipConvert_PopControl.h"
+
+namespace qf {
+
+/// Spends alliance pay on a count of one flagship or ship, as far as the pay read on opening covers. While
+/// the alliance holds none of the unit and lacks its research, it shows that research and a way to it
+/// instead. It sends and closes; the stores hear the answer.
+class Alliance_ShipConvert_PopLogic final : public Logic<Alliance_ShipConvert_PopControl, ExchangeUnit> {
+public:
+    void setView() override;
+    void updateView(const ExchangeUnit& unit) override;
+
+    void onImage_45Click() { close(); }
+    void onButton_ShipClick();
+    void onButton_9Click();
+
+    [[nodiscard]] std::int64_t count() const { return count_.count(); }
+    [[nodiscard]] std::int64_t maxnum() const { return count_.maximum(); }
+
+private:
+    void showStats(const UnitWorth& worth, std::size_t room);
+    void showRequirement(int levelKeyedTech);
+    void setNum(std::int64_t count);
+
+    ExchangeUnit unit_;
+    int tech_ = 0;
+    CountSlider count_;
+};
+
+}  // namespace qf
