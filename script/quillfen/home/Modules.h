@@ -4,6 +4,8 @@
 #include <string>
 
 #include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/network/Long.h"
 
 namespace qf {
@@ -18,7 +20,15 @@ struct HomeTopArgs {
 /// Another player, as far as the screen that leads to the profile knows them.
 struct PlayerArgs {
     Long roleId = 0;
+    /// The name to write mail to, and to add to a list by.
     std::string roleName;
+    /// The list of the player's that shows them, if one does.
+    std::optional<FriendType> friType;
+    /// Where their base is: a star's galaxy and slot as the map knows them,
+    std::optional<StarPlace> star;
+    /// or only a galaxy, and perhaps the slot.
+    std::optional<int> galaxyId;
+    std::optional<int> posZ;
 };
 
 namespace modules {
@@ -31,6 +41,8 @@ inline constexpr Module<> More{"More", placement::kTopFullScreen};
 inline constexpr Module<> Message_Inform{"Message_Inform", placement::kDimmedAboveMenu};
 /// That player's profile, or else one's own.
 inline constexpr Module<std::optional<PlayerArgs>> Players_Info{"Players_Info", placement::kAboveMenu};
+/// Befriends, makes an enemy of or blocks that player, or undoes it.
+inline constexpr Module<PlayerArgs> Plyaers_Pop{"Plyaers_Pop"};
 
 }  // namespace modules
 }  // namespace qf

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "script/base/enum/Enum_Ship.h"
@@ -6,6 +8,7 @@
 #include "script/network/server2client/Common.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
+#include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Ship.h"
 
@@ -40,6 +43,83 @@ TEST(SandboxMissions, AClaimGivesTheShipsThatTheMissionPromises) {
     client.send(CG_COMPLETE_MISSION, claim);
     EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "3") << "claimed, so gone from the list";
     EXPECT_EQ(atRest(player, kDart), before + 10);
+}
+
+class SandboxMissionCounts : public testing::Test {
+protected:
+    SandboxMissionCounts() : player(client.enterGame()) {}
+
+    void pass(Long millis) {
+        clock.advance(static_cast<double>(millis) / kSecond);
+        sandbox.game().update();
+    }
+
+    WireMission& only(std::vector<WireMission>& list, int missionId) {
+        list = {{.missionId = missionId, .param = "0"}};
+        return list.front();
+    }
+
+    VirtualClock clock;
+    test::TempDir folder;
+    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::New}};
+    test::SandboxClient client{sandbox};
+    Player& player;
+};
+
+// Every goal of the sample missions that counts deeds counts the deed that it names, up to its number.
+TEST_F(SandboxMissionCounts, EachDeedGoalOfTheSampleSheetsCountsItsDeed) {
+    const auto& main = player.sheets.quest_main_quest;
+    const auto& daily = player.sheets.quest_daily_quest;
+    const std::set<MissionGoal> deeds{
+        MissionGoal::ShipsBuilt,       MissionGoal::RaidersBeaten,      MissionGoal::DailyMissionsDone,
+        MissionGoal::CampaignWins,     MissionGoal::ConstructionsToday, MissionGoal::RaidersBeatenToday,
+        MissionGoal::FuelRefinedToday, MissionGoal::DonationsToday,     MissionGoal::CampaignWinsToday};
+    const std::set<MissionGoal> standing{MissionGoal::Building, MissionGoal::Research,
+                                         MissionGoal::HourlyYield, MissionGoal::BuildingsOwned,
+                                         MissionGoal::InAlliance};
+    auto& missions = player.state<MissionState>();
+    for (const int id : main.sortedIds()) {
+        const MissionGoal goal{main.getGoal<int>(id)};
+        ASSERT_TRUE(deeds.contains(goal) || standing.contains(goal)) << "mission " << id;
+        if (!deeds.contains(goal)) continue;
+        WireMission& mission = only(missions.main, id);
+        const int subject = toWholeNumber(main.getGoalParam(id)).value_or(0);
+        const int number = main.getGoalNum<int>(id);
+        countDeed(player, goal, 1, subject + 1000);
+        EXPECT_EQ(mission.param, subject == 0 ? "1" : "0") << "another subject counts for mission " << id;
+        countDeed(player, goal, number + 5, subject);
+        EXPECT_EQ(mission.param, std::to_string(number)) << id;
+        EXPECT_EQ(mission.status, 1) << id;
+    }
+    for (const int id : daily.sortedIds()) {
+        const MissionGoal goal{daily.getGoal<int>(id)};
+        ASSERT_TRUE(deeds.contains(goal)) << "daily mission " << id;
+        WireMission& mission = only(missions.daily, id);
+        countDeed(player, goal, daily.getGoalNum<int>(id));
+        EXPECT_EQ(mission.status, 1) << id;
+        EXPECT_EQ(client.last(GC_MISSION_TRIGGER).missionId, id) << "the client is told";
+    }
+}
+
+TEST_F(SandboxMissionCounts, DailyCountsStartAfreshEachDayAndMainOnesFollowTheBase) {
+    auto& missions = player.state<MissionState>();
+    WireMission& daily = only(missions.daily, 105);  // two campaign wins today
+    countDeed(player, MissionGoal::CampaignWinsToday);
+    EXPECT_EQ(daily.param, "1");
+    pass(kDay);
+    EXPECT_EQ(missions.daily.front().param, "0");
+    EXPECT_EQ(client.last(GC_GET_MISSION_LIST).misType, toInt(TaskType::Daily));
+
+    // "Reach Command Center Lv.5" reads the centre's level on the way.
+    WireMission& main = only(missions.main, 1006);
+    pass(kSecond);
+    EXPECT_EQ(main.param, "1");
+    for (WireBuilding& building : player.state<BuildingsState>().buildings) {
+        if (building.buildingId == 1) building.level = 5;
+    }
+    pass(kSecond);
+    EXPECT_EQ(main.param, "5");
+    EXPECT_EQ(main.status, 1);
 }
 
 }  // namespace

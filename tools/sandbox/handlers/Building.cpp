@@ -12,6 +12,7 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
@@ -106,6 +107,7 @@ void completeBuild(Player& player, const BuildDetails& job) {
     if (!building) return;
     if (job.type == BuildJob::Demolish) return clearPlot(player, *building);
     reachLevel(player, *building, job.newLv);
+    countDeed(player, MissionGoal::ConstructionsToday);
 }
 
 /// `building` is at level 0 when it is yet to be placed.

@@ -14,6 +14,7 @@
 #include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Role.h"
 #include "tools/sandbox/handlers/Ship.h"
 
@@ -283,6 +284,8 @@ struct Side {
 
 /// Opens the next difficulty, and on a first win the next stage, or the next chapter's first.
 void recordWin(Player& player, CampaignState& state, int pointId, int difficulty) {
+    countDeed(player, MissionGoal::CampaignWins);
+    countDeed(player, MissionGoal::CampaignWinsToday);
     StageProgress* stage = state.find(pointId);
     const bool first = stage->flags.find(kPassed) == std::string::npos;
     stage->flags[static_cast<std::size_t>(difficulty)] = kPassed;

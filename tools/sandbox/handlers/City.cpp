@@ -27,10 +27,14 @@ constexpr std::array kYields{Yield{&Goods::resourceA, 1, 5, 21, "ResourceA_limit
                              Yield{&Goods::resourceC, 3, 7, 23, "ResourceC_limit"},
                              Yield{&Goods::resourceD, 4, 8, 24, "ResourceD_limit"}};
 
-Long produced(Player& player, const Yield& yield, Long millis) {
+double hourlyOf(Player& player, const Yield& yield) {
     const double bonus = effectValue(player, yield.bonusEffect) +
                          player.sheets.vIP_vip_privilege.getVipEffectValue3(activeVipLevel(player));
-    const double hourly = effectValue(player, yield.hourlyEffect) * (1 + bonus / kWholeEffect);
+    return effectValue(player, yield.hourlyEffect) * (1 + bonus / kWholeEffect);
+}
+
+Long produced(Player& player, const Yield& yield, Long millis) {
+    const double hourly = hourlyOf(player, yield);
     const double storage = player.sheets.player_initial_role.numberAt(kInitialRole, yield.baseStorageColumn) +
                            effectValue(player, yield.storageEffect);
     const Long room = std::max<Long>(floorToInt64(storage) - player.state<Wallet>().*yield.resource, 0);
@@ -51,6 +55,11 @@ void produce(Player& player) {
 }
 
 }  // namespace
+
+double hourlyYield(Player& player, int resource) {
+    if (resource < 1 || resource > static_cast<int>(kYields.size())) return 0;
+    return hourlyOf(player, kYields[static_cast<std::size_t>(resource - 1)]);
+}
 
 GetCityInfoBackMessage cityInfo(Player& player) {
     const auto& city = player.state<CityState>();

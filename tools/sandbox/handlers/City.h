@@ -21,6 +21,9 @@ struct CityState {
 /// What the client is told of the base: where it is, and its stores.
 [[nodiscard]] GetCityInfoBackMessage cityInfo(Player& player);
 
+/// What the mines of one of the four basic resources (1 to 4) yield an hour, bonuses included; 0 for another.
+[[nodiscard]] double hourlyYield(Player& player, int resource);
+
 /// The sum of an effect over the player's buildings, technologies and running buffs.
 [[nodiscard]] double effectValue(Player& player, int effectId);
 

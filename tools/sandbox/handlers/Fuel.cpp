@@ -8,6 +8,7 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/Mission.h"
 
 namespace qf::sandbox {
 namespace {
@@ -30,6 +31,7 @@ double valueOf(Player& player, Factor factor) {
 
 void completeFuel(Player& player, const FuelDetails& order) {
     grant(player, {.fuel = order.num});
+    countDeed(player, MissionGoal::FuelRefinedToday, order.num);
 }
 
 FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {

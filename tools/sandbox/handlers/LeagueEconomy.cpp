@@ -13,6 +13,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Role.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Vip.h"
@@ -87,6 +88,7 @@ int donate(Player& player, const LeagueContributeMessage& request) {
     info.roleContribution = addSaturating(info.roleContribution, contributionOf(amounts));
     ++role.contributeTimes;
     pushContributeTimes(player);
+    countDeed(player, MissionGoal::DonationsToday);
     return toInt(LeagueResult::Done);
 }
 
@@ -107,6 +109,7 @@ void donateShips(Player& player, const LeagueShipContributeMessage& request) {
     addFreeShips(player, *design, -Long{request.contributeNum});
     league.info.roleContribution = addSaturating(league.info.roleContribution, Long{request.contributeNum});
     pushContributeTimes(player);
+    countDeed(player, MissionGoal::DonationsToday);
 }
 
 GetLeagueShopBackMessage shopStock(Player& player) {

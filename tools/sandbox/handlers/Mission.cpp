@@ -13,12 +13,14 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/City.h"
+#include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
 
-constexpr int kBuildingGoal = 1;
 constexpr int kInProgress = 0;
 constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
@@ -41,7 +43,7 @@ void MissionState::seedNew(Player& player) {
 // hours ago.
 void MissionState::seedVeteran(Player& player) {
     main = {{.missionId = 1005, .param = "0"}, {.missionId = 1010, .param = "2", .status = kClaimable},
-            {.missionId = 2001, .param = "1"}, {.missionId = 3001, .param = "1200"},
+            {.missionId = 2001, .param = "1"}, {.missionId = 3002, .param = "0"},
             {.missionId = 5001, .param = "1"}, {.missionId = 6001, .param = "0"},
             {.missionId = 6002, .param = "1"}};
     daily = {{.missionId = 101, .param = "1", .status = kClaimable},
@@ -102,18 +104,75 @@ void pushMission(Player& player, int misType, const WireMission& mission) {
     player.push(GC_MISSION_TRIGGER, {mission, misType});
 }
 
-/// A main mission that asks for a building may be claimed once the building stands.
-void followBuildings(Player& player) {
+/// Sets a mission's count, no higher than its number, and makes it claimable there. The client hears of
+/// every change.
+void setCount(Player& player, TaskType type, WireMission& mission, Long count, Long number) {
+    const Long shown = std::clamp<Long>(count, 0, std::max<Long>(number, 0));
+    if (mission.param == std::to_string(shown) && shown < number) return;
+    mission.param = std::to_string(shown);
+    if (shown >= number) mission.status = kClaimable;
+    pushMission(player, toInt(type), mission);
+}
+
+Long countOf(const WireMission& mission) {
+    return toWholeNumber(mission.param).value_or(0);
+}
+
+/// A new day starts the daily missions' counts afresh.
+void startDay(Player& player, MissionState& missions) {
+    const Long today = player.now() / kDay;
+    if (missions.day == today) return;
+    const bool first = missions.day == 0;
+    missions.day = today;
+    if (first) return;
+    for (WireMission& mission : missions.daily) {
+        mission.param = "0";
+        mission.status = kInProgress;
+    }
+    player.push(GC_GET_MISSION_LIST, {.misType = toInt(TaskType::Daily), .missionList = missions.daily});
+}
+
+/// How far the player's base stands towards a main goal that counts what is there rather than what was done,
+/// or nothing for a goal of deeds.
+std::optional<Long> standing(Player& player, MissionGoal goal, std::string_view param) {
+    const auto pieces = StringUtil::split(param, '|');
+    const auto piece = [&](std::size_t n) {
+        return n < pieces.size() ? toWholeNumber(pieces[n]).value_or(0) : 0;
+    };
+    switch (goal) {
+        case MissionGoal::Building: {
+            // The highest level of the kind, so that "Reach Command Center Lv.5" reads 3/5 on the way.
+            Long highest = 0;
+            for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
+                if (building.buildingId == piece(0)) highest = std::max<Long>(highest, building.level);
+            }
+            return highest;
+        }
+        case MissionGoal::Research: return player.state<TechState>().levelOf(static_cast<int>(piece(0)));
+        case MissionGoal::HourlyYield: return floorToInt64(hourlyYield(player, static_cast<int>(piece(0))));
+        case MissionGoal::BuildingsOwned:
+            return static_cast<Long>(std::ranges::count_if(
+                player.state<BuildingsState>().buildings, [&](const WireBuilding& building) {
+                    return building.buildingId == piece(0) && building.level >= piece(1);
+                }));
+        case MissionGoal::InAlliance: return player.state<LeagueState>().isMember() ? 1 : 0;
+        default: return std::nullopt;
+    }
+}
+
+/// Main missions that count what stands follow the base: a building, a research, a yield, a membership.
+void followBase(Player& player) {
+    auto& missions = player.state<MissionState>();
+    startDay(player, missions);
     const auto& sheet = player.sheets.quest_main_quest;
-    for (WireMission& mission : player.state<MissionState>().main) {
+    for (WireMission& mission : missions.main) {
         const int id = mission.missionId;
-        if (mission.status != kInProgress || sheet.getGoal<int>(id) != kBuildingGoal) continue;
-        const int kind = toWholeNumber(sheet.getGoalParam(id)).value_or(0);
-        const int level = sheet.getGoalNum<int>(id);
-        if (!hasBuilding(player, LevelKey{kind, level}.key())) continue;
-        mission.param = std::to_string(level);
-        mission.status = kClaimable;
-        pushMission(player, toInt(TaskType::Main), mission);
+        if (mission.status != kInProgress) continue;
+        const Long number = sheet.getGoalNum<int>(id);
+        if (const auto reached =
+                standing(player, MissionGoal{sheet.getGoal<int>(id)}, sheet.getGoalParam(id))) {
+            setCount(player, TaskType::Main, mission, *reached, number);
+        }
     }
 }
 
@@ -167,6 +226,7 @@ CompleteMissionResult completeMission(Player& player, const CompleteMissionMessa
     // Said also to a client that is not looking at its missions, so that the home screen follows.
     mission->status = kClaimed;
     pushMission(player, request.misType, *mission);
+    if (request.misType == toInt(TaskType::Daily)) countDeed(player, MissionGoal::DailyMissionsDone);
     if (request.misType != toInt(TaskType::Main)) return CompleteMissionResult::Claimed;
     const int next = player.sheets.quest_main_quest.getNextQuest<int>(request.missionId);
     std::erase_if(missions.main,
@@ -174,7 +234,7 @@ CompleteMissionResult completeMission(Player& player, const CompleteMissionMessa
     if (next != 0) {
         missions.main.push_back({.missionId = next, .param = "0"});
         pushMission(player, toInt(TaskType::Main), missions.main.back());
-        followBuildings(player);
+        followBase(player);
     }
     return CompleteMissionResult::Claimed;
 }
@@ -225,7 +285,30 @@ void addMission(Features& features) {
     features.on(CG_START_TIME_MISSION, startTimeMission);
     features.on(CG_REFRESH_TIME_MISSION, refreshTimeMission);
     features.onJobDone(QueueType::Daily_tasks, completeTimedRun);
-    features.onTick(followBuildings);
+    features.onTick(followBase);
+}
+
+void countDeed(Player& player, MissionGoal goal, Long amount, int subject) {
+    if (amount <= 0) return;
+    auto& missions = player.state<MissionState>();
+    startDay(player, missions);
+    const auto& main = player.sheets.quest_main_quest;
+    for (WireMission& mission : missions.main) {
+        const int id = mission.missionId;
+        if (mission.status != kInProgress || main.getGoal<int>(id) != toInt(goal)) continue;
+        // A goal that names a subject counts that one only: corvettes, not every ship.
+        const Long wanted = toWholeNumber(main.getGoalParam(id)).value_or(0);
+        if (wanted != 0 && wanted != subject) continue;
+        setCount(player, TaskType::Main, mission, addSaturating(countOf(mission), amount),
+                 main.getGoalNum<int>(id));
+    }
+    const auto& daily = player.sheets.quest_daily_quest;
+    for (WireMission& mission : missions.daily) {
+        const int id = mission.missionId;
+        if (mission.status != kInProgress || daily.getGoal<int>(id) != toInt(goal)) continue;
+        setCount(player, TaskType::Daily, mission, addSaturating(countOf(mission), amount),
+                 daily.getGoalNum<int>(id));
+    }
 }
 
 }  // namespace qf::sandbox

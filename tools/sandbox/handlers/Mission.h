@@ -3,9 +3,15 @@
 #include <vector>
 
 #include "script/network/server2client/Mission.h"
+#include "script/quillfen/task/model/MissionCodes.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
+
+/// Counts a deed of the player's towards every mission in progress whose goal counts it, such as a campaign
+/// battle won: `amount` more of `subject` (a ship type, or 0 where the goal names none). A mission that
+/// reaches its number can be claimed, and the client is told at once.
+void countDeed(Player& player, MissionGoal goal, Long amount = 1, int subject = 0);
 
 /// The player's main, daily and timed missions, and when the timed ones were drawn.
 struct MissionState {
@@ -16,7 +22,9 @@ struct MissionState {
     std::vector<WireMission> timed;
     Long lastRefreshTime{};
     int draws{};
-    WIRE_FIELDS(main, daily, timed, lastRefreshTime, draws)
+    /// The day, counted from the epoch, whose deeds the daily missions count.
+    Long day{};
+    WIRE_FIELDS(main, daily, timed, lastRefreshTime, draws, day)
 
     void seedNew(Player& player);
     void seedVeteran(Player& player);

@@ -10,6 +10,7 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
 
@@ -112,6 +113,7 @@ void completeShips(Player& player, const ShipOrder& order) {
     const auto& designs = player.state<ShipsState>().designs;
     if (const auto* design = findBy(designs, &WireSoldierTemplate::id, order.designId)) {
         addFreeShips(player, *design, order.num);
+        countDeed(player, MissionGoal::ShipsBuilt, order.num, design->shipType);
     }
 }
 

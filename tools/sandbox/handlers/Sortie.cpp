@@ -11,8 +11,8 @@
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
-#include "script/quillfen/world/model/Expedition.h"
 #include "script/network/server2client/LeagueWar.h"
+#include "script/quillfen/world/model/Expedition.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -24,6 +24,7 @@
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/March.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -143,7 +144,11 @@ void fight(Player& player, const WireStar& star) {
         return;
     }
     const auto open = std::ranges::find(states, "1");
-    if (open != states.end()) *open = "0";
+    if (open != states.end()) {
+        *open = "0";
+        countDeed(player, MissionGoal::RaidersBeaten);
+        countDeed(player, MissionGoal::RaidersBeatenToday);
+    }
     std::string joined;
     for (const auto& each : states)
         joined += (joined.empty() ? "" : ";") + each;

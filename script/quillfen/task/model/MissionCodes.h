@@ -12,4 +12,33 @@ enum class RefreshTimeMissionResult { Refreshed = 1, NotDue, TooPoor, BadType };
 /// How the timed missions are drawn anew: free once it is due, or now for diamonds.
 enum class RefreshType { Free = 1, Paid };
 
+/// What a main or daily mission's `goal` counts. A main mission's `goal_param` names what it counts, where
+/// that matters (a building kind, a research, a ship type), and `goal_num` how many or which level.
+enum class MissionGoal {
+    /// A building of the kind at the level.
+    Building = 1,
+    /// A research at the level.
+    Research = 2,
+    /// The hourly yield of a resource.
+    HourlyYield = 3,
+    /// Ships of a type built.
+    ShipsBuilt = 4,
+    /// Raider groups beaten at stars.
+    RaidersBeaten = 5,
+    /// Buildings of a kind ("kind|level") standing at the level.
+    BuildingsOwned = 10,
+    /// Daily missions claimed.
+    DailyMissionsDone = 12,
+    /// Membership of an alliance.
+    InAlliance = 13,
+    /// Campaign battles won.
+    CampaignWins = 16,
+    // Counted afresh each day.
+    ConstructionsToday = 101,
+    RaidersBeatenToday = 104,
+    FuelRefinedToday = 107,
+    DonationsToday = 111,
+    CampaignWinsToday = 112,
+};
+
 }  // namespace qf

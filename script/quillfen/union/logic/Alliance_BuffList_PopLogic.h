@@ -13,7 +13,6 @@ public:
     void setView() override;
     void updateView(const WireLeagueBuff& entry) override;
 
-    void onImage_45Click() { close(); }
     void onButton_NowShipClick();
 
 private:

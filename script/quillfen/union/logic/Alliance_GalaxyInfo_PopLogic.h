@@ -22,7 +22,6 @@ public:
 
     void onPanelClick() {}
     void onSprite_ProductionClick() {}
-    void onImage_45Click() { close(); }
     void onButton_NowShipClick() { enter(); }
     void onButton_NowShip_1Click() { enter(); }
     void onButton_lianheClick() { ally(kUnite); }

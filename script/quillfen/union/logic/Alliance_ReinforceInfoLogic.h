@@ -12,7 +12,6 @@ public:
 
     void onPanel_bagClick() {}
     void onTextField_3Click() {}
-    void onButton_16Click() { close(); }
     void onButton_CeateClick();
 
 private:

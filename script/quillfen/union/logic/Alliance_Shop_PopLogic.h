@@ -17,7 +17,6 @@ public:
     void updateView(const AllianceGood& good) override;
 
     void onPanelClick() {}
-    void onImage_45Click() { close(); }
     void onSprite_ProductionClick() {}
     void onButton_NowShipClick();
 

@@ -127,9 +127,10 @@ void PlanetInfoLogic::onButton_InvestigateClick() {
 
 void PlanetInfoLogic::onButton_InfoClick() {
     if (!star() || !star()->param.roleId) return;
-    l_command->createModule(
-        modules::Players_Info,
-        PlayerArgs{.roleId = *star()->param.roleId, .roleName = star()->param.roleName.value_or("")});
+    l_command->createModule(modules::Players_Info,
+                            PlayerArgs{.roleId = *star()->param.roleId,
+                                       .roleName = star()->param.roleName.value_or(""),
+                                       .star = StarPlace{galaxyXYOf(star()->galaxyId), star()->posZ}});
 }
 
 void PlanetInfoLogic::onButton_jijieClick() {

@@ -14,6 +14,7 @@
 #include "script/mvc/instance/model/profile/Profile_Merqueue.h"
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/mvc/instance/model/profile/Profile_Rank.h"
 #include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_RoleCD.h"
@@ -62,6 +63,7 @@ Profile::Profile()
       stage(add<Profile_Stage>()),
       target(add<Profile_Target>()),
       gift(add<Profile_Gift>()),
+      rank(add<Profile_Rank>()),
       reporter(std::make_unique<RoleReporter>()) {}
 
 Profile::~Profile() = default;

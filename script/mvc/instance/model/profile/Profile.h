@@ -20,6 +20,7 @@ class Profile_Login;
 class Profile_Merqueue;
 class Profile_Packs;
 class Profile_Queue;
+class Profile_Rank;
 class Profile_Repair;
 class Profile_Role;
 class Profile_RoleCD;
@@ -77,6 +78,7 @@ public:
     Profile_Stage* const stage;
     Profile_Target* const target;
     Profile_Gift* const gift;
+    Profile_Rank* const rank;
 
     const std::unique_ptr<RoleReporter> reporter;
 

@@ -45,6 +45,7 @@ void Profile_World::clear() {
     playerGalaxy_.reset();
     warnings_ = {};
     attacks_ = {};
+    jumps_.dropPendingWork();
 }
 
 Shared<GalaxyRecord> Profile_World::getGalaxyStars(int galaxyId, StarsCallback callback) {

@@ -85,6 +85,9 @@ public:
     /// The tutorial's wish that the map frame its monsters. Clearing leaves it alone.
     bool showMonsterFrame = false;
 
+    /// Hosts the trips to a star that outlive the screen that started them; clearing ends them.
+    Owner& jumps() { return jumps_; }
+
 private:
     std::shared_ptr<GalaxyRecord> galaxy(int galaxyId);
 
@@ -104,6 +107,7 @@ private:
     Shared<GalaxyRecord> playerGalaxy_;
     PushedList<DetectRecord> warnings_;
     PushedList<BattleInfoRecord> attacks_;
+    Owner jumps_;
 };
 
 }  // namespace qf

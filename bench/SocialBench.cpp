@@ -1,0 +1,220 @@
+// The social lists, a leaderboard and the chat, filled by hand.
+
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Log.h"
+#include "platform/widget/ListView.h"
+#include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/server2client/Chat.h"
+#include "script/network/server2client/Friend.h"
+#include "script/network/server2client/Rank.h"
+#include "script/network/server2client/Role.h"
+#include "script/quillfen/chat/Modules.h"
+#include "script/quillfen/friends/Modules.h"
+#include "script/quillfen/rank/Modules.h"
+#include "tests/support/TestClient.h"
+
+namespace qf {
+namespace {
+
+constexpr double kScrollStep = 7;
+constexpr double kStep = 1.0 / 30;
+constexpr Long kNow = 1'790'000'000'000;
+
+std::vector<WireFriend> friends(int count) {
+    std::vector<WireFriend> all;
+    for (int i = 0; i < count; ++i) {
+        all.push_back({.roleId = 10'000 + i,
+                       .galaxyId = 1450,
+                       .roleName = "Commander " + std::to_string(i),
+                       .leagueName = "Lantern Compact",
+                       .leagueShort = "LNT",
+                       .fightPower = 40'000 + i,
+                       .posZ = 4});
+    }
+    return all;
+}
+
+GetRankListBackMessage board(int count) {
+    GetRankListBackMessage answer{
+        .rankType = toInt(RankType::KILL), .rank = 4, .nextRefreshTime = kNow + 3'600'000};
+    for (int i = 1; i <= count; ++i) {
+        answer.rankList.push_back({.param1 = "ASH",
+                                   .param2 = "Ashen Meridian",
+                                   .roleId = 10'000 + i,
+                                   .roleName = "Commander " + std::to_string(i),
+                                   .rank = i,
+                                   .rankValue = 100'000 - i});
+    }
+    return answer;
+}
+
+UpdateChatMessage line(ChatType channel, int i) {
+    UpdateChatMessage pushed;
+    pushed.chatType = toInt(channel);
+    pushed.chatRoleId = 900 + i % 7;
+    pushed.chatVipLv = i % 4;
+    pushed.chatRoleName = "Commander " + std::to_string(i % 7);
+    pushed.chatLeagueShort = "LNT";
+    pushed.isSelf = 2;
+    pushed.time = kNow - 1'000;
+    pushed.content =
+        "Raiders near the beacon at 48, 13 again, two wings of them with a carrier behind; keep the "
+        "fleets at home until they pass.";
+    return pushed;
+}
+
+struct Social : test::TestClient {
+    Social() {
+        log::setLevel(log::Level::Error);
+        server.push(GC_ROLEINFO_SEND, {.curTimestamp = kNow});
+    }
+
+    /// Steps through a staggered fill of `rows`, a frame a row, to its end.
+    void fill(int rows) {
+        for (int i = 0; i <= rows; ++i) {
+            clock.advance(kStep);
+            frames();
+        }
+        frames(2);
+    }
+
+    ListView& list(std::string_view path) const { return dynamic_cast<ListView&>(*shown(path)); }
+
+    void scrollFrame(ListView& list) {
+        const double range = list.innerSize().height - list.size().height;
+        list.scrollTo({0, std::fmod(list.scrollOffset().y + kScrollStep, range)});
+        frames();
+        benchmark::DoNotOptimize(engine.render().batches().size());
+    }
+};
+
+/// The friends tab, its `rows` shown.
+struct FriendList : Social {
+    explicit FriendList(int rows) : rows(rows) {
+        // More than a frame of the protocol holds, so the answer goes straight onto the bus.
+        l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows)});
+        l_command->createModule(modules::Friends_List);
+        settle();
+        fill(rows);
+    }
+    ListView& rowsList() const { return list("Friends_List/listView_bag"); }
+    int rows;
+};
+
+void friendsScrollFrame(benchmark::State& state) {
+    FriendList screen(static_cast<int>(state.range(0)));
+    ListView& list = screen.rowsList();
+    for (auto _ : state)
+        screen.scrollFrame(list);
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(friendsScrollFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// The whole fill of the tab anew, as a changed list starts it, from the answer to its last row.
+void friendsFill(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    FriendList screen(rows);
+    for (auto _ : state) {
+        l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows)});
+        screen.fill(rows);
+    }
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(friendsFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// A board of `rows` entries, all of them shown.
+struct Board : Social {
+    explicit Board(int rows) {
+        l_framework->emit(GC_GET_RANK_LIST, board(rows));
+        l_command->createModule(modules::RankList_Info, RankType::KILL);
+        settle();
+        fill(rows);
+    }
+    ListView& rowsList() const { return list("RankList_Info/listView_bag"); }
+};
+
+void boardScrollFrame(benchmark::State& state) {
+    Board screen(static_cast<int>(state.range(0)));
+    ListView& list = screen.rowsList();
+    for (auto _ : state)
+        screen.scrollFrame(list);
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(boardScrollFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// The board built anew from the store, as any answer has it.
+void boardFill(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Board screen(rows);
+    for (auto _ : state) {
+        l_framework->emit(GC_GET_RANK_LIST, board(rows));
+        screen.fill(rows);
+    }
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(boardFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The world channel shown with `rows` lines of two lines each, which came while it was shown.
+struct Chat : Social {
+    explicit Chat(int rows) {
+        l_command->createModule(modules::Friends_Chat, ChatArgs{.channel = ChatType::World});
+        settle();
+        for (int i = 0; i < rows; ++i)
+            server.push(GC_UPDATECHAT, line(ChatType::World, i));
+        settle();
+    }
+    ListView& rowsList() const { return list("Friends_Chat/listView_bag"); }
+};
+
+void chatScrollFrame(benchmark::State& state) {
+    Chat chat(static_cast<int>(state.range(0)));
+    ListView& list = chat.rowsList();
+    for (auto _ : state)
+        chat.scrollFrame(list);
+    state.counters["rows"] = static_cast<double>(chat.rowsList().itemCount());
+}
+BENCHMARK(chatScrollFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+/// Eleven older lines put above `shown` rows, and the frame that lays them out. The store's world channel
+/// holds 101 lines that came while the alliance channel was shown; the world tab shows the newest eleven,
+/// and each answer about another channel brings eleven older ones.
+void chatOlderLines(benchmark::State& state) {
+    const auto shown = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Social client;
+        l_command->createModule(modules::Friends_Chat, ChatArgs{.channel = ChatType::Alliance});
+        client.settle();
+        for (int i = 0; i < 101; ++i)
+            client.server.push(GC_UPDATECHAT, line(ChatType::World, i));
+        client.settle();
+        ListView& list = client.list("Friends_Chat/listView_bag");
+        const bool fromNone = shown == 0;
+        if (!fromNone) {
+            client.tap("Friends_Chat/button_resource");
+            while (list.itemCount() < shown) {
+                l_framework->emit(GC_GETCHATLIST, {toInt(ChatType::Private), {}});
+                client.frames();
+            }
+        }
+        state.ResumeTiming();
+        if (fromNone) {
+            client.tap("Friends_Chat/button_resource");
+        } else {
+            l_framework->emit(GC_GETCHATLIST, {toInt(ChatType::Private), {}});
+        }
+        client.frames();
+        state.PauseTiming();
+        state.counters["rows"] = static_cast<double>(list.itemCount());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(chatOlderLines)->Arg(0)->Arg(88)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "script/quillfen/chat/Modules.h"
+#include "script/quillfen/chat/control/FriendsChat1_ItemControl.h"
+
+namespace qf {
+
+/// Another player's line. A tap offers what can be done about its sender; the name takes the colour of how
+/// the player stands towards them, and changes with it.
+class FriendsChat1_ItemLogic final : public PartLogic<FriendsChat1_ItemControl, ChatLineArgs> {
+public:
+    void addSlot() override;
+    void updateView(const ChatLineArgs& fill) override;
+
+    void onPanel_1Click();
+
+private:
+    void layOutHeader(bool withVip);
+    void colourName(RoleRelation::Kind relation);
+    void onFriendChanged();
+
+    ChatLineArgs fill_;
+};
+
+}  // namespace qf

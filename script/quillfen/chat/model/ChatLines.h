@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/core/Geometry.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/Profile_Chat.h"
+
+namespace qf {
+
+/// What the chat input takes, in characters: well inside the largest message that can leave.
+inline constexpr std::size_t kChatInputLimit = 500;
+
+/// The rows that a list keeps before older lines are added above them.
+inline constexpr std::size_t kMostChatRows = 100;
+/// The older lines that one pull past the top brings at most.
+inline constexpr std::size_t kChatSlice = 11;
+
+/// The records, oldest first, that go above the rows shown, given that those are the newest `shown` of
+/// `total`: at most one slice, the newest of them last.
+struct OlderLines {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    bool operator==(const OlderLines&) const = default;
+};
+[[nodiscard]] OlderLines olderLines(std::size_t shown, std::size_t total);
+
+/// The rows to take off the top before older ones are added.
+[[nodiscard]] std::size_t rowsToTrim(std::size_t shown);
+
+/// A bubble's sender: "(TAG)Name", or the name alone.
+[[nodiscard]] std::string bubbleSender(const WireChatLine& line);
+/// A sender as the pop-up and the private chat's label name them: "[TAG]Name", or the name alone.
+[[nodiscard]] std::string addressee(const WireChatLine& line);
+
+/// Friends green, enemies red, and anyone else white.
+[[nodiscard]] Color relationColor(RoleRelation::Kind relation);
+
+/// A chat line's galaxy, or nothing for one off the map.
+[[nodiscard]] std::optional<int> galaxyOnMap(Long galaxyId);
+
+/// The star of a listed player's base, or nothing for one off the map.
+[[nodiscard]] std::optional<StarPlace> baseOf(int galaxyId, int posZ);
+
+}  // namespace qf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "script/component/TabStrip.h"
+#include "script/network/server2client/Common.h"
+#include "script/network/server2client/Friend.h"
+#include "script/quillfen/friends/control/Friends_ListControl.h"
+#include "script/quillfen/friends/logic/FriendRows.h"
+
+namespace qf {
+
+/// The four lists in tabs, as the friend store holds them; a change that the server announces fills the tab
+/// anew. Requests are answered from their rows, and players added by name.
+class Friends_ListLogic final : public Logic<Friends_ListControl> {
+public:
+    void setView() override;
+    void requestMsg() override;
+    void addSlot() override;
+    void updateView() override;
+
+    void onButton_resourceClick() { choose(FriendType::Friend); }
+    void onButton_queueClick() { choose(FriendType::Enemy); }
+    void onButton_shipClick() { choose(FriendType::Black); }
+    void onButton_otherClick();
+    void onButton_FriendsClick() { openAdd(); }
+    void onButton_EnemyClick() { openAdd(); }
+    void onButton_BlacklistClick() { openAdd(); }
+
+    [[nodiscard]] FriendType shownList() const { return friendType_; }
+
+private:
+    void choose(FriendType list);
+    void fill();
+    void addRow(const Shared<FriendRecord>& record);
+    void onListChanged(int friType);
+    void askApplyCount();
+    void onApplyCount(const GetApplyNumBackMessage& answer);
+    void answerRequest(Long roleId, bool accept);
+    void onAnswered(const CommonResultMsgMessage& answer);
+    void onAnswerRefused(const Refusal& refusal);
+    void relayoutSoon();
+    void openAdd();
+
+    TabStrip tabs_;
+    FriendType friendType_ = FriendType::Friend;
+    /// The first row's tree, of which the later rows of a fill are copies.
+    std::unique_ptr<Node> pattern_;
+};
+
+}  // namespace qf

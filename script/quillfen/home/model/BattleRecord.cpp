@@ -1,0 +1,25 @@
+#include "script/quillfen/home/model/BattleRecord.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace qf {
+
+BattleTotals battleTotals(const GetOneRoleInfoBackMessage& role) {
+    return {.won = std::int64_t{role.attackWinCount} + role.defenseWinCount,
+            .lost = std::int64_t{role.attackFailCount} + role.defenseFailCount};
+}
+
+std::string winRate(BattleTotals totals) {
+    const std::int64_t won = std::max<std::int64_t>(totals.won, 0);
+    const std::int64_t all = won + std::max<std::int64_t>(totals.lost, 0);
+    if (all == 0) return "100%";
+    return fmt::format("{}%", won * 100 / all);
+}
+
+std::string basePlace(int x, int y, int z, std::string_view gap) {
+    return fmt::format("X:{}{}Y:{}{}Z:{}", x, gap, y, gap, z);
+}
+
+}  // namespace qf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "script/network/server2client/Role.h"
+
+namespace qf {
+
+/// A commander's battles, summed in 64 bits so that counts at the ends of their fields do not overflow.
+struct BattleTotals {
+    std::int64_t won = 0;
+    std::int64_t lost = 0;
+};
+[[nodiscard]] BattleTotals battleTotals(const GetOneRoleInfoBackMessage& role);
+
+/// The whole per cent of battles won, "100%" for none at all. A count below 0 counts as 0.
+[[nodiscard]] std::string winRate(BattleTotals totals);
+
+/// "X:1 Y:2 Z:3", with `gap` between the parts.
+[[nodiscard]] std::string basePlace(int x, int y, int z, std::string_view gap = " ");
+
+}  // namespace qf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "script/mvc/framework/Module.h"
+#include "script/mvc/instance/model/profile/Profile_Rank.h"
+
+namespace qf::modules {
+
+/// The seven leaderboards, with the player's place on each that is known.
+inline constexpr Module<> RankList{"RankList", placement::kDialog};
+/// One board's entries.
+inline constexpr Module<RankType> RankList_Info{"RankList_Info", placement::kAboveMenu};
+
+}  // namespace qf::modules

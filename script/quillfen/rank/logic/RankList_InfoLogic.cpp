@@ -1,0 +1,57 @@
+#include "script/quillfen/rank/logic/RankList_InfoLogic.h"
+
+#include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
+#include "script/component/StaggeredFill.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/quillfen/rank/logic/RankListInfo_ItemLogic.h"
+
+namespace qf {
+
+void RankList_InfoLogic::setView() {
+    view->listView_bag->setShowScrollBar(true);
+}
+
+void RankList_InfoLogic::addSlot() {
+    redrawOn(&RankList_InfoLogic::updateList, GC_GET_RANK_LIST);
+}
+
+void RankList_InfoLogic::updateView(const RankType& board) {
+    if (!isKnownBoard(board)) return;
+    board_ = board;
+    const std::string id = std::to_string(toInt(board));
+    view->label_title->setText(l_lang->getClientText("RANK_NAME_TYPE_" + id));
+    if (isAllianceBoard(board)) view->Text_2->setText(l_lang->getClientText("MY_UNION"));
+    view->Text_zdl->setText(l_lang->getClientText("RANK_NAME_TYPE_NAME_" + id));
+    updateList();
+}
+
+void RankList_InfoLogic::updateList() {
+    if (!board_) return;
+    ListView& list = *view->listView_bag;
+    stopFilling(list);
+    list.removeAllChildren();
+    pattern_.reset();
+    const auto answer = l_profile->rank->getRankList(*board_);
+    if (!answer) return;
+    view->Text_Number->setText(std::to_string(answer->rank));
+    std::vector<RankRowArgs> rows;
+    rows.reserve(answer->rankList.size());
+    for (const WireRank& entry : answer->rankList)
+        rows.push_back({entry, *board_});
+    fillStaggered(list, std::move(rows), {this, &RankList_InfoLogic::addRow});
+}
+
+void RankList_InfoLogic::addRow(const RankRowArgs& row) {
+    ListView& list = *view->listView_bag;
+    if (pattern_) {
+        adoptView<RankListInfo_ItemControl>(list.addChild(pattern_->clone()), row);
+        return;
+    }
+    auto first = makeView<RankListInfo_ItemControl>(row);
+    pattern_ = first.node->clone();
+    list.addChild(std::move(first.node));
+}
+
+}  // namespace qf

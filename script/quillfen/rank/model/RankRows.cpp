@@ -1,0 +1,47 @@
+#include "script/quillfen/rank/model/RankRows.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+
+namespace qf {
+namespace {
+
+constexpr int kPicturedPlaces = 3;
+
+/// The flagship's name from the sheet, or "" for an id that is none of its rows.
+std::string flagshipName(const std::string& templateId) {
+    int id = 0;
+    const auto* end = templateId.data() + templateId.size();
+    const auto [last, error] = std::from_chars(templateId.data(), end, id);
+    if (error != std::errc{} || last != end) return "";
+    return std::string{l_cfg2profile->hero_Hero.getHeroName(id)};
+}
+
+}  // namespace
+
+RankGroup groupOf(RankType board) {
+    if (board == RankType::SHIP_LEVE) return RankGroup::Flagships;
+    if (isAllianceBoard(board)) return RankGroup::Alliances;
+    return RankGroup::Players;
+}
+
+RankLines linesOf(const RankRowArgs& row) {
+    const WireRank& entry = row.entry;
+    switch (groupOf(row.board)) {
+        case RankGroup::Players:
+            if (entry.param2.empty()) return {entry.roleName, ""};
+            return {fmt::format("({}){}", entry.param1, entry.roleName), entry.param2};
+        case RankGroup::Flagships: return {flagshipName(entry.param1), entry.roleName};
+        case RankGroup::Alliances: return {fmt::format("({}){}", entry.param1, entry.param2), entry.roleName};
+    }
+    return {};
+}
+
+bool hasPlacePicture(int rank) {
+    return rank >= 1 && rank <= kPicturedPlaces;
+}
+
+}  // namespace qf

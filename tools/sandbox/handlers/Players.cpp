@@ -1,0 +1,94 @@
+#include <climits>
+
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/server2client/Role.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Vip.h"
+
+// The card of any commander: the player's own, or a neighbour's.
+namespace qf::sandbox {
+namespace {
+
+/// Has never fought.
+constexpr const Neighbour& kNewcomer = kNeighbours[10];
+/// Has fought so much that the counts stand at the ends of their fields.
+constexpr const Neighbour& kVeteranOfWars = kNeighbours[4];
+/// A VIP level beyond any that has a picture.
+constexpr int kUnknownVip = 12;
+
+void place(GetOneRoleInfoBackMessage& card, int galaxyId, int posZ) {
+    const GalaxyXY xy = galaxyXYOf(galaxyId);
+    card.posX = xy.x;
+    card.posY = xy.y;
+    card.posZ = posZ;
+}
+
+GetOneRoleInfoBackMessage ownCard(Player& player) {
+    const auto& league = player.state<LeagueState>();
+    GetOneRoleInfoBackMessage card{.roleId = player.identity.roleId,
+                                   .img = player.identity.img,
+                                   .vipLevel = activeVipLevel(player),
+                                   .leagueShort = league.isMember() ? league.info.leagueShort : "",
+                                   .roleName = player.identity.roleName};
+    if (player.identity.start == Start::Veteran) {
+        card.attackWinCount = 34;
+        card.attackFailCount = 9;
+        card.defenseWinCount = 21;
+        card.defenseFailCount = 6;
+        card.deadSoldierCount = 1'240;
+        card.killSoldierCount = 3'875;
+        card.killArmyCount = 58;
+        card.killBossCount = 3;
+    }
+    place(card, kHomeGalaxy, kHomeSlot);
+    return card;
+}
+
+GetOneRoleInfoBackMessage neighbourCard(const Neighbour& neighbour) {
+    const Alliance* alliance = neighbour.alliance();
+    const int seed = static_cast<int>(neighbour.roleId % 100);
+    GetOneRoleInfoBackMessage card{.roleId = neighbour.roleId,
+                                   .img = std::string{neighbour.img},
+                                   .vipLevel = seed % 6,
+                                   .leagueShort = alliance ? std::string{alliance->tag} : "",
+                                   .roleName = std::string{neighbour.name}};
+    if (neighbour.roleId == kVeteranOfWars.roleId) {
+        card.vipLevel = kUnknownVip;
+        card.attackWinCount = INT_MAX;
+        card.defenseWinCount = INT_MAX;
+        card.attackFailCount = INT_MAX;
+        card.defenseFailCount = 1;
+        card.killSoldierCount = INT_MAX;
+    } else if (neighbour.roleId != kNewcomer.roleId) {
+        card.attackWinCount = seed * 2;
+        card.attackFailCount = seed;
+        card.defenseWinCount = seed + 3;
+        card.defenseFailCount = seed % 4;
+        card.deadSoldierCount = seed * 40;
+        card.killSoldierCount = seed * 65;
+        card.killArmyCount = seed;
+        card.killBossCount = seed % 3;
+    }
+    place(card, neighbour.galaxyId, neighbour.posZ);
+    return card;
+}
+
+/// An unknown id gets a card with that id and nothing else.
+GetOneRoleInfoBackMessage roleCard(Player& player, const GetOneRoleInfoMessage& request) {
+    if (request.roleId == player.identity.roleId) return ownCard(player);
+    if (const Neighbour* neighbour = findBy(kNeighbours, &Neighbour::roleId, request.roleId)) {
+        return neighbourCard(*neighbour);
+    }
+    return {.roleId = request.roleId};
+}
+
+}  // namespace
+
+void addPlayers(Features& features) {
+    features.on(CG_GET_ONE_ROLEINFO, roleCard);
+}
+
+}  // namespace qf::sandbox
