@@ -1,6 +1,8 @@
 // The replay of a battle report: its busiest frames, its pools, what twenty replays leave behind, and the
 // reader.
 
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/Heap.h"
@@ -125,6 +127,42 @@ void busiestFrame(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodesBelow(Arena::battle()));
 }
 BENCHMARK(busiestFrame)->Unit(benchmark::kMicrosecond);
+
+/// A round in which the player's stacks fire one missile attack at `targets` targets, the enemy's stacks in
+/// turn, and the enemy answers as in the busiest round.
+std::string roundOnManyTargets(int targets) {
+    std::string aimed;
+    for (int at = 0; at < targets; ++at)
+        aimed +=
+            (at == 0 ? "" : "#") + std::to_string(kEnemies[static_cast<std::size_t>(at) % kEnemies.size()]);
+    const std::string busiest = busiestRound();
+    return fmt::format("1=[{}:{}]600", numbers(kPlayers), aimed) + busiest.substr(busiest.find(';'));
+}
+
+/// Every frame of a replay of three rounds that each hold an attack on as many targets as the argument says,
+/// from the start to the end: the slowest frame is the one that reads and fires a round.
+void attackOnManyTargets(benchmark::State& state) {
+    constexpr int kRounds = 3;
+    Arena arena;
+    const std::string text = report(kRounds, roundOnManyTargets(static_cast<int>(state.range(0))));
+    arena.serve(text);
+    arena.play();
+    double slowest = 0;
+    std::size_t mostProjectiles = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        arena.frames(1);
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        mostProjectiles = std::max(mostProjectiles, Arena::projectiles());
+    }
+    state.counters["slowestMs"] = slowest;
+    state.counters["projectiles"] = static_cast<double>(mostProjectiles);
+    state.counters["reportKB"] = static_cast<double>(text.size()) / 1024;
+}
+// Ten seconds of frames at 60 a second: past the first round's wait and all three rounds.
+BENCHMARK(attackOnManyTargets)->Arg(10'000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// What the heap and the scene beneath hold after two replays and after as many as the argument says.
 void replays(benchmark::State& state) {

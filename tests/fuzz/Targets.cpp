@@ -115,8 +115,12 @@ void readBattleReport(FuzzedClient&, std::string_view input) {
         const RoundRecord record = roundStringToTable(round, report);
         for (const auto* side : {&record.attack, &record.defense}) {
             require(side->size() <= 5, "at most five entries of a side are played");
-            for (const AttackRecord& attack : *side)
-                shots += attack.parts.size();
+            for (const AttackRecord& attack : *side) {
+                require(attack.parts.size() <= kMostShotsOfAttack,
+                        "an attack flies a bounded number of shots");
+                require(attack.unflown.size() <= attack.unflownCount, "what does not fly is counted");
+                shots += attack.parts.size() + attack.unflownCount;
+            }
         }
         (void)getFristHasMissile(round);
         (void)readLosses(round);

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/base/util/Number.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Bullets.h"
@@ -87,8 +88,32 @@ double BattleEngine::fire(const std::vector<AttackRecord>& records, UnitTag side
                 roundTime = std::max(roundTime, BATTLETIME);
             }
         }
+        settleUnflown(record, side);
     }
     return roundTime;
+}
+
+void BattleEngine::settleUnflown(const AttackRecord& record, UnitTag side) {
+    if (record.unflown.empty()) return;
+    // Summed by the unit that shows them, so that a report of thousands of targets costs one figure each.
+    std::vector<std::pair<Unit*, std::int64_t>> losses;
+    for (const ReportShot& shot : record.unflown) {
+        if (shot.deadNum <= 0) continue;
+        Unit* target = getBattleTargetById(shot.target, side);
+        if (!target) continue;
+        const auto found = std::ranges::find(losses, target, &std::pair<Unit*, std::int64_t>::first);
+        if (found == losses.end()) {
+            losses.emplace_back(target, shot.deadNum);
+        } else {
+            found->second = addSaturating(found->second, shot.deadNum);
+        }
+    }
+    for (const auto& [unit, lost] : losses) {
+        const Weak<Unit> hit = unit;
+        scene_.after(BATTLETIME, [hit, lost] {
+            if (hit && hit->active) hit->showLoseNum(lost);
+        });
+    }
 }
 
 Unit* BattleEngine::getBattleTargetById(std::optional<UnitNumber> target, UnitTag shooter) const {

@@ -46,6 +46,8 @@ private:
     void initSide(const BattleSide& side, double startY);
     /// The units that fire the records, and the longest play time among their weapons.
     double fire(const std::vector<AttackRecord>& records, UnitTag side);
+    /// Shows on their targets the losses of the shots of an attack that do not fly.
+    void settleUnflown(const AttackRecord& record, UnitTag side);
 
     BattleScene& scene_;
     BattleReport parsed_;

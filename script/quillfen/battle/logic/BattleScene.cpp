@@ -147,25 +147,30 @@ Node& BattleScene::addBomberBattleEffect(std::unique_ptr<Node> node) {
 
 void BattleScene::updateFrame(double seconds) {
     BattleContext& battle = context_;
-    const auto hits = [](std::vector<Unit*>& units, std::vector<Bullet*>& shots) {
-        for (Unit* unit : units) {
-            if (!unit->active) continue;
-            const Rect box = unit->collideRect();
-            for (std::size_t at = 0; at < shots.size(); ++at) {
-                Bullet* shot = shots[at];
-                if (!shot->active || shot->target.get() != unit || !box.intersects(shot->collideRect()))
-                    continue;
-                shot->hurt();
-                unit->hurt(shot->weaponType, shot->damage);
-            }
+    // A shot can touch only its own target, so each shot is checked once, not against every unit.
+    const auto hits = [](std::vector<Bullet*>& shots) {
+        for (std::size_t at = 0; at < shots.size(); ++at) {
+            Bullet* shot = shots[at];
+            if (!shot->active) continue;
+            Unit* unit = shot->target.get();
+            if (!unit || !unit->active || !unit->collideRect().intersects(shot->collideRect())) continue;
+            shot->hurt();
+            unit->hurt(shot->weaponType, shot->damage);
         }
     };
-    hits(battle.PLAYERS, battle.ENEMY_BULLETS);
-    hits(battle.ENEMIES, battle.PLAYER_BULLETS);
-    for (Bullet* mine : battle.PLAYER_BULLETS) {
-        if (!mine->active || mine->weaponType != BattleType::TYPE3) continue;
-        for (Bullet* theirs : battle.ENEMY_BULLETS) {
-            if (!theirs->active || theirs->weaponType != BattleType::TYPE3) continue;
+    hits(battle.ENEMY_BULLETS);
+    hits(battle.PLAYER_BULLETS);
+    // Fighters meet fighters; only those in flight are paired.
+    const auto fighters = [](const std::vector<Bullet*>& shots) {
+        std::vector<Bullet*> flying;
+        for (Bullet* shot : shots) {
+            if (shot->active && shot->weaponType == BattleType::TYPE3) flying.push_back(shot);
+        }
+        return flying;
+    };
+    const std::vector<Bullet*> theirFighters = fighters(battle.ENEMY_BULLETS);
+    for (Bullet* mine : fighters(battle.PLAYER_BULLETS)) {
+        for (Bullet* theirs : theirFighters) {
             if (!mine->collideRect().intersects(theirs->collideRect())) continue;
             mine->hurt();
             theirs->hurt();

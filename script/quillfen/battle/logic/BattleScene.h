@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,18 @@ struct BattleContext {
     [[nodiscard]] std::vector<Bullet*>& bullets(UnitTag tag) {
         return tag == UnitTag::PLAYER_BULLET || tag == UnitTag::PLAYER ? PLAYER_BULLETS : ENEMY_BULLETS;
     }
+    /// The shots of a side and weapon that are at rest, the next to fly last.
+    [[nodiscard]] std::vector<Bullet*>& resting(UnitTag tag, BattleType type) {
+        auto& sides =
+            tag == UnitTag::PLAYER_BULLET || tag == UnitTag::PLAYER ? playerResting_ : enemyResting_;
+        return sides[static_cast<std::size_t>(type) % kWeaponSlots];
+    }
+
+private:
+    /// One slot for each weapon type's number.
+    static constexpr std::size_t kWeaponSlots = 9;
+    std::array<std::vector<Bullet*>, kWeaponSlots> playerResting_;
+    std::array<std::vector<Bullet*>, kWeaponSlots> enemyResting_;
 };
 
 /// Replays one battle report over a space background, pushed over the running scene. Its units and shots

@@ -1,6 +1,7 @@
 #include "script/quillfen/battle/logic/Bullets.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/device/Random.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
@@ -60,13 +61,16 @@ double randomOffset(double low, double high) {
 
 template <class Kind>
 Kind& takeFromPool(BattleScene& scene, BattleType type, UnitTag tag, int order, bool laser) {
-    std::vector<Bullet*>& pool = scene.context().bullets(tag);
-    for (Bullet* bullet : pool) {
-        if (!bullet->active && bullet->weaponType == type) {
-            bullet->revive();
-            return static_cast<Kind&>(*bullet);
-        }
+    std::vector<Bullet*>& resting = scene.context().resting(tag, type);
+    while (!resting.empty()) {
+        Bullet* bullet = resting.back();
+        resting.pop_back();
+        bullet->listed_ = false;
+        if (bullet->active) continue;
+        bullet->revive();
+        return static_cast<Kind&>(*bullet);
     }
+    std::vector<Bullet*>& pool = scene.context().bullets(tag);
     auto made = std::make_unique<Kind>(scene, tag);
     Kind& bullet = *made;
     if (laser) {
@@ -86,8 +90,14 @@ Bullet::Bullet(BattleScene& scene, BattleType type, UnitTag mode)
 void Bullet::destroy() {
     stopAllActions();
     if (armature) armature->stop();
-    active = false;
+    rest();
     setVisible(false);
+}
+
+void Bullet::rest() {
+    active = false;
+    if (std::exchange(listed_, true)) return;
+    if (BattleScene* battle = scene_.get()) battle->context().resting(mode, weaponType).push_back(this);
 }
 
 Rect Bullet::collideRect() const {
@@ -301,7 +311,7 @@ void LaserBullet::retract() {
     length_ = length;
     if (length_ < 0) {
         stopAllActions();
-        active = false;
+        rest();
         setVisible(false);
         if (laserEffect) {
             laserEffect->stop();

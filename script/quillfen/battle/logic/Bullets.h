@@ -39,12 +39,17 @@ protected:
     [[nodiscard]] Weak<BattleScene> scene() const { return scene_; }
     /// Takes it from the pool again.
     void revive();
+    /// Deactivates it and puts it among its kind's resting shots, once.
+    void rest();
 
     template <class Kind>
     friend Kind& takeFromPool(BattleScene& scene, BattleType type, UnitTag tag, int order, bool laser);
 
 private:
     Weak<BattleScene> scene_;
+    /// Listed among the resting shots of its kind. A bomber wakes itself to fly back, so a listed shot may be
+    /// active; it is skipped then, and listed again when it rests.
+    bool listed_ = false;
 };
 
 class MisslieBullet final : public Bullet {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -294,17 +295,33 @@ AttackRecord stringToTable(std::string_view entry, LossRecords& losses) {
     record.damage = targets.empty() ? total : ceilDiv(total, static_cast<std::int64_t>(targets.size()));
 
     if (record.battleType == toInt(BattleType::TYPE3)) {
-        record.parts.reserve(attackers.size());
-        for (const UnitNumber attacker : attackers)
-            record.parts.push_back({.attack = attacker});
+        const std::size_t flown = std::min(attackers.size(), kMostShotsOfAttack);
+        record.parts.reserve(flown);
+        for (std::size_t index = 0; index < flown; ++index)
+            record.parts.push_back({.attack = attackers[index]});
+        record.unflownCount = attackers.size() - flown;
         return record;
     }
     if (attackers.empty()) return record;
-    record.parts.reserve(targets.size());
+    record.parts.reserve(std::min(targets.size(), kMostShotsOfAttack));
+    // Where each target's settled losses are, so that they add up in one pass.
+    std::unordered_map<UnitNumber, std::size_t> settled;
     for (std::size_t index = 0; index < targets.size(); ++index) {
         const UnitNumber attacker = index < attackers.size() ? attackers[index] : attackers.front();
-        record.parts.push_back(
-            {.attack = attacker, .target = targets[index], .deadNum = losses.getDeadNum(targets[index])});
+        const ReportShot shot{
+            .attack = attacker, .target = targets[index], .deadNum = losses.getDeadNum(targets[index])};
+        if (index < kMostShotsOfAttack) {
+            record.parts.push_back(shot);
+            continue;
+        }
+        ++record.unflownCount;
+        const auto [place, added] = settled.try_emplace(targets[index], record.unflown.size());
+        if (added) {
+            record.unflown.push_back(shot);
+        } else {
+            std::int64_t& sum = record.unflown[place->second].deadNum;
+            sum = addSaturating(sum, shot.deadNum);
+        }
     }
     return record;
 }

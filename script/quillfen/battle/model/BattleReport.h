@@ -103,10 +103,20 @@ struct ReportShot {
     std::int64_t deadNum = 0;
 };
 
+/// The most shots that one attack flies. A side shows six units at most, so this leaves every pair of a few
+/// shooters and targets its own shot; a report that names thousands of targets in one attack flies these and
+/// settles the rest at once.
+inline constexpr std::size_t kMostShotsOfAttack = 16;
+
 struct AttackRecord {
     int battleType = 0;
     std::int64_t damage = 0;  ///< For each target.
+    /// At most `kMostShotsOfAttack`.
     std::vector<ReportShot> parts;
+    /// The shots past the most that fly, one a target with their losses summed; nothing flies for them.
+    std::vector<ReportShot> unflown;
+    /// How many shots of the report `unflown` stands for.
+    std::size_t unflownCount = 0;
 };
 
 struct RoundRecord {

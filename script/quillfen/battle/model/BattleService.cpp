@@ -39,7 +39,8 @@ void BattleService::enterBattle(const AttackPointBackMessage& result) {
 }
 
 HttpRequest BattleService::downloadReport(const std::string& key, HttpListener listener) {
-    if (auto address = reportAddress(l_global->server.report, key)) return l_http->get(*address, listener);
+    if (auto address = reportAddress(l_global->server.report, key))
+        return l_http->get(*address, listener, HttpClient::kDefaultTimeout, kMostReportBytes);
     log::warning("no report address for the key of a battle");
     l_scheduler->after(
         0, {this, [listener] {

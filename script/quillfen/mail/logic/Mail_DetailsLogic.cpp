@@ -205,9 +205,10 @@ void Mail_DetailsLogic::addBattleBody() {
     view->Text_25->setVisible(false);
     const auto address = reportAddress(l_global->server.report, battle.reportUrl);
     if (!address) return;
-    report_ =
-        l_http->get(*address, {this, [this, mailId = mail.mailId, reachLimit = battle.reachLimit](
-                                         const HttpEvent& event) { onReport(event, mailId, reachLimit); }});
+    report_ = l_http->get(*address,
+                          {this, [this, mailId = mail.mailId, reachLimit = battle.reachLimit](
+                                     const HttpEvent& event) { onReport(event, mailId, reachLimit); }},
+                          HttpClient::kDefaultTimeout, kMostReportBytes);
 }
 
 void Mail_DetailsLogic::onReport(const HttpEvent& event, Long mailId, bool reachLimit) {
@@ -227,17 +228,19 @@ void Mail_DetailsLogic::showReport(const MailReport& report, bool reachLimit) {
             if (shownCount_ == shown) work();
         });
     };
-    later(1, [this, report, reachLimit] {
+    // Each step keeps only what it shows, never the rounds.
+    later(1, [this, first = report.first, second = report.second, reachLimit] {
         if (reachLimit) addRemarks(text("REACH_COUNT_LIMIT"));
-        addVsInfo(report);
+        addVsInfo(first, second);
     });
     later(2, [this, resources = report.resources] { addBody(spoils(resources, flag_ == 2)); });
     later(3, [this, lost] { addLoseShips(lost); });
 }
 
-void Mail_DetailsLogic::addVsInfo(const MailReport& report) {
-    std::optional<MailReportSide> self = flag_ == 1 ? report.first : report.second;
-    std::optional<MailReportSide> enemy = flag_ == 1 ? report.second : report.first;
+void Mail_DetailsLogic::addVsInfo(const std::optional<MailReportSide>& first,
+                                  const std::optional<MailReportSide>& second) {
+    std::optional<MailReportSide> self = flag_ == 1 ? first : second;
+    std::optional<MailReportSide> enemy = flag_ == 1 ? second : first;
     if (mail_->monsterName && enemy) enemy->name = *mail_->monsterName;
     selfVSEnemy(self, enemy);
 }

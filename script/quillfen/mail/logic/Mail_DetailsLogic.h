@@ -67,7 +67,7 @@ private:
     void addActivityBody();
     void onReport(const HttpEvent& event, Long mailId, bool reachLimit);
     void showReport(const MailReport& report, bool reachLimit);
-    void addVsInfo(const MailReport& report);
+    void addVsInfo(const std::optional<MailReportSide>& first, const std::optional<MailReportSide>& second);
     void addLoseShips(const LostShips& lost);
     void spreadButtons();
     void step(int offset);

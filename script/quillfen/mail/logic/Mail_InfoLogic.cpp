@@ -1,5 +1,9 @@
 #include "script/quillfen/mail/logic/Mail_InfoLogic.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/mvc/framework/Framework.h"
@@ -10,6 +14,13 @@
 #include "script/quillfen/mail/model/BattleReport.h"
 
 namespace qf {
+namespace {
+
+bool hasClientText(std::string_view shortKey) {
+    return l_lang->find(fmt::format("lang_client_1_{}_1", shortKey)) != nullptr;
+}
+
+}  // namespace
 
 void Mail_InfoLogic::setView() {
     // Stacked over the mail, so that Back returns to it.
@@ -18,13 +29,24 @@ void Mail_InfoLogic::setView() {
 }
 
 void Mail_InfoLogic::updateView(const MailInfoArgs& report) {
-    fillStaggered(
-        *view->listView_bag, report.roundList.size(),
-        {this, [this, rounds = report.roundList](std::size_t i) { AddOneRoundDate(rounds[i], i + 1); }});
+    rows_.clear();
+    for (std::size_t index = 0; index < report.roundList.size(); ++index)
+        readRound(report.roundList[index], index + 1);
+    const std::size_t steps = (rows_.size() + kRowsPerStep - 1) / kRowsPerStep;
+    fillStaggered(*view->listView_bag, steps, {this, &Mail_InfoLogic::addStep});
 }
 
 void Mail_InfoLogic::AddOneRoundDate(const std::string& round, std::size_t number) {
-    addRound(l_lang->getClientText("MAIL_TEXT_1", number));
+    // Below the rows that a fill may still be adding.
+    const std::size_t from = rows_.size();
+    readRound(round, number);
+    for (std::size_t at = from; at < rows_.size(); ++at)
+        addRow(rows_[at]);
+    rows_.resize(from);
+}
+
+void Mail_InfoLogic::readRound(const std::string& round, std::size_t number) {
+    rows_.push_back({.kind = Row::Kind::Round, .text = l_lang->getClientText("MAIL_TEXT_1", number)});
     const auto fields = roundFields(round, argu().flag);
     addAttacks(fields[0], true);
     addLosses(fields[4], false);
@@ -34,6 +56,12 @@ void Mail_InfoLogic::AddOneRoundDate(const std::string& round, std::size_t numbe
     addFlagship(fields[5], false);
 }
 
+void Mail_InfoLogic::addStep(std::size_t step) {
+    const std::size_t end = std::min(rows_.size(), (step + 1) * kRowsPerStep);
+    for (std::size_t at = step * kRowsPerStep; at < end; ++at)
+        addRow(rows_[at]);
+}
+
 void Mail_InfoLogic::addAttacks(const std::string& field, bool reader) {
     if (field.empty()) return;
     const LineStyle style = reader ? LineStyle::Reader : LineStyle::Other;
@@ -41,7 +69,9 @@ void Mail_InfoLogic::addAttacks(const std::string& field, bool reader) {
     if (entries.empty())
         return addParagraphTitle(l_lang->getClientText(reader ? "MAIL_TEXT_6" : "MAIL_TEXT_7"), style);
     for (const RoundEntry& entry : entries) {
-        const std::string weapon = l_lang->getClientText("ATTACK_TYPE_" + entry.key);
+        // The kind comes from the report: one that the texts lack shows as its key, and asks for nothing.
+        const std::string kind = "ATTACK_TYPE_" + entry.key;
+        const std::string weapon = hasClientText(kind) ? l_lang->getClientText(kind) : kind;
         addParagraphTitle(l_lang->getClientText(reader ? "MAIL_TEXT_5" : "MAIL_TEXT_9", weapon, entry.damage),
                           style);
         if (!entry.extra.empty()) {
@@ -62,20 +92,28 @@ void Mail_InfoLogic::addFlagship(const std::string& field, bool reader) {
 void Mail_InfoLogic::addLosses(const std::string& field, bool reader) {
     const std::string who = l_lang->getClientText(reader ? "Mail_InfoLogic_ME" : "Mail_InfoLogic_ENEMY");
     for (const LostShip& ship : reviewship(field)) {
-        addHurtDetails(who + ship.name, ship.num, reader ? LineStyle::Reader : LineStyle::Other);
+        rows_.push_back({.kind = Row::Kind::Hurt,
+                         .text = who + ship.name,
+                         .num = ship.num,
+                         .style = reader ? LineStyle::Reader : LineStyle::Other});
     }
 }
 
-void Mail_InfoLogic::addRound(const std::string& title) {
-    addView<Mail_Content_7Control>(*view->listView_bag, title);
-}
-
 void Mail_InfoLogic::addParagraphTitle(const std::string& text, LineStyle style) {
-    addView<Mail_Content_1Control>(*view->listView_bag, {.ADType = style, .text1 = text});
+    rows_.push_back({.kind = Row::Kind::Paragraph, .text = text, .style = style});
 }
 
-void Mail_InfoLogic::addHurtDetails(const std::string& name, const std::string& num, LineStyle style) {
-    addView<Mail_Content_4Control>(*view->listView_bag, {.ADType = style, .entries = {{name, num}}});
+void Mail_InfoLogic::addRow(const Row& row) {
+    switch (row.kind) {
+        case Row::Kind::Round: addView<Mail_Content_7Control>(*view->listView_bag, row.text); return;
+        case Row::Kind::Paragraph:
+            addView<Mail_Content_1Control>(*view->listView_bag, {.ADType = row.style, .text1 = row.text});
+            return;
+        case Row::Kind::Hurt:
+            addView<Mail_Content_4Control>(*view->listView_bag,
+                                           {.ADType = row.style, .entries = {{row.text, row.num}}});
+            return;
+    }
 }
 
 }  // namespace qf

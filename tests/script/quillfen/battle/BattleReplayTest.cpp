@@ -10,6 +10,7 @@
 #include "script/quillfen/battle/logic/Bullets.h"
 #include "script/quillfen/battle/logic/Units.h"
 #include "script/quillfen/battle/model/BattleService.h"
+#include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "tests/support/TestClient.h"
 
@@ -111,17 +112,39 @@ TEST_F(Replay, ShotsArePooledOnceEachKindHasFlown) {
     EXPECT_EQ(shotsOf(scene), flown);
 }
 
+TEST_F(Replay, AnAttackOnTenThousandTargetsFliesFewShotsAndStillTakesItsLosses) {
+    // The first sixteen aim at the flagship; the stack C is first aimed at past them, and loses all eight.
+    std::string targets;
+    for (int at = 0; at < 10'000; ++at)
+        targets += (at == 0 ? "" : "#") + std::string{at < 16 ? "9011" : "20101"};
+    enter(report("1=[40101:" + targets + "]60;;;;C=8;"));
+    BattleScene& scene = *battle();
+    Unit& stack = *scene.context().ENEMIES[1];
+    ASSERT_EQ(stack.templateId, 20101);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        game.frames(1);
+        most = std::max(most, shotsOf(scene));
+    }
+    // A stack of ten fires about a dozen missiles an attack: sixteen attacks at the most, not ten thousand.
+    EXPECT_GT(most, 0U);
+    EXPECT_LE(most, kMostShotsOfAttack * 20);
+    EXPECT_FALSE(stack.active);
+}
+
 TEST_F(Replay, AFetchThatFailsOpensNoReplay) {
     enter(report());
     game.wait(20);
     ASSERT_NE(running(), "BattleScene");
     ASSERT_TRUE(l_battle->keptText());
 
-    // An error status, no answer at all, a key that leaves the report server, a text that does not read.
+    // An error status, no answer at all, a key that leaves the report server, a text that does not read,
+    // and a hostile server's 20 MB of round separators after a real report.
     game.http.answer("missing.txt", "gone", 404);
     game.http.fail("cut.txt");
     game.http.answer("broken.txt", "no report here");
-    for (const std::string key : {"missing.txt", "cut.txt", "../x.txt", "broken.txt"}) {
+    game.http.answer("huge.txt", report() + std::string(std::size_t{20} << 20, '|'));
+    for (const std::string key : {"missing.txt", "cut.txt", "../x.txt", "broken.txt", "huge.txt"}) {
         l_battle->enterBattle(result(key));
         game.wait(0.5);
         EXPECT_NE(running(), "BattleScene") << key;
@@ -213,12 +236,14 @@ TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
 
 TEST_F(Replay, PlacesFiveStacksASideAndSkipsEmptyRoundsAtOnce) {
     std::string stacks;
-    for (int stack = 1; stack <= 10000; ++stack) {
+    // As many as the longest report that is read leaves room for beside the empty rounds.
+    for (int stack = 1; stack <= 5000; ++stack) {
         stacks +=
             fmt::format(R"({}{{"name":"S{}","templateId":{},"num":3}})", stack == 1 ? "" : ",", stack, stack);
     }
     // A hundred thousand rounds in which nobody fires, after one in which a unit that no side has does.
     const std::string text = "1,10#[" + stacks + "]@,a;0,0#[]@,b||1=[777:6]5;;;;;" + std::string(100000, '|');
+    ASSERT_LE(text.size(), kMostReportBytes);
     enter(text);
     ASSERT_EQ(running(), "BattleScene");
     EXPECT_EQ(battle()->context().PLAYERS.size(), 6U);

@@ -157,6 +157,31 @@ TEST(RoundParser, AStacksLossesGoToTheFirstShotAtIt) {
     EXPECT_EQ(shotsOf(round.defense[1]), (std::vector<Shot>{{9, 6, 1}}));
 }
 
+TEST(RoundParser, AnAttackFliesABoundedNumberOfShotsAndSettlesTheRestByTarget) {
+    const BattleReport read = readReport(report(""));
+    // Sixteen shots at C, then 9,984 at D and C in turn; C loses 4 and D, first aimed at past the bound, 5.
+    std::string targets;
+    for (int at = 0; at < 10'000; ++at)
+        targets += (at == 0 ? "" : "#") + std::string{at < 16 || at % 2 == 1 ? "7" : "9"};
+    const RoundRecord round = roundStringToTable("1=[5:" + targets + "]10000;;;;C=4,D=5;", read);
+    ASSERT_EQ(round.attack.size(), 1U);
+    const AttackRecord& attack = round.attack[0];
+    ASSERT_EQ(attack.parts.size(), kMostShotsOfAttack);
+    EXPECT_EQ(attack.parts[0].deadNum, 4);
+    EXPECT_EQ(attack.unflownCount, 10'000 - kMostShotsOfAttack);
+    std::vector<Shot> unflown;
+    for (const ReportShot& shot : attack.unflown)
+        unflown.push_back({shot.attack, shot.target, shot.deadNum});
+    EXPECT_EQ(unflown, (std::vector<Shot>{{5, 9, 5}, {5, 7, 0}}));
+    // Fighters are bounded alike.
+    std::string fighters;
+    for (int at = 0; at < 10'000; ++at)
+        fighters += (at == 0 ? "" : "#") + std::string{"5"};
+    LossRecords none;
+    const AttackRecord launched = stringToTable("3=[" + fighters + ":]0", none);
+    EXPECT_EQ(launched.parts.size(), kMostShotsOfAttack);
+}
+
 TEST(RoundParser, MissingFieldsReadAsEmpty) {
     const BattleReport read = readReport(report(""));
     EXPECT_EQ(roundStringToTable("1=[5:7]10", read).attack.size(), 1U);

@@ -11,6 +11,7 @@
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/MailPanelLogic.h"
 #include "script/quillfen/mail/logic/Mail_DetailsLogic.h"
+#include "script/quillfen/mail/logic/Mail_InfoLogic.h"
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 #include "script/quillfen/mail/model/MailTexts.h"
 #include "tests/support/TestClient.h"
@@ -194,6 +195,39 @@ TEST_F(MailScreens, AReplyLooksTheSenderUpAndSendsNothingUntilFound) {
     tap("Mail_Editor/Button_14");
     wait(0.3);
     EXPECT_THAT(server.sent(CG_SENDMAIL), IsEmpty());
+}
+
+TEST_F(MailScreens, AReportTooLongToBeRealIsAFailedDownload) {
+    // A hostile report server that answers with 20 MB of round separators.
+    l_global->server.report = "http://127.0.0.1:9001/report/";
+    http.answer("battle/huge", std::string(std::size_t{20} << 20, '|'));
+    l_profile->mail->getMailListWithPage(kReportTab);
+    answerPage({{.mailId = 1,
+                 .mailType = 4,
+                 .mailBeanId = 16,
+                 .context = R"(1|{"battleResult":1,"reportUrl":"battle/huge"})",
+                 .createTime = 30}},
+               1);
+    l_command->createModule(modules::Mail_Details, l_profile->mail->getMailInfoByindex(kReportTab, 1));
+    settle();
+    EXPECT_NE(shown("Mail_Details/Mail_Result"), nullptr);
+    tap("Mail_Details/Button_Details");
+    settle();
+    EXPECT_EQ(shown("Mail_Info/Mail_Content_7"), nullptr);
+}
+
+TEST_F(MailScreens, ARoundOfThirtyThousandKeysIsBuiltOverFramesAndAsksForNoTextItLacks) {
+    // Keys that name no kind of weapon; the check at the end of the test fails on any missing text.
+    std::string attacks;
+    for (int key = 0; key < 30'000; ++key)
+        attacks += (key == 0 ? "" : ",") + std::to_string(key + 100) + "=[1:2]5";
+    l_command->createModule(modules::Mail_Info, MailInfoArgs{.roundList = {attacks + ";Frigate=2;;;;"}});
+    frames(1);
+    const auto& list = dynamic_cast<const ListView&>(*shown("Mail_Info/listView_bag"));
+    EXPECT_LE(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
+    wait(1);
+    EXPECT_GT(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
+    EXPECT_LT(list.itemCount(), 30'000U);
 }
 
 TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
