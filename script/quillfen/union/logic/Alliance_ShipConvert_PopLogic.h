@@ -14,7 +14,6 @@ public:
     void setView() override;
     void updateView(const ExchangeUnit& unit) override;
 
-    void onImage_45Click() { close(); }
     void onButton_ShipClick();
     void onButton_9Click();
 
