@@ -17,7 +17,8 @@ constexpr long long kHoursInDay = 24;
 
 double vipBarPercent(int vipLv, double vipScore, double nextvipScore) {
     const double share = nextvipScore > 0 ? vipScore * 10 / nextvipScore : 0;
-    return vipLv * 10 + share;
+    // In doubles: a forged level at the end of an int must not overflow.
+    return static_cast<double>(vipLv) * 10 + share;
 }
 
 std::string formatVipTime(double milliseconds) {

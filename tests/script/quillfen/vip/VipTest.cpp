@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ TEST(VipProgress, TheBarStandsTenALevelAndTheShareOfTheNext) {
     EXPECT_NEAR(vipBarPercent(3, 120, 300), 34, 1e-9);
     EXPECT_NEAR(vipBarPercent(0, 50, 100), 5, 1e-9);
     EXPECT_NEAR(vipBarPercent(4, 50, 0), 40, 1e-9) << "a level without a next threshold";
+    EXPECT_EQ(vipBarPercent(std::numeric_limits<int>::min(), 0, 0), std::numeric_limits<int>::min() * 10.0)
+        << "a forged level does not overflow";
 }
 
 TEST(VipProgress, TomorrowsLoginRowRunsFromOneToSeven) {
