@@ -183,6 +183,22 @@ class Visit:
             if other != screen and self._has_logged(f"opening {other}", start):
                 sys.exit(f"The resize put {other} in place of {screen}:\n{self._log.read_text()[start:]}")
 
+    def dismiss_gifts(self) -> None:
+        """Closes the day's gifts, which open by themselves at a login while one waits to be claimed."""
+        start = self._log.stat().st_size
+        if not holds_within(5, lambda: self._has_logged("opening Packs_Seven", 0)):
+            return
+        deadline = time.monotonic() + PATIENCE
+        self._settle()
+        # The panel's close button, in the top right corner of every full panel.
+        corner = (round(596 * SCALE), round(44 * SCALE))
+        while not self._has_logged("closed Packs_Seven", start):
+            self._desktop.xdotool("mousemove", *corner, "click", 1)
+            if holds_within(2, lambda: self._has_logged("closed Packs_Seven", start)):
+                return
+            if time.monotonic() > deadline:
+                sys.exit(f"The day's gifts did not close:\n{self._log.read_text()[start:]}")
+
     def quit(self) -> None:
         """The signal reaches the game as the same event that closing its window does."""
         self._game.terminate()
@@ -233,7 +249,9 @@ def main(programs: Path) -> None:
 
         # Were the account forgotten or the tutorial back, these clicks would lead nowhere.
         second = Visit(desktop, places)
-        second.take(*RETURN, MAP)
+        second.take(*RETURN)
+        second.dismiss_gifts()
+        second.take(MAP)
         second.quit()
 
 
