@@ -6,9 +6,9 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
-#include "script/base/GlobalConfig.h"
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
+#include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -20,15 +20,7 @@
 namespace qf {
 
 void Alliance_BuffList_PopLogic::setView() {
-    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
-    node().setPosition({node().position().x, node().position().y + bottom});
-    Node& backdrop = *view->Image_45;
-    const Size screen = node().size();
-    backdrop.setSize({screen.width, screen.height - bottom});
-    backdrop.setPosition({0, 0});
-    Node& card = *view->Sprite_Production;
-    card.setPosition(
-        {(screen.width - card.size().width) / 2, (screen.height - bottom - card.size().height) / 2});
+    placeAboveBottomBar(node(), *view->Image_45, *view->Sprite_Production);
 }
 
 void Alliance_BuffList_PopLogic::updateView(const WireLeagueBuff& entry) {

@@ -4,9 +4,9 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
-#include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/component/HomeBars.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -44,15 +44,7 @@ Alliance_GalaxyInfo_PopLogic::Alliance_GalaxyInfo_PopLogic()
                  }}} {}
 
 void Alliance_GalaxyInfo_PopLogic::setView() {
-    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
-    node().setPosition({node().position().x, node().position().y + bottom});
-    Node& backdrop = *view->panel;
-    const Size screen = node().size();
-    backdrop.setSize({screen.width, screen.height - bottom});
-    backdrop.setPosition({0, 0});
-    Node& card = *view->Sprite_Production;
-    card.setPosition(
-        {(screen.width - card.size().width) / 2, (screen.height - bottom - card.size().height) / 2});
+    placeAboveBottomBar(node(), *view->panel, *view->Sprite_Production);
 }
 
 void Alliance_GalaxyInfo_PopLogic::requestMsg() {
