@@ -3,6 +3,7 @@
 #include "script/mvc/framework/Module.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/union/model/Exchange.h"
+#include "script/quillfen/world/Modules.h"
 
 namespace qf {
 
@@ -66,5 +67,18 @@ inline constexpr Module<> Alliance_ReinforceInfo{"Alliance_ReinforceInfo", place
 inline constexpr Module<int> Alliance_ShipConvert{"Alliance_ShipConvert", placement::kAboveMenu};
 /// Places itself above the bottom bar, and closes with the category's units.
 inline constexpr Module<ExchangeUnit> Alliance_ShipConvert_Pop{"Alliance_ShipConvert_Pop"};
+
+// The alliance's rallies, which only their names open.
+/// Asks whether to start a rally, over the star panels, which it closes.
+inline constexpr Module<> Focus{"Focus", placement::kBetweenBars};
+/// The alliance's open rallies.
+inline constexpr Module<> Focus_Apply{"Focus_Apply", placement::kAboveMenu};
+/// The player's free fleets, to join the rally with, each with what the march through the starter's star
+/// takes.
+inline constexpr Module<WireLeagueFocus> Focus_Ship_Expedition{"Focus_Ship_Expedition",
+                                                               placement::kAboveMenu};
+/// The player's free fleets, to start a rally from the galaxy with; a campaign mode shows only their load.
+inline constexpr Module<ExpeditionArgs> Focus2_Ship_Expedition{"Focus2_Ship_Expedition",
+                                                               placement::kAboveMenu};
 
 }  // namespace qf::modules

@@ -1,14 +1,10 @@
 #include "script/quillfen/world/logic/ShipExpedition_ItemLogic.h"
 
-#include "platform/widget/LoadingBar.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
-#include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Buff.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
@@ -19,14 +15,11 @@
 #include "script/network/server2client/City.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/flagship/Modules.h"
-#include "script/quillfen/flagship/control/Flagship_Small_ItemControl.h"
-#include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/pveBattle/Modules.h"
+#include "script/quillfen/world/model/FleetRowLook.h"
 
 namespace qf {
 namespace {
-
-constexpr double kGuideDelay = 1.0 / 60;
 
 bool isMineTarget(const ExpeditionArgs& target) {
     return target.starType == StarType::Mine || target.starType == StarType::FieldTecMine ||
@@ -55,21 +48,7 @@ void ShipExpedition_ItemLogic::requestMsg() {
 void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
     row_ = row;
     if (!row.army) return;
-    const ArmyRecord& army = *row.army;
-    view->label_name->setText(army.name);
-    view->label_Number_2->setText(StringUtil::format(army.Combat_Power));
-    view->label_Number_3->setText(std::to_string(army.ton));
-    fillPart(view->image_itembg, modules::Flagship_Small_Item,
-             l_profile->flagShip->getHeroDateWithId(army.heroId));
-    constexpr double kDigitWidth = 18;
-    const double digits = static_cast<double>(std::to_string(row.index).size());
-    const double left = (view->Image_14->size().width - digits * kDigitWidth) / 2 - kDigitWidth / 2;
-    showDigits(*view->Image_14, kLevelDigits, row.index, {left, view->Image_14->size().height / 2},
-               {kDigitWidth, 0});
-    node().setName("viewItem" + std::to_string(row.index));
-    const int index = row.index;
-    after(kGuideDelay,
-          [index] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{index}); });
+    drawFleetRow(fleetRowLookOf(*view), *row.army, row.index);
     if (row.starInfo.goType == GoType::Withdraw) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);
@@ -79,27 +58,17 @@ void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
 
 void ShipExpedition_ItemLogic::showFigures(const TravelFigures& figures, bool campaign) {
     fuelNeed_ = figures.fuelNeed();
+    const FleetRowLook look = fleetRowLookOf(*view);
     const ArmyRecord* army = row_.army.get();
     if (campaign) {
-        for (Node* each : {static_cast<Node*>(view->Image_4), static_cast<Node*>(view->Text_Time),
-                           static_cast<Node*>(view->label_5), static_cast<Node*>(view->label_Number_5)}) {
-            each->setVisible(false);
-        }
-        view->label_Number_4->setVisible(false);
+        hideMarchFigures(look);
     } else {
-        view->Text_Time->setText(figures.seconds ? StringUtil::formatDuration(*figures.seconds)
-                                                 : std::string{});
-        view->label_Number_5->setText(figures.fuel ? StringUtil::format(*figures.fuel) : std::string{});
-        const auto hero = army ? l_profile->flagShip->getHeroDateWithId(army->heroId) : nullptr;
         // The alliance's fleet screen, which sets the mode, states the cost alone.
-        view->label_Number_4->setText(row_.starInfo.goType
-                                          ? std::to_string(kSendEnergy)
-                                          : fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0));
+        drawMarchFigures(
+            look, figures,
+            row_.starInfo.goType ? std::to_string(kSendEnergy) : energyOfFlagship(army ? army->heroId : 0));
     }
-    if (!army) return;
-    view->label_Number_dunwei->setText(
-        fmt::format("{}/{}", numberText(army->UseTonnage), army->Tonnage ? numberText(*army->Tonnage) : ""));
-    view->LoadingBar_dunwei->setPercent(figures.loadPercent.value_or(0));
+    if (army) drawFleetLoad(look, *army, figures);
 }
 
 void ShipExpedition_ItemLogic::onButton_ExpeditionClick() {
@@ -135,14 +104,7 @@ void gotoAttack(const SendOrder& order) {
         l_command->createModule(modules::Pve_Section, order.armyId);
         return;
     }
-    if (static_cast<double>(l_profile->city->getCityData().fuel) < order.fuelNeed) {
-        l_QvTipsLabel->alert(l_lang->getClientText("FUEL_NOT_ENOUGH"), SHOWTYPE::DOWN);
-        return;
-    }
-    if (order.energy && *order.energy < kSendEnergy) {
-        l_QvTipsLabel->alert(l_lang->getClientText("ENERGY_NOT_ENOUGH"), SHOWTYPE::DOWN);
-        return;
-    }
+    if (!affordsSend(order.fuelNeed, order.energy)) return;
     l_msgSender->sendMessage(
         CG_GOBATTLE, {.armyId = order.armyId, .starId = order.starId, .param = sendParam(order.atype)});
     if (order.atype == toInt(StarType::Beacon)) closeAllianceFleets();

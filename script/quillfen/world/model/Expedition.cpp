@@ -1,11 +1,15 @@
 #include "script/quillfen/world/model/Expedition.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
 
@@ -15,12 +19,14 @@ namespace {
 constexpr double kFuelPerTonSecond = 0.00017;
 constexpr double kBonusScale = 10000;
 
-}  // namespace
-
-TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace target, double vipBonus) {
+/// Legs one after the other, from the first place through each to the last.
+TravelFigures figuresAlong(FleetLoad fleet, std::initializer_list<StarPlace> places, double vipBonus) {
     TravelFigures figures;
     if (fleet.speed > 0) {
-        const double seconds = travelSeconds(home, target, fleet.speed * (1 + vipBonus / kBonusScale));
+        const double speed = fleet.speed * (1 + vipBonus / kBonusScale);
+        double seconds = 0;
+        for (const StarPlace* from = places.begin(); from + 1 != places.end(); ++from)
+            seconds += travelSeconds(*from, *(from + 1), speed);
         figures.seconds = seconds;
         figures.fuel = std::ceil(fleet.useTonnage * seconds * kFuelPerTonSecond);
     }
@@ -29,10 +35,33 @@ TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace target, d
     return figures;
 }
 
+}  // namespace
+
+TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace target, double vipBonus) {
+    return figuresAlong(fleet, {home, target}, vipBonus);
+}
+
+TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace via, StarPlace target,
+                            double vipBonus) {
+    return figuresAlong(fleet, {home, via, target}, vipBonus);
+}
+
 double vipSpeedBonus() {
     const auto vip = l_profile->vip->getVipInfo();
     if (!vip || l_profile->role->getCurTimestamp() >= vip->vipEndTime) return 0;
     return l_cfg2profile->vIP_vip_privilege.getVipEffectValue4(vip->vipLv);
+}
+
+bool affordsSend(double fuelNeed, std::optional<int> energy) {
+    if (static_cast<double>(l_profile->city->getCityData().fuel) < fuelNeed) {
+        l_QvTipsLabel->alert(l_lang->getClientText("FUEL_NOT_ENOUGH"), SHOWTYPE::DOWN);
+        return false;
+    }
+    if (energy && *energy < kSendEnergy) {
+        l_QvTipsLabel->alert(l_lang->getClientText("ENERGY_NOT_ENOUGH"), SHOWTYPE::DOWN);
+        return false;
+    }
+    return true;
 }
 
 std::string sendParam(int monsterType) {

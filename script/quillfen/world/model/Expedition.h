@@ -38,8 +38,16 @@ struct FleetLoad {
 /// the time after it. `vipBonus` is in ten-thousandths.
 [[nodiscard]] TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace target, double vipBonus);
 
+/// The same for a march that calls at `via` on its way, such as a rally's: both legs' time, and their fuel.
+[[nodiscard]] TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace via, StarPlace target,
+                                          double vipBonus);
+
 /// The VIP speed bonus in force now, in ten-thousandths: 0 without a VIP record or once it has run out.
 [[nodiscard]] double vipSpeedBonus();
+
+/// Whether the city has the fuel for a send, and the flagship the energy (one that the store lacks has
+/// enough); otherwise the toast that says which is short.
+[[nodiscard]] bool affordsSend(double fuelNeed, std::optional<int> energy);
 
 /// The request's param: {"monsterType":3}.
 [[nodiscard]] std::string sendParam(int monsterType);

@@ -33,6 +33,19 @@ TEST(Expedition, TimesAndFuelOfAMarch) {
     }
 }
 
+TEST(Expedition, ARallysMarchAddsTheLegFromTheStartersStarToTheTarget) {
+    const FleetLoad fleet{.speed = 100, .useTonnage = 1000, .tonnage = 4000};
+    // 390 s to the starter's star and 210 s on: the product is just above 102, and the fuel 103.
+    const TravelFigures figures = travelFigures(fleet, {{10, 5}, 17}, {{12, 5}, 20}, {{13, 5}, 17}, 0);
+    EXPECT_THAT(figures.seconds, Optional(DoubleEq(600)));
+    EXPECT_EQ(figures.fuelNeed(), 103);
+    EXPECT_EQ(figures.loadPercent, 25);
+    // Within the starter's galaxy the second leg is the slots alone.
+    EXPECT_THAT(travelFigures(fleet, {{10, 5}, 3}, {{12, 5}, 7}, {{12, 5}, 9}, 0).seconds,
+                Optional(DoubleEq(680)));
+    EXPECT_FALSE(travelFigures({.useTonnage = 1000}, {{10, 5}, 3}, {{12, 5}, 7}, {{12, 5}, 9}, 0).fuel);
+}
+
 TEST(Expedition, AFleetWithoutItsFlagshipHasNoFiguresAndNeedsNoFuel) {
     for (const FleetLoad fleet : {FleetLoad{.useTonnage = 500}, FleetLoad{.useTonnage = 500, .tonnage = 0}}) {
         const TravelFigures figures = travelFigures(fleet, {{10, 5}, 3}, {{12, 5}, 7}, 0);

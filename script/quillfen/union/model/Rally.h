@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "script/network/Long.h"
+#include "script/network/server2client/LeagueWar.h"
+
+namespace qf {
+
+// The alliance's rallies: how many fleets one holds, whether the player may join it, and its countdown.
+
+/// What the server answers to a start or a join; any other code is a refusal.
+enum class RallyResult { Ok = 1 };
+
+/// The fuel that a start from home needs, however far the target.
+inline constexpr double kRallyStartFuel = 600;
+
+/// Ten fleets for each level of the player's alliance.
+[[nodiscard]] int rallyCapacity(int leagueLevel);
+
+/// What a rally's row offers: nothing on the player's own, a full or joined one that takes no touch, or a
+/// join.
+enum class RallyJoin { Own, Full, Joined, Open };
+
+/// Full only at exactly the capacity; joined only as the server says it.
+[[nodiscard]] RallyJoin rallyJoinOf(const WireLeagueFocus& rally, int capacity, std::string_view playerName);
+
+/// The seconds that a rally's countdown shows after `firings` of its one-second timer, from the time left
+/// that the list gave: nothing once they have run out (the first firing at or below 0), never below 0 before.
+[[nodiscard]] std::optional<double> rallySecondsShown(Long millisLeft, int firings);
+
+}  // namespace qf

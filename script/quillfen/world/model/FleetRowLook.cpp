@@ -1,0 +1,65 @@
+#include "script/quillfen/world/model/FleetRowLook.h"
+
+#include <fmt/format.h>
+
+#include "platform/widget/LoadingBar.h"
+#include "platform/widget/Text.h"
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/command/Views.h"
+#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/flagship/model/CardLook.h"
+#include "script/quillfen/world/model/Expedition.h"
+
+namespace qf {
+namespace {
+
+constexpr double kGuideDelay = 1.0 / 60;
+constexpr double kDigitWidth = 18;
+
+}  // namespace
+
+void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place) {
+    look.name->setText(army.name);
+    look.power->setText(StringUtil::format(army.Combat_Power));
+    look.cargo->setText(std::to_string(army.ton));
+    fillPart(look.flagship, modules::Flagship_Small_Item,
+             l_profile->flagShip->getHeroDateWithId(army.heroId));
+    Node& holder = *look.position;
+    const double digits = static_cast<double>(std::to_string(place).size());
+    const double left = (holder.size().width - digits * kDigitWidth) / 2 - kDigitWidth / 2;
+    showDigits(holder, kLevelDigits, place, {left, holder.size().height / 2}, {kDigitWidth, 0});
+    look.row->setName("viewItem" + std::to_string(place));
+    look.row->after(kGuideDelay,
+                    [place] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{place}); });
+}
+
+void drawMarchFigures(const FleetRowLook& look, const TravelFigures& figures, const std::string& energy) {
+    look.time->setText(figures.seconds ? StringUtil::formatDuration(*figures.seconds) : std::string{});
+    look.fuel->setText(figures.fuel ? StringUtil::format(*figures.fuel) : std::string{});
+    look.energy->setText(energy);
+}
+
+void hideMarchFigures(const FleetRowLook& look) {
+    for (Node* each :
+         {look.energyIcon, static_cast<Node*>(look.energy), look.timeIcon, static_cast<Node*>(look.time),
+          static_cast<Node*>(look.fuelCaption), static_cast<Node*>(look.fuel)}) {
+        each->setVisible(false);
+    }
+}
+
+void drawFleetLoad(const FleetRowLook& look, const ArmyRecord& army, const TravelFigures& figures) {
+    look.load->setText(
+        fmt::format("{}/{}", numberText(army.UseTonnage), army.Tonnage ? numberText(*army.Tonnage) : ""));
+    look.loadBar->setPercent(figures.loadPercent.value_or(0));
+}
+
+std::string energyOfFlagship(Long heroId) {
+    const auto hero = l_profile->flagShip->getHeroDateWithId(heroId);
+    return fmt::format("{}/{}", kSendEnergy, hero ? hero->energy : 0);
+}
+
+}  // namespace qf
