@@ -38,7 +38,9 @@ enum class StatIcon {
     Shield,
     AirDefense,
     AntiMissile,
-    AirAction
+    AirAction,
+    /// A type that the row has no picture for: it keeps its layout's.
+    Unlisted
 };
 
 /// One figure with its caption; without an icon it is the combat power.

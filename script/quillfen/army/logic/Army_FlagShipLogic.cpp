@@ -7,7 +7,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/quillfen/army/logic/SlotLook.h"
+#include "script/quillfen/army/model/SlotLook.h"
 
 namespace qf {
 

@@ -4,21 +4,12 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
-#include "script/quillfen/army/logic/SlotLook.h"
 #include "script/quillfen/army/model/ShipChoice.h"
+#include "script/quillfen/army/model/SlotLook.h"
 #include "script/quillfen/common/Modules.h"
 
 namespace qf {
 namespace {
-
-/// The slots that take the second look of the empty and the filled slot.
-bool secondLine(int index) {
-    return index == 1 || index == 3 || index == 4 || index == 6;
-}
-
-bool secondFrame(int index) {
-    return index == 1 || index == 3 || index == 4;
-}
 
 void notice(std::string_view key) {
     l_command->createModule(modules::AlertPanel, {.msg = l_lang->getClientText(key)});
@@ -43,8 +34,8 @@ void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
         playPlaceholder(*view->Image_Regter);
     }
     using Control = Army_ShipControl;
-    view->show(secondLine(slot.index) ? Control::Line::Second : Control::Line::First);
-    view->show(secondFrame(slot.index) ? Control::Frame::Second : Control::Frame::First);
+    view->show(secondSlotLine(slot.index) ? Control::Line::Second : Control::Line::First);
+    view->show(secondSlotFrame(slot.index) ? Control::Frame::Second : Control::Frame::First);
 }
 
 void Army_ShipLogic::onEditShip() {

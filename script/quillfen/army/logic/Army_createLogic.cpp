@@ -15,21 +15,11 @@
 #include "script/network/client2server/Army.h"
 #include "script/quillfen/army/logic/Army_FlagShipLogic.h"
 #include "script/quillfen/army/logic/Army_ShipLogic.h"
+#include "script/quillfen/army/model/FleetSheet.h"
 #include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/common/Modules.h"
 
 namespace qf {
-
-/// What the sheet lists: a line for each stack, or the flagship's name, and the stats.
-struct FleetSheet {
-    std::vector<std::string> lines;
-    BranchValues attack{};
-    double armor = 0;
-    double shield = 0;
-    double airDefense = 0;
-    double antiMissile = 0;
-    double airAction = 0;
-};
 
 namespace {
 
@@ -37,20 +27,6 @@ constexpr std::size_t kStackSlots = 5;
 constexpr std::size_t kHolders = 6;
 /// The longest name that the server takes, in bytes.
 constexpr std::size_t kNameBytes = 18;
-constexpr double kSheetTitle = 72;
-constexpr double kSheetOvershoot = 24;
-constexpr double kSheetSlow = 0.15;
-constexpr double kSheetQuick = 0.05;
-constexpr double kShipLineSize = 20;
-constexpr double kShipLineX = 15;
-
-/// The stat's label, the colon, its figure and its icon; nothing when there is nothing to show.
-std::optional<StatRow> statRow(std::string_view label, double value, StatIcon icon) {
-    if (!(value > 0)) return std::nullopt;
-    return StatRow{.text = l_lang->getClientText(label) + l_lang->getClientText("PUBLIC_COLON"),
-                   .num = value,
-                   .type = icon};
-}
 
 std::string ratio(double used, double capacity) {
     return numberText(used) + "/" + numberText(capacity);
@@ -63,7 +39,7 @@ void Army_createLogic::setView() {
     view->Panel_ArmyInfo->setClipping(true);
     view->ListView_ArmyInfo->setShowScrollBar(true);
     // The sheet starts folded, its title bar showing.
-    posy_ = kSheetTitle - view->Image_armyInfo->size().height;
+    posy_ = foldedSheetY(view->Image_armyInfo->size().height);
     view->Image_armyInfo->setY(posy_);
 }
 
@@ -213,67 +189,12 @@ void Army_createLogic::updateFlagShipInfo(const HeroRecord& hero) {
 }
 
 void Army_createLogic::addArmyInfo(const FleetSheet& sheet) {
-    view->ListView_ArmyInfo->removeAllChildren();
-    for (const std::string& line : sheet.lines)
-        addShipLine(line);
-    const auto branch = [&](std::size_t index) { return sheet.attack.at(index); };
-    addOneParam(statRow("PartsAttTypeName_2", branch(1), StatIcon::Branch2),
-                statRow("PartsAttTypeName_5", sheet.armor, StatIcon::Armor));
-    addOneParam(statRow("PartsAttTypeName_1", branch(0), StatIcon::Branch1),
-                statRow("PartsAttTypeName_6", sheet.shield, StatIcon::Shield));
-    addOneParam(statRow("PartsAttTypeName_3", branch(2), StatIcon::Branch3),
-                statRow("PartsAttTypeName_8", sheet.antiMissile, StatIcon::AntiMissile));
-    addOneParam(statRow("ATTACK_TYPE_4", branch(3), StatIcon::Branch4),
-                statRow("PartsAttTypeName_7", sheet.airDefense, StatIcon::AirDefense));
-    addOneParam(statRow("ATTACK_TYPE_3", sheet.airAction, StatIcon::AirAction), std::nullopt);
-}
-
-void Army_createLogic::addShipLine(const std::string& line) {
-    ListView& list = *view->ListView_ArmyInfo;
-    auto row = std::make_unique<Node>();
-    auto& label = row->add<Text>(line, kShipLineSize);
-    label.setColor(theme::kText);
-    label.setAnchor({0, 0.5});
-    label.setPosition({kShipLineX, label.size().height / 2});
-    row->setSize({list.size().width, label.size().height});
-    list.addChild(std::move(row));
-}
-
-void Army_createLogic::addOneParam(const std::optional<StatRow>& left, const std::optional<StatRow>& right) {
-    if (!left && !right) return;
-    ListView& list = *view->ListView_ArmyInfo;
-    const double width = list.size().width;
-    auto row = std::make_unique<Node>();
-    double height = 0;
-    if (left) {
-        if (BaseControl* entry = addPart(*row, modules::Ship_ParamInfo2, *left)) {
-            height = entry->node().size().height;
-        }
-    }
-    if (right) {
-        if (BaseControl* entry = addPart(*row, modules::Ship_ParamInfo2, *right)) {
-            entry->node().setX(width / 2);
-            height = entry->node().size().height;
-        }
-    }
-    row->setSize({width, height});
-    list.addChild(std::move(row));
+    showFleetSheet(*view->ListView_ArmyInfo, sheet);
 }
 
 void Army_createLogic::onButton_InfoClick() {
-    Node& sheet = *view->Image_armyInfo;
-    sheet.stopAllActions();
-    const double x = sheet.position().x;
     sheet_ = sheet_ == 1 ? 0 : 1;
-    if (sheet_ == 1) {
-        sheet.run(act::sequence(act::moveTo(kSheetSlow, {x, kSheetOvershoot}),
-                                act::moveTo(kSheetQuick, {x, 0}),
-                                act::call([this] { view->Button_Info->setFlippedY(true); })));
-    } else {
-        sheet.run(act::sequence(act::moveTo(kSheetQuick, {x, kSheetOvershoot}),
-                                act::moveTo(kSheetSlow, {x, posy_}),
-                                act::call([this] { view->Button_Info->setFlippedY(false); })));
-    }
+    slideFleetSheet(*view->Image_armyInfo, *view->Button_Info, sheet_ == 1, posy_);
 }
 
 void Army_createLogic::onButton_ModifyClick() {

@@ -45,8 +45,6 @@ private:
     void updateArmyInfo(const ArmyRecord& fleet);
     void updateFlagShipInfo(const HeroRecord& hero);
     void addArmyInfo(const FleetSheet& sheet);
-    void addShipLine(const std::string& line);
-    void addOneParam(const std::optional<StatRow>& left, const std::optional<StatRow>& right);
     void updateArmyBackClick(const Shared<ArmyRecord>& fleet);
     void onRename(bool confirmed, const std::string& name);
 

@@ -17,6 +17,7 @@ std::optional<std::string_view> statIconOf(std::optional<StatIcon> type) {
         case StatIcon::AirDefense: return "image/icon/fangkong.png";
         case StatIcon::AntiMissile: return "image/icon/fandao.png";
         case StatIcon::AirAction: return "image/icon/kongzhan.png";
+        case StatIcon::Unlisted: return std::nullopt;
     }
     return std::nullopt;
 }

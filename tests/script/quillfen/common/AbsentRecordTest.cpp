@@ -15,6 +15,7 @@
 #include "script/quillfen/shop/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/tech/Modules.h"
+#include "script/quillfen/unionArmy/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "tests/support/TestClient.h"
 
@@ -66,6 +67,7 @@ TEST_F(AbsentRecordTest, EveryScreenThatMayLackItsRecordOpensWithoutOne) {
         without(modules::Player_Mine),
         without(modules::Alliance_Mine),
         without(modules::Detect),
+        without(modules::Alliance_Army_create, {"Alliance_Army_create/HeroItem/Image_Regter"}),
         // Opened by name, as a tool opens them: with the argument's default.
         without(modules::TechInfotPanel),
         without(modules::Drawing),

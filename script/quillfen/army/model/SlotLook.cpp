@@ -1,4 +1,4 @@
-#include "script/quillfen/army/logic/SlotLook.h"
+#include "script/quillfen/army/model/SlotLook.h"
 
 #include "platform/armature/Armature.h"
 
@@ -26,6 +26,14 @@ void stopPlaceholder(Node& marker) {
     if (Node* parent = marker.parent()) {
         if (Node* sight = parent->childByName(kSightName)) sight->remove();
     }
+}
+
+bool secondSlotLine(int index) {
+    return index == 1 || index == 3 || index == 4 || index == 6;
+}
+
+bool secondSlotFrame(int index) {
+    return index == 1 || index == 3 || index == 4;
 }
 
 }  // namespace qf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "script/quillfen/unionArmy/Modules.h"
+#include "script/quillfen/unionArmy/control/Alliance_Army_ShipControl.h"
+
+namespace qf {
+
+/// An empty stack slot of the alliance editor, with the sight and the look of its place. A tap opens the
+/// picker on the ship designs.
+class Alliance_Army_ShipLogic final : public PartLogic<Alliance_Army_ShipControl, AllianceFleetSlot> {
+public:
+    /// The layout is the fleet editor's slot's, whose name its root bears.
+    void setView() override;
+    void updateView(const AllianceFleetSlot& slot) override;
+
+    void onImage_RegterClick() { onEditShip(); }
+    void onImage_AlertClick() { onEditShip(); }
+    void onImage_Alert_2Click() { onEditShip(); }
+    void onPanel_2Click() { onEditShip(); }
+
+private:
+    void onEditShip();
+
+    AllianceFleetSlot slot_;
+};
+
+}  // namespace qf

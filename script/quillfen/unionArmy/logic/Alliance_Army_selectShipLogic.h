@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Shared.h"
+#include "script/base/enum/Enum_Ship.h"
+#include "script/component/ScrollPageView.h"
+#include "script/mvc/instance/model/profile/HeroRecord.h"
+#include "script/quillfen/unionArmy/Modules.h"
+#include "script/quillfen/unionArmy/control/Alliance_Army_selectShipControl.h"
+
+namespace qf {
+
+/// The alliance editor's picker. For the flagship slot: the free flagships in a carousel, the slot's own
+/// first, with a header that compares the one in the middle with the slot's fleet's flagship, or else with
+/// the first one shown; confirm hands the middle one to the editor. For a ship slot: the designs with ships
+/// at rest, by class, which it only shows.
+class Alliance_Army_selectShipLogic final : public Logic<Alliance_Army_selectShipControl, AllianceFleetSlot> {
+public:
+    void setView() override;
+    void updateView(const AllianceFleetSlot& slot) override;
+
+    void onButton_TJClick() { updateTabPageViewByType(ShipType::Type1); }
+    void onButton_HWClick() { updateTabPageViewByType(ShipType::Type2); }
+    void onButton_ZJClick() { updateTabPageViewByType(ShipType::Type3); }
+    void onButton_MJClick() { updateTabPageViewByType(ShipType::Type4); }
+    void onButton_confirmClick();
+    /// The carousel is dragged; these stay still.
+    void onButton_upClick() {}
+    void onButton_downClick() {}
+
+    [[nodiscard]] std::optional<Long> selected() const { return selected_; }
+    [[nodiscard]] std::optional<ShipType> shownType() const { return shownType_; }
+
+private:
+    void buildCarousel();
+    void addHeroList();
+    void updateHeroInfo();
+    void touchListener(const ScrollPageView::Event& event);
+    void updateTabPageViewByType(ShipType type);
+    void addSoldiers(ShipType type);
+    /// A page for each; the first page item from its layout, the others as copies of it.
+    void addPages(std::size_t count);
+
+    ScrollPageView* carousel_ = nullptr;
+    std::optional<Long> baseline_;
+    Records<HeroRecord> heroes_;
+    std::optional<Long> selected_;
+    std::optional<ShipType> shownType_;
+};
+
+}  // namespace qf
