@@ -33,7 +33,7 @@ void Focus2_Ship_ExpeditionLogic::updateView(const ExpeditionArgs& /*start*/) {
 void Focus2_Ship_ExpeditionLogic::draw() {
     // From home the march costs nothing that the rows could state but the load.
     const bool fromHome = argu().monstertype == Monstertype::CHAPTERID;
-    fillRallyFleets(*view->listView, [&](const Shared<ArmyRecord>& fleet, int index) {
+    fillRallyFleets(*view->listView, kStartRow, [&](const Shared<ArmyRecord>& fleet, int index) {
         const FleetLoad load{.useTonnage = fleet->UseTonnage, .tonnage = fleet->Tonnage};
         return RallyFleetRow{
             .army = fleet,

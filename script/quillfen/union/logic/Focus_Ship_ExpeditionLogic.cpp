@@ -35,7 +35,7 @@ void Focus_Ship_ExpeditionLogic::draw() {
     const StarPlace starter{{rally.senderStarPosX, rally.senderStarPosY}, rally.senderStarPosZ};
     const StarPlace target{{rally.targetStarPosX, rally.targetStarPosY}, rally.targetStarPosZ};
     const double bonus = vipSpeedBonus();
-    fillRallyFleets(*view->listView, [&](const Shared<ArmyRecord>& fleet, int index) {
+    fillRallyFleets(*view->listView, kJoinRow, [&](const Shared<ArmyRecord>& fleet, int index) {
         const FleetLoad load{
             .speed = fleet->Speed, .useTonnage = fleet->UseTonnage, .tonnage = fleet->Tonnage};
         const TravelFigures figures = travelFigures(load, Profile_World::homeStar(), starter, target, bonus);

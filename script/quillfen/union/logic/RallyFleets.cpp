@@ -10,7 +10,7 @@
 
 namespace qf {
 
-void fillRallyFleets(ListView& list,
+void fillRallyFleets(ListView& list, std::string_view rowModule,
                      const std::function<RallyFleetRow(const Shared<ArmyRecord>&, int)>& rowFor) {
     list.removeAllChildren();
     auto fleets = l_profile->army->getArmyList();
@@ -22,7 +22,7 @@ void fillRallyFleets(ListView& list,
     std::ranges::stable_sort(fleets, {}, [](const auto& fleet) { return fleet->createArmyTime; });
     int index = 1;
     for (const auto& fleet : fleets) {
-        addView<Focus_ShipExpedition_ItemControl>(list, rowFor(fleet, index));
+        addView<Focus_ShipExpedition_ItemControl>(list, rowFor(fleet, index), rowModule);
         ++index;
     }
 }
