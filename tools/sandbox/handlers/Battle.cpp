@@ -176,6 +176,26 @@ Side groupSide(Player& player, int groupId) {
     return side;
 }
 
+Side designsSide(Player& player, Long heroTemplate, std::span<const std::pair<Long, Long>> ships) {
+    const auto& designs = player.sheets.ship_Parts_Ship_Templet;
+    Side side;
+    side.hero = heroTemplate;
+    if (heroTemplate != 0) side.power = player.sheets.hero_Hero.getCombatPower(heroTemplate);
+    for (const auto& [design, count] : ships) {
+        if (count <= 0) continue;
+        if (Side::Stack* same = findBy(side.stacks, &Side::Stack::templateId, design)) {
+            same->num += count;
+            continue;
+        }
+        const std::string name{designs.getTemplateName(design)};
+        side.stacks.push_back({.name = name.empty() ? fmt::format("Wing {}", side.stacks.size() + 1) : name,
+                               .templateId = design,
+                               .num = count,
+                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
+    }
+    return side;
+}
+
 std::string fightRounds(Side& attacker, const SideName& from, Side& defender, const SideName& at,
                         BattleOutcome outcome, const Goods& loot, std::span<const int> weapons) {
     const Fate attackerFate = outcome == BattleOutcome::Won    ? Fate::Holds

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/network/server2client/Army.h"
@@ -38,6 +39,10 @@ struct Side {
 [[nodiscard]] Side fleetSide(Player& player, const WireArmy& army);
 /// A monster group as the rules start it.
 [[nodiscard]] Side groupSide(Player& player, int groupId);
+
+/// A flagship of the template, if any, and ships of the designs of the rules, as template and count.
+[[nodiscard]] Side designsSide(Player& player, Long heroTemplate,
+                               std::span<const std::pair<Long, Long>> ships);
 
 /// Where a side fights from, as the report's header names it.
 struct SideName {

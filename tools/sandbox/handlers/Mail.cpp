@@ -224,7 +224,7 @@ std::vector<WireMail> veteranReports(Player& player) {
     std::vector<WireMail> reports{
         report(player, 16, 20 * kMinute, raider + ",51,15,16,ASH", battle(1, 1, false, "battle/7001")),
         report(player, 17, 3 * kHour, "Sable Kesh|52,15,7,ASH", battle(2, 0, false, "battle/7001")),
-        report(player, 18, 5 * kHour, "Raiders,49,15,51", battle(1, 1, true, "battle/7002")),
+        report(player, 18, 5 * kHour, "Raiders,49,15,51", battle(1, 1, false, "battle/7002")),
         report(player, 19, 7 * kHour, "Raiders,48,14,62", battle(0, 2, false, "battle/lost")),
         report(player, 41, 9 * kHour, "",
                fmt::format("ASH|{}|51|15,{},3,2,1,20101|20102|20103,40|25,1|3", raider, arrival)),
