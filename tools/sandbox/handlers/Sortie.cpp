@@ -130,6 +130,20 @@ void setFlag(Player& player, Long armyId, ArmyStateType flag) {
     player.push(GC_ARMY_UPDATE, {*army});
 }
 
+/// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
+std::string attackersMail(BattleOutcome outcome, std::string_view key) {
+    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
+    return battleMailText(1, result, outcome == BattleOutcome::Undecided, key);
+}
+
+/// The fleet keeps what is left of its side after a battle.
+void keepSurvivors(Player& player, WireArmy& army, const Side& side) {
+    std::vector<FleetStack> left;
+    for (const auto& stack : side.stacks)
+        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
+    keepShips(player, army, left);
+}
+
 /// The boss's ships as a side, with what it has left.
 Side bossSide(Player& player, int groupId, const std::string& left) {
     Side side = groupSide(player, groupId);
@@ -176,17 +190,13 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
                      march.posY, march.posZ},
                     outcome, loot, kMailWeapons);
     march.reportKey = keepReport(player, text);
-    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
     // A won fight has the raiders' report of a win, any other the one of their holding their ground.
     deliverReport(player,
                   toInt(outcome == BattleOutcome::Won ? MailTemplate::Monster : MailTemplate::MonsterBack),
                   fmt::format("{},{},{},{}", player.sheets.monster_Monster_Group.getMonsterName(groupId),
                               march.posX, march.posY, groupId),
-                  battleMailText(1, result, outcome == BattleOutcome::Undecided, march.reportKey));
-    std::vector<FleetStack> left;
-    for (const auto& stack : fleet.stacks)
-        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
-    keepShips(player, *army, left);
+                  attackersMail(outcome, march.reportKey));
+    keepSurvivors(player, *army, fleet);
     if (boss) change.bossArmy = bossArmyOf(raiders);
     if (outcome != BattleOutcome::Won) return;
     *open = "0";
@@ -259,15 +269,11 @@ BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::
     const auto sides = text.find('|');
     if (sides != std::string::npos) text.insert(sides + 1, resourceRows(loot));
     march.reportKey = keepReport(player, text);
-    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
     deliverReport(
         player, toInt(MailTemplate::Battle),
         fmt::format("{}|{},{},{},{}", name, march.posX, march.posY, march.posZ, tag.empty() ? name : tag),
-        battleMailText(1, result, outcome == BattleOutcome::Undecided, march.reportKey));
-    std::vector<FleetStack> left;
-    for (const auto& stack : fleet.stacks)
-        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
-    keepShips(player, *army, left);
+        attackersMail(outcome, march.reportKey));
+    keepSurvivors(player, *army, fleet);
     march.cargo = loot;
     return outcome;
 }
