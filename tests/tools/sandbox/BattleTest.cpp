@@ -362,5 +362,56 @@ TEST_F(SandboxBattle, TheSeededBattleMailsSayOneOutcomeEach) {
     }
 }
 
+TEST_F(SandboxBattle, ARaidThatLandsIsWarnedOfFoughtAtHomeAndReportedFromTheDefendersSide) {
+    const auto count = [&](MailTemplate kind) {
+        return std::ranges::count(player.state<MailState>().mails, toInt(kind), &WireMail::mailBeanId);
+    };
+    const auto warnings = count(MailTemplate::AttackWarning);
+    const auto defences = count(MailTemplate::BattleBack);
+    // Off, as in the journeys: the raider comes and goes, and nothing lands.
+    pass(2 * kHour);
+    EXPECT_EQ(count(MailTemplate::AttackWarning), warnings);
+    EXPECT_EQ(count(MailTemplate::BattleBack), defences);
+
+    sandbox.setRaidMinutes(20);
+    pass(25 * kMinute);
+    ASSERT_EQ(count(MailTemplate::AttackWarning), warnings + 1);
+    const WireMail& warning = *newest(MailTemplate::AttackWarning);
+    EXPECT_TRUE(warning.context.starts_with("ASH|Corvin Hale|50|15,")) << warning.context;
+    const Long arrival = std::stoll(StringUtil::split(warning.context, ',').at(1));
+    ASSERT_GT(arrival, player.now());
+
+    const Long home = ships();
+    pass(arrival - player.now() - 1);
+    const Goods before = player.state<Wallet>();
+    pass(2 * kSecond);
+    ASSERT_EQ(count(MailTemplate::BattleBack), defences + 1);
+    const WireMail& mail = *newest(MailTemplate::BattleBack);
+    EXPECT_TRUE(mail.title.starts_with("Corvin Hale|50,15,7,ASH")) << mail.title;
+    const auto pieces = StringUtil::split(mail.context, '|');
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0], "2");
+    const auto json = nlohmann::json::parse(pieces[1]);
+    const auto report = sandbox.get("/report/" + std::string{json["reportUrl"]});
+    ASSERT_TRUE(report.has_value());
+    const std::string taken = StringUtil::split(*report, '|').at(1);
+    const Long lost = before.resourceA - player.state<Wallet>().resourceA;
+    if (json["battleResult"] == 1) {
+        EXPECT_EQ(taken, "");
+        EXPECT_LE(lost, 0);
+    } else {
+        EXPECT_LT(ships(), home);
+    }
+    if (!taken.empty()) {
+        // The report lists what was taken, within what the command centre's level protects.
+        const auto crystal = StringUtil::split(StringUtil::split(taken, ';').at(0), ',');
+        ASSERT_EQ(crystal.at(0), "4");
+        const Long amount = std::stoll(crystal.at(2));
+        EXPECT_GE(amount, lost);
+        EXPECT_LE(amount, lost + static_cast<Long>(hourlyYield(player, 1) / 60) + 1);
+        EXPECT_LE(amount, before.resourceA - kProtectedPerLevel * 11);
+    }
+}
+
 }  // namespace
 }  // namespace qf::sandbox

@@ -27,6 +27,8 @@ constexpr double kClearLead = 1.5;
 constexpr double kUndecidedShare = 0.2;
 /// What an undecided battle costs each side in a round: one ship in this many.
 constexpr Long kUndecidedToll = 8;
+/// A report's reward type of a resource is its `resType` and this.
+constexpr int kRewardOfResource = 3;
 /// The kind of a report's reward row that holds an item.
 constexpr int kItemReward = 13;
 
@@ -207,7 +209,7 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
     std::string text =
         fmt::format("{}@,{},{},{},{};{}@,{},{},{},{}|", armyText(attacker), from.name, from.galaxyX,
                     from.galaxyY, from.posZ, armyText(defender), at.name, at.galaxyX, at.galaxyY, at.posZ);
-    std::string rewards;
+    std::string rewards = resourceRows(loot);
     for (const auto& item : loot.items)
         rewards += fmt::format("{}{},{},{}", rewards.empty() ? "" : ";", kItemReward, item.itemId, item.num);
     text += rewards;
@@ -218,6 +220,17 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
                             losses(defender, defenderFate, round));
     }
     return text;
+}
+
+std::string resourceRows(const Goods& goods) {
+    std::string rows;
+    for (std::size_t i = 0; i < kResources.size(); ++i) {
+        const Long amount = goods.*kResources[i];
+        if (amount <= 0) continue;
+        rows += fmt::format("{}{},0,{}", rows.empty() ? "" : ";", static_cast<int>(i) + 1 + kRewardOfResource,
+                            amount);
+    }
+    return rows;
 }
 
 std::string keepReport(Player& player, std::string text) {

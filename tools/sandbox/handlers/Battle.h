@@ -59,10 +59,13 @@ inline constexpr std::array kMailWeapons{1, 2, 3, 4};
 
 /// Writes the report of three rounds and takes each side's losses from its stacks: a beaten side loses all
 /// by the last round, the other a few ships in the first, and an undecided battle costs both a share. The
-/// loot, if any, is the report's row of rewards, an item a row.
+/// loot, if any, is the report's row of rewards, a resource or an item a row.
 [[nodiscard]] std::string fightRounds(Side& attacker, const SideName& from, Side& defender,
                                       const SideName& at, BattleOutcome outcome, const Goods& loot = {},
                                       std::span<const int> weapons = kReplayWeapons);
+
+/// A report's resources piece: a row for each resource of the goods, "type,0,amount", joined by ";".
+[[nodiscard]] std::string resourceRows(const Goods& goods);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);

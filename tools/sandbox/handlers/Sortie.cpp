@@ -222,18 +222,6 @@ std::optional<nlohmann::json> enemyHolder(Player& player, const WireStar& star) 
     return owner;
 }
 
-/// The report's resources piece: each resource of the goods as a row of its own.
-std::string resourceRows(const Goods& goods) {
-    std::string rows;
-    for (std::size_t i = 0; i < kResources.size(); ++i) {
-        const Long amount = goods.*kResources[i];
-        if (amount <= 0) continue;
-        rows += fmt::format("{}{},0,{}", rows.empty() ? "" : ";",
-                            static_cast<int>(i) + 1 + kMailResourceOffset, amount);
-    }
-    return rows;
-}
-
 /// The fleet fights the fleets that hold the star, and files the attack's report. A won attack on a base
 /// brings its plunder home.
 BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::json& owner,
@@ -262,12 +250,9 @@ BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::
     const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);
     const std::string tag = owner.value("leagueShort", std::string{});
     const std::string name = owner.value("roleName", std::string{});
-    std::string text =
+    const std::string text =
         fightRounds(fleet, {player.identity.roleName, homeXY.x, homeXY.y, home.posZ}, defenders,
-                    {name, march.posX, march.posY, march.posZ}, outcome, {}, kMailWeapons);
-    // The loot's resources stand in the report's second piece, where the mail reads them.
-    const auto sides = text.find('|');
-    if (sides != std::string::npos) text.insert(sides + 1, resourceRows(loot));
+                    {name, march.posX, march.posY, march.posZ}, outcome, loot, kMailWeapons);
     march.reportKey = keepReport(player, text);
     deliverReport(
         player, toInt(MailTemplate::Battle),
