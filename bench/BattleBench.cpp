@@ -157,6 +157,8 @@ void attackOnManyTargets(benchmark::State& state) {
     double slowest = 0;
     // The processor time of the thread, which a loaded machine does not add to as it adds to the clock's.
     double slowestCpu = 0;
+    // The clock's time of that frame, which a frame that lost the processor to another program does not show.
+    double busiest = 0;
     std::size_t frame = 0;
     std::size_t slowestFrame = 0;
     std::size_t mostProjectiles = 0;
@@ -165,11 +167,12 @@ void attackOnManyTargets(benchmark::State& state) {
         const double cpuStart = threadMilliseconds();
         arena.frames(1);
         const double cpu = threadMilliseconds() - cpuStart;
-        slowest = std::max(
-            slowest,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, wall);
         if (cpu > slowestCpu) {
             slowestCpu = cpu;
+            busiest = wall;
             slowestFrame = frame;
         }
         ++frame;
@@ -178,6 +181,7 @@ void attackOnManyTargets(benchmark::State& state) {
     state.counters["slowestMs"] = slowest;
     state.counters["slowestCpuMs"] = slowestCpu;
     state.counters["slowestFrame"] = static_cast<double>(slowestFrame);
+    state.counters["busiestMs"] = busiest;
     state.counters["projectiles"] = static_cast<double>(mostProjectiles);
     state.counters["reportKB"] = static_cast<double>(text.size()) / 1024;
 }
