@@ -1,8 +1,10 @@
 #include "script/component/Grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/widget/ListView.h"
+#include "script/component/Centre.h"
 #include "script/component/StaggeredFill.h"
 
 namespace qf {
@@ -14,6 +16,17 @@ Node& addGridCell(ListView& list, std::size_t columns, std::unique_ptr<Node> cel
     row.setSize({static_cast<double>(columns) * pitch - list.spacing(), cell->size().height});
     cell->setX(static_cast<double>(row.children().size()) * pitch);
     return row.addChild(std::move(cell));
+}
+
+Node& addCentredGridCell(ListView& list, std::size_t columns, Size row, std::unique_ptr<Node> cell) {
+    const bool startsRow = list.items().empty() || list.items().back()->children().size() >= columns;
+    Node& holder = startsRow ? list.add<Node>() : *list.items().back();
+    holder.setSize(row);
+    const double share = row.width / static_cast<double>(columns);
+    const Vec2 centre{(static_cast<double>(holder.children().size()) + 0.5) * share,
+                      std::floor(row.height / 2)};
+    centreAt(*cell, centre);
+    return holder.addChild(std::move(cell));
 }
 
 void fillGridByRows(ListView& list, std::size_t count, std::size_t columns,

@@ -1,5 +1,7 @@
 // What a player does with fingers and keys.
 
+#include <charconv>
+
 #include "platform/widget/ScrollView.h"
 #include "tools/drive/Commands.h"
 
@@ -36,9 +38,21 @@ void touch(Player& player, Arguments& arguments, Results&) {
     player.tap(arguments.point());
 }
 
+/// Whether the next argument is a number rather than a path.
+bool numberFollows(Arguments arguments) {
+    const std::string_view next = arguments.word();
+    double number = 0;
+    const auto [end, error] = std::from_chars(next.data(), next.data() + next.size(), number);
+    return error == std::errc{} && end == next.data() + next.size();
+}
+
 void drag(Player& player, Arguments& arguments, Results&) {
-    const Vec2 from = arguments.point();
-    player.drag(from, arguments.point());
+    // After a path, the points count from the bottom left of what it names, wherever the screen's shape put
+    // it.
+    const Vec2 origin =
+        numberFollows(arguments) ? Vec2{} : player.reach(arguments.word()).sceneBounds().origin();
+    const Vec2 from = origin + arguments.point();
+    player.drag(from, origin + arguments.point());
 }
 
 void wheel(Player& player, Arguments& arguments, Results&) {

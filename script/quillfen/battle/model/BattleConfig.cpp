@@ -49,20 +49,25 @@ ShotLimits BATTLLIMITNUM(BattleType type) {
 
 Formation formationFor(Size screen) {
     const double cx = screen.width / 2;
-    const double h = screen.height;
+    // A taller screen keeps the sides as far apart as this one does, in its middle, so that they still face
+    // each other across the sky rather than from its two ends.
+    constexpr double kLongestSpan = 1136;
+    const double span = std::min(screen.height, kLongestSpan);
+    const double bottom = std::floor((screen.height - span) / 2);
+    const double top = bottom + span;
     return {
-        .HERO = {cx, kFlagshipMargin},
-        .ENEMY = {cx, h - kFlagshipMargin},
-        .PLAYERS = {{{cx, kFirstStackFromPlayerEdge},
-                     {cx - kSecondRowSpread, kSecondRow},
-                     {cx + kSecondRowSpread, kSecondRow},
-                     {cx - kThirdRowSpread, kThirdRow},
-                     {cx + kThirdRowSpread, kThirdRow}}},
-        .ENEMIES = {{{cx, h - kFirstStackFromEnemyEdge},
-                     {cx + kSecondRowSpread, h - kSecondRow},
-                     {cx - kSecondRowSpread, h - kSecondRow},
-                     {cx + kThirdRowSpread, h - kThirdRow},
-                     {cx - kThirdRowSpread, h - kThirdRow}}},
+        .HERO = {cx, bottom + kFlagshipMargin},
+        .ENEMY = {cx, top - kFlagshipMargin},
+        .PLAYERS = {{{cx, bottom + kFirstStackFromPlayerEdge},
+                     {cx - kSecondRowSpread, bottom + kSecondRow},
+                     {cx + kSecondRowSpread, bottom + kSecondRow},
+                     {cx - kThirdRowSpread, bottom + kThirdRow},
+                     {cx + kThirdRowSpread, bottom + kThirdRow}}},
+        .ENEMIES = {{{cx, top - kFirstStackFromEnemyEdge},
+                     {cx + kSecondRowSpread, top - kSecondRow},
+                     {cx - kSecondRowSpread, top - kSecondRow},
+                     {cx + kThirdRowSpread, top - kThirdRow},
+                     {cx - kThirdRowSpread, top - kThirdRow}}},
     };
 }
 

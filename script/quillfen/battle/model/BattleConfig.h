@@ -55,7 +55,7 @@ struct ShotLimits {
 inline constexpr std::size_t kPlacesPerSide = 5;
 
 /// Where each unit stands once it has flown in. The attacker fills the bottom of the screen and the
-/// defender the top.
+/// defender the top; on a tall screen, the bottom and top of its middle.
 struct Formation {
     Vec2 HERO;
     Vec2 ENEMY;

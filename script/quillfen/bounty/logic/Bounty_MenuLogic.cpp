@@ -12,9 +12,17 @@
 namespace qf {
 
 void Bounty_MenuLogic::setView() {
+    // The shade and the tap that closes the hub fill the room between the bars on any phone, and the buttons
+    // stay in its middle.
     const double room =
         l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
-    view->ScrollView_1->setY((room - view->ScrollView_1->size().height) / 2);
+    Node& root = node();
+    const double grown = room - root.size().height;
+    root.setHeight(room);
+    for (const auto& layer : root.children())
+        layer->setHeight(room);
+    for (const auto& part : view->ScrollView_1->children())
+        part->setY(part->position().y + grown / 2);
 }
 
 void Bounty_MenuLogic::addSlot() {

@@ -19,6 +19,7 @@
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/pveBattle/logic/Pve_LevelItemLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_Level_1001Logic.h"
+#include "script/quillfen/pveBattle/model/ChapterMap.h"
 
 namespace qf {
 
@@ -84,12 +85,13 @@ void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     auto [node, control] = makeView<Pve_Level_1001Control>(chapter, module);
     ScrollView& area = *view->ScrollView_1;
     const Size drawn = node->size();
-    const double scale = drawn.height > 0 ? (area.size().height + 20) / drawn.height : 1;
-    node->setScale(scale);
-    node->setPosition({0, -10});
+    const MapFit fit = chapterMapFit(area.size().height, drawn.height);
+    node->setScale(fit.scale);
+    node->setPosition({0, fit.y});
+    if (Node* ground = node->find("ground")) ground->setScale(fit.ground);
     map_ = control.logic;
     area.addChild(std::move(node));
-    area.setInnerSize({drawn.width * scale, area.size().height});
+    area.setInnerSize({drawn.width * fit.scale, area.size().height});
 }
 
 void Pve_Level_PopLogic::setRoleStp() {
@@ -127,7 +129,8 @@ void Pve_Level_PopLogic::updateChapter(const GetPointStatusBackMessage& answer) 
             map_->moveMarker(count, kMarkerSeconds);
         const double left = map_->item(count).node().sceneBoundsWithChildren().x;
         if (left > kDesignWidth) {
-            const double width = view->ScrollView_1->content().sceneBoundsWithChildren().width;
+            // The map's own width: its ground may reach beyond it on a tall phone.
+            const double width = view->ScrollView_1->innerSize().width;
             const double room = width - kDesignWidth / 2;
             if (room > 0) view->ScrollView_1->scrollToPercent(std::min(100.0, 100 * left / room));
         }

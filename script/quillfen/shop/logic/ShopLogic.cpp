@@ -1,5 +1,6 @@
 #include "script/quillfen/shop/logic/ShopLogic.h"
 
+#include "platform/widget/ListView.h"
 #include "script/component/Grid.h"
 #include "script/component/StaggeredFill.h"
 #include "script/mvc/framework/Framework.h"
@@ -15,6 +16,7 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kCellsToARow = 2;
+constexpr double kRowHeight = 135;
 constexpr int kTabs = 4;
 
 }  // namespace
@@ -50,8 +52,9 @@ void ShopLogic::changeType(int tab) {
 void ShopLogic::addRowOfCells(std::size_t row) {
     for (std::size_t index = row * kCellsToARow; index < std::min(shown_.size(), (row + 1) * kCellsToARow);
          ++index) {
-        Node& cell =
-            addGridCell(*view->listView_bag, kCellsToARow, l_command->createView(Shop_ItemControl::kModule));
+        ListView& list = *view->listView_bag;
+        Node& cell = addCentredGridCell(list, kCellsToARow, {list.size().width, kRowHeight},
+                                        l_command->createView(Shop_ItemControl::kModule));
         // The tutorial knows the cells by the shop's name.
         adoptView<Shop_ItemControl>(cell, shown_[index], moduleName());
     }

@@ -14,6 +14,7 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kColumns = 3;
+constexpr Size kRow{600, 200};
 
 }  // namespace
 
@@ -27,8 +28,8 @@ void BuildingTechInfoLogic::updateView(const BuildingData& building) {
     tiles_.clear();
     if (const auto kind = researchKindOf(building.buildingId)) {
         for (TechData& row : subTreeTiles(*kind)) {
-            Node& cell =
-                addGridCell(*view->techlist, kColumns, l_command->createView(TechListItemControl::kModule));
+            Node& cell = addCentredGridCell(*view->techlist, kColumns, kRow,
+                                            l_command->createView(TechListItemControl::kModule));
             tiles_.push_back(&adoptView<TechListItemControl>(cell, std::move(row), moduleName()));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/Centre.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -25,8 +26,10 @@ constexpr double kScrollDelay = 1.0 / 60;
 constexpr double kScrollSeconds = 0.3;
 constexpr double kFirstHeading = 50;
 constexpr double kRequirementHeading = 40;
-constexpr double kRequirementRowHeight = 156;
-constexpr double kRequirementPitch = 152;
+constexpr double kRequirementRowHeight = 140;
+/// Where the first requirement's centre goes, and how far each next one lies to its right.
+constexpr Vec2 kFirstRequirement{100, 90};
+constexpr double kRequirementPitch = 200;
 constexpr Vec2 kCardAnchor{0.55, 0.5};
 
 /// The row of the technology's level, or of level 1 before it is researched.
@@ -100,14 +103,14 @@ void TechInfotPanelLogic::addRequirements(const TechData& next) const {
     addHeading("BUILD_INFO_NAME_2", kRequirementHeading);
     Node& row = view->list->add<Node>();
     row.setSize({view->list->size().width, kRequirementRowHeight});
-    double x = 0;
+    Vec2 centre = kFirstRequirement;
     for (const int required : next.Tec_Require) {
         if (required <= 0) continue;
         const auto requirement = requirementOf(required);
         if (!requirement) continue;
         auto& node = addView<TechTree_Item2Control>(row, *requirement);
-        node.node().setPosition({x, (kRequirementRowHeight - node.node().size().height) / 2});
-        x += kRequirementPitch;
+        centreAt(node.node(), centre);
+        centre.x += kRequirementPitch;
         const bool met = l_profile->tech->hasTech(required);
         if (!met) node.Text_Name->setColor(SystemConfig::RED_COLOR3B);
         node.Button_1->setTouchable(!met);

@@ -239,12 +239,15 @@ TEST(RoundParser, ReadsLossesAndFlagshipDamageForTheMail) {
     EXPECT_EQ(damage[1].value, "0");
 }
 
-TEST(BattleConfig, PlacesTheFormationOnTheScreen) {
-    const Formation formation = formationFor({640, 1136});
-    EXPECT_EQ(formation.ENEMY, (Vec2{320, 1036}));
-    EXPECT_EQ(formation.ENEMIES[0], (Vec2{320, 811}));
-    EXPECT_EQ(formation.HERO, (Vec2{320, 100}));
-    EXPECT_EQ(formation.PLAYERS[4], (Vec2{505, 100}));
+TEST(BattleConfig, PlacesTheFormationOnTheScreenAndInTheMiddleOfATallOne) {
+    for (const auto& [height, bottom] : {std::pair{960.0, 0.0}, {1136.0, 0.0}, {1400.0, 132.0}}) {
+        const double top = bottom + std::min(height, 1136.0);
+        const Formation formation = formationFor({640, height});
+        EXPECT_EQ(formation.ENEMY, (Vec2{320, top - 100})) << height;
+        EXPECT_EQ(formation.ENEMIES[0], (Vec2{320, top - 325})) << height;
+        EXPECT_EQ(formation.HERO, (Vec2{320, bottom + 100})) << height;
+        EXPECT_EQ(formation.PLAYERS[4], (Vec2{505, bottom + 100})) << height;
+    }
 }
 
 TEST(BattleConfig, CountsPicturesAndShots) {
