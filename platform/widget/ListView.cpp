@@ -31,16 +31,19 @@ void ListView::removeItem(std::size_t index) {
 
 void ListView::setSpacing(double spacing) {
     spacing_ = spacing;
+    placed_.clear();
     onContentChanged();
 }
 
 void ListView::setPadding(double padding) {
     padding_ = padding;
+    placed_.clear();
     onContentChanged();
 }
 
 void ListView::setAlignment(ListAlignment alignment) {
     alignment_ = alignment;
+    placed_.clear();
     onContentChanged();
 }
 
@@ -55,22 +58,50 @@ void ListView::layOut() {
 
 void ListView::refreshView() {
     stale_ = false;
-    starts_.clear();
-    double length = padding_;
-    for (const auto& row : items()) {
-        if (!starts_.empty()) length += spacing_;
+    const std::size_t kept = firstChangedRow();
+    starts_.resize(kept);
+    placed_.resize(kept);
+    double length = kept == 0 ? padding_ : starts_.back() + lengthOf(placed_.back().size);
+    for (std::size_t i = kept; i < itemCount(); ++i) {
+        if (i > 0) length += spacing_;
         starts_.push_back(length);
-        length += sideways() ? row->size().width : row->size().height;
+        length += lengthOf(items()[i]->size());
     }
     length += padding_;
 
+    // Rows lie from the top of the content, so it grows by at least as much again as it must, lest every row
+    // move each time one is added.
+    if (!sideways() && length > content().size().height) reserveHeight(2 * length);
     setInnerSize(sideways() ? Size{length, 0} : Size{0, length});
+    const bool frameChanged = std::exchange(placedIn_, placingFrame()) != placedIn_;
+    placed_.resize(starts_.size());
     for (std::size_t i = 0; i < starts_.size(); ++i) {
-        place(*items()[i], starts_[i]);
+        if (i >= kept || frameChanged || needsPlacing(i)) place(i);
     }
 }
 
-void ListView::place(Node& row, double start) const {
+std::size_t ListView::firstChangedRow() const {
+    const std::size_t known = std::min(placed_.size(), itemCount());
+    for (std::size_t i = 0; i < known; ++i) {
+        const Node& row = *items()[i];
+        if (placed_[i].row != &row || placed_[i].size != row.size()) return i;
+    }
+    return known;
+}
+
+bool ListView::needsPlacing(std::size_t index) const {
+    const Node& row = *items()[index];
+    return placed_[index].position != row.position() || placed_[index].anchor != row.anchor();
+}
+
+Size ListView::placingFrame() const {
+    const Size inner = content().size();
+    return sideways() ? Size{0, inner.height} : inner;
+}
+
+void ListView::place(std::size_t index) {
+    Node& row = *items()[index];
+    const double start = starts_[index];
     const Size inner = content().size();
     const Size slot = row.size();
     const double share = shareOfSlack(alignment_);
@@ -78,6 +109,8 @@ void ListView::place(Node& row, double start) const {
                             ? Vec2{start, (inner.height - slot.height) * (1 - share)}
                             : Vec2{(inner.width - slot.width) * share, inner.height - start - slot.height};
     row.setPosition(corner + slot.at(row.anchor()));
+    placed_[index] = {&row, slot, row.anchor(), row.position()};
+    ++placements_;
 }
 
 std::size_t ListView::rowsBefore(Vec2 point) const {
