@@ -1,5 +1,7 @@
 #include "platform/widget/ListView.h"
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -31,25 +33,45 @@ void ListView::removeItem(std::size_t index) {
 
 void ListView::setSpacing(double spacing) {
     spacing_ = spacing;
-    placed_.clear();
     onContentChanged();
 }
 
 void ListView::setPadding(double padding) {
     padding_ = padding;
-    placed_.clear();
     onContentChanged();
 }
 
 void ListView::setAlignment(ListAlignment alignment) {
     alignment_ = alignment;
-    placed_.clear();
     onContentChanged();
 }
 
 void ListView::onContentChanged() {
+    firstStale_ = 0;
+    markStale();
+}
+
+void ListView::onContentChildChanged(const Node& child) {
+    if (const auto index = indexOf(child)) firstStale_ = std::min(firstStale_, *index);
+    markStale();
+}
+
+void ListView::markStale() {
     stale_ = true;
     requestLayout();
+}
+
+std::optional<std::size_t> ListView::indexOf(const Node& row) const {
+    // From the back, where rows are added and where removeAllChildren() takes them.
+    const auto rows = items();
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        if (rows[i].get() == &row) return i;
+    }
+    // A row that went: only one among those placed before the first stale row moves the rest.
+    for (std::size_t i = std::min(firstStale_, placed_.size()); i-- > 0;) {
+        if (placed_[i] == &row) return i;
+    }
+    return std::nullopt;
 }
 
 void ListView::layOut() {
@@ -58,40 +80,27 @@ void ListView::layOut() {
 
 void ListView::refreshView() {
     stale_ = false;
-    const std::size_t kept = firstChangedRow();
+    const std::size_t kept = std::min({firstStale_, placed_.size(), itemCount()});
+    firstStale_ = std::numeric_limits<std::size_t>::max();
     starts_.resize(kept);
     placed_.resize(kept);
-    double length = kept == 0 ? padding_ : starts_.back() + lengthOf(placed_.back().size);
+    double length = kept == 0 ? padding_ : starts_.back() + lengthOf(*items()[kept - 1]);
     for (std::size_t i = kept; i < itemCount(); ++i) {
         if (i > 0) length += spacing_;
         starts_.push_back(length);
-        length += lengthOf(items()[i]->size());
+        placed_.push_back(items()[i].get());
+        length += lengthOf(*items()[i]);
     }
     length += padding_;
 
-    // Rows lie from the top of the content, so it grows by at least as much again as it must, lest every row
-    // move each time one is added.
+    // Rows lie from the top of the content, so it grows by as much again as it must, lest every row move
+    // each time that one is added.
     if (!sideways() && length > content().size().height) reserveHeight(2 * length);
     setInnerSize(sideways() ? Size{length, 0} : Size{0, length});
     const bool frameChanged = std::exchange(placedIn_, placingFrame()) != placedIn_;
-    placed_.resize(starts_.size());
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        if (i >= kept || frameChanged || needsPlacing(i)) place(i);
+    for (std::size_t i = frameChanged ? 0 : kept; i < starts_.size(); ++i) {
+        place(i);
     }
-}
-
-std::size_t ListView::firstChangedRow() const {
-    const std::size_t known = std::min(placed_.size(), itemCount());
-    for (std::size_t i = 0; i < known; ++i) {
-        const Node& row = *items()[i];
-        if (placed_[i].row != &row || placed_[i].size != row.size()) return i;
-    }
-    return known;
-}
-
-bool ListView::needsPlacing(std::size_t index) const {
-    const Node& row = *items()[index];
-    return placed_[index].position != row.position() || placed_[index].anchor != row.anchor();
 }
 
 Size ListView::placingFrame() const {
@@ -109,7 +118,6 @@ void ListView::place(std::size_t index) {
                             ? Vec2{start, (inner.height - slot.height) * (1 - share)}
                             : Vec2{(inner.width - slot.width) * share, inner.height - start - slot.height};
     row.setPosition(corner + slot.at(row.anchor()));
-    placed_[index] = {&row, slot, row.anchor(), row.position()};
     ++placements_;
 }
 

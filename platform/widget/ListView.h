@@ -56,6 +56,7 @@ protected:
     [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
     void onSizeChanged() override { onContentChanged(); }
     void onContentChanged() override;
+    void onContentChildChanged(const Node& child) override;
     void layOut() override;
     [[nodiscard]] std::span<const std::unique_ptr<Node>> contentIn(const Rect& area) const override;
     void onTap(Vec2 scenePoint) override;
@@ -64,29 +65,25 @@ private:
     [[nodiscard]] bool sideways() const { return direction() == ScrollDirection::Horizontal; }
     /// How many rows start before a point of the content.
     [[nodiscard]] std::size_t rowsBefore(Vec2 point) const;
-    [[nodiscard]] double lengthOf(Size size) const { return sideways() ? size.width : size.height; }
-    /// Where the rows' starts no longer hold: the first row that came, went or changed its size.
-    [[nodiscard]] std::size_t firstChangedRow() const;
-    [[nodiscard]] bool needsPlacing(std::size_t index) const;
+    [[nodiscard]] double lengthOf(const Node& row) const {
+        return sideways() ? row.size().width : row.size().height;
+    }
+    /// Where a row that came, went or changed its size is, or was when the rows were last placed.
+    [[nodiscard]] std::optional<std::size_t> indexOf(const Node& row) const;
     /// What of the content's size the places depend on.
     [[nodiscard]] Size placingFrame() const;
+    void markStale();
     void place(std::size_t index);
-
-    /// A row as it was placed, to tell whether it has to be placed again.
-    struct Placed {
-        const Node* row = nullptr;
-        Size size;
-        Vec2 anchor;
-        Vec2 position;
-    };
 
     double spacing_ = 0;
     double padding_ = 0;
     ListAlignment alignment_ = ListAlignment::Start;
     /// Each row's distance from the top or left end.
     std::vector<double> starts_;
-    /// As long as `starts_`.
-    std::vector<Placed> placed_;
+    /// The rows as they were placed, as long as `starts_`.
+    std::vector<const Node*> placed_;
+    /// Rows from this one on are to be placed again.
+    std::size_t firstStale_ = 0;
     Size placedIn_;
     std::size_t placements_ = 0;
     bool stale_ = false;

@@ -31,7 +31,7 @@ public:
     using Node::attach;
 
 private:
-    void onChildrenChanged() override { view_.onContentChanged(); }
+    void onChildrenChanged(const Node& child) override { view_.onContentChildChanged(child); }
 
     [[nodiscard]] std::span<const std::unique_ptr<Node>> childrenInView(const Affine& toScene,
                                                                         const Rect& view) const override {

@@ -88,8 +88,10 @@ protected:
     /// shows, so that children placed from the top stay where they are while the inner size grows into it.
     void reserveHeight(double height);
 
-    /// A child of the content came, went or changed its size.
+    /// The content as a whole changed.
     virtual void onContentChanged() {}
+    /// A child of the content came, went or changed its size.
+    virtual void onContentChildChanged(const Node& /*child*/) { onContentChanged(); }
     /// The content's children that may show within `area` of the content's space.
     [[nodiscard]] virtual std::span<const std::unique_ptr<Node>> contentIn(const Rect& area) const;
 

@@ -91,17 +91,24 @@ TEST_F(Lists, ARowAddedAtTheEndPlacesThatRowAloneAndARowThatGrowsThoseBelowIt) {
     EXPECT_EQ(list.item(kRows - 4)->sceneBounds().top(), 400);
     EXPECT_EQ(list.innerSize().height, 100.0 * kRows);
 
-    // The grown row and the two below it, and a row that was moved from its place.
+    // The grown row and the two below it.
     const std::size_t before = list.placements();
-    const Vec2 placedAt = list.item(10)->position();
-    list.item(10)->setPosition({-50, 0});
     list.item(kRows - 3)->setHeight(150);
     frames();
-    EXPECT_EQ(list.placements() - before, 4u);
-    EXPECT_EQ(list.item(10)->position(), placedAt);
+    EXPECT_EQ(list.placements() - before, 3u);
     EXPECT_EQ(list.scrollOffset().y, 100.0 * kRows - 400);
     EXPECT_EQ(list.item(kRows - 3)->sceneBounds(), (Rect{0, 150, 400, 150}));
     EXPECT_EQ(list.item(kRows - 1)->sceneBounds(), (Rect{0, -50, 400, 100}));
+
+    // A row that goes moves those below it up; emptying the list and filling it again starts afresh.
+    list.item(kRows - 3)->remove();
+    frames();
+    EXPECT_EQ(list.item(kRows - 3)->sceneBounds(), (Rect{0, 100, 400, 100}));
+    EXPECT_EQ(list.item(kRows - 2)->sceneBounds(), (Rect{0, 0, 400, 100}));
+    list.removeAllChildren();
+    addRows(list, 3);
+    frames();
+    EXPECT_EQ(list.item(2)->sceneBounds(), (Rect{0, 100, 400, 100}));
 }
 
 TEST_F(Lists, ATapReachesItsRowAndADragScrollsInstead) {
