@@ -58,7 +58,6 @@ void closeRanksOf(const std::vector<Widget*>& buttons) {
 
 void Alliance_MenuLogic::setView() {
     view->Image_23->setVisible(false);
-    view->Node_2->setVisible(false);
 }
 
 void Alliance_MenuLogic::requestMsg() {
@@ -68,9 +67,18 @@ void Alliance_MenuLogic::requestMsg() {
 }
 
 void Alliance_MenuLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, [this](const auto&) { fill(); });
+    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_MenuLogic::onRoleLeagueInfo);
     l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
+}
+
+/// The player's post may come after the hub has opened, just after a join, and with it the squares it allows.
+void Alliance_MenuLogic::onRoleLeagueInfo() {
+    if (laidOut_) {
+        chooseButtons();
+        closeRanks();
+    }
+    fill();
 }
 
 void Alliance_MenuLogic::updateView() {
@@ -88,8 +96,7 @@ void Alliance_MenuLogic::updateView() {
 
 void Alliance_MenuLogic::showPage(Page page) {
     page_ = page;
-    view->Node_1->setVisible(page == Page::Main);
-    view->Node_2->setVisible(page == Page::Info);
+    view->show(page);
     view->Button_14->setEnabled(page != Page::Main);
     view->Button_Info->setEnabled(page != Page::Info);
     view->ScrollView_1->scrollToTop();
