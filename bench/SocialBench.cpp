@@ -124,6 +124,7 @@ void friendsFill(benchmark::State& state) {
         screen.fill(rows);
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+    state.counters["placements"] = static_cast<double>(screen.rowsList().placements());
 }
 BENCHMARK(friendsFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

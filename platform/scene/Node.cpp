@@ -60,10 +60,11 @@ void Node::insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> i
     const auto place =
         index ? children_.begin() + static_cast<std::ptrdiff_t>(std::min(*index, children_.size()))
               : std::ranges::upper_bound(children_, child->zOrder(), {}, &Node::zOrder);
+    Node& added = *child;
     child->parent_ = this;
     children_.insert(place, std::move(child));
     ++childrenVersion_;
-    onChildrenChanged();
+    onChildrenChanged(added);
     invalidate();
 }
 
@@ -85,7 +86,7 @@ std::unique_ptr<Node> Node::releaseChild(const Node& child) {
     children_.erase(std::next(found).base());
     released->parent_ = nullptr;
     ++childrenVersion_;
-    onChildrenChanged();
+    onChildrenChanged(*released);
     invalidate();
     return released;
 }
@@ -209,7 +210,7 @@ void Node::setSize(Size size) {
     if (look_.size == size) return;
     change(look_.size, size);
     onSizeChanged();
-    if (parent_) parent_->onChildrenChanged();
+    if (parent_) parent_->onChildrenChanged(*this);
 }
 
 void Node::setZOrder(int zOrder) {

@@ -242,8 +242,8 @@ protected:
     void attach(std::unique_ptr<Node> child, std::optional<std::size_t> index = std::nullopt);
 
     virtual void onSizeChanged() {}
-    /// A child came, went or changed its size.
-    virtual void onChildrenChanged() {}
+    /// A child came, went or changed its size; one that went is no longer among the children.
+    virtual void onChildrenChanged(const Node& /*child*/) {}
 
     /// Has layOut() called once, before the next frame is drawn or touched.
     void requestLayout();

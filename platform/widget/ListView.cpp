@@ -1,5 +1,7 @@
 #include "platform/widget/ListView.h"
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -45,8 +47,31 @@ void ListView::setAlignment(ListAlignment alignment) {
 }
 
 void ListView::onContentChanged() {
+    firstStale_ = 0;
+    markStale();
+}
+
+void ListView::onContentChildChanged(const Node& child) {
+    if (const auto index = indexOf(child)) firstStale_ = std::min(firstStale_, *index);
+    markStale();
+}
+
+void ListView::markStale() {
     stale_ = true;
     requestLayout();
+}
+
+std::optional<std::size_t> ListView::indexOf(const Node& row) const {
+    // From the back, where rows are added and where removeAllChildren() takes them.
+    const auto rows = items();
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        if (rows[i].get() == &row) return i;
+    }
+    // A row that went: only one among those placed before the first stale row moves the rest.
+    for (std::size_t i = std::min(firstStale_, placed_.size()); i-- > 0;) {
+        if (placed_[i] == &row) return i;
+    }
+    return std::nullopt;
 }
 
 void ListView::layOut() {
@@ -55,22 +80,37 @@ void ListView::layOut() {
 
 void ListView::refreshView() {
     stale_ = false;
-    starts_.clear();
-    double length = padding_;
-    for (const auto& row : items()) {
-        if (!starts_.empty()) length += spacing_;
+    const std::size_t kept = std::min({firstStale_, placed_.size(), itemCount()});
+    firstStale_ = std::numeric_limits<std::size_t>::max();
+    starts_.resize(kept);
+    placed_.resize(kept);
+    double length = kept == 0 ? padding_ : starts_.back() + lengthOf(*items()[kept - 1]);
+    for (std::size_t i = kept; i < itemCount(); ++i) {
+        if (i > 0) length += spacing_;
         starts_.push_back(length);
-        length += sideways() ? row->size().width : row->size().height;
+        placed_.push_back(items()[i].get());
+        length += lengthOf(*items()[i]);
     }
     length += padding_;
 
+    // Rows lie from the top of the content, so it grows by as much again as it must, lest every row move
+    // each time that one is added.
+    if (!sideways() && length > content().size().height) reserveHeight(2 * length);
     setInnerSize(sideways() ? Size{length, 0} : Size{0, length});
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        place(*items()[i], starts_[i]);
+    const bool frameChanged = std::exchange(placedIn_, placingFrame()) != placedIn_;
+    for (std::size_t i = frameChanged ? 0 : kept; i < starts_.size(); ++i) {
+        place(i);
     }
 }
 
-void ListView::place(Node& row, double start) const {
+Size ListView::placingFrame() const {
+    const Size inner = content().size();
+    return sideways() ? Size{0, inner.height} : inner;
+}
+
+void ListView::place(std::size_t index) {
+    Node& row = *items()[index];
+    const double start = starts_[index];
     const Size inner = content().size();
     const Size slot = row.size();
     const double share = shareOfSlack(alignment_);
@@ -78,6 +118,7 @@ void ListView::place(Node& row, double start) const {
                             ? Vec2{start, (inner.height - slot.height) * (1 - share)}
                             : Vec2{(inner.width - slot.width) * share, inner.height - start - slot.height};
     row.setPosition(corner + slot.at(row.anchor()));
+    ++placements_;
 }
 
 std::size_t ListView::rowsBefore(Vec2 point) const {

@@ -9,7 +9,9 @@ enum class ListAlignment { Start, Center, End };
 
 /// Lines its children up as rows, from the top or from the left. Any node can be a row: addChild() appends
 /// it, and it gets a slot of its unscaled size, hidden or not. When rows come, go or change size, the list is
-/// laid out once before the next frame. Rows out of view cost nothing to draw or touch.
+/// laid out once before the next frame, and only the rows that move are placed again: a row added at the end
+/// places that row alone, as the content keeps room below what shows for the rows to come. Rows out of view
+/// cost nothing to draw or touch.
 class ListView : public ScrollView {
 public:
     using ItemListener = Callback<void(std::size_t)>;
@@ -44,6 +46,9 @@ public:
     /// Lays the rows out now, for a caller that is about to read their positions.
     void refreshView();
 
+    /// How many times a row has been put in its place since the list was made.
+    [[nodiscard]] std::size_t placements() const { return placements_; }
+
     /// Hears the index of a tapped row, even if a widget in the row takes the tap too.
     void setItemListener(ItemListener listener) { itemListener_ = std::move(listener); }
 
@@ -51,6 +56,7 @@ protected:
     [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
     void onSizeChanged() override { onContentChanged(); }
     void onContentChanged() override;
+    void onContentChildChanged(const Node& child) override;
     void layOut() override;
     [[nodiscard]] std::span<const std::unique_ptr<Node>> contentIn(const Rect& area) const override;
     void onTap(Vec2 scenePoint) override;
@@ -59,13 +65,27 @@ private:
     [[nodiscard]] bool sideways() const { return direction() == ScrollDirection::Horizontal; }
     /// How many rows start before a point of the content.
     [[nodiscard]] std::size_t rowsBefore(Vec2 point) const;
-    void place(Node& row, double start) const;
+    [[nodiscard]] double lengthOf(const Node& row) const {
+        return sideways() ? row.size().width : row.size().height;
+    }
+    /// Where a row that came, went or changed its size is, or was when the rows were last placed.
+    [[nodiscard]] std::optional<std::size_t> indexOf(const Node& row) const;
+    /// What of the content's size the places depend on.
+    [[nodiscard]] Size placingFrame() const;
+    void markStale();
+    void place(std::size_t index);
 
     double spacing_ = 0;
     double padding_ = 0;
     ListAlignment alignment_ = ListAlignment::Start;
     /// Each row's distance from the top or left end.
     std::vector<double> starts_;
+    /// The rows as they were placed, as long as `starts_`.
+    std::vector<const Node*> placed_;
+    /// Rows from this one on are to be placed again.
+    std::size_t firstStale_ = 0;
+    Size placedIn_;
+    std::size_t placements_ = 0;
     bool stale_ = false;
     ItemListener itemListener_;
 };

@@ -31,7 +31,7 @@ public:
     using Node::attach;
 
 private:
-    void onChildrenChanged() override { view_.onContentChanged(); }
+    void onChildrenChanged(const Node& child) override { view_.onContentChildChanged(child); }
 
     [[nodiscard]] std::span<const std::unique_ptr<Node>> childrenInView(const Affine& toScene,
                                                                         const Rect& view) const override {
@@ -52,6 +52,8 @@ ScrollView::ScrollView(const ScrollView& other)
       direction_(other.direction_),
       bounces_(other.bounces_),
       wantedInnerSize_(other.wantedInnerSize_),
+      inner_(other.inner_),
+      reservedHeight_(other.reservedHeight_),
       offset_(other.clamped(other.offset_)) {
     content_->setSize(other.content_->size());
     placeContent();
@@ -112,7 +114,7 @@ std::span<const std::unique_ptr<Node>> ScrollView::contentIn(const Rect& /*area*
 
 Size ScrollView::innerSize() {
     layOut();
-    return content_->size();
+    return inner_;
 }
 
 void ScrollView::setInnerSize(Size size) {
@@ -122,7 +124,7 @@ void ScrollView::setInnerSize(Size size) {
 
 Vec2 ScrollView::innerPosition() {
     layOut();
-    return content_->position();
+    return content_->position() + Vec2{0, spareHeight()};
 }
 
 void ScrollView::setInnerPosition(Vec2 position) {
@@ -139,10 +141,16 @@ void ScrollView::onSizeChanged() {
     }
 }
 
+void ScrollView::reserveHeight(double height) {
+    reservedHeight_ = height;
+    fitContent();
+}
+
 void ScrollView::fitContent() {
     const Vec2 before = range();
-    content_->setSize(
-        {std::max(wantedInnerSize_.width, size().width), std::max(wantedInnerSize_.height, size().height)});
+    inner_ = {std::max(wantedInnerSize_.width, size().width),
+              std::max(wantedInnerSize_.height, size().height)};
+    content_->setSize({inner_.width, std::max(inner_.height, reservedHeight_)});
 
     // Content that is stretched past an end stays so, unless that end has moved towards the view.
     const bool moving = (drag_ && drag_->taken) || coasting_.active();
@@ -152,8 +160,7 @@ void ScrollView::fitContent() {
 }
 
 Vec2 ScrollView::range() const {
-    return {std::max(content_->size().width - size().width, 0.0),
-            std::max(content_->size().height - size().height, 0.0)};
+    return {std::max(inner_.width - size().width, 0.0), std::max(inner_.height - size().height, 0.0)};
 }
 
 Vec2 ScrollView::clamped(Vec2 offset) const {
@@ -337,7 +344,7 @@ void ScrollView::moveTo(Vec2 offset) {
 }
 
 void ScrollView::placeContent() {
-    content_->setPosition({-offset_.x, offset_.y - range().y});
+    content_->setPosition({-offset_.x, offset_.y - range().y - spareHeight()});
 }
 
 void ScrollView::reportBounce(Vec2 beyond) {
@@ -346,7 +353,8 @@ void ScrollView::reportBounce(Vec2 beyond) {
 }
 
 void ScrollView::report(ScrollviewEventType event) {
-    if (bar_) bar_->onScrollEvent(size(), content_->bounds());
+    const Vec2 corner = content_->position() + Vec2{0, spareHeight()};
+    if (bar_) bar_->onScrollEvent(size(), Rect::of(inner_, corner));
     listener_(event);
 }
 

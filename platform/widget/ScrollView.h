@@ -84,8 +84,14 @@ protected:
     void onSizeChanged() override;
 
     void insertContent(std::unique_ptr<Node> child, std::size_t index);
-    /// A child of the content came, went or changed its size.
+    /// Keeps the content at least this high, with the room beyond the inner size below it, where it never
+    /// shows, so that children placed from the top stay where they are while the inner size grows into it.
+    void reserveHeight(double height);
+
+    /// The content as a whole changed.
     virtual void onContentChanged() {}
+    /// A child of the content came, went or changed its size.
+    virtual void onContentChildChanged(const Node& /*child*/) { onContentChanged(); }
     /// The content's children that may show within `area` of the content's space.
     [[nodiscard]] virtual std::span<const std::unique_ptr<Node>> contentIn(const Rect& area) const;
 
@@ -106,6 +112,8 @@ private:
     Node& attachContent();
     void fitContent();
     [[nodiscard]] Vec2 range() const;
+    /// How far the content reaches below the inner size.
+    [[nodiscard]] double spareHeight() const { return content_->size().height - inner_.height; }
     [[nodiscard]] Vec2 clamped(Vec2 offset) const;
     [[nodiscard]] Vec2 alongAxes(Vec2 vector) const;
     [[nodiscard]] Vec2 offsetStep(Vec2 sceneFrom, Vec2 sceneTo) const;
@@ -129,6 +137,9 @@ private:
     ScrollDirection direction_;
     bool bounces_ = false;
     Size wantedInnerSize_;
+    /// The wanted size, at least as large as the view.
+    Size inner_;
+    double reservedHeight_ = 0;
     Vec2 offset_;
     Vec2 velocity_;
     Vec2 glideTarget_;

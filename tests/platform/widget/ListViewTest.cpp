@@ -77,6 +77,40 @@ TEST_F(Lists, WhatIsAtTheTopStaysAsRowsComeAndTheListIsResized) {
     EXPECT_EQ(list.item(0)->sceneBounds().top(), 300);
 }
 
+TEST_F(Lists, ARowAddedAtTheEndPlacesThatRowAloneAndARowThatGrowsThoseBelowIt) {
+    constexpr std::size_t kRows = 200;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        addRows(list, 1);
+        frames();
+    }
+    // Each row again in each frame would come to 20,100; growing the content's room places all rows once
+    // more each time the list outgrows it.
+    EXPECT_LE(list.placements(), 3 * kRows);
+    list.scrollToBottom();
+    EXPECT_EQ(list.item(kRows - 1)->sceneBounds().y, 0);
+    EXPECT_EQ(list.item(kRows - 4)->sceneBounds().top(), 400);
+    EXPECT_EQ(list.innerSize().height, 100.0 * kRows);
+
+    // The grown row and the two below it.
+    const std::size_t before = list.placements();
+    list.item(kRows - 3)->setHeight(150);
+    frames();
+    EXPECT_EQ(list.placements() - before, 3u);
+    EXPECT_EQ(list.scrollOffset().y, 100.0 * kRows - 400);
+    EXPECT_EQ(list.item(kRows - 3)->sceneBounds(), (Rect{0, 150, 400, 150}));
+    EXPECT_EQ(list.item(kRows - 1)->sceneBounds(), (Rect{0, -50, 400, 100}));
+
+    // A row that goes moves those below it up; emptying the list and filling it again starts afresh.
+    list.item(kRows - 3)->remove();
+    frames();
+    EXPECT_EQ(list.item(kRows - 3)->sceneBounds(), (Rect{0, 100, 400, 100}));
+    EXPECT_EQ(list.item(kRows - 2)->sceneBounds(), (Rect{0, 0, 400, 100}));
+    list.removeAllChildren();
+    addRows(list, 3);
+    frames();
+    EXPECT_EQ(list.item(2)->sceneBounds(), (Rect{0, 100, 400, 100}));
+}
+
 TEST_F(Lists, ATapReachesItsRowAndADragScrollsInstead) {
     addRows(list, 50);
     std::vector<std::size_t> selected;
