@@ -43,6 +43,7 @@ void ShopLogic::changeType(int tab) {
     const auto offers = tabs_.find(tab);
     shown_ = offers == tabs_.end() ? std::vector<int>{} : offers->second;
     view->listView_bag->removeAllChildren();
+    cellViews_.forget();
     fillStaggered(*view->listView_bag, (shown_.size() + kCellsToARow - 1) / kCellsToARow,
                   {this, &ShopLogic::addRowOfCells});
 }
@@ -51,7 +52,7 @@ void ShopLogic::addRowOfCells(std::size_t row) {
     for (std::size_t index = row * kCellsToARow; index < std::min(shown_.size(), (row + 1) * kCellsToARow);
          ++index) {
         Node& cell =
-            addGridCell(*view->listView_bag, kCellsToARow, l_command->createView(Shop_ItemControl::kModule));
+            addGridCell(*view->listView_bag, kCellsToARow, cellViews_.make(Shop_ItemControl::kModule));
         // The tutorial knows the cells by the shop's name.
         adoptView<Shop_ItemControl>(cell, shown_[index], moduleName());
     }
