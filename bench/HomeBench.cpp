@@ -175,6 +175,7 @@ void shownFrame(benchmark::State& state, const char* script) {
 }
 BENCHMARK_CAPTURE(shownFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, panel, "tap MainCity/viewItem7/Image_3\nwait 2")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, settings, "tap HomeBottom/setingbtn\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
 
 /// The yardstick for the frames above: one opaque picture over the whole window, drawn whole.

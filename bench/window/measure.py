@@ -28,7 +28,8 @@ ROAD = {
     "title": [],
     "home": ["Notice/Button_2", "button_kuaisu", "Login/loginButton"],
     "panel over home": ["MainCity/viewItem7/Image_3"],
-    "world map": ["BuildingPanel/closebtn", "HomeBottom/mainbtn"],
+    "settings": ["BuildingPanel/closebtn", "HomeBottom/setingbtn"],
+    "world map": ["More/Button_back", "HomeBottom/mainbtn"],
 }
 
 Point = tuple[int, int]
@@ -174,9 +175,12 @@ def report_screens(programs: Path, settings: Path) -> None:
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("programs", type=Path, help="the bin folder of a release build")
-    programs = parser.parse_args().programs.resolve()
+    parser.add_argument("--screens", action="store_true", help="only the screens, without the launches")
+    arguments = parser.parse_args()
+    programs = arguments.programs.resolve()
     with sandbox(programs) as settings:
-        report_first_frames(programs, settings)
+        if not arguments.screens:
+            report_first_frames(programs, settings)
         report_screens(programs, settings)
 
 

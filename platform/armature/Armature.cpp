@@ -10,12 +10,15 @@
 #include "platform/core/MissingContent.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
 
 namespace qf {
 namespace {
 
 /// Sorts the bones' displays ahead of all other children, where childrenInView() cuts them off.
 constexpr int kDisplayZOrder = std::numeric_limits<int>::min();
+/// Of a beat of the movement's rate, against the clock's rounding.
+constexpr double kBeatSlack = 1e-6;
 /// Nothing is known of how far a display node draws.
 constexpr double kBoundlessReach = 1e9;
 
@@ -135,8 +138,33 @@ double Armature::elapsed() const {
     return playback_.elapsed + (l_scheduler->now() - *playback_.since) * playback_.speed;
 }
 
+double Armature::shownElapsed() const {
+    const double rate = playback_.movement ? playback_.movement->rate : 0;
+    if (!playback_.since || rate <= 0) return elapsed();
+    const double now = l_scheduler->now();
+    // The last moment of the rate's beat, a little early so that a frame that lands on a beat shows it.
+    const double beat = std::floor(now * rate + kBeatSlack) / rate;
+    return playback_.elapsed + (std::max(beat, *playback_.since) - *playback_.since) * playback_.speed;
+}
+
+std::optional<double> Armature::nextPoseChange() const {
+    if (!playing() || playback_.speed <= 0 || !playback_.since) return std::nullopt;
+    const double now = l_scheduler->now();
+    const double time = shownElapsed();
+    double at = now;
+    if (time >= 0) {
+        const double round = playback_.loops ? std::floor(time / length()) * length() : 0;
+        const double change = playback_.movement->nextChange(time - round) + round;
+        at = now + (change - elapsed()) / playback_.speed;
+    }
+    const double rate = playback_.movement->rate;
+    if (rate <= 0) return at;
+    // The first beat after now, and not before the change; as early as a frame that lands on it shows it.
+    return (std::ceil(std::max(at, now) * rate + kBeatSlack) - kBeatSlack) / rate;
+}
+
 Armature::Frame Armature::frame() const {
-    const double time = elapsed();
+    const double time = shownElapsed();
     if (time < 0) return {{playback_.movement, 0}, playback_.blendFrom, 1 + time / playback_.blendSeconds};
     return {{playback_.movement, playback_.loops ? std::fmod(time, length()) : std::min(time, length())}};
 }
@@ -272,7 +300,7 @@ void Armature::draw(DrawList& list, const DrawState& state) {
     if (!list.clip().intersects(Rect::around(center, {2 * reach.x, 2 * reach.y}))) return;
 
     drawBones(list, frame(), 0, data_->bones.size(), {toScene * shifted(size().center()), state.color});
-    if (playing() && playback_.speed > 0) invalidate();
+    if (const auto change = nextPoseChange(); change && running()) l_director->invalidateAt(*change);
 }
 
 void Armature::drawBones(DrawList& list, const Frame& frame, std::size_t first, std::size_t end,

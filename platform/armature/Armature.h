@@ -20,7 +20,9 @@ enum class Repeat { AsDesigned, Once, Forever };
 ///     glow.play("anxia-tongyong", Repeat::Once);
 ///
 /// The pose is worked out from the clock while drawing, so an armature that is out of view and has no
-/// listener costs nothing. Its time passes only while it is in the running scene. An armature or a movement
+/// listener costs nothing. A movement with a rate changes its pose only on the beats of that rate, and the
+/// screen is drawn again only where the pose changes: not while it holds between equal keys, nor between
+/// beats. Its time passes only while it is in the running scene. An armature or a movement
 /// that is missing is reported, shows nothing, and completes on the next frame.
 class Armature final : public Node {
 public:
@@ -114,6 +116,10 @@ private:
                std::optional<double> blendSeconds);
     [[nodiscard]] double length() const;
     [[nodiscard]] double elapsed() const;
+    /// Where the pose stands: at the last beat of the movement's rate, if it has one.
+    [[nodiscard]] double shownElapsed() const;
+    /// On the scheduler's clock; nothing while the pose holds for good.
+    [[nodiscard]] std::optional<double> nextPoseChange() const;
     [[nodiscard]] Frame frame() const;
     void holdTime();
     void resumeTime();

@@ -85,8 +85,9 @@ Movement readMovement(const Json& json, std::size_t boneCount) {
     Movement movement{.name = json.at("name"),
                       .length = json.at("length"),
                       .loops = json.at("loop"),
-                      .blendSeconds = json.at("blend")};
-    expect(movement.length > 0);
+                      .blendSeconds = json.at("blend"),
+                      .rate = json.value("rate", 0.0)};
+    expect(movement.length > 0 && movement.rate >= 0);
     movement.curves.resize(boneCount);
     for (const Json& curve : json.at("curves")) {
         movement.curves.at(readWhole(curve.at("bone"))).push_back(readCurve(curve));
@@ -94,6 +95,7 @@ Movement readMovement(const Json& json, std::size_t boneCount) {
     for (auto& curves : movement.curves) {
         std::ranges::stable_sort(curves, {}, [](const Curve& curve) { return curve.keys.front().time; });
     }
+    movement.still = stillSpans(movement.curves, movement.length, movement.loops);
     return movement;
 }
 
@@ -180,6 +182,13 @@ std::optional<std::size_t> ArmatureData::boneIndex(std::string_view name) const 
     const auto found = std::ranges::find(bones, name, &Bone::name);
     if (found == bones.end()) return std::nullopt;
     return found - bones.begin();
+}
+
+double Movement::nextChange(double time) const {
+    const auto after = std::ranges::upper_bound(still, time, {}, &TimeSpan::start);
+    if (after == still.begin()) return time;
+    const TimeSpan& span = *(after - 1);
+    return time < span.end ? span.end : time;
 }
 
 const Movement* ArmatureData::findMovement(std::string_view name) const {

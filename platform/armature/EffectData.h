@@ -35,8 +35,16 @@ struct Movement {
     double length = 0;
     bool loops = false;
     double blendSeconds = 0;
+    /// Poses a second at which it is shown, counted on the scheduler's clock so that all movements of one
+    /// rate change on the same frames; 0 for a new pose every frame.
+    double rate = 0;
     /// For each bone, in the order that applyCurves() needs.
     std::vector<std::vector<Curve>> curves;
+    /// Where its pose holds, as stillSpans() finds them.
+    std::vector<TimeSpan> still;
+
+    /// When the pose that it has `time` seconds in next changes: `time` itself where it moves.
+    [[nodiscard]] double nextChange(double time) const;
 };
 
 struct ArmatureData {

@@ -64,6 +64,42 @@ void applyCurves(std::span<const Curve> curves, double time, double length, Pose
     }
 }
 
+std::vector<TimeSpan> stillSpans(std::span<const std::vector<Curve>> curvesOfBones, double length,
+                                 bool loops) {
+    // Where some curve moves, as spans of the movement's time; a moment of change is a span of no width.
+    std::vector<TimeSpan> moving;
+    for (const std::vector<Curve>& curves : curvesOfBones) {
+        for (const Curve& curve : curves) {
+            const double shift = std::clamp(curve.shift, 0.0, length);
+            // A curve's own time runs `shift` ahead, and wraps round at the movement's end.
+            const auto add = [&](double from, double to) {
+                if (from >= shift) return moving.push_back({from - shift, to - shift});
+                if (to <= shift) return moving.push_back({from - shift + length, to - shift + length});
+                moving.push_back({from - shift + length, length});
+                moving.push_back({0, to - shift});
+            };
+            for (std::size_t key = 1; key < curve.keys.size(); ++key) {
+                const Curve::Key& last = curve.keys[key - 1];
+                const Curve::Key& next = curve.keys[key];
+                if (last.value != next.value) add(last.time, next.time);
+            }
+            if (curves.size() > 1) add(curve.keys.front().time, curve.keys.front().time);
+            if (shift > 0) add(length, length);
+        }
+    }
+    if (loops) moving.push_back({0, 0});
+    std::ranges::sort(moving, {}, &TimeSpan::start);
+
+    std::vector<TimeSpan> still;
+    double from = 0;
+    for (const TimeSpan& span : moving) {
+        if (span.start > from) still.push_back({from, span.start});
+        from = std::max(from, span.end);
+    }
+    if (length > from) still.push_back({from, length});
+    return still;
+}
+
 Pose blended(const Pose& from, const Pose& to, double share) {
     return {.offset = from.offset + (to.offset - from.offset) * share,
             .scale = from.scale + (to.scale - from.scale) * share,

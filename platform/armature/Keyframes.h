@@ -47,6 +47,19 @@ struct Curve {
 /// Where several share a channel, each takes over as it begins.
 void applyCurves(std::span<const Curve> curves, double time, double length, Pose& pose);
 
+/// A stretch of a movement's time, from `start` up to but not including `end`.
+struct TimeSpan {
+    double start = 0;
+    double end = 0;
+};
+
+/// The stretches of a movement of `length` seconds over which no curve of any bone changes its value, in
+/// order and apart: where every curve lies between two equal keys, or before its first or after its last.
+/// A curve that takes over its channel, or wraps round, changes the pose at that moment; so does the
+/// round's end of a movement that loops.
+[[nodiscard]] std::vector<TimeSpan> stillSpans(std::span<const std::vector<Curve>> curvesOfBones,
+                                               double length, bool loops);
+
 /// The pose `share` of the way from one to the other.
 [[nodiscard]] Pose blended(const Pose& from, const Pose& to, double share);
 

@@ -1,5 +1,6 @@
 #include "platform/scene/Director.h"
 
+#include "platform/core/Scheduler.h"
 #include "platform/render/Assets.h"
 #include "platform/render/DrawList.h"
 
@@ -87,9 +88,14 @@ void Director::layOutNow() {
     awaitingLayout_.clear();
 }
 
+bool Director::needsRender() const {
+    return needsRender_ || (due_ && l_scheduler->now() >= *due_);
+}
+
 void Director::render(DrawList& list) {
     layOutNow();
     needsRender_ = false;
+    due_.reset();
     list.reset(Rect::of(screenSize_));
     if (running_) running_->render(list, {});
     list.regroup();

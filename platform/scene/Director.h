@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/InputRouter.h"
@@ -42,10 +44,13 @@ public:
     /// Carries out the pending layOut() calls now.
     void layOutNow();
 
-    /// False while nothing has changed since the last render().
-    [[nodiscard]] bool needsRender() const { return needsRender_; }
+    /// False while nothing has changed since the last render(), nor come due on the scheduler's clock.
+    [[nodiscard]] bool needsRender() const;
     void invalidate() { needsRender_ = true; }
-    /// Fills the list with the running scene. A node that animates by itself calls invalidate() as it draws.
+    /// Has the screen drawn again once the scheduler's clock reads `seconds`.
+    void invalidateAt(double seconds) { due_ = std::min(due_.value_or(seconds), seconds); }
+    /// Fills the list with the running scene. A node that animates by itself calls invalidate() or
+    /// invalidateAt() as it draws, for when it next looks otherwise.
     void render(DrawList& list);
 
 private:
@@ -64,6 +69,7 @@ private:
     InputRouter input_{*this};
     Callback<void()> resizeHook_;
     bool needsRender_ = true;
+    std::optional<double> due_;
 };
 
 inline Director* l_director = nullptr;

@@ -84,6 +84,11 @@ LayoutLoader::LayoutLoader() = default;
 LayoutLoader::~LayoutLoader() = default;
 
 std::unique_ptr<Node> LayoutLoader::instantiate(std::string_view path) {
+    if (const auto known = built_.find(path); known != built_.end()) {
+        ++known->second;
+    } else {
+        built_.emplace(path, 1);
+    }
     auto root = std::make_unique<Node>();
     Builder builder(*this);
     builder.fill(*root, path, std::nullopt, 0);
@@ -91,6 +96,11 @@ std::unique_ptr<Node> LayoutLoader::instantiate(std::string_view path) {
 
     l_missing->report("layout", path);
     return std::make_unique<Node>();
+}
+
+std::size_t LayoutLoader::built(std::string_view path) const {
+    const auto known = built_.find(path);
+    return known == built_.end() ? 0 : known->second;
 }
 
 void LayoutLoader::playTimeline(std::string_view path, Node& root) {

@@ -21,6 +21,9 @@ public:
     /// and gives an empty node.
     [[nodiscard]] std::unique_ptr<Node> instantiate(std::string_view path);
 
+    /// How many trees have been built from the layout, for tests of screens that copy their rows instead.
+    [[nodiscard]] std::size_t built(std::string_view path) const;
+
     /// Plays the layout's timeline from its start on `root`, which was instantiated from it.
     void playTimeline(std::string_view path, Node& root);
 
@@ -31,6 +34,7 @@ private:
     [[nodiscard]] const LayoutFile* read(std::string_view path);
 
     StringMap<std::unique_ptr<LayoutFile>> files_;
+    StringMap<std::size_t> built_;
 };
 
 inline LayoutLoader* l_layouts = nullptr;

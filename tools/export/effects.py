@@ -80,7 +80,7 @@ class _Templates:
 
 
 def _armatures(armature: Element, origin: Origin) -> Iterator[Output]:
-    armature.allow("export", "size")
+    armature.allow("export", "size", "rate")
     bones: list[Json] = []
     for bone in (child for child in armature.children if child.tag == "bone"):
         _add_bone(bone, -1, bones)
@@ -88,7 +88,7 @@ def _armatures(armature: Element, origin: Origin) -> Iterator[Output]:
 
     movements: dict[str, Json] = {}
     for movement in (child for child in armature.children if child.tag == "movement"):
-        _add_movement(movement, indices, movements)
+        _add_movement(movement, indices, movements, armature.number("rate", 0))
     if not movements:
         raise armature.error("it has no <movement>")
 
@@ -122,16 +122,23 @@ def _add_bone(bone: Element, parent: int, bones: list[Json]) -> None:
         _add_bone(child, index, bones)
 
 
-def _add_movement(movement: Element, bones: dict[str, int], movements: dict[str, Json]) -> None:
-    """Movements of one name, from several templates, play together for as long as the longest."""
-    movement.allow("name", "length", "loop", "blend")
+def _add_movement(movement: Element, bones: dict[str, int], movements: dict[str, Json], rate: float) -> None:
+    """Movements of one name, from several templates, play together for as long as the longest, at the
+    highest of their rates: the poses a second, where 0 is every frame."""
+    movement.allow("name", "length", "loop", "blend", "rate")
     length = movement.number("length")
     if length <= 0:
         raise movement.error('"length" must be above 0')
+    rate = movement.number("rate", rate)
+    if rate < 0:
+        raise movement.error('"rate" must be 0 or above')
     curves = [curve for track in movement.elements("track") for curve in track_curves(track, length, bones)]
     for name in movement.require("name").split():
-        merged = movements.setdefault(name, {"name": name, "length": 0, "loop": False, "blend": 0, "curves": []})
+        merged = movements.setdefault(name, {"name": name, "length": 0, "loop": False, "blend": 0, "rate": rate,
+                                             "curves": []})
         merged["length"] = max(merged["length"], length)
+        # A movement of no rate shows every frame, so it outranks any rate.
+        merged["rate"] = 0 if 0 in (merged["rate"], rate) else max(merged["rate"], rate)
         merged["loop"] |= movement.flag("loop")
         merged["blend"] = max(merged["blend"], movement.number("blend", 0))
         merged["curves"] += curves

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
@@ -12,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr std::size_t kQuad = 6;
 
@@ -26,7 +29,12 @@ constexpr std::string_view kRig = R"({"size": [200, 100], "bones": [
     {"bone": 0, "channel": "x", "keys": [[0.5, 50], [1, 100]], "ease": "linear", "shift": 0},
     {"bone": 0, "channel": "x", "keys": [[0, 0], [0.5, 50]], "ease": "linear", "shift": 0}]},
   {"name": "turn", "length": 1, "loop": true, "blend": 0, "curves": [
-    {"bone": 0, "channel": "rotation", "keys": [[0, 0], [1, 360]], "ease": "linear", "shift": 0}]}]})";
+    {"bone": 0, "channel": "rotation", "keys": [[0, 0], [1, 360]], "ease": "linear", "shift": 0}]},
+  {"name": "beat", "length": 1, "loop": true, "blend": 0, "rate": 10, "curves": [
+    {"bone": 0, "channel": "rotation", "keys": [[0, 0], [1, 360]], "ease": "linear", "shift": 0}]},
+  {"name": "rest", "length": 1, "loop": false, "blend": 0, "curves": [
+    {"bone": 0, "channel": "x", "keys": [[0, 0], [0.25, 50], [0.75, 50], [1, 100]], "ease": "linear",
+     "shift": 0}]}]})";
 
 MATCHER_P2(IsAt, x, y, "") {
     return (arg - Vec2{1.0 * x, 1.0 * y}).length() < 1e-3;
@@ -178,6 +186,86 @@ TEST_F(ArmatureTest, AsksForFramesOnlyWhileItMovesInView) {
     wait(1);
     EXPECT_EQ(drawnQuads(), 1);
     EXPECT_FALSE(l_director->needsRender());
+}
+
+TEST(ArmatureStillSpans, AreWhereNoCurveChangesBetweenItsKeysNorJumps) {
+    using Key = Curve::Key;
+    // In thousandths of the movement.
+    const auto spans = [](std::vector<std::vector<Curve>> bones, bool loops) {
+        std::vector<std::pair<long, long>> found;
+        for (const TimeSpan& span : stillSpans(bones, 1, loops)) {
+            found.emplace_back(std::lround(span.start * 1000), std::lround(span.end * 1000));
+        }
+        return found;
+    };
+    const Curve held{.keys = {Key{0.2, 0}, Key{0.4, 5}, Key{0.6, 5}, Key{0.8, 0}}};
+    EXPECT_THAT(spans({{held}}, false), ElementsAre(Pair(0, 200), Pair(400, 600), Pair(800, 1000)));
+    // A loop changes at its round's end, and another bone's curve moves in the held stretch.
+    const Curve late{.channel = Curve::Channel::Y, .keys = {Key{0.5, 0}, Key{0.55, 1}}};
+    EXPECT_THAT(spans({{held}, {late}}, true),
+                ElementsAre(Pair(0, 200), Pair(400, 500), Pair(550, 600), Pair(800, 1000)));
+    // Run half a round ahead, the stretches move half a round back, and the curve jumps where it wraps.
+    Curve ahead = held;
+    ahead.shift = 0.5;
+    EXPECT_THAT(spans({{ahead}}, true),
+                ElementsAre(Pair(0, 100), Pair(300, 500), Pair(500, 700), Pair(900, 1000)));
+    // A second curve of the channel takes over at its first key, whatever the values.
+    const Curve takeOver{.keys = {Key{0.5, 5}, Key{0.6, 5}}};
+    EXPECT_THAT(spans({{held, takeOver}}, false),
+                ElementsAre(Pair(0, 200), Pair(400, 500), Pair(500, 600), Pair(800, 1000)));
+}
+
+TEST_F(ArmatureTest, AtItsRateItMovesOnlyOnEachBeatYetKeepsItsTiming) {
+    auto& armature = place();
+    armature.play("beat");
+    wait(0.5);
+    // On a beat it stands where it would without a rate, and there it stays until the next.
+    EXPECT_THAT(hand(armature), IsAt(0, -40));
+    frames(3);
+    EXPECT_THAT(hand(armature), IsAt(0, -40));
+
+    // Each frame that it asks for shows a pose of its own.
+    drawnQuads();
+    int shown = 0;
+    int moved = 0;
+    Vec2 last = hand(armature);
+    for (int frame = 0; frame < 120; ++frame) {
+        frames();
+        if (!l_director->needsRender()) continue;
+        ++shown;
+        drawnQuads();
+        if ((hand(armature) - last).length() > 1) ++moved;
+        last = hand(armature);
+    }
+    EXPECT_NEAR(shown, 20, 1);
+    EXPECT_EQ(moved, shown);
+
+    int rounds = 0;
+    armature.onLoopCompleted({this, [&rounds](std::string_view) { ++rounds; }});
+    wait(3);
+    EXPECT_EQ(rounds, 3);
+}
+
+TEST_F(ArmatureTest, AHeldPoseAsksForNoFrameUntilItMovesOn) {
+    auto& armature = place();
+    armature.play("rest");
+    std::set<int> shown;
+    for (int frame = 1; frame <= 66; ++frame) {
+        frames();
+        if (!l_director->needsRender()) continue;
+        drawnQuads();
+        shown.insert(frame);
+    }
+    // It slides for a quarter of a second, holds for half of one, and slides again.
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame <= 14 || frame >= 47) {
+            EXPECT_TRUE(shown.contains(frame)) << frame;
+        } else if (frame >= 17 && frame <= 44) {
+            EXPECT_FALSE(shown.contains(frame)) << frame;
+        }
+    }
+    EXPECT_THAT(hand(armature), IsAt(100, 40));
+    EXPECT_THAT(heard, ElementsAre("rest"));
 }
 
 TEST_F(ArmatureTest, ParticlesShowAndDieOut) {

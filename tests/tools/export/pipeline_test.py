@@ -92,6 +92,17 @@ class PipelineTest(unittest.TestCase):
             [(1, [[1, 0], [2, 5], [3, 9]]), (2, [[1, 0], [1.5, 5], [2, 9]])],
         )
 
+    def test_a_movement_takes_the_armatures_rate_and_one_of_no_rate_outranks_any(self) -> None:
+        self.write(
+            "effects/x.xml",
+            """<armature export="x" size="1 1" rate="20"><bone name="a"/><movement name="m" length="1"/>
+                 <movement name="fast" length="1" rate="30"/><movement name="fast" length="1" rate="24"/>
+                 <movement name="free" length="1"/><movement name="free" length="1" rate="0"/></armature>""",
+        )
+        self.export()
+        movements = json.loads((self.res / "x.ExportJson").read_text())["movements"]
+        self.assertEqual({movement["name"]: movement["rate"] for movement in movements}, {"m": 20, "fast": 30, "free": 0})
+
     def test_merges_texts_into_one_table(self) -> None:
         self.write("text/a.tsv", "# A comment\n\ntwo\tOne\\nTwo \\\\ 三\n")
         self.write("text/b.tsv", "one\t\n")

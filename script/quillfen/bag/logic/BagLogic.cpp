@@ -68,6 +68,7 @@ void BagLogic::showTab(BagTab tab, bool rebuild) {
     tab_ = tab;
     stopFilling(*view->listView_bag);
     view->listView_bag->removeAllChildren();
+    rowViews_.forget();
     rows_.clear();
     clearToggle();
     showHint(tab);
@@ -106,7 +107,8 @@ void BagLogic::addRowInTurn(int itemId) {
 void BagLogic::insertRow(const Shared<ItemRecord>& item) {
     auto holder = std::make_unique<Node>();
     holder->setTag(item->itemId);
-    auto& row = addView<Bag_ItemControl>(*holder, {.item = item, .onTap = {this, &BagLogic::onRowTap}});
+    auto& row = adoptView<Bag_ItemControl>(holder->addChild(rowViews_.make(Bag_ItemControl::kModule)),
+                                           {.item = item, .onTap = {this, &BagLogic::onRowTap}});
     holder->setSize(row.node().size());
     rows_[item->itemId] = {.holder = holder.get(), .logic = row.logic};
 

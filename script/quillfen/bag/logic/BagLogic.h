@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "script/component/TabStrip.h"
+#include "script/component/ViewCopies.h"
 #include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bag/control/BagControl.h"
@@ -63,6 +64,7 @@ private:
     };
     /// By item id, so that an update finds its row without walking the list.
     std::map<int, Row> rows_;
+    ViewCopies rowViews_;
     TabStrip tabs_;
 };
 

@@ -45,6 +45,7 @@ void ShopLogic::changeType(int tab) {
     const auto offers = tabs_.find(tab);
     shown_ = offers == tabs_.end() ? std::vector<int>{} : offers->second;
     view->listView_bag->removeAllChildren();
+    cellViews_.forget();
     fillStaggered(*view->listView_bag, (shown_.size() + kCellsToARow - 1) / kCellsToARow,
                   {this, &ShopLogic::addRowOfCells});
 }
@@ -54,7 +55,7 @@ void ShopLogic::addRowOfCells(std::size_t row) {
          ++index) {
         ListView& list = *view->listView_bag;
         Node& cell = addCentredGridCell(list, kCellsToARow, {list.size().width, kRowHeight},
-                                        l_command->createView(Shop_ItemControl::kModule));
+                                        cellViews_.make(Shop_ItemControl::kModule));
         // The tutorial knows the cells by the shop's name.
         adoptView<Shop_ItemControl>(cell, shown_[index], moduleName());
     }

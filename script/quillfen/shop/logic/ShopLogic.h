@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "script/component/TabStrip.h"
+#include "script/component/ViewCopies.h"
 #include "script/quillfen/shop/control/ShopControl.h"
 
 namespace qf {
@@ -29,6 +30,7 @@ private:
 
     std::map<int, std::vector<int>> tabs_;
     std::vector<int> shown_;
+    ViewCopies cellViews_;
     TabStrip tabButtons_;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/Image.h"
+#include "platform/widget/LayoutLoader.h"
 #include "platform/widget/Slider.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
@@ -89,6 +90,27 @@ TEST_F(BagScreen, AFillAddsARowAFrameAndSkipsWhatUpdatesHaveTakenOrShownAlready)
     settle();
     EXPECT_THAT(entries(), ElementsAre(300001, 300002, 300005, 300021));
     EXPECT_EQ(textOf("viewItem300021/label_num"), "3");
+}
+
+TEST_F(BagScreen, ATabReadsTheRowLayoutOnceAndCopiesItUnfilledForEveryOtherRow) {
+    const auto built = [] { return l_layouts->built(l_command->registry().find("Bag_Item")->viewPath); };
+    hold({{300001, 1}, {300003, 2}, {300005, 3}, {403011, 4}});
+    const std::size_t before = built();
+    open(3);
+    change({{300002, 5}});
+    settle();
+    EXPECT_EQ(built(), before + 1);
+    EXPECT_THAT(entries(), ElementsAre(300001, 300002, 300003, 300005));
+    EXPECT_EQ(textOf("viewItem300003/label_num"), "2");
+    EXPECT_EQ(textOf("viewItem300002/label_num"), "5");
+    EXPECT_NE(textOf("viewItem300002/label_name"), textOf("viewItem300001/label_name"));
+
+    tap("button_resource");
+    settle();
+    tap("button_other");
+    settle();
+    EXPECT_EQ(built(), before + 3);
+    EXPECT_EQ(textOf("viewItem300005/label_num"), "3");
 }
 
 TEST_F(BagScreen, TheUseLineBelongsToItsItemAndGoesWithIt) {

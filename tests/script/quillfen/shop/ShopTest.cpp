@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
+#include "platform/widget/LayoutLoader.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/City.h"
@@ -58,6 +59,21 @@ TEST_F(ShopScreen, ATabFillsTwoToARowAndASwitchDropsWhatWasStillToCome) {
     tap("button_resource");
     wait(1);
     EXPECT_EQ(rows(), (goldOffersByTab().at(1).size() + 1) / 2);
+}
+
+TEST_F(ShopScreen, ATabReadsTheCellLayoutOnceAndFillsEachCopyWithItsOwnOffer) {
+    const auto built = [] { return l_layouts->built(l_command->registry().find("Shop_Item")->viewPath); };
+    const std::size_t before = built();
+    l_command->createModule(modules::Shop, 1);
+    wait(1);
+    ASSERT_GT(goldOffersByTab().at(1).size(), 2U);
+    EXPECT_EQ(built(), before + 1);
+    EXPECT_NE(textOf("listView_bag/label_name[1]"), textOf("listView_bag/label_name[2]"));
+    EXPECT_NE(textOf("listView_bag/label_name[2]"), textOf("listView_bag/label_name[3]"));
+
+    tap("button_queue");
+    wait(1);
+    EXPECT_EQ(built(), before + 2);
 }
 
 TEST_F(ShopScreen, EachAnswerIsToastedAndAPurchaseEndsInAnAnimationThatOutlivesThePopUp) {
