@@ -413,5 +413,76 @@ TEST_F(SandboxBattle, ARaidThatLandsIsWarnedOfFoughtAtHomeAndReportedFromTheDefe
     }
 }
 
+/// The points of the two kinds of map: a chart leads to a guarded site, a warrant to a wanted raider.
+constexpr int kDriftChart = 405010;
+constexpr int kCorsairWarrant = 405110;
+
+TEST_F(SandboxBattle, AFleetTakesAPointFromItsGuardAndFilesTheReportOfItsKind) {
+    struct Case {
+        int map;
+        bool emptyFleet;
+        MailTemplate mail;
+    };
+    const std::vector<Case> cases{
+        {kDriftChart, false, MailTemplate::Explore},         // the site's reward comes home
+        {kCorsairWarrant, false, MailTemplate::Monster},     // the raider's report, with its rounds
+        {kDriftChart, true, MailTemplate::ExploreMonster},   // a fleet of no ships finds the site guarded
+        {kCorsairWarrant, true, MailTemplate::MonsterBack},  // and the raider holding its ground
+    };
+    for (const auto& [map, emptyFleet, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", map, emptyFleet));
+        if (emptyFleet) {
+            std::vector<FleetStack> none;
+            for (const auto& stack : fleetSide(player, fleet()).stacks)
+                none.push_back({std::to_string(stack.templateId), 0});
+            keepShips(player, fleet(), none);
+        }
+        grant(player, {.items = {{map, 1}}});
+        client.send(CG_GENPOINT, {.mapItemId = map});
+        ASSERT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "1");
+        client.send(CG_GETEXPLOREINFO, {.infoType = map == kDriftChart ? 1 : 2});
+        const auto points = client.last(GC_GETEXPLOREINFO).exploreList;
+        ASSERT_EQ(points.size(), 1U);
+        const WireExplorePoint point = points.front();
+        const MarchDetails home = raid(point.galaxyId, point.posZ);
+        EXPECT_EQ(home.armyStatus, "RETURN");
+        const WireMail& mail = player.state<MailState>().mails.front();
+        ASSERT_EQ(mail.mailBeanId, toInt(expected));
+        const bool won = expected == MailTemplate::Explore || expected == MailTemplate::Monster;
+        client.send(CG_GETEXPLOREINFO, {.infoType = point.infoType});
+        // A taken point is gone; one that held is still there to try again, and then to give up.
+        EXPECT_EQ(client.last(GC_GETEXPLOREINFO).exploreList.size(), won ? 0U : 1U);
+        EXPECT_EQ(home.cargo.items.empty(), !won);
+        if (map == kDriftChart) {
+            EXPECT_EQ(mail.title, std::to_string(map));
+            EXPECT_TRUE(home.reportKey.empty());
+            const auto context = nlohmann::json::parse(mail.context);
+            EXPECT_EQ(context["title"], fmt::format("X:{} Y:{}", home.posX, home.posY));
+            EXPECT_EQ(context.contains("resources"), won);
+            // The report lists what rides home, item by item.
+            for (const auto& item : home.cargo.items)
+                EXPECT_NE(
+                    std::string{context["resources"]}.find(fmt::format("13,{},{}", item.itemId, item.num)),
+                    std::string::npos);
+        } else {
+            EXPECT_TRUE(mail.title.ends_with(fmt::format(",{}", point.monsterId))) << mail.title;
+            EXPECT_EQ(mail.context,
+                      attackersMail(won ? BattleOutcome::Won : BattleOutcome::Lost, home.reportKey));
+            EXPECT_TRUE(sandbox.get("/report/" + home.reportKey).has_value());
+        }
+        const Goods cargo = home.cargo;
+        std::vector<int> before;
+        for (const auto& item : cargo.items)
+            before.push_back(player.state<Wallet>().countOf(item.itemId));
+        pass(marchOf(fleet().id)->endtime - player.now() + kSecond);
+        for (std::size_t i = 0; i < cargo.items.size(); ++i)
+            EXPECT_EQ(player.state<Wallet>().countOf(cargo.items[i].itemId), before[i] + cargo.items[i].num);
+        if (!won) {
+            client.send(CG_GIVEUPPOINT, {.exploreId = point.exploreId, .infoType = point.infoType});
+            EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "1");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qf::sandbox

@@ -4,6 +4,8 @@
 
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/enum/Enum_Task.h"
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Common.h"
 #include "tests/support/SandboxClient.h"
@@ -120,6 +122,60 @@ TEST_F(SandboxMissionCounts, DailyCountsStartAfreshEachDayAndMainOnesFollowTheBa
     pass(kSecond);
     EXPECT_EQ(main.param, "5");
     EXPECT_EQ(main.status, 1);
+}
+
+// Each target mission of the sample sheets gains its points, and a world one its medals, from the deed that
+// its goal names, once for each whole number of its goal; the client hears the target that moved.
+TEST_F(SandboxMissionCounts, EachTargetMissionScoresItsDeed) {
+    const auto personal = [&] {
+        client.send(CG_GET_PERSONAL_TARGET);
+        return client.last(GC_GET_PERSONAL_TARGET);
+    };
+    const auto world = [&] {
+        client.send(CG_GET_WORLD_TARGET);
+        return client.last(GC_GET_WORLD_TARGET);
+    };
+    const auto& personalSheet = player.sheets.target_personal_target;
+    int counted = 0;
+    for (const std::string& id : StringUtil::split(personal().missionIds, ',')) {
+        const MissionGoal goal{personalSheet.getGoal<int>(id)};
+        if (toInt(goal) == 0) continue;
+        const Long per = std::max<Long>(personalSheet.getGoalNum<Long>(id), 1);
+        const int before = personal().personalScore;
+        if (per > 1) {
+            countDeed(player, goal, per - 1);
+            EXPECT_EQ(personal().personalScore, before) << "short of its number, mission " << id;
+        }
+        countDeed(player, goal, per == 1 ? 2 : 1);
+        const int gained = toWholeNumber(personalSheet.getRewards(id)).value_or(0) * (per == 1 ? 2 : 1);
+        EXPECT_EQ(client.last(GC_GET_PERSONAL_TARGET).personalScore, before + gained)
+            << "pushed, mission " << id;
+        ++counted;
+    }
+    const auto& worldSheet = player.sheets.target_world_target;
+    for (const std::string& id : StringUtil::split(world().missionIds, ',')) {
+        const MissionGoal goal{worldSheet.getGoal<int>(id)};
+        if (toInt(goal) == 0) continue;
+        const Long per = std::max<Long>(worldSheet.getGoalNum<Long>(id), 1);
+        const auto before = world();
+        if (per > 1) {
+            countDeed(player, goal, per - 1);
+            EXPECT_EQ(world().selfWorldScore, before.selfWorldScore) << "short of its number, mission " << id;
+        }
+        countDeed(player, goal, 1);
+        const auto after = client.last(GC_GET_WORLD_TARGET);
+        EXPECT_EQ(after.selfWorldScore, before.selfWorldScore + worldSheet.getRewards<int>(id)) << id;
+        EXPECT_EQ(after.worldTotalScore, before.worldTotalScore + worldSheet.getRewards<int>(id)) << id;
+        EXPECT_EQ(after.selfWorldMedal, before.selfWorldMedal + worldSheet.getRewardsMedal<int>(id)) << id;
+        ++counted;
+    }
+    EXPECT_GE(counted, 5);
+    // A deed that no target counts leaves both where they were.
+    const int score = personal().personalScore;
+    const int worldScore = world().selfWorldScore;
+    countDeed(player, MissionGoal::DonationsToday, 3);
+    EXPECT_EQ(personal().personalScore, score);
+    EXPECT_EQ(world().selfWorldScore, worldScore);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/City.h"
+#include "script/network/client2server/Mission.h"
 #include "script/network/server2client/League.h"
+#include "script/network/server2client/Mission.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
@@ -94,6 +96,13 @@ TEST_F(SandboxTech, InstantResearchTakesTheShownGoldAndIgnoresTheQueue) {
     EXPECT_EQ(research(103, kInstant), RequirementsUnmet);
     techs.setLevel(102, 2);
     EXPECT_EQ(research(103, kInstant), NoGold);
+}
+
+TEST_F(SandboxTech, AnEndedResearchScoresForThePersonalTarget) {
+    client.send(CG_GET_PERSONAL_TARGET);
+    const int before = client.last(GC_GET_PERSONAL_TARGET).personalScore;
+    ASSERT_EQ(research(141, kInstant), Ok);
+    EXPECT_EQ(client.last(GC_GET_PERSONAL_TARGET).personalScore, before + 200);
 }
 
 TEST_F(SandboxTech, EachRefusalHasItsCode) {

@@ -10,6 +10,7 @@
 #include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/Ship.h"
 
 namespace qf::sandbox {
@@ -209,10 +210,7 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
     std::string text =
         fmt::format("{}@,{},{},{},{};{}@,{},{},{},{}|", armyText(attacker), from.name, from.galaxyX,
                     from.galaxyY, from.posZ, armyText(defender), at.name, at.galaxyX, at.galaxyY, at.posZ);
-    std::string rewards = resourceRows(loot);
-    for (const auto& item : loot.items)
-        rewards += fmt::format("{}{},{},{}", rewards.empty() ? "" : ";", kItemReward, item.itemId, item.num);
-    text += rewards;
+    text += rewardRows(loot);
     for (int round = 0; round < kRounds; ++round) {
         const std::string attacks = volleys(attacker, defender, round, weapons);
         const std::string defences = volleys(defender, attacker, round, weapons);
@@ -231,6 +229,25 @@ std::string resourceRows(const Goods& goods) {
                             amount);
     }
     return rows;
+}
+
+std::string rewardRows(const Goods& goods) {
+    std::string rows = resourceRows(goods);
+    for (const auto& item : goods.items)
+        rows += fmt::format("{}{},{},{}", rows.empty() ? "" : ";", kItemReward, item.itemId, item.num);
+    return rows;
+}
+
+void keepSurvivors(Player& player, WireArmy& army, const Side& side) {
+    std::vector<FleetStack> left;
+    for (const auto& stack : side.stacks)
+        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
+    keepShips(player, army, left);
+}
+
+std::string attackersMail(BattleOutcome outcome, std::string_view key) {
+    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
+    return battleMailText(1, result, outcome == BattleOutcome::Undecided, key);
 }
 
 std::string keepReport(Player& player, std::string text) {

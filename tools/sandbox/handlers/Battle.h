@@ -66,6 +66,14 @@ inline constexpr std::array kMailWeapons{1, 2, 3, 4};
 
 /// A report's resources piece: a row for each resource of the goods, "type,0,amount", joined by ";".
 [[nodiscard]] std::string resourceRows(const Goods& goods);
+/// A report's rewards: the resource rows, then a row for each item.
+[[nodiscard]] std::string rewardRows(const Goods& goods);
+
+/// The fleet keeps what is left of its side after a battle.
+void keepSurvivors(Player& player, WireArmy& army, const Side& side);
+
+/// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
+[[nodiscard]] std::string attackersMail(BattleOutcome outcome, std::string_view key);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);

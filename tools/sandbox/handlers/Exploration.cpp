@@ -1,14 +1,26 @@
+#include "tools/sandbox/handlers/Exploration.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/client2server/World.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Battle.h"
 #include "tools/sandbox/handlers/City.h"
+#include "tools/sandbox/handlers/Mail.h"
+#include "tools/sandbox/handlers/Mission.h"
 
 namespace qf::sandbox {
 namespace {
+
+/// The kind of point that a chart leads to; the other kind is a warrant's raider.
+constexpr int kExplorationPoint = 1;
 
 enum class GenerateResult { Placed = 1, NoMap, AlreadyHeld, NoSuchMap };
 enum class GiveUpResult { GivenUp = 1, NoSuchPoint };
@@ -72,7 +84,70 @@ ComposeResult compose(Player& player, const MapComposeMessage& request) {
     return ComposeResult::Composed;
 }
 
+/// Files the raider's report of a warrant's battle, as a battle at a star files it.
+void reportBounty(Player& player, const WireExplorePoint& point, const MarchDetails& march,
+                  BattleOutcome outcome) {
+    const auto& groups = player.sheets.monster_Monster_Group;
+    deliverReport(player,
+                  toInt(outcome == BattleOutcome::Won ? MailTemplate::Monster : MailTemplate::MonsterBack),
+                  fmt::format("{},{},{},{}", groups.getMonsterName(point.monsterId), march.posX, march.posY,
+                              point.monsterId),
+                  attackersMail(outcome, march.reportKey));
+}
+
+/// Files the survey office's report of a chart's site: what the explorers brought, or the guard that held
+/// them off.
+void reportExploration(Player& player, const WireExplorePoint& point, const MarchDetails& march,
+                       const Goods& loot, BattleOutcome outcome) {
+    nlohmann::json context{{"title", fmt::format("X:{} Y:{}", march.posX, march.posY)}};
+    const bool taken = outcome == BattleOutcome::Won;
+    if (taken) context["resources"] = rewardRows(loot);
+    deliverReport(player, toInt(taken ? MailTemplate::Explore : MailTemplate::ExploreMonster),
+                  std::to_string(point.exploreBeanId), context.dump());
+}
+
 }  // namespace
+
+bool arriveAtPoint(Player& player, MarchDetails& march) {
+    auto& points = player.state<PointsState>().points;
+    const auto point =
+        std::ranges::find(points, starIdAt(march.galaxyId, march.posZ), &WireExplorePoint::starId);
+    if (point == points.end()) return false;
+    WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, march.armyId);
+    if (!army) return true;
+    Side fleet = fleetSide(player, *army);
+    Side guard = groupSide(player, point->monsterId);
+    const auto outcome = battleOutcome(fleet.strength(), guard.strength(), player.random().fraction());
+    const Goods loot =
+        outcome == BattleOutcome::Won
+            ? rollDrops(player, player.sheets.explore_explore.getExReward<int>(point->exploreBeanId))
+            : Goods{};
+    const auto& home = player.state<CityState>();
+    const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);
+    const std::string text =
+        fightRounds(fleet, {player.identity.roleName, homeXY.x, homeXY.y, home.posZ}, guard,
+                    {std::string{player.sheets.monster_Monster_Group.getMonsterName(point->monsterId)},
+                     march.posX, march.posY, march.posZ},
+                    outcome, loot, kMailWeapons);
+    keepSurvivors(player, *army, fleet);
+    const WireExplorePoint site = *point;
+    if (site.infoType == kExplorationPoint) {
+        // The survey office's report has no rounds to replay; the battle is fought for its losses.
+        reportExploration(player, site, march, loot, outcome);
+    } else {
+        march.reportKey = keepReport(player, text);
+        reportBounty(player, site, march, outcome);
+    }
+    if (outcome != BattleOutcome::Won) return true;
+    // A point is taken once; its reward rides home and is credited on landing.
+    points.erase(point);
+    march.cargo = loot;
+    if (site.infoType != kExplorationPoint) {
+        countDeed(player, MissionGoal::RaidersBeaten);
+        countDeed(player, MissionGoal::RaidersBeatenToday);
+    }
+    return true;
+}
 
 void addExploration(Features& features) {
     features.keep<PointsState>();

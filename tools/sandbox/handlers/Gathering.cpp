@@ -12,6 +12,7 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Mail.h"
+#include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Scouting.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/World.h"
@@ -53,6 +54,7 @@ void reportGathered(Player& player, const MarchDetails& march) {
         {"title", fmt::format("X:{} Y:{}", march.posX, march.posY)}};
     deliverReport(player, toInt(MailTemplate::StarResources), fmt::format("{},{}", amount, march.gathered),
                   context.dump());
+    countDeed(player, MissionGoal::ResourcesGatheredToday, amount);
 }
 
 /// Gathering asks nothing of its own: the marches load and unload it.

@@ -13,7 +13,8 @@ namespace qf::sandbox {
 /// take, and no more than the mine's stock. It rides home in the cargo.
 void loadGathered(Player& player, MarchDetails& march, double shareDone);
 
-/// Files the report of a gathering fleet that has come home, with what it brought.
+/// Files the report of a gathering fleet that has come home, with what it brought, and counts that towards
+/// the missions and targets.
 void reportGathered(Player& player, const MarchDetails& march);
 
 }  // namespace qf::sandbox

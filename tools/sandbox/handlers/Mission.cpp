@@ -16,6 +16,7 @@
 #include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Target.h"
 #include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
@@ -290,6 +291,7 @@ void addMission(Features& features) {
 
 void countDeed(Player& player, MissionGoal goal, Long amount, int subject) {
     if (amount <= 0) return;
+    scoreTargets(player, goal, amount);
     auto& missions = player.state<MissionState>();
     startDay(player, missions);
     const auto& main = player.sheets.quest_main_quest;

@@ -23,6 +23,7 @@
 #include "tools/sandbox/handlers/Buff.h"
 #include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Contest.h"
+#include "tools/sandbox/handlers/Exploration.h"
 #include "tools/sandbox/handlers/Gathering.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
@@ -128,20 +129,6 @@ void setFlag(Player& player, Long armyId, ArmyStateType flag) {
     if (!army) return;
     army->flag = toInt(flag);
     player.push(GC_ARMY_UPDATE, {*army});
-}
-
-/// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
-std::string attackersMail(BattleOutcome outcome, std::string_view key) {
-    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
-    return battleMailText(1, result, outcome == BattleOutcome::Undecided, key);
-}
-
-/// The fleet keeps what is left of its side after a battle.
-void keepSurvivors(Player& player, WireArmy& army, const Side& side) {
-    std::vector<FleetStack> left;
-    for (const auto& stack : side.stacks)
-        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
-    keepShips(player, army, left);
 }
 
 /// The boss's ships as a side, with what it has left.
@@ -266,6 +253,8 @@ BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::
 }  // namespace
 
 bool arriveAtGoal(Player& player, MarchDetails& march) {
+    // A point of the player's lies on a free star; the fleet comes home from it.
+    if (arriveAtPoint(player, march)) return false;
     const auto star = findStar(player, starIdAt(march.galaxyId, march.posZ));
     if (!star) return false;
     const auto stay = [&](std::string status, ArmyStateType flag, double seconds) {

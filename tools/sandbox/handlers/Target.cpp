@@ -1,7 +1,10 @@
 #include "tools/sandbox/handlers/Target.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
 #include "tools/sandbox/core/Features.h"
@@ -15,6 +18,17 @@ namespace {
 constexpr std::array kStock{std::pair{4001, 5}, std::pair{4002, 3}, std::pair{4003, 0}, std::pair{4004, 10},
                             std::pair{4005, 2}};
 
+constexpr int kWorldTotal = 260'000;
+/// The target missions on offer, the same rows of each sheet for every player.
+constexpr auto kMissionIds = "1,2,3";
+
+/// How far a target mission has counted towards its next points.
+struct TargetCount {
+    std::string mission;
+    Long count{};
+    WIRE_FIELDS(mission, count)
+};
+
 struct TargetState {
     static constexpr auto kKey = "targets";
 
@@ -22,10 +36,15 @@ struct TargetState {
     Long personalRefresh{};
     int worldScore{};
     int medals{};
+    int worldTotal{};
     std::vector<WireShopStock> stock;
-    WIRE_FIELDS(personalScore, personalRefresh, worldScore, medals, stock)
+    std::vector<TargetCount> personalCounts;
+    std::vector<TargetCount> worldCounts;
+    WIRE_FIELDS(personalScore, personalRefresh, worldScore, medals, worldTotal, stock, personalCounts,
+                worldCounts)
 
     void seedNew(Player& player) {
+        worldTotal = kWorldTotal;
         personalRefresh = player.now();
         for (const auto& [offer, left] : kStock)
             stock.push_back({offer, left});
@@ -39,7 +58,6 @@ struct TargetState {
     }
 };
 
-constexpr int kWorldTotal = 260'000;
 constexpr int kBranch = 1;
 constexpr int kChapterReached = 1;
 constexpr int kChapters = 3;
@@ -47,7 +65,7 @@ constexpr int kChapters = 3;
 GetPersonalTargetBackMessage personalTarget(Player& player) {
     const auto& target = player.state<TargetState>();
     return {.personalScore = target.personalScore,
-            .missionIds = "1,2,3",
+            .missionIds = kMissionIds,
             .lastRefreshTime = target.personalRefresh};
 }
 
@@ -57,10 +75,10 @@ GetWorldTargetBackMessage worldTarget(Player& player) {
     const int rank = 1 + static_cast<int>(std::ranges::count_if(kNeighbours, [&](const Neighbour& each) {
                          return each.fightPower / 10 > target.worldScore;
                      }));
-    return {.missionIds = "1,2,3",
+    return {.missionIds = kMissionIds,
             .selfWorldScore = target.worldScore,
             .selfWorldMedal = target.medals,
-            .worldTotalScore = kWorldTotal,
+            .worldTotalScore = target.worldTotal,
             .rank = rank,
             .branchNum = kBranch,
             .nowChapterNum = kChapterReached,
@@ -92,7 +110,63 @@ GetWorldTargetShopBackMessage worldShop(Player& player) {
     return {player.state<TargetState>().stock};
 }
 
+/// Counts `amount` more towards the mission, and returns how many whole `per` it has newly reached.
+Long awardsFor(std::vector<TargetCount>& counts, const std::string& mission, Long amount, Long per) {
+    TargetCount* held = findBy(counts, &TargetCount::mission, mission);
+    if (!held) held = &counts.emplace_back(TargetCount{mission, 0});
+    const Long step = std::max<Long>(per, 1);
+    const Long before = held->count / step;
+    held->count = addSaturating(held->count, amount);
+    return held->count / step - before;
+}
+
+int addPoints(int score, Long awards, Long each) {
+    const Long points =
+        std::clamp<Long>(awards * std::max<Long>(each, 0), 0, std::numeric_limits<int>::max());
+    return addSaturating(score, static_cast<int>(points));
+}
+
+/// True when one of the personal target's missions counted the deed.
+bool scorePersonal(Player& player, TargetState& target, MissionGoal goal, Long amount) {
+    const auto& sheet = player.sheets.target_personal_target;
+    bool moved = false;
+    for (const std::string& id : StringUtil::split(kMissionIds, ',')) {
+        if (!sheet.hasRow(id) || sheet.getGoal<int>(id) != toInt(goal)) continue;
+        const Long awards = awardsFor(target.personalCounts, id, amount, sheet.getGoalNum<Long>(id));
+        if (awards == 0) continue;
+        target.personalScore =
+            addPoints(target.personalScore, awards, toWholeNumber(sheet.getRewards(id)).value_or(0));
+        moved = true;
+    }
+    return moved;
+}
+
+/// True when one of the world target's missions counted the deed. The world's total grows by the same.
+bool scoreWorld(Player& player, TargetState& target, MissionGoal goal, Long amount) {
+    const auto& sheet = player.sheets.target_world_target;
+    bool moved = false;
+    for (const std::string& id : StringUtil::split(kMissionIds, ',')) {
+        if (!sheet.hasRow(id) || sheet.getGoal<int>(id) != toInt(goal)) continue;
+        const Long awards = awardsFor(target.worldCounts, id, amount, sheet.getGoalNum<Long>(id));
+        if (awards == 0) continue;
+        const Long points = sheet.getRewards<Long>(id);
+        target.worldScore = addPoints(target.worldScore, awards, points);
+        target.worldTotal = addPoints(target.worldTotal, awards, points);
+        target.medals = addPoints(target.medals, awards, sheet.getRewardsMedal<Long>(id));
+        moved = true;
+    }
+    return moved;
+}
+
 }  // namespace
+
+void scoreTargets(Player& player, MissionGoal goal, Long amount) {
+    if (amount <= 0) return;
+    auto& target = player.state<TargetState>();
+    if (scorePersonal(player, target, goal, amount))
+        player.push(GC_GET_PERSONAL_TARGET, personalTarget(player));
+    if (scoreWorld(player, target, goal, amount)) player.push(GC_GET_WORLD_TARGET, worldTarget(player));
+}
 
 BuyShopItemResult buyWithMedals(Player& player, const BuyShopItemMessage& request) {
     auto& target = player.state<TargetState>();

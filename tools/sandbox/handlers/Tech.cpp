@@ -15,6 +15,7 @@
 #include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Mission.h"
 
 namespace qf::sandbox {
 namespace {
@@ -48,6 +49,7 @@ void completeResearch(Player& player, const ResearchDetails& job) {
     const Research reached{job.techId, job.nowLv + 1};
     player.state<TechState>().setLevel(reached.techId, reached.level);
     player.push(GC_UPDATETECH, toWire(player.sheets, reached));
+    countDeed(player, MissionGoal::ResearchesToday);
 }
 
 bool meetsRequirements(Player& player, const Research& next) {
@@ -163,6 +165,7 @@ LevelUpTechResult researchAtOnce(Player& player, const Research& next) {
     if (!pay(player, {.gold = price})) return LevelUpTechResult::NoGold;
     player.state<TechState>().setLevel(next.techId, next.level);
     player.push(GC_UPDATETECH, toWire(player.sheets, next));
+    countDeed(player, MissionGoal::ResearchesToday);
     return LevelUpTechResult::Ok;
 }
 

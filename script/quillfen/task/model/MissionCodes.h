@@ -35,7 +35,10 @@ enum class MissionGoal {
     CampaignWins = 16,
     // Counted afresh each day.
     ConstructionsToday = 101,
+    ResearchesToday = 102,
     RaidersBeatenToday = 104,
+    /// Resources brought home from the mines.
+    ResourcesGatheredToday = 105,
     FuelRefinedToday = 107,
     DonationsToday = 111,
     CampaignWinsToday = 112,
