@@ -11,9 +11,11 @@
 namespace qf {
 namespace {
 
-/// Pages are small enough to fill, and the pictures that would fill much of one get a texture of their own.
+/// Pages are small enough to fill. A picture of up to a quarter of one shares a page, so that the city's
+/// buildings, of a few hundred pixels a side each, take a few draw calls and not one each; larger ones get
+/// a texture of their own.
 constexpr int kPageSide = 1024;
-constexpr int kMostSharedPixels = 256 * 256;
+constexpr int kMostSharedPixels = 512 * 512;
 constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
