@@ -1,5 +1,7 @@
 #include "script/quillfen/activity/logic/RankingSheets.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
@@ -65,11 +67,10 @@ Band bandOf(const Columns& columns, const std::string& key) {
 
 void showMark(Ranking ranking, const Band& band, int position, PacksFit_itemControl& row) {
     const rankings::Mark mark = rankings::markOf(ranking, band, position);
-    row.Image_1->setVisible(mark == rankings::Mark::First);
-    row.Image_2->setVisible(mark == rankings::Mark::Second);
-    row.Image_3->setVisible(mark == rankings::Mark::Third);
-    row.Image_7->setVisible(mark == rankings::Mark::Badge);
-    row.Text_3->setVisible(mark == rankings::Mark::Badge);
+    using Shown = PacksFit_itemControl::Mark;
+    // In the order of rankings::Mark.
+    constexpr std::array kShown{Shown::First, Shown::Second, Shown::Third, Shown::Badge};
+    row.show(kShown[static_cast<std::size_t>(mark)]);
     if (mark == rankings::Mark::Badge) row.Text_3->setText(rankings::badgeText(ranking, band));
 }
 

@@ -18,8 +18,7 @@ void Army_FlagShipLogic::updateView(const FleetSlotArgs& slot) {
         if (const auto army = Tools::getArmyInfo(*slot.id, slot.kind)) flag_ = army->flag;
     }
     const auto hero = slot.heroId ? Tools::getHeroInfo(*slot.heroId, slot.kind) : nullptr;
-    view->Panel_1->setVisible(!slot.heroId);
-    view->Panel_2->setVisible(slot.heroId.has_value());
+    view->show(slot.heroId ? Army_FlagShipControl::Slot::Filled : Army_FlagShipControl::Slot::Empty);
     if (slot.heroId) {
         stopPlaceholder(*view->Image_Regter);
         if (hero) {

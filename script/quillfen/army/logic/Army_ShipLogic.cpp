@@ -29,8 +29,7 @@ void notice(std::string_view key) {
 void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
     info_ = slot;
     const bool filled = slot.soldier.has_value();
-    view->Panel_2->setVisible(filled);
-    view->Panel_1->setVisible(!filled);
+    view->show(filled ? Army_ShipControl::Slot::Filled : Army_ShipControl::Slot::Empty);
     if (filled) {
         stopPlaceholder(*view->Image_Regter);
         // A design that the stores lack keeps the layout's look.

@@ -30,8 +30,8 @@ void BuildInfoItemLogic::draw() {
     view->buildname->setText(building.Building_Name);
 
     const BuildObstacle obstacle = obstacleTo(building);
-    view->Node_1->setVisible(obstacle == BuildObstacle::None);
-    view->Node_4->setVisible(obstacle != BuildObstacle::None);
+    using Shown = BuildInfoItemControl::Action;
+    view->show(obstacle == BuildObstacle::None ? Shown::Build : Shown::Blocked);
     view->Text_42->setText(obstacleText(obstacle));
 }
 

@@ -18,13 +18,9 @@ namespace {
 
 using Shown = BuildingItemControl::Action;
 
-/// Where a details button's title stands when it has a reason under it.
-constexpr double kRaisedDetailsY = 50.83;
-constexpr double kRaisedBlockedY = 50.54;
-
-void showReason(Text& line, const std::string& reason, Text& title, double raisedY) {
-    line.setText(reason);
-    title.setY(reason.empty() ? title.parent()->size().center().y : raisedY);
+template <typename Title>
+Title titleFor(const std::string& reason) {
+    return reason.empty() ? Title::Plain : Title::Reasoned;
 }
 
 std::string timeLeftLine(double seconds) {
@@ -79,7 +75,9 @@ void BuildingItemLogic::showActions() const {
 
     if (building_.level == 0) {
         view->show(inDetails || obstacle == BuildObstacle::None ? Shown::Build : Shown::Blocked);
-        showReason(*view->reason_4, obstacleText(obstacle), *view->infotext_4, kRaisedBlockedY);
+        const std::string reason = obstacleText(obstacle);
+        view->reason_4->setText(reason);
+        view->show(titleFor<BuildingItemControl::BlockedTitle>(reason));
     } else if (atLevelLimit(building_)) {
         view->show(Shown::Top);
     } else if (inDetails) {
@@ -91,7 +89,8 @@ void BuildingItemLogic::showActions() const {
 
 void BuildingItemLogic::showDetailsGroup(const std::string& reason) const {
     view->show(Shown::Details);
-    showReason(*view->reason_3, reason, *view->infotext_3, kRaisedDetailsY);
+    view->reason_3->setText(reason);
+    view->show(titleFor<BuildingItemControl::DetailsTitle>(reason));
     view->buildbtn_3->setVisible(building_.Building_Remove);
 }
 

@@ -18,8 +18,7 @@ void Defense_ResearchLogic::updateView(const LevelKey& needed) {
     for (Text* label : {view->Text_tech, view->Text_level}) {
         label->setColor(met ? SystemConfig::WHITE_COLOR3B : SystemConfig::RED_COLOR3B);
     }
-    view->Image_met->setVisible(met);
-    view->Button_9->setVisible(!met);
+    view->show(met ? Defense_ResearchControl::Need::Met : Defense_ResearchControl::Need::Open);
 }
 
 void Defense_ResearchLogic::onButton_9Click() {

@@ -91,8 +91,7 @@ void EquipUpPanelLogic::build() {
     view->label_rightLv->setText(complete  ? std::string{"MAX"}
                                  : classUp ? classText(equip.equipClass + 1)
                                            : levelText(static_cast<long long>(equip.equipLevel) + 1));
-    view->Panel_function1->setVisible(!classUp);
-    view->Panel_function2->setVisible(classUp);
+    view->show(classUp ? EquipUpPanelControl::Step::Class : EquipUpPanelControl::Step::Level);
 
     addView<EquipUpPanel_TitleControl>(list, std::string{"PARAN_INFO_1"});
     for (const EquipGain& gain : equipGains(equip)) {

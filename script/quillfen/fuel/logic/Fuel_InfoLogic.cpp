@@ -59,8 +59,7 @@ void Fuel_InfoLogic::onButton_jsClick() {
 
 void Fuel_InfoLogic::updateQueueInfo() {
     const bool free = l_profile->queue->getQueueIsFree(kQueue);
-    view->Button_Right->setVisible(free);
-    view->Panel_running->setVisible(!free);
+    view->show(free ? Fuel_InfoControl::Plant::Idle : Fuel_InfoControl::Plant::Running);
     if (!free) countDown(*view->Text_time, secondsLeft, {this, &Fuel_InfoLogic::onCountdownEnd});
 }
 

@@ -35,8 +35,7 @@ std::string presentCityName() {
 
 void ChuangJianJueSeLogic::setView() {
     if (!argu().isCreate) info_ = argu().info.value_or(presentRole());
-    view->Node_3->setVisible(isCreate());
-    view->Node_4->setVisible(!isCreate());
+    view->show(isCreate() ? ChuangJianJueSeControl::Title::Create : ChuangJianJueSeControl::Title::Change);
     choosePortrait(info_ ? info_->img : kPortraits.front());
 }
 

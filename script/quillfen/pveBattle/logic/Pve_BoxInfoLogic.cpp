@@ -39,9 +39,13 @@ void Pve_BoxInfoLogic::updateView(const StarBoxArgument& box) {
     for (const RewardEntry& reward : chestRewards(chestId()))
         items.emplace_back(*reward.itemId, reward.num);
     addRewardCells(*view->ListView_1, items);
-    view->Node_1->setVisible(box.status == toInt(BoxStatus::Ready));
-    view->Node_2->setVisible(box.status == toInt(BoxStatus::Short));
-    view->Node_3->setVisible(box.status == toInt(BoxStatus::Claimed));
+    using Shown = Pve_BoxInfoControl::Status;
+    switch (static_cast<BoxStatus>(box.status)) {
+        case BoxStatus::Ready: view->show(Shown::Ready); break;
+        case BoxStatus::Short: view->show(Shown::Short); break;
+        case BoxStatus::Claimed: view->show(Shown::Claimed); break;
+        default: view->show(Shown::None);
+    }
 }
 
 void Pve_BoxInfoLogic::onButton_lqClick() {

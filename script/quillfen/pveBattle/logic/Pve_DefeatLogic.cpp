@@ -24,8 +24,6 @@ constexpr double kSlideDepth = 250;
 }  // namespace
 
 void Pve_DefeatLogic::setView() {
-    view->Node_1->setVisible(false);
-    view->Node_6->setVisible(false);
     view->Label_Reason->setVisible(false);
     view->Image_68->setVisible(false);
     contentY_ = view->Node_Content->position().y;
@@ -37,8 +35,9 @@ void Pve_DefeatLogic::setView() {
 
 void Pve_DefeatLogic::updateView(const AttackPointBackMessage& result) {
     result_ = result;
-    view->Node_6->setVisible(result.solderStatus == AttackPointBackMessage::kPlainNote);
-    view->Node_1->setVisible(result.solderStatus != AttackPointBackMessage::kPlainNote);
+    // A fleet that came home only needs rest; one that was beaten needs more ships.
+    using Advice = Pve_DefeatControl::Advice;
+    view->show(result.solderStatus == AttackPointBackMessage::kPlainNote ? Advice::Rest : Advice::Shipyard);
     const bool reason = result.reachLimit == AttackPointBackMessage::kLimitReached;
     view->Label_Reason->setVisible(reason);
     if (reason && result.armyStatus == AttackPointBackMessage::kArmyBack) {

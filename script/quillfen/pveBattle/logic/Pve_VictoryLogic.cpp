@@ -49,8 +49,6 @@ std::vector<std::pair<int, Long>> dropRows(std::string_view drops) {
 }
 
 void Pve_VictoryLogic::setView() {
-    view->Node_1->setVisible(false);
-    view->Node_2->setVisible(false);
     view->Image_68->setVisible(false);
     for (Text* figure : {view->ziyuan1, view->ziyuan2, view->ziyuan3, view->Text_127})
         figure->setText("");
@@ -62,8 +60,9 @@ void Pve_VictoryLogic::setView() {
 
 void Pve_VictoryLogic::updateView(const AttackPointBackMessage& result) {
     result_ = result;
-    view->Node_2->setVisible(result.solderStatus == AttackPointBackMessage::kPlainNote);
-    view->Node_1->setVisible(result.solderStatus != AttackPointBackMessage::kPlainNote);
+    // A fleet that came home only needs rest; one that was beaten needs more ships.
+    using Advice = Pve_VictoryControl::Advice;
+    view->show(result.solderStatus == AttackPointBackMessage::kPlainNote ? Advice::Rest : Advice::Shipyard);
     rows_ = dropRows(result.itemsIdAndNum);
     title_->comeIn([this] {
         const auto& stages = l_cfg2profile->stage_stage_detail;

@@ -37,8 +37,7 @@ void BuildQueue_ItemLogic::redraw() {
 }
 
 void BuildQueue_ItemLogic::showRunning(bool running) {
-    view->Node_1->setVisible(running);
-    view->Node_2->setVisible(!running);
+    view->show(running ? BuildQueue_ItemControl::Queue::Running : BuildQueue_ItemControl::Queue::Idle);
 }
 
 void BuildQueue_ItemLogic::setAction(JobAction action) {

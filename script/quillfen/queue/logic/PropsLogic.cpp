@@ -58,8 +58,7 @@ void PropsLogic::showEffectUntil(Long endTime) {
 }
 
 void PropsLogic::showEffect(bool running) {
-    view->Node_effect->setVisible(running);
-    view->Node_buttons->setVisible(!running);
+    view->show(running ? PropsControl::Use::Running : PropsControl::Use::Offered);
 }
 
 void PropsLogic::onButton_UseClick() {

@@ -95,8 +95,7 @@ void RepairPlantInfoLogic::addCell(const Shared<RepairRecord>& ships) {
 
 void RepairPlantInfoLogic::showButtonsOrQueue() {
     const bool free = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair);
-    view->Panel_Fun->setVisible(free);
-    view->Panel_Time->setVisible(!free);
+    view->show(free ? RepairPlantInfoControl::Queue::Free : RepairPlantInfoControl::Queue::Busy);
     if (!free) fillPart(view->queue, modules::BuildQueue_Item, {.type = QueueType::Ship_Repair});
 }
 

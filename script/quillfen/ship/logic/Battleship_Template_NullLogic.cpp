@@ -8,8 +8,8 @@ namespace qf {
 void Battleship_Template_NullLogic::updateView(const ShipType& shipType) {
     shipType_ = shipType;
     const bool hasHull = Profile_Ship::getShipBody(shipType_) >= 1;
-    view->Node_1->setVisible(hasHull);
-    view->Node_2->setVisible(!hasHull);
+    view->show(hasHull ? Battleship_Template_NullControl::Hull::Known
+                       : Battleship_Template_NullControl::Hull::Missing);
     view->Button_1->setEnabled(hasHull);
     if (!hasHull) view->Text_7->setText(l_lang->getClientText("ShipBody_Need_Tec"));
 }

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
+#include "script/component/HomeBars.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
@@ -104,12 +104,7 @@ void TargetWorld_ShopItemLogic::onButton_1Click() {
 }
 
 void TargetWorld_ShopLogic::setView() {
-    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
-    node().setPosition({node().position().x, node().position().y + bottom});
-    Node& backdrop = *view->Image_45;
-    const Size screen = node().size();
-    backdrop.setSize({screen.width, screen.height - bottom});
-    backdrop.setPosition({0, 0});
+    raiseAboveBottomBar(node(), *view->Image_45);
     count_.bind({.slider = view->Slider_1,
                  .minus = view->Button_Jian,
                  .plus = view->Button_Jia,

@@ -16,19 +16,14 @@ void TargetWorld_RanktimeItemLogic::updateView(const std::optional<WireWorldRank
     if (entry) view->label_name->setText(StringUtil::formatTime(entry->beginTime));
 }
 
-void TargetWorld_RankItemLogic::setView() {
-    view->Image_4->setVisible(false);
-    view->Text_4->setVisible(false);
-}
-
 void TargetWorld_RankItemLogic::updateView(const WireWorldRank& entry) {
     view->label_name->setText(entry.leagueShort.empty()
                                   ? fmt::format("{} ", entry.roleName)
                                   : fmt::format("({}) {} ", entry.leagueShort, entry.roleName));
     view->rankScore->setText(std::to_string(entry.rankScore));
     const bool pictured = entry.rank >= 1 && entry.rank <= kPicturedPlaces;
-    view->Image_4->setVisible(pictured);
-    view->Text_4->setVisible(!pictured);
+    using Place = TargetWorld_RankItemControl::Place;
+    view->show(pictured ? Place::Pictured : Place::Digits);
     if (pictured) {
         view->Image_4->setImage(fmt::format("image/panel/shizi_1_{}.png", entry.rank));
     } else {

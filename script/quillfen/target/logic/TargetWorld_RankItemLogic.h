@@ -8,7 +8,6 @@ namespace qf {
 /// One player of the history ranking: the place, the name with the alliance's tag, and the points.
 class TargetWorld_RankItemLogic final : public PartLogic<TargetWorld_RankItemControl, WireWorldRank> {
 public:
-    void setView() override;
     void updateView(const WireWorldRank& entry) override;
 };
 

@@ -25,8 +25,8 @@ void TechTreelistPanel_4_1Logic::showType(TecType kind) {
         button->setHighlighted(shown);
         button->setTouchable(!shown);
     }
-    view->node_4_1->setVisible(ships);
-    view->node_5_1->setVisible(!ships);
+    view->show(ships ? TechTreelistPanel_4_1Control::Tree::Ships
+                     : TechTreelistPanel_4_1Control::Tree::Others);
     view->ScrollView_3->scrollToTop(kScrollSeconds);
     view->ScrollView_3->setTouchable(ships);
     showResearchStock({view->techNum_1, view->techNum_2, view->techNum_3}, args_.stock);

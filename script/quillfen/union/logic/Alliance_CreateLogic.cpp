@@ -25,15 +25,13 @@ std::string resultText(LeagueResult code) {
 }  // namespace
 
 void Alliance_CreateLogic::setView() {
-    view->Node_2->setVisible(false);
     view->Text_7->setVisible(false);
     view->Text_cw->setVisible(false);
     setSelected(1);
 }
 
 void Alliance_CreateLogic::onButton_17Click() {
-    view->Node_2->setVisible(true);
-    view->Node_1->setVisible(false);
+    view->show(Alliance_CreateControl::Emblem::Choosing);
     if (initIconList_) return;
     initIconList_ = true;
     for (int emblem = 1; emblem <= kEmblems; ++emblem) {
@@ -43,8 +41,7 @@ void Alliance_CreateLogic::onButton_17Click() {
 }
 
 void Alliance_CreateLogic::closeIcons() {
-    view->Node_2->setVisible(false);
-    view->Node_1->setVisible(true);
+    view->show(Alliance_CreateControl::Emblem::Chosen);
 }
 
 void Alliance_CreateLogic::setSelected(int emblem) {

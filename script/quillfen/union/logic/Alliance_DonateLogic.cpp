@@ -78,8 +78,7 @@ void Alliance_DonateLogic::showType(Tab tab) {
     tabs_.select(tab == Tab::Resources ? 0 : 1);
     const bool resources = tab == Tab::Resources;
     view->Image_32->setVisible(resources);
-    view->di_1->setVisible(resources);
-    view->di_3->setVisible(!resources);
+    view->show(resources ? Alliance_DonateControl::Goods::Resources : Alliance_DonateControl::Goods::Ships);
     view->ListView->removeAllChildren();
     if (resources) return showResource();
     showShip();

@@ -24,8 +24,8 @@ void Alliance_Join_ItemLogic::updateView(const WireLeague& league) {
 }
 
 void Alliance_Join_ItemLogic::showApplied() {
-    view->Image_17->setVisible(league_.isApply == 0);
-    view->Image_48->setVisible(league_.isApply != 0);
+    using Shown = Alliance_Join_ItemControl::Request;
+    view->show(league_.isApply == 0 ? Shown::Apply : Shown::Withdraw);
 }
 
 void Alliance_Join_ItemLogic::onButton_PZClick() {

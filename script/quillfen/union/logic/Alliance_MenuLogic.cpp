@@ -58,7 +58,6 @@ void closeRanksOf(const std::vector<Widget*>& buttons) {
 
 void Alliance_MenuLogic::setView() {
     view->Image_23->setVisible(false);
-    view->Node_2->setVisible(false);
 }
 
 void Alliance_MenuLogic::requestMsg() {
@@ -88,8 +87,7 @@ void Alliance_MenuLogic::updateView() {
 
 void Alliance_MenuLogic::showPage(Page page) {
     page_ = page;
-    view->Node_1->setVisible(page == Page::Main);
-    view->Node_2->setVisible(page == Page::Info);
+    view->show(page);
     view->Button_14->setEnabled(page != Page::Main);
     view->Button_Info->setEnabled(page != Page::Info);
     view->ScrollView_1->scrollToTop();

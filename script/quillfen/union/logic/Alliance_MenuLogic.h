@@ -10,7 +10,7 @@ namespace qf {
 /// alliance screen that the player's post may use.
 class Alliance_MenuLogic final : public Logic<Alliance_MenuControl> {
 public:
-    enum class Page { Main, Info };
+    using Page = Alliance_MenuControl::Page;
 
     void setView() override;
     void requestMsg() override;

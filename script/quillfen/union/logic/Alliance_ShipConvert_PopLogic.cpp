@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
-#include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/HomeBars.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -25,14 +25,10 @@ constexpr int kLevelsPerTech = 1000;
 }  // namespace
 
 void Alliance_ShipConvert_PopLogic::setView() {
-    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
-    node().setPosition({node().position().x, node().position().y + bottom});
-    const Size screen = node().size();
-    view->Image_45->setSize({screen.width, screen.height - bottom});
-    view->Image_45->setPosition({0, 0});
+    const Size shaded = raiseAboveBottomBar(node(), *view->Image_45);
     // The body stands in the middle of what the shade covers.
     view->Sprite_Production->setAnchor({0.5, 0.5});
-    view->Sprite_Production->setPosition({screen.width / 2, (screen.height - bottom) / 2});
+    view->Sprite_Production->setPosition({shaded.width / 2, shaded.height / 2});
     view->Sprite_SX_7->setVisible(false);
     view->Sprite_SX_8->setVisible(false);
     count_.bind({.slider = view->Slider_1,
@@ -78,8 +74,8 @@ void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
     // A unit that needs no research is open to every alliance.
     const bool researched = levelKeyedTech <= 0 || l_profile->tech->hasTech(levelKeyedTech);
     const bool open = unit_.Unlock || researched;
-    view->Node_1->setVisible(open);
-    view->Node_2->setVisible(!open);
+    view->show(open ? Alliance_ShipConvert_PopControl::Access::Open
+                    : Alliance_ShipConvert_PopControl::Access::Locked);
     const Color colour = researched ? SystemConfig::WHITE_COLOR3B : SystemConfig::RED_COLOR3B;
     view->Text_tj_1->setText(std::string{l_cfg2profile->technology_Tech_Level.getTecName(levelKeyedTech)});
     view->Text_tj_1->setColor(colour);

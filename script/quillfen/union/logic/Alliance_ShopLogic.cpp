@@ -41,8 +41,6 @@ std::vector<int> allianceGoods() {
 
 void Alliance_ShopLogic::setView() {
     view->ListView->setShowScrollBar(true);
-    view->Node_7->setVisible(false);
-    view->Node_8->setVisible(false);
     tabs_.bind({view->button_resource, view->button_ship});
 }
 
@@ -61,8 +59,8 @@ void Alliance_ShopLogic::updateView() {
 void Alliance_ShopLogic::showType(Tab tab) {
     tab_ = tab;
     tabs_.select(tab == Tab::Own ? 0 : 1);
-    view->Node_7->setVisible(tab == Tab::Own);
-    view->Node_8->setVisible(tab == Tab::Alliance);
+    // What the player pays with: their own medals, or the alliance's stock.
+    view->show(tab == Tab::Own ? Alliance_ShopControl::Purse::Medals : Alliance_ShopControl::Purse::Stock);
     updateShop();
     if (tab == Tab::Own) ask(CG_GET_LEAGUE_SHOP, &Alliance_ShopLogic::onShopResult);
 }

@@ -1,7 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
 
-#include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -22,11 +22,7 @@ constexpr int kAllianceTab = 2;
 }  // namespace
 
 void Alliance_Shop_PopLogic::setView() {
-    const double bottom = l_global->HOME_BOTTOM_HEIGHT;
-    node().setPosition({node().position().x, node().position().y + bottom});
-    const Size screen = node().size();
-    view->Image_45->setSize({screen.width, screen.height - bottom});
-    view->Image_45->setPosition({0, 0});
+    raiseAboveBottomBar(node(), *view->Image_45);
     count_.bind({.slider = view->Slider_1, .minus = view->Button_Jian, .plus = view->Button_Jia},
                 {this, &Alliance_Shop_PopLogic::setNum});
 }
@@ -39,8 +35,7 @@ void Alliance_Shop_PopLogic::updateView(const AllianceGood& good) {
     view->Text_16->setText(std::string{l_cfg2profile->item_Item_Use.getItemName(itemId)});
     view->Text_58->setText(std::string{l_cfg2profile->item_Item_Use.getItemDesc(itemId)});
     const bool forAlliance = good.type == kAllianceTab;
-    view->Node_2->setVisible(!forAlliance);
-    view->Node_3->setVisible(forAlliance);
+    view->show(forAlliance ? Alliance_Shop_PopControl::Pay::Stock : Alliance_Shop_PopControl::Pay::Medals);
     unitPrice_ = unitPrice(rows.getSalePrice<Long>(good.shopBeanId));
     for (std::size_t k = 0; k < needs_.size(); ++k)
         needs_[k] = rows.numberAt<Long>(good.shopBeanId, "Supply_Need" + std::to_string(k + 1));

@@ -104,8 +104,7 @@ void Alliance_MineLogic::drawHitPoints(const WireBattleMarkStar& mark) {
 
 void Alliance_MineLogic::showActionLabel() {
     const bool reinforce = isOurAlly_ || isOurs_;
-    view->Text_zhengyuan->setVisible(reinforce);
-    view->Text_91->setVisible(!reinforce);
+    view->show(reinforce ? Alliance_MineControl::Action::Reinforce : Alliance_MineControl::Action::Attack);
 }
 
 void Alliance_MineLogic::onButton_zengyuanClick() {
