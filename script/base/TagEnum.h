@@ -34,6 +34,9 @@ enum class LayerTag {
 
 inline constexpr int kUiLayerTag = 999;
 
+/// Carried by the title of a pop-up, so that what is drawn over the screens, as a toast, can keep off it.
+inline constexpr int kTitleTag = 223;
+
 /// The game scene's layers from back to front, which is not the order of their numbers.
 inline constexpr std::array kGameLayers{
     LayerTag::bgTag,      LayerTag::topTag,       LayerTag::headTag,     LayerTag::leftTag,

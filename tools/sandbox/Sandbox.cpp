@@ -46,6 +46,7 @@ Sandbox::Sandbox(const Clock& clock, Options options, Features features)
       lists_(content_),
       game_(realm_, accounts_, options_.start) {
     realm_.skipTutorial = options_.skipTutorial;
+    realm_.raidMinutes = std::max(options_.raidMinutes, 0);
     load();
 }
 

@@ -17,6 +17,8 @@ struct Options {
     Start start = Start::New;
     /// Whether even a new role has the tutorial behind it.
     bool skipTutorial = false;
+    /// Minutes of peace before each raid that lands on a base; 0 keeps the raiders from landing.
+    int raidMinutes = 0;
 };
 
 /// Stands in for all of the game's servers. It knows no transport (see transport/), touches none of the
@@ -37,6 +39,8 @@ public:
 
     [[nodiscard]] GameServer& game() { return game_; }
     [[nodiscard]] AccountServer& accounts() { return accounts_; }
+    /// Lets raids land on bases at this pace from now on, or keeps them from landing with 0.
+    void setRaidMinutes(int minutes) { realm_.raidMinutes = std::max(minutes, 0); }
 
     /// The ports that the lists name. They are saved, since a client remembers its server's port.
     Ports ports;

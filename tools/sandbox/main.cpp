@@ -31,6 +31,9 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_flag_callback(
         "--veteran", [&] { arguments.options.start = Start::Veteran; },
         "Play each account's mid-game role in place of its new one");
+    app.add_option("--raids", arguments.options.raidMinutes,
+                   "Minutes of peace before each raid that lands on a base (default: 0, none lands)")
+        ->check(CLI::Range(0, 24 * 60));
     app.add_option("--content", arguments.options.content,
                    "The exported content (default: res, beside this program)")
         ->check(CLI::ExistingDirectory);

@@ -9,6 +9,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/component/tips/ToastPlace.h"
 #include "script/mvc/framework/Layers.h"
 #include "script/mvc/framework/control/BaseLogic.h"
 
@@ -30,6 +31,11 @@ void applyStyle(Image& strip, SHOWTYPE showType) {
     strip.setImage(up ? "image/panel/gonggaotiao_di_lan.png" : "image/panel/gonggaotiao_di_hong.png");
     strip.run(act::sequence(act::delay(kDriftDelay),
                             act::moveTo(kDrift, {screen.width / 2, up ? screen.height : -screen.height})));
+}
+
+void keepOffTitles(Node& toast, Size screen) {
+    const Rect place = toastPlace(screen, toast.size(), topPopupTitle());
+    toast.setPosition({place.x, place.top()});
 }
 
 void playNextMovement(Armature& effect, std::string_view completed) {
@@ -62,7 +68,9 @@ void QvTipsLabel::alert(std::string text, SHOWTYPE showType, Callback<void()> ca
     const Size screen = l_director->screenSize();
     toast.setTag(kToastTag);
     toast.setAnchor(anchors::kTopLeft);
-    toast.setPosition({(screen.width - toast.size().width) / 2, screen.height / 2 + 2 * toast.size().height});
+    keepOffTitles(toast, screen);
+    // The pop-up that the same tap opens may come a frame later, or pop in; the toast follows its title.
+    toast.every(0, [&toast, screen] { keepOffTitles(toast, screen); });
 
     if (auto* label = toast.find<Text>("label_text")) {
         label->setMaxWidth(toast.size().width - 2 * kTextMargin);

@@ -21,4 +21,30 @@ Node* findLayer(LayerTag tag) {
     return findLayer(l_director->runningScene(), tag);
 }
 
+namespace {
+
+Node* shownTitle(const Node& node) {
+    for (const auto& child : node.children()) {
+        if (!child->visible()) continue;
+        if (child->tag() == kTitleTag) return child.get();
+        if (Node* title = shownTitle(*child)) return title;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<Rect> topPopupTitle() {
+    for (const LayerTag tag : {LayerTag::windowTopTag, LayerTag::windowTag}) {
+        const Node* layer = findLayer(tag);
+        if (!layer || !layer->shown()) continue;
+        const auto screens = layer->children();
+        for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+            if (!(*screen)->visible()) continue;
+            if (const Node* title = shownTitle(**screen)) return title->sceneBounds();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace qf

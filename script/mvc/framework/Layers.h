@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/Geometry.h"
 #include "script/base/TagEnum.h"
 
 namespace qf {
@@ -14,5 +17,8 @@ class Node;
 
 /// The same in the running scene.
 [[nodiscard]] Node* findLayer(LayerTag tag);
+
+/// Where the title of the uppermost pop-up in view lies, in the running scene; none without such a pop-up.
+[[nodiscard]] std::optional<Rect> topPopupTitle();
 
 }  // namespace qf

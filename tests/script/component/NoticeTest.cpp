@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/component/tips/ToastPlace.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/home/model/LoadingView.h"
@@ -34,6 +35,34 @@ TEST_F(NoticeTest, AToastDriftsByItsStyleAndCallsBackWhenItHasGone) {
         wait(0.05);
         EXPECT_TRUE(calledBack);
     }
+}
+
+TEST_F(NoticeTest, AToastKeepsOffTheTitleOfAPopUpThatOpensWithIt) {
+    const auto openRewards = [] { l_QvTipsLabel->playRewardEffect({{.rtype = 4, .num = 136}}); };
+    const auto openDialog = [] { l_command->createModule(modules::AlertPanel, {.msg = "Underneath"}); };
+    for (const auto& [popUp, title, toastFirst] :
+         {std::tuple{std::function<void()>{openRewards}, "Receive/Text_title", false},
+          {openRewards, "Receive/Text_title", true},
+          {openDialog, "AlertPanel/Text_18", true}}) {
+        if (!toastFirst) popUp();
+        l_QvTipsLabel->alert("Rewards claimed.", SHOWTYPE::UP);
+        if (toastFirst) popUp();
+        // From the end of a dialog's pop-in to the end of the toast.
+        for (const double moment : {0.4, 1.0}) {
+            wait(moment);
+            ASSERT_TRUE(shown(title) && shown("tips/image_bg")) << title;
+            EXPECT_FALSE(shown("tips/image_bg")->sceneBounds().intersects(shown(title)->sceneBounds()))
+                << title << " at " << moment;
+        }
+        shot(test::galleryFile(toastFirst ? "toast-over-popup.png" : "toast-over-rewards.png"));
+        wait(3);
+        tap(Vec2{5, 5});
+        if (shown("button_cancel")) tap("button_cancel");
+        settle();
+    }
+    // With no room above a title at the top of the screen, the toast goes under it.
+    const Rect under = toastPlace({640, 960}, {640, 64}, Rect{0, 560, 640, 390});
+    EXPECT_EQ(under.top(), 560 - kToastTitleGap);
 }
 
 TEST_F(NoticeTest, TheFinishedEffectPlaysThroughAndRemovesItself) {

@@ -3,9 +3,13 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "script/base/enum/Enum_Army.h"
+#include "script/base/enum/Enum_Build.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
 #include "tests/support/SandboxClient.h"
@@ -16,8 +20,13 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Battle.h"
+#include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/City.h"
+#include "tools/sandbox/handlers/Gathering.h"
+#include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
+#include "tools/sandbox/handlers/Scouting.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -89,6 +98,21 @@ protected:
         return home ? home->details<MarchDetails>() : MarchDetails{};
     }
     [[nodiscard]] Long ships() { return fleetSide(player, fleet()).ships(); }
+    [[nodiscard]] const WireMail* newest(MailTemplate kind) {
+        return findBy(player.state<MailState>().mails, &WireMail::mailBeanId, toInt(kind));
+    }
+    [[nodiscard]] WireHero& hero() {
+        return *findBy(player.state<HeroesState>().heroes, &WireHero::id, fleet().heroId);
+    }
+    /// Sends the first fleet against the star, and returns its march after the battle there.
+    MarchDetails attack(const WireStar& star) {
+        client.send(CG_GOBATTLE, {fleet().id, star.starId, "{}"});
+        EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "1");
+        pass(marchOf(fleet().id)->endtime - player.now() + kSecond);
+        QueueSlot* after = marchOf(fleet().id);
+        return after ? after->details<MarchDetails>() : MarchDetails{};
+    }
+    void attackAndCheck(StarType type);
     [[nodiscard]] int unreadCount() {
         return static_cast<int>(std::ranges::count(player.state<MailState>().mails, 0, &WireMail::isRead));
     }
@@ -154,6 +178,239 @@ TEST_F(SandboxBattle, AFleetOfNoShipsLosesAndABossKeepsWhatItHasLeft) {
     ASSERT_TRUE(star.has_value());
     EXPECT_EQ(star->starType, toInt(StarType::Monster));
     EXPECT_GT(remainingShips(changeOf(player, starIdAt(kHomeGalaxy, 13)).bossArmy), 0);
+}
+
+/// A star of the galaxy that another player holds, of a kind, whom the veteran may attack.
+std::optional<WireStar> enemyStar(Player& player, StarType type) {
+    std::vector<WireStar> stars;
+    for (const int galaxyId : {kHomeGalaxy, kHomeGalaxy + 1, kHomeGalaxy - 1, kHomeGalaxy + 100})
+        std::ranges::move(starsOf(player, galaxyId), std::back_inserter(stars));
+    for (const WireStar& star : stars) {
+        const auto owner = nlohmann::json::parse(star.param, nullptr, false);
+        if (star.starType != toInt(type) || !owner.is_object() || !owner.contains("roleId")) continue;
+        if (owner["roleId"] == player.identity.roleId || owner.value("leagueId", Long{0}) == 801) continue;
+        if (owner.value("protectBuff", 0) != 0) continue;
+        return star;
+    }
+    return std::nullopt;
+}
+
+TEST_F(SandboxBattle, ScoutsReportWhatTheyFoundAsMuchAsTheRadarReveals) {
+    const auto star = findStar(player, starIdAt(kHomeGalaxy, 16));
+    ASSERT_TRUE(star.has_value());
+    const ScoutedBase base = scoutedBase(player, *star);
+    EXPECT_EQ(base.owner, "Corvin Hale");
+    EXPECT_EQ(base.held.size(), 4U);
+    ASSERT_FALSE(base.fleets.empty());
+
+    client.send(CG_DETECTSTAR, {star->starId});
+    EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "1");
+    pass(kHour);
+    const WireMail* found = newest(MailTemplate::Scout);
+    ASSERT_NE(found, nullptr);
+    const WireMail& mail = *found;
+    EXPECT_EQ(getMailTabType(mail.mailType), toInt(kReportTab));
+    EXPECT_EQ(mail.title, R"({"title":"Corvin Hale,50,15"})");
+    EXPECT_EQ(mail.context, scoutReportText(base, 10));
+    EXPECT_EQ(
+        client.last(GC_NEWMAILNUMS).mailNumList.at(2).mNum,
+        static_cast<int>(std::ranges::count_if(player.state<MailState>().mails, [](const WireMail& each) {
+            return each.isRead == 0 && getMailTabType(each.mailType) == toInt(kReportTab);
+        })));
+
+    // The fields agree: as many flagships as fleets, and a group of ships, a level and a skill for each.
+    const auto fields = StringUtil::split(mail.context, ',');
+    ASSERT_GE(fields.size(), 12U);
+    EXPECT_EQ(fields[2], std::to_string(base.fleets.size()));
+    for (const std::size_t field : {6U, 8U, 9U, 11U})
+        EXPECT_EQ(StringUtil::split(fields[field], field == 6 ? '|' : ';').size(), base.fleets.size())
+            << field;
+    EXPECT_EQ(StringUtil::split(fields[10], '|').size(), base.fleets.size());
+    for (const auto& held : base.held)
+        EXPECT_NE(fields[0].find(fmt::format("{}|{}", held.rtype, held.amount)), std::string::npos);
+
+    // A weaker radar counts the fleets, and names neither their ships nor their flagships' levels.
+    const auto field = [](const std::string& text, std::size_t n) {
+        const auto pieces = StringUtil::split(text, ',');
+        return n <= pieces.size() ? pieces[n - 1] : std::string{};
+    };
+    const std::string counted = scoutReportText(base, kRadarSeesFleets - 1);
+    EXPECT_EQ(field(counted, 3), std::to_string(base.fleets.size()));
+    for (const std::size_t unseen : {7U, 9U, 10U, 11U, 12U})
+        EXPECT_EQ(field(counted, unseen), "") << unseen;
+    const std::string named = scoutReportText(base, kRadarSeesCaptains - 1);
+    for (const std::size_t seen : {7U, 9U, 10U})
+        EXPECT_NE(field(named, seen), "") << seen;
+    for (const std::size_t unseen : {11U, 12U})
+        EXPECT_EQ(field(named, unseen), "") << unseen;
+}
+
+TEST_F(SandboxBattle, AGatheringFleetBringsItsHoldsHomeWithAReport) {
+    const auto star = findStar(player, starIdAt(kHomeGalaxy, 3));
+    ASSERT_TRUE(star.has_value());
+    ASSERT_EQ(star->starType, toInt(StarType::Mine));
+    const Long holds = holdsOf(player, fleet().id);
+    ASSERT_GT(holds, 0);
+    const auto member = kResources.at(static_cast<std::size_t>(star->resType - 1));
+    client.send(CG_GOBATTLE, {fleet().id, star->starId, "{}"});
+    pass(marchOf(fleet().id)->endtime - player.now() + kSecond);
+    EXPECT_EQ(fleet().flag, toInt(ArmyStateType::Collection));
+    pass(marchOf(fleet().id)->endtime - player.now() + kSecond);
+    const MarchDetails back = marchOf(fleet().id)->details<MarchDetails>();
+    EXPECT_EQ(back.armyStatus, "RETURN");
+    EXPECT_EQ(back.cargo.*member, holds);
+    // Landing credits the holds, beside what the base's mines may pay by the minute meanwhile.
+    pass(marchOf(fleet().id)->endtime - player.now() - 1);
+    const Long before = player.state<Wallet>().*member;
+    pass(2 * kSecond);
+    const Long credited = player.state<Wallet>().*member - before;
+    EXPECT_GE(credited, holds);
+    EXPECT_LE(static_cast<double>(credited),
+              static_cast<double>(holds) + hourlyYield(player, star->resType) / 60 + 1);
+
+    const WireMail& mail = player.state<MailState>().mails.front();
+    ASSERT_EQ(mail.mailBeanId, toInt(MailTemplate::StarResources));
+    EXPECT_EQ(mail.title, fmt::format("{},{}", holds, star->resType));
+    const auto context = nlohmann::json::parse(mail.context);
+    EXPECT_EQ(context["resources"], fmt::format("{},0,{}", star->resType + kMailResourceOffset, holds));
+    EXPECT_EQ(context["title"], "X:50 Y:15");
+}
+
+TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
+    const auto star = findStar(player, starIdAt(kHomeGalaxy, 3));
+    ASSERT_TRUE(star.has_value());
+    const auto member = kResources.at(static_cast<std::size_t>(star->resType - 1));
+    client.send(CG_GOBATTLE, {fleet().id, star->starId, "{}"});
+    pass(marchOf(fleet().id)->endtime - player.now() + kSecond);
+    QueueSlot* stay = marchOf(fleet().id);
+    ASSERT_NE(stay, nullptr);
+    pass((stay->endtime - stay->starttime) / 2);
+    const Long before = player.state<Wallet>().*member;
+    client.send(CG_CANCEL_QUEUE, {stay->id, 2});
+    const Long brought = player.state<Wallet>().*member - before;
+    EXPECT_GT(brought, holdsOf(player, fleet().id) / 3);
+    EXPECT_LT(brought, holdsOf(player, fleet().id) * 2 / 3);
+    EXPECT_EQ(player.state<MailState>().mails.front().mailBeanId, toInt(MailTemplate::StarResources));
+}
+
+/// An attack on another player's star says one outcome in its mail, its report and its losses, and brings
+/// what a win gives: a base's plunder, or a mine to gather at.
+void SandboxBattle::attackAndCheck(StarType type) {
+    const auto star = enemyStar(player, type);
+    ASSERT_TRUE(star.has_value()) << toInt(type);
+    const Long before = ships();
+    const MarchDetails march = attack(*star);
+    const WireMail& mail = player.state<MailState>().mails.front();
+    ASSERT_EQ(mail.mailBeanId, toInt(MailTemplate::Battle)) << toInt(type);
+    const auto json = nlohmann::json::parse(StringUtil::split(mail.context, '|').at(1));
+    const int result = json["battleResult"];
+    const bool limit = json["reachLimit"] == 1;
+    const auto report = sandbox.get("/report/" + std::string{json["reportUrl"]});
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(march.reportKey, json["reportUrl"]);
+    if (result == 1) {
+        EXPECT_FALSE(limit);
+        EXPECT_GT(ships(), 0);
+        if (type == StarType::Mine) {
+            EXPECT_EQ(march.armyStatus, "COLLECTION");
+        } else {
+            EXPECT_GT(march.cargo.resourceA, 0);
+            EXPECT_NE(report->find(fmt::format("|4,0,{}", march.cargo.resourceA)), std::string::npos);
+        }
+    } else {
+        EXPECT_EQ(march.armyStatus, "RETURN");
+        EXPECT_EQ(limit, result == 0);
+        EXPECT_EQ(ships() == 0, result == 2);
+        EXPECT_EQ(march.cargo.resourceA, 0);
+    }
+    EXPECT_LT(ships(), before);
+}
+
+TEST_F(SandboxBattle, AnAttackOnABaseSaysOneOutcome) {
+    attackAndCheck(StarType::Earth);
+}
+
+TEST_F(SandboxBattle, AnAttackOnAWorkedMineSaysOneOutcome) {
+    attackAndCheck(StarType::Mine);
+}
+
+TEST_F(SandboxBattle, APlunderTakesOnlyWhatLiesAboveTheProtectedAmountAsTheHoldsAllow) {
+    ScoutedBase base{.held = {{4, 10'000}, {5, 2'000}, {6, 6'000}}, .protectedAmount = 4'000};
+    const std::vector<std::tuple<Long, Long, Long, Long>> cases{
+        // holds, then crystal, titanium and energy taken
+        {100'000, 6'000, 0, 2'000},
+        {4'000, 3'000, 0, 1'000},
+        {0, 0, 0, 0},
+    };
+    for (const auto& [holds, a, b, c] : cases) {
+        const Goods loot = plunder(base, holds);
+        EXPECT_EQ(loot.resourceA, a) << holds;
+        EXPECT_EQ(loot.resourceB, b) << holds;
+        EXPECT_EQ(loot.resourceC, c) << holds;
+    }
+}
+
+TEST_F(SandboxBattle, TheSeededBattleMailsSayOneOutcomeEach) {
+    for (const WireMail& mail : player.state<MailState>().mails) {
+        if (mail.mailBeanId < 16 || mail.mailBeanId > 19) continue;
+        const auto json = nlohmann::json::parse(StringUtil::split(mail.context, '|').at(1));
+        const bool won = json["battleResult"] == 1;
+        EXPECT_FALSE(won && json["reachLimit"] == 1) << mail.title;
+        if (mail.mailBeanId == 18 || mail.mailBeanId == 19) {
+            EXPECT_EQ(won, mail.mailBeanId == 18) << mail.title;
+        }
+    }
+}
+
+TEST_F(SandboxBattle, ARaidThatLandsIsWarnedOfFoughtAtHomeAndReportedFromTheDefendersSide) {
+    const auto count = [&](MailTemplate kind) {
+        return std::ranges::count(player.state<MailState>().mails, toInt(kind), &WireMail::mailBeanId);
+    };
+    const auto warnings = count(MailTemplate::AttackWarning);
+    const auto defences = count(MailTemplate::BattleBack);
+    // Off, as in the journeys: the raider comes and goes, and nothing lands.
+    pass(2 * kHour);
+    EXPECT_EQ(count(MailTemplate::AttackWarning), warnings);
+    EXPECT_EQ(count(MailTemplate::BattleBack), defences);
+
+    sandbox.setRaidMinutes(20);
+    pass(25 * kMinute);
+    ASSERT_EQ(count(MailTemplate::AttackWarning), warnings + 1);
+    const WireMail& warning = *newest(MailTemplate::AttackWarning);
+    EXPECT_TRUE(warning.context.starts_with("ASH|Corvin Hale|50|15,")) << warning.context;
+    const Long arrival = std::stoll(StringUtil::split(warning.context, ',').at(1));
+    ASSERT_GT(arrival, player.now());
+
+    const Long home = ships();
+    pass(arrival - player.now() - 1);
+    const Goods before = player.state<Wallet>();
+    pass(2 * kSecond);
+    ASSERT_EQ(count(MailTemplate::BattleBack), defences + 1);
+    const WireMail& mail = *newest(MailTemplate::BattleBack);
+    EXPECT_TRUE(mail.title.starts_with("Corvin Hale|50,15,7,ASH")) << mail.title;
+    const auto pieces = StringUtil::split(mail.context, '|');
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0], "2");
+    const auto json = nlohmann::json::parse(pieces[1]);
+    const auto report = sandbox.get("/report/" + std::string{json["reportUrl"]});
+    ASSERT_TRUE(report.has_value());
+    const std::string taken = StringUtil::split(*report, '|').at(1);
+    const Long lost = before.resourceA - player.state<Wallet>().resourceA;
+    if (json["battleResult"] == 1) {
+        EXPECT_EQ(taken, "");
+        EXPECT_LE(lost, 0);
+    } else {
+        EXPECT_LT(ships(), home);
+    }
+    if (!taken.empty()) {
+        // The report lists what was taken, within what the command centre's level protects.
+        const auto crystal = StringUtil::split(StringUtil::split(taken, ';').at(0), ',');
+        ASSERT_EQ(crystal.at(0), "4");
+        const Long amount = std::stoll(crystal.at(2));
+        EXPECT_GE(amount, lost);
+        EXPECT_LE(amount, lost + static_cast<Long>(hourlyYield(player, 1) / 60) + 1);
+        EXPECT_LE(amount, before.resourceA - kProtectedPerLevel * 11);
+    }
 }
 
 }  // namespace

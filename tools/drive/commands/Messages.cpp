@@ -59,6 +59,13 @@ void link(Player& player, Arguments& arguments, Results&) {
     }
 }
 
+/// Raids land on the base after this many minutes of peace; 0 keeps them from landing.
+void raids(Player& player, Arguments& arguments, Results&) {
+    const double minutes = arguments.number();
+    if (minutes < 0 || minutes > 24 * 60) fail("raids come after 0 to 1440 minutes of peace");
+    sandboxStage(player).sandbox()->setRaidMinutes(static_cast<int>(minutes));
+}
+
 }  // namespace
 
 Stage& sandboxStage(Player& player) {
@@ -67,7 +74,7 @@ Stage& sandboxStage(Player& player) {
 }
 
 Commands messageCommands() {
-    return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}};
+    return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}, {"raids", raids}};
 }
 
 }  // namespace qf::drive

@@ -22,6 +22,8 @@ public:
     /// Always the same seed, so that a journey repeats.
     const std::unique_ptr<Random> random = makeSeededRandom(1);
     bool skipTutorial = false;
+    /// Minutes of peace before each raid that lands on a base; 0 keeps the raiders from landing.
+    int raidMinutes = 0;
 
     std::list<Player> players;
     /// Above every sheet's row keys and every neighbour's id.

@@ -27,6 +27,8 @@ constexpr double kClearLead = 1.5;
 constexpr double kUndecidedShare = 0.2;
 /// What an undecided battle costs each side in a round: one ship in this many.
 constexpr Long kUndecidedToll = 8;
+/// A report's reward type of a resource is its `resType` and this.
+constexpr int kRewardOfResource = 3;
 /// The kind of a report's reward row that holds an item.
 constexpr int kItemReward = 13;
 
@@ -176,6 +178,26 @@ Side groupSide(Player& player, int groupId) {
     return side;
 }
 
+Side designsSide(Player& player, Long heroTemplate, std::span<const std::pair<Long, Long>> ships) {
+    const auto& designs = player.sheets.ship_Parts_Ship_Templet;
+    Side side;
+    side.hero = heroTemplate;
+    if (heroTemplate != 0) side.power = player.sheets.hero_Hero.getCombatPower(heroTemplate);
+    for (const auto& [design, count] : ships) {
+        if (count <= 0) continue;
+        if (Side::Stack* same = findBy(side.stacks, &Side::Stack::templateId, design)) {
+            same->num += count;
+            continue;
+        }
+        const std::string name{designs.getTemplateName(design)};
+        side.stacks.push_back({.name = name.empty() ? fmt::format("Wing {}", side.stacks.size() + 1) : name,
+                               .templateId = design,
+                               .num = count,
+                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
+    }
+    return side;
+}
+
 std::string fightRounds(Side& attacker, const SideName& from, Side& defender, const SideName& at,
                         BattleOutcome outcome, const Goods& loot, std::span<const int> weapons) {
     const Fate attackerFate = outcome == BattleOutcome::Won    ? Fate::Holds
@@ -187,7 +209,7 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
     std::string text =
         fmt::format("{}@,{},{},{},{};{}@,{},{},{},{}|", armyText(attacker), from.name, from.galaxyX,
                     from.galaxyY, from.posZ, armyText(defender), at.name, at.galaxyX, at.galaxyY, at.posZ);
-    std::string rewards;
+    std::string rewards = resourceRows(loot);
     for (const auto& item : loot.items)
         rewards += fmt::format("{}{},{},{}", rewards.empty() ? "" : ";", kItemReward, item.itemId, item.num);
     text += rewards;
@@ -198,6 +220,17 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
                             losses(defender, defenderFate, round));
     }
     return text;
+}
+
+std::string resourceRows(const Goods& goods) {
+    std::string rows;
+    for (std::size_t i = 0; i < kResources.size(); ++i) {
+        const Long amount = goods.*kResources[i];
+        if (amount <= 0) continue;
+        rows += fmt::format("{}{},0,{}", rows.empty() ? "" : ";", static_cast<int>(i) + 1 + kRewardOfResource,
+                            amount);
+    }
+    return rows;
 }
 
 std::string keepReport(Player& player, std::string text) {

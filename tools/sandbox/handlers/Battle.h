@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/network/server2client/Army.h"
@@ -39,6 +40,10 @@ struct Side {
 /// A monster group as the rules start it.
 [[nodiscard]] Side groupSide(Player& player, int groupId);
 
+/// A flagship of the template, if any, and ships of the designs of the rules, as template and count.
+[[nodiscard]] Side designsSide(Player& player, Long heroTemplate,
+                               std::span<const std::pair<Long, Long>> ships);
+
 /// Where a side fights from, as the report's header names it.
 struct SideName {
     std::string name;
@@ -54,10 +59,13 @@ inline constexpr std::array kMailWeapons{1, 2, 3, 4};
 
 /// Writes the report of three rounds and takes each side's losses from its stacks: a beaten side loses all
 /// by the last round, the other a few ships in the first, and an undecided battle costs both a share. The
-/// loot, if any, is the report's row of rewards, an item a row.
+/// loot, if any, is the report's row of rewards, a resource or an item a row.
 [[nodiscard]] std::string fightRounds(Side& attacker, const SideName& from, Side& defender,
                                       const SideName& at, BattleOutcome outcome, const Goods& loot = {},
                                       std::span<const int> weapons = kReplayWeapons);
+
+/// A report's resources piece: a row for each resource of the goods, "type,0,amount", joined by ";".
+[[nodiscard]] std::string resourceRows(const Goods& goods);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);

@@ -224,7 +224,7 @@ std::vector<WireMail> veteranReports(Player& player) {
     std::vector<WireMail> reports{
         report(player, 16, 20 * kMinute, raider + ",51,15,16,ASH", battle(1, 1, false, "battle/7001")),
         report(player, 17, 3 * kHour, "Sable Kesh|52,15,7,ASH", battle(2, 0, false, "battle/7001")),
-        report(player, 18, 5 * kHour, "Raiders,49,15,51", battle(1, 1, true, "battle/7002")),
+        report(player, 19, 5 * kHour, "Raiders,49,15,51", battle(1, 0, true, "battle/7002")),
         report(player, 19, 7 * kHour, "Raiders,48,14,62", battle(0, 2, false, "battle/lost")),
         report(player, 41, 9 * kHour, "",
                fmt::format("ASH|{}|51|15,{},3,2,1,20101|20102|20103,40|25,1|3", raider, arrival)),
@@ -282,7 +282,7 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
          "|3=[2:6]4100;Frigate=1,Corvette=3;;0;Raider Gunboat=2;"},
         {"/report/battle/7002",
          "9011,5000#[]@LNT,Aster Vane,50,15,7;0,0#[]@,Raiders,49,15,3"
-         "|4,0,2500;11,0,300"
+         "|"
          "|1=[1:5]1500;;;1=[5:1]900;Drone=3;"
          "|1=[1:5]1400;Frigate=1;;1=[5:1]800;Drone=2;"
          "|0;;;0;;"},

@@ -9,6 +9,7 @@
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Gathering.h"
 
 namespace qf::sandbox {
 namespace {
@@ -64,6 +65,13 @@ struct MarchesState {
 void arriveHome(Player& player, const MarchDetails& march) {
     setFleetState(player, march.armyId, ArmyStateType::Free);
     grant(player, march.cargo);
+    reportGathered(player, march);
+}
+
+/// The share of a stay at a mine that has passed.
+double shareSpent(Player& player, const QueueSlot& slot) {
+    const Long length = slot.endtime - slot.starttime;
+    return length > 0 ? static_cast<double>(player.now() - slot.starttime) / static_cast<double>(length) : 1;
 }
 
 /// A fleet on its way home flies a march of its own, which the routes and the fleet's menu count down.
@@ -83,6 +91,7 @@ void turnBack(Player& player, const MarchDetails& march) {
 void arrive(Player& player, const MarchDetails& march) {
     MarchDetails journey = march;
     if (journey.armyStatus == "DEPARTURE" && arriveAtGoal(player, journey)) return;
+    if (journey.armyStatus == "COLLECTION") loadGathered(player, journey, 1);
     turnBack(player, journey);
 }
 
@@ -95,7 +104,8 @@ QueueSlot* runningMarch(Player& player, Long queueId) {
 MarchResult recall(Player& player, const CancelQueueMessage& request) {
     QueueSlot* march = runningMarch(player, request.queueId);
     if (!march) return MarchResult::NoSuchMarch;
-    const auto details = march->details<MarchDetails>();
+    auto details = march->details<MarchDetails>();
+    if (details.armyStatus == "COLLECTION") loadGathered(player, details, shareSpent(player, *march));
     if (request.optType == kRecallNow) {
         const bool priced = details.armyStatus == "DEPARTURE" || details.armyStatus == "REINFORCE";
         if (priced && !pay(player, {.gold = kRecallNowPrice})) return MarchResult::TooPoor;

@@ -17,7 +17,9 @@ struct MarchDetails {
     Goods cargo;
     /// The report of its battle at the goal, if it fought one.
     std::string reportKey;
-    WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ, cargo, reportKey)
+    /// The `resType` of what it gathered at a mine; 0 if it gathered nothing.
+    int gathered{};
+    WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ, cargo, reportKey, gathered)
 };
 
 /// What a fleet does when it reaches its goal. True when it stays there on a job of its own, such as

@@ -23,11 +23,13 @@
 #include "tools/sandbox/handlers/Buff.h"
 #include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Contest.h"
+#include "tools/sandbox/handlers/Gathering.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Mission.h"
+#include "tools/sandbox/handlers/Scouting.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -128,6 +130,20 @@ void setFlag(Player& player, Long armyId, ArmyStateType flag) {
     player.push(GC_ARMY_UPDATE, {*army});
 }
 
+/// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
+std::string attackersMail(BattleOutcome outcome, std::string_view key) {
+    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
+    return battleMailText(1, result, outcome == BattleOutcome::Undecided, key);
+}
+
+/// The fleet keeps what is left of its side after a battle.
+void keepSurvivors(Player& player, WireArmy& army, const Side& side) {
+    std::vector<FleetStack> left;
+    for (const auto& stack : side.stacks)
+        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
+    keepShips(player, army, left);
+}
+
 /// The boss's ships as a side, with what it has left.
 Side bossSide(Player& player, int groupId, const std::string& left) {
     Side side = groupSide(player, groupId);
@@ -174,15 +190,13 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
                      march.posY, march.posZ},
                     outcome, loot, kMailWeapons);
     march.reportKey = keepReport(player, text);
-    const int result = outcome == BattleOutcome::Won ? 1 : outcome == BattleOutcome::Lost ? 2 : 0;
-    deliverReport(player, toInt(MailTemplate::Monster),
+    // A won fight has the raiders' report of a win, any other the one of their holding their ground.
+    deliverReport(player,
+                  toInt(outcome == BattleOutcome::Won ? MailTemplate::Monster : MailTemplate::MonsterBack),
                   fmt::format("{},{},{},{}", player.sheets.monster_Monster_Group.getMonsterName(groupId),
                               march.posX, march.posY, groupId),
-                  battleMailText(1, result, outcome == BattleOutcome::Undecided, march.reportKey));
-    std::vector<FleetStack> left;
-    for (const auto& stack : fleet.stacks)
-        left.push_back({std::to_string(stack.templateId), static_cast<int>(stack.num)});
-    keepShips(player, *army, left);
+                  attackersMail(outcome, march.reportKey));
+    keepSurvivors(player, *army, fleet);
     if (boss) change.bossArmy = bossArmyOf(raiders);
     if (outcome != BattleOutcome::Won) return;
     *open = "0";
@@ -193,6 +207,60 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
         joined += (joined.empty() ? "" : ";") + each;
     change.monsterState = joined;
     march.cargo = loot;
+}
+
+// Battles against other players' fleets, at the mines they work and at their bases.
+
+/// Who holds the star, if it is another player who is not of the player's alliance and not shielded.
+std::optional<nlohmann::json> enemyHolder(Player& player, const WireStar& star) {
+    auto owner = nlohmann::json::parse(star.param, nullptr, false);
+    if (!owner.is_object() || !owner.contains("roleId") || owner["roleId"] == player.identity.roleId)
+        return std::nullopt;
+    const auto& league = player.state<LeagueState>();
+    if (league.isMember() && owner.value("leagueId", Long{0}) == league.info.leagueId) return std::nullopt;
+    if (owner.value("protectBuff", 0) != 0) return std::nullopt;
+    return owner;
+}
+
+/// The fleet fights the fleets that hold the star, and files the attack's report. A won attack on a base
+/// brings its plunder home.
+BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::json& owner,
+                          MarchDetails& march) {
+    WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, march.armyId);
+    if (!army) return BattleOutcome::Lost;
+    const ScoutedBase base = scoutedBase(player, star);
+    Side defenders;
+    for (const ScoutedFleet& each : base.fleets) {
+        const Side one = designsSide(player, each.heroTemplate, each.ships);
+        if (defenders.hero == 0) defenders.hero = one.hero;
+        defenders.power += one.power;
+        for (const auto& stack : one.stacks) {
+            if (Side::Stack* same = findBy(defenders.stacks, &Side::Stack::templateId, stack.templateId))
+                same->num += stack.num;
+            else
+                defenders.stacks.push_back(stack);
+        }
+    }
+    Side fleet = fleetSide(player, *army);
+    const auto outcome = battleOutcome(fleet.strength(), defenders.strength(), player.random().fraction());
+    const bool atBase = StarType{star.starType} == StarType::Earth;
+    const Goods loot =
+        outcome == BattleOutcome::Won && atBase ? plunder(base, holdsOf(player, army->id)) : Goods{};
+    const auto& home = player.state<CityState>();
+    const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);
+    const std::string tag = owner.value("leagueShort", std::string{});
+    const std::string name = owner.value("roleName", std::string{});
+    const std::string text =
+        fightRounds(fleet, {player.identity.roleName, homeXY.x, homeXY.y, home.posZ}, defenders,
+                    {name, march.posX, march.posY, march.posZ}, outcome, loot, kMailWeapons);
+    march.reportKey = keepReport(player, text);
+    deliverReport(
+        player, toInt(MailTemplate::Battle),
+        fmt::format("{}|{},{},{},{}", name, march.posX, march.posY, march.posZ, tag.empty() ? name : tag),
+        attackersMail(outcome, march.reportKey));
+    keepSurvivors(player, *army, fleet);
+    march.cargo = loot;
+    return outcome;
 }
 
 }  // namespace
@@ -214,8 +282,16 @@ bool arriveAtGoal(Player& player, MarchDetails& march) {
         fight(player, *star, march);
         return false;
     }
-    if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine)
+    const auto enemy = enemyHolder(player, *star);
+    if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine) {
+        // A mine that another player works is taken first; only a won one is gathered.
+        if (enemy && fightHolder(player, *star, *enemy, march) != BattleOutcome::Won) return false;
         return stay("COLLECTION", ArmyStateType::Collection, kGatherSeconds);
+    }
+    if (type == StarType::Earth && enemy) {
+        fightHolder(player, *star, *enemy, march);
+        return false;
+    }
     if (type == StarType::Beacon) return stay("STATION", ArmyStateType::Stationed, kStaySeconds);
     const bool territory = type == StarType::MainGalaxy || type == StarType::DefenseTower;
     if (territory && heldByOwnAlliance(player, *star))

@@ -89,9 +89,8 @@ void HomeBottomLogic::setView() {
     const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
     l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
 
-    // The world's overviews build the bar anew, and then only the caption knows where the player is.
-    setMainLook(Place::City);
-    nameDestination(isOpen(modules::World));
+    // The world's overviews build the bar anew, and a new scene may open the map before the bar.
+    showPlace(isOpen(modules::World) ? Place::World : Place::City);
     upHelpCount();
     l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
 }
@@ -182,7 +181,7 @@ void HomeBottomLogic::showChatLine(const WireChatLine& line, Color senderColor) 
     view->noticeText->setX(sender.position().x + sender.size().width);
 }
 
-void HomeBottomLogic::setMainLook(Place place) {
+void HomeBottomLogic::showPlace(Place place) {
     if (place == Place::City) {
         view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_15.png",
                                  "image/panel/zhujiemianxiabu_anniu_16.png");
@@ -190,16 +189,15 @@ void HomeBottomLogic::setMainLook(Place place) {
         view->mainbtn->setImages("image/panel/zhujiemianxiabu_anniu_1.png",
                                  "image/panel/zhujiemianxiabu_anniu_7.png");
     }
+    view->Text_main->setText(
+        l_lang->getClientText(place == Place::World ? "HOME_TO_BASE" : "HOME_TO_GALAXY"));
 }
 
-void HomeBottomLogic::nameDestination(bool inWorld) {
-    view->Text_main->setText(l_lang->getClientText(inWorld ? "HOME_TO_BASE" : "HOME_TO_GALAXY"));
-}
-
-/// The main button is not the only way in and out: the radar leads to the map, and the own planet back.
+/// The main button is not the only way in and out: the radar leads to the map, and the own planet back. A
+/// scene that is laid out anew, or comes back from a battle, opens its map before the old scene's map has
+/// gone, whose closing then says nothing of where the player is.
 void HomeBottomLogic::onWorldOpen(bool open) {
-    setMainLook(open ? Place::World : Place::City);
-    nameDestination(open);
+    showPlace(open || isOpen(modules::World) ? Place::World : Place::City);
 }
 
 void HomeBottomLogic::onMainbtnClick() {
@@ -210,7 +208,6 @@ void HomeBottomLogic::onMainbtnClick() {
     } else {
         leaveWorld();
     }
-    setMainLook(Place::City);
 }
 
 void HomeBottomLogic::onTaskbtnClick() {

@@ -32,8 +32,7 @@ private:
     /// Where the player is. The main button shows the other place, to which it leads.
     enum class Place { City, World };
 
-    void setMainLook(Place place);
-    void nameDestination(bool inWorld);
+    void showPlace(Place place);
     void onWorldOpen(bool open);
     void schedulePoll();
     void setNewMailCount(const NewMailTipsBackMessage& message);

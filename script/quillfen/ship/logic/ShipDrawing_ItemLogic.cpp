@@ -48,14 +48,20 @@ void ShipDrawing_ItemLogic::unfold() {
     strip->setPosition({0, 0});
     strip_ = strip.get();
     node().addChild(std::move(strip));
-    view->Image_7->setY(height);
     node().setHeight(view->Image_7->size().height + height);
+    placeCardAbove(height);
 }
 
 void ShipDrawing_ItemLogic::fold() {
     strip_->remove();
-    view->Image_7->setY(0);
     node().setHeight(view->Image_7->size().height);
+    placeCardAbove(0);
+}
+
+/// The card stands on the strip, and fills the row above it.
+void ShipDrawing_ItemLogic::placeCardAbove(double bottom) {
+    Node& card = *view->Image_7;
+    card.setY(bottom + card.anchor().y * card.size().height);
 }
 
 }  // namespace qf

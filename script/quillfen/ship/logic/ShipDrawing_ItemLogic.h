@@ -21,6 +21,7 @@ public:
 private:
     void unfold();
     void fold();
+    void placeCardAbove(double bottom);
 
     OfficeRow row_;
     Weak<Node> strip_;

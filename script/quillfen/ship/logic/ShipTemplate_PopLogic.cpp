@@ -17,6 +17,7 @@
 #include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 #include "script/network/client2server/Ship.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/ship/logic/ShipTemplate_ItemLogic.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 #include "script/quillfen/ship/model/Replacement.h"
@@ -124,8 +125,9 @@ void ShipTemplate_PopLogic::updateInfo() {
         const std::size_t lower = 2 * block;
         markers[lower]->setVisible(mine < theirs);
         markers[lower + 1]->setVisible(mine > theirs);
-        if (mine < theirs) differences[lower]->setText(numberText(theirs - mine));
-        if (mine > theirs) differences[lower + 1]->setText(numberText(mine - theirs));
+        // The waiting design's gain or loss, signed, so that it does not read as a value of its own.
+        if (mine < theirs) differences[lower]->setText("+" + numberText(theirs - mine));
+        if (mine > theirs) differences[lower + 1]->setText("-" + numberText(mine - theirs));
     }
 }
 
@@ -149,15 +151,14 @@ void ShipTemplate_PopLogic::onButton_confirmClick() {
         return;
     }
     ask(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = design->id, .newId = waiting_.id},
-        &ShipTemplate_PopLogic::onAddResult);
+        &ShipTemplate_PopLogic::onAddResult, &ShipTemplate_PopLogic::onRefused);
 }
 
-void ShipTemplate_PopLogic::onAddResult(const CommonResultMsgMessage& answer) {
-    if (!answer.is(ReplaceResult::Replaced)) {
-        l_QvTipsLabel->alert(l_lang->getClientText("ACTIVE_SOLDIER_TEMPLATE_RESULT_" + answer.result),
-                             SHOWTYPE::DOWN);
-        return;
-    }
+void ShipTemplate_PopLogic::onRefused(const Refusal& refusal) {
+    toastRefusal("ACTIVE_SOLDIER_TEMPLATE_RESULT_", refusal);
+}
+
+void ShipTemplate_PopLogic::onAddResult() {
     if (auto* production = l_command->getLogic<Ship_ProductionLogic>(modules::Ship_Production)) {
         if (const TemplateRecord* design = chosen()) {
             YardDesign shown;

@@ -24,7 +24,8 @@ public:
 
 private:
     void updateInfo();
-    void onAddResult(const CommonResultMsgMessage& answer);
+    void onAddResult();
+    void onRefused(const Refusal& refusal);
     [[nodiscard]] const TemplateRecord* chosen() const;
 
     TemplateRecord waiting_;

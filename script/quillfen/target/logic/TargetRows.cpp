@@ -6,6 +6,7 @@
 #include "script/quillfen/target/logic/Target_ItemLogic.h"
 #include "script/quillfen/target/logic/Target_TaskLogic.h"
 #include "script/quillfen/target/logic/Target_TitleLogic.h"
+#include "script/quillfen/target/model/MarkerLabel.h"
 #include "script/quillfen/target/model/TargetGoals.h"
 
 namespace qf {
@@ -33,20 +34,25 @@ void addTargetMissions(ListView& list, std::string_view missionIds, bool world) 
         addView<Target_TaskControl>(list, std::move(mission));
 }
 
-int buildStageMarkers(Node& frame, Node& marker, TextHolder& label, const std::vector<int>& goalIds) {
+int buildStageMarkers(Node& frame, Node& marker, Text& label, const std::vector<int>& goalIds) {
     while (Node* old = frame.childByName(kMarkerName))
         old->remove();
     const int top = topOf(goalIds);
+    const double labelX = label.position().x;
     marker.setVisible(true);
     for (const int id : goalIds) {
         const int threshold = thresholdOf(id);
+        const double at = divideOrZero(threshold, top) * frame.size().width;
         label.setText(std::to_string(threshold));
+        // The end markers' figures stay over the bar rather than run past the panel's edges.
+        label.setX(labelX + shiftIntoSpan(at, label.size().width, 0, frame.size().width));
         auto copy = marker.clone();
         copy->setName(std::string{kMarkerName});
         copy->setVisible(true);
-        copy->setPosition({divideOrZero(threshold, top) * frame.size().width, marker.position().y});
+        copy->setPosition({at, marker.position().y});
         frame.addChild(std::move(copy));
     }
+    label.setX(labelX);
     marker.setVisible(false);
     return top;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/widget/ListView.h"
-#include "platform/widget/TextHolder.h"
+#include "platform/widget/Text.h"
 
 // The rows that the target screens share: sections, reward tables and the stage bar.
 namespace qf {
@@ -21,6 +21,6 @@ void addTargetMissions(ListView& list, std::string_view missionIds, bool world);
 
 /// One marker per goal along the bar's frame, each a copy of the template that carries its threshold, in
 /// place of those of an earlier build. The template is hidden. Returns the top threshold.
-int buildStageMarkers(Node& frame, Node& marker, TextHolder& label, const std::vector<int>& goalIds);
+int buildStageMarkers(Node& frame, Node& marker, Text& label, const std::vector<int>& goalIds);
 
 }  // namespace qf

@@ -20,10 +20,14 @@
 #include "script/quillfen/target/logic/Target_WorldLogic.h"
 #include "script/quillfen/target/logic/Target_World_DescLogic.h"
 #include "script/quillfen/target/logic/Target_World_Page1Logic.h"
+#include "script/quillfen/target/model/MarkerLabel.h"
 #include "script/quillfen/target/model/TargetGoals.h"
 
 namespace qf {
 namespace {
+
+/// The card's padding, within which its texts stay.
+constexpr double kCardInset = 20;
 
 /// Where a bar's left end lies in its parent, whatever its anchor.
 double leftEnd(const Node& bar) {
@@ -140,6 +144,11 @@ void Target_ProgressLogic::updateTarget() {
     Node& pointer = *view->Image_27;
     pointer.setPosition({leftEnd(*view->LoadingBar_1) + percent / 100 * view->LoadingBar_1->size().width,
                          pointer.position().y});
+    // Near either end the share stays over the card.
+    const Node& card = *pointer.parent();
+    view->Text_12->setX(pointer.size().width / 2 + shiftIntoSpan(pointer.position().x,
+                                                                 view->Text_12->size().width, kCardInset,
+                                                                 card.size().width - kCardInset));
     view->Text_Number->setText(fmt::format("{}/{}", target->nowChapterNum, chapters.size()));
 
     ListView& list = *view->ListView_1;

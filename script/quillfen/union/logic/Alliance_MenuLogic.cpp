@@ -67,9 +67,18 @@ void Alliance_MenuLogic::requestMsg() {
 }
 
 void Alliance_MenuLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, [this](const auto&) { fill(); });
+    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_MenuLogic::onRoleLeagueInfo);
     l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
+}
+
+/// The player's post may come after the hub has opened, just after a join, and with it the squares it allows.
+void Alliance_MenuLogic::onRoleLeagueInfo() {
+    if (laidOut_) {
+        chooseButtons();
+        closeRanks();
+    }
+    fill();
 }
 
 void Alliance_MenuLogic::updateView() {

@@ -48,6 +48,7 @@ public:
 
 private:
     void showPage(Page page);
+    void onRoleLeagueInfo();
     void chooseButtons();
     void closeRanks();
     void fill();

@@ -110,16 +110,18 @@ void VIPLogic::updateVipTab(int level) {
     for (Vip_TabButtonLogic* tab : tabs_) {
         tab->mark(tab->level() == level);
     }
+    if (level >= 1 && level <= static_cast<int>(tabs_.size())) {
+        view->ListView_2->scrollIntoView(tabs_[static_cast<std::size_t>(level - 1)]->node());
+    }
     const std::vector<std::string> lines = l_profile->vip->getVipParams(level);
     const auto labels = view->all_Text_qx();
+    const auto ticks = view->all_Image_tick();
     for (std::size_t index = 0; index < std::min(lines.size(), labels.size()); ++index) {
-        if (lines[index] == kLacking) {
-            // A privilege that the level lacks keeps the text of the level shown before.
-            labels[index]->setColor(kLacked);
-        } else {
-            labels[index]->setColor(kGranted);
-            labels[index]->setText(lines[index]);
-        }
+        const bool granted = lines[index] != kLacking;
+        // A privilege that the level lacks keeps the text of the level shown before, greyed and unticked.
+        labels[index]->setColor(granted ? kGranted : kLacked);
+        ticks[index]->setVisible(granted);
+        if (granted) labels[index]->setText(lines[index]);
     }
 }
 

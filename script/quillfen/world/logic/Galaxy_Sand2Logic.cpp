@@ -20,7 +20,8 @@ namespace {
 constexpr double kPlateInterval = 0.2;
 /// The height that the table's trim was drawn for, with the top of the screen in common.
 constexpr double kDesignHeight = 960;
-constexpr double kButtonsBelowTheBar = 100;
+/// In the strip between the top bar and the cards.
+constexpr double kButtonsBelowTheBar = 4;
 constexpr double kTopTrimOverTheBar = 20;
 constexpr double kLowerTrimOverTheBar = 30;
 constexpr double kFootOverTheBar = 20;
@@ -40,7 +41,7 @@ void Galaxy_Sand2Logic::setView() {
     const auto place = [shift](Node& node, double x, double y) { node.setPosition({x, y + shift}); };
 
     const Size button = view->Button_31->size();
-    const double buttonY = kDesignHeight - top - button.height - kButtonsBelowTheBar;
+    const double buttonY = kDesignHeight - top - button.height / 2 - kButtonsBelowTheBar;
     place(*view->Button_30, button.width / 2, buttonY);
     place(*view->Button_31, screen.width - button.width / 2, buttonY);
     place(*view->Node_zuoshang, 0, kDesignHeight - top + kTopTrimOverTheBar);

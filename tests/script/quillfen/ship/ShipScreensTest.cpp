@@ -76,6 +76,36 @@ TEST_F(ShipScreens, AReplacementWithoutCandidatesLeavesNoPopUp) {
     EXPECT_FALSE(l_command->getModuleByName(modules::ShipTemplate_Pop));
 }
 
+TEST_F(ShipScreens, AReplacementToldEveryRefusalStaysForAnotherTryAndClosesOnSuccess) {
+    TemplateRecord waiting;
+    waiting.id = 77;
+    waiting.shipType = 1;
+    const std::string parts{l_cfg2profile->ship_Parts_Ship_Templet.getParts(kDart)};
+    server.push(
+        GC_RE_TEMPLATE_LIST,
+        {{{.id = 77, .templateId = 77, .templateType = 2, .shipType = 1, .parts = parts},
+          {.id = 78, .templateId = 78, .templateType = 2, .isActive = 1, .shipType = 1, .parts = parts}}});
+    l_command->createModule(modules::ShipTemplate_Pop, waiting);
+    settle();
+    for (const auto& [code, words] : {std::pair{"2", "Ships of that design are out in fleets."},
+                                      {"6", "That design cannot take this place."}}) {
+        tap("ShipTemplate_Pop/Button_confirm");
+        ASSERT_EQ(server.sent(CG_ACTIVE_SOLDIER_TEMPLATE).size(), 1U);
+        server.clearSent();
+        server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_ACTIVE_SOLDIER_TEMPLATE.id, .result = code});
+        frames();
+        EXPECT_TRUE(sees(words)) << code;
+        EXPECT_TRUE(l_command->getModuleByName(modules::ShipTemplate_Pop));
+        wait(3);
+    }
+    tap("ShipTemplate_Pop/Button_confirm");
+    server.push(GC_COMMON_RESULT_MSG, {.msgId = CG_ACTIVE_SOLDIER_TEMPLATE.id, .result = "1"});
+    frames();
+    EXPECT_TRUE(sees("The design is in service."));
+    settle();
+    EXPECT_FALSE(l_command->getModuleByName(modules::ShipTemplate_Pop));
+}
+
 TEST_F(ShipScreens, TheInstantBuildSendsWhatItWasOpenedWithWhileProductionIsOpen) {
     for (const bool productionStays : {true, false}) {
         l_command->createModule(modules::Ship_Production, dart());

@@ -12,6 +12,7 @@
 #include "script/quillfen/target/logic/TargetRows.h"
 #include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
 #include "script/quillfen/target/logic/Target_World_Page1Logic.h"
+#include "script/quillfen/target/model/MarkerLabel.h"
 #include "script/quillfen/target/model/TargetGoals.h"
 #include "tests/support/TestClient.h"
 
@@ -75,10 +76,26 @@ TEST_F(Targets, EveryBuildShowsItsOwnMarkersWhereTheirThresholdsLie) {
     EXPECT_EQ(buildStageMarkers(frame, marker, label, {11, 12, 13}), 20'000);
     EXPECT_THAT(positions(), ElementsAre(40, 160, 400));
     EXPECT_FALSE(marker.visible());
+    for (const auto& child : frame.children()) {
+        if (child.get() == &marker) continue;
+        const Rect figure = child->children().front()->sceneBounds();
+        EXPECT_GT(figure.width, 0);
+        EXPECT_TRUE(figure.x >= 0 && figure.right() <= 400) << "a figure runs past the bar's ends";
+    }
     EXPECT_EQ(buildStageMarkers(frame, marker, label, {21, 22}), 16'000);
     EXPECT_THAT(positions(), ElementsAre(100, 400)) << "a later build's markers replace the first's, shown";
     buildStageMarkers(frame, marker, label, {});
     EXPECT_THAT(positions(), ElementsAre());
+}
+
+TEST(MarkerLabel, StaysWithinItsSpanAndMovesNoFurtherThanItMust) {
+    for (const auto& [at, width, shift] : {std::tuple{200.0, 60.0, 0.0},
+                                           {400.0, 60.0, -30.0},
+                                           {10.0, 60.0, 20.0},
+                                           {380.0, 60.0, -10.0},
+                                           {200.0, 500.0, 50.0}}) {
+        EXPECT_EQ(shiftIntoSpan(at, width, 0, 400), shift) << at << " " << width;
+    }
 }
 
 TEST_F(Targets, AStageIsReachedFromItsThresholdOnAndSaysSoInTheGameColours) {

@@ -99,10 +99,12 @@ TEST_F(RegionsTest, TheSandTablesButtonsAndTrimStandWhereItsBarsLeaveRoom) {
     const Rect back = shown("Galaxy_Sand2/Button_30")->sceneBounds();
     const Rect close = shown("Galaxy_Sand2/Button_31")->sceneBounds();
 
-    // Each button's centre is its height and 100 more below the top bar, at either edge.
+    // The buttons stand at either edge in the strip between the top bar and the cards, on none of them.
+    const Rect cards = shown("Galaxy_Sand2/ScrollView_1")->sceneBounds();
     EXPECT_DOUBLE_EQ(back.x, 0);
     EXPECT_DOUBLE_EQ(close.x + close.width, screen.width);
-    EXPECT_DOUBLE_EQ(back.y + back.height / 2, top - close.height - 100);
+    EXPECT_LE(back.top(), top);
+    EXPECT_GE(back.y, cards.top());
     EXPECT_DOUBLE_EQ(close.y, back.y);
     // The upper trim reaches 20 under the top bar, the lower right stands 30 over the bottom bar, the
     // foot 20.

@@ -1,0 +1,61 @@
+#include "tools/sandbox/handlers/Gathering.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ParseExactly.h"
+#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Mail.h"
+#include "tools/sandbox/handlers/Scouting.h"
+#include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/World.h"
+
+namespace qf::sandbox {
+
+Long holdsOf(Player& player, Long armyId) {
+    const WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, armyId);
+    if (!army) return 0;
+    double holds = 0;
+    const auto stacks =
+        wire::fromJson<std::vector<FleetStack>>(army->soldiers).value_or(std::vector<FleetStack>{});
+    for (const FleetStack& stack : stacks) {
+        const auto id = parseExactly<Long>(stack.templateId);
+        const auto* design =
+            id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
+        if (!design || stack.num <= 0) continue;
+        holds += partsTotal(player.sheets, design->parts, "Store") * static_cast<double>(stack.num);
+    }
+    return static_cast<Long>(std::min(holds, 1e15));
+}
+
+void loadGathered(Player& player, MarchDetails& march, double shareDone) {
+    const auto star = findStar(player, starIdAt(march.galaxyId, march.posZ));
+    if (!star || star->resType < 1 || star->resType > static_cast<int>(kResources.size())) return;
+    const auto param = nlohmann::json::parse(star->param, nullptr, false);
+    const Long stock = param.is_object() ? std::max<Long>(param.value("resNum", Long{0}), 0) : 0;
+    const double share = std::clamp(shareDone, 0.0, 1.0);
+    const auto load = static_cast<Long>(static_cast<double>(holdsOf(player, march.armyId)) * share);
+    march.gathered = star->resType;
+    march.cargo.*kResources[static_cast<std::size_t>(star->resType - 1)] = std::min(load, stock);
+}
+
+void reportGathered(Player& player, const MarchDetails& march) {
+    if (march.gathered < 1 || march.gathered > static_cast<int>(kResources.size())) return;
+    const Long amount = march.cargo.*kResources[static_cast<std::size_t>(march.gathered - 1)];
+    const nlohmann::json context{
+        {"resources", fmt::format("{},0,{}", march.gathered + kMailResourceOffset, amount)},
+        {"title", fmt::format("X:{} Y:{}", march.posX, march.posY)}};
+    deliverReport(player, toInt(MailTemplate::StarResources), fmt::format("{},{}", amount, march.gathered),
+                  context.dump());
+}
+
+/// Gathering asks nothing of its own: the marches load and unload it.
+void addGathering(Features& /*features*/) {}
+
+}  // namespace qf::sandbox
