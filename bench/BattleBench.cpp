@@ -2,6 +2,7 @@
 // reader.
 
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,12 @@ struct Arena : test::TestClient {
     std::size_t render() { return engine.render().batches().size(); }
 };
 
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Textures are left out, since how many there are depends on the moment.
 double kilobytesAtRest(Arena& arena) {
     arena.wait(Assets::kIdleSeconds);
@@ -148,16 +155,33 @@ void attackOnManyTargets(benchmark::State& state) {
     arena.serve(text);
     arena.play();
     double slowest = 0;
+    // The processor time of the thread, which a loaded machine does not add to as it adds to the clock's.
+    double slowestCpu = 0;
+    // The clock's time of that frame, which a frame that lost the processor to another program does not show.
+    double busiest = 0;
+    std::size_t frame = 0;
+    std::size_t slowestFrame = 0;
     std::size_t mostProjectiles = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadMilliseconds();
         arena.frames(1);
-        slowest = std::max(
-            slowest,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double cpu = threadMilliseconds() - cpuStart;
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, wall);
+        if (cpu > slowestCpu) {
+            slowestCpu = cpu;
+            busiest = wall;
+            slowestFrame = frame;
+        }
+        ++frame;
         mostProjectiles = std::max(mostProjectiles, Arena::projectiles());
     }
     state.counters["slowestMs"] = slowest;
+    state.counters["slowestCpuMs"] = slowestCpu;
+    state.counters["slowestFrame"] = static_cast<double>(slowestFrame);
+    state.counters["busiestMs"] = busiest;
     state.counters["projectiles"] = static_cast<double>(mostProjectiles);
     state.counters["reportKB"] = static_cast<double>(text.size()) / 1024;
 }

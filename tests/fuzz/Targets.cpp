@@ -154,14 +154,25 @@ void readMail(FuzzedClient&, std::string_view input) {
             require(address->starts_with("http://127.0.0.1:1/"), "a report stays on its server");
         }
     }
-    const MailReport report = readMailReport(input);
+    const Shared<MailReport> report = readMailReport(std::string{input});
+    const auto within = [&](std::string_view piece) {
+        return piece.empty() || (piece.data() >= report->text.data() &&
+                                 piece.data() + piece.size() <= report->text.data() + report->text.size());
+    };
+    require(within(report->resources), "the resources are a view into the report");
     for (const int flag : {1, 2}) {
-        const LostShips lost = computeLoseShip(report.rounds, flag);
+        const LostShips lost = computeLoseShip(report->rounds, flag);
         require(lost.self.size() + lost.enemy.size() <= input.size(), "no more losses than entries");
-        for (const std::string& round : report.rounds) {
-            require(roundFields(round, flag).size() == 6, "a round has six fields");
-            for (const std::string& field : roundFields(round, flag))
-                static_cast<void>(reviewMoment(field));
+        for (const std::string_view round : report->rounds) {
+            require(within(round), "a round is a view into the report");
+            for (const std::string_view field : roundFields(round, flag)) {
+                require(within(field), "a field is a view into its round");
+                // A damage that the entry leaves out reads as "0", which is no part of the report.
+                for (const RoundEntry& entry : reviewMoment(field))
+                    require(within(entry.key) && (within(entry.damage) || entry.damage == "0") &&
+                                within(entry.extra),
+                            "an entry is a view into its field");
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Shared.h"
 #include "script/mvc/framework/Module.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/quillfen/mail/model/BattleReport.h"
 
 namespace qf {
 
@@ -21,9 +22,10 @@ struct MailEditorArgs {
     std::optional<Long> targetRoleId;
 };
 
-/// The rounds of a battle report and the side that the reader fought on.
+/// A battle report, whose rounds are shown, and the side that the reader fought on.
 struct MailInfoArgs {
-    std::vector<std::string> roundList;
+    /// None shows no round.
+    Shared<MailReport> report;
     /// 1 for the first side, 2 for the second.
     int flag = 1;
 };

@@ -96,7 +96,11 @@ public:
         wait->bus = &bus_;
         if (asking == Asking::Latest) supersede(owner, request.id, wait);
 
+        // Named in both lambdas even where a request cannot be refused, so that no compiler takes them for
+        // forgotten captures.
         auto refuse = [owner, onRefused](const Refusal& refusal) mutable {
+            static_cast<void>(owner);
+            static_cast<void>(onRefused);
             if constexpr (kRefusable) callAsDeclared(owner, onRefused, refusal);
         };
         wait->slots.emplace_back(
@@ -104,6 +108,7 @@ public:
             bus_.addAnswerSlot(
                 owner, Asked::answer, [request](const Answer& reply) { return request.isAnswer(reply); },
                 [owner, wait, onAnswer, refuse](const Answer& reply) mutable {
+                    static_cast<void>(refuse);
                     if (!wait->end() || wait->stale) return;
                     if constexpr (Asked::kAnsweredByResult && kRefusable) {
                         if (reply.result != std::to_string(Asked::kSuccessCode)) {
@@ -148,6 +153,7 @@ public:
             bus_.addSlot2Signal(
                 owner, GC_COMMON_RESULT_MSG,
                 [owner, request, onAnswer, onRefused](const CommonResultMsgMessage& result) mutable {
+                    static_cast<void>(onRefused);
                     if (!result.answers(request)) return;
                     if constexpr (kRefusable) {
                         if (result.result != std::to_string(Asked::kSuccessCode)) {

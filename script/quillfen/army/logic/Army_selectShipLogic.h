@@ -83,7 +83,6 @@ private:
     std::size_t shownFrom_ = 0;
     std::size_t shownTo_ = 0;
     double cardPitch_ = 0;
-    double centreLine_ = 0;
 };
 
 }  // namespace qf

@@ -1,7 +1,6 @@
 #include "script/quillfen/battle/model/BattleReport.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -25,6 +24,18 @@ std::string_view before(std::string_view text, char separator) {
 std::string_view after(std::string_view text, char separator) {
     const std::size_t at = text.find(separator);
     return at == std::string_view::npos ? std::string_view{} : text.substr(at + 1);
+}
+
+/// Calls `each` with every piece between separators that is a number, in order: trim(splitView(...)) without
+/// the two lists.
+template <class Each>
+void forEachNumber(std::string_view text, char separator, Each&& each) {
+    while (true) {
+        const std::size_t end = text.find(separator);
+        if (const auto number = reportNumber(text.substr(0, end))) each(*number);
+        if (end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
 }
 
 std::string_view fieldAt(const std::vector<std::string_view>& fields, std::size_t index) {
@@ -156,11 +167,33 @@ std::vector<std::string_view> splitView(std::string_view text, char separator) {
 }
 
 std::optional<std::int64_t> reportNumber(std::string_view text) {
+    // By hand rather than through the library, since an attack may name ten thousand targets.
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    // Up to 18 digits cannot overflow.
+    if (constexpr std::size_t kSafeDigits = 18; text.size() <= kSafeDigits) {
+        for (const char c : text) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+            if (digit > 9) return std::nullopt;
+            magnitude = magnitude * 10 + digit;
+        }
+        return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    }
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9 || __builtin_mul_overflow(magnitude, 10U, &magnitude) ||
+            __builtin_add_overflow(magnitude, digit, &magnitude)) {
+            return std::nullopt;
+        }
+    }
+    constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (magnitude > kMost + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == kMost + 1 ? std::numeric_limits<std::int64_t>::min()
+                                  : -static_cast<std::int64_t>(magnitude);
 }
 
 std::optional<UnitNumber> BattleReport::stackIdByName(std::string_view name, ReportSide side) const {
@@ -251,6 +284,7 @@ LossRecords::LossRecords(std::vector<LossRecord> records) : records_(std::move(r
 }
 
 std::int64_t LossRecords::getDeadNum(UnitNumber target) {
+    if (pending_.empty()) return 0;
     const auto found = pending_.find(target);
     if (found == pending_.end()) return 0;
     std::size_t& next = next_[target];
@@ -291,10 +325,19 @@ AttackRecord stringToTable(std::string_view entry, LossRecords& losses) {
     const std::string_view bracket = body.substr(open + 1, close - open - 1);
     const std::int64_t total = reportNumber(before(body.substr(close + 1), '(')).value_or(0);
     const std::vector<UnitNumber> attackers = trim(splitView(before(bracket, ':'), '#'));
-    const std::vector<UnitNumber> targets = trim(splitView(after(bracket, ':'), '#'));
-    record.damage = targets.empty() ? total : ceilDiv(total, static_cast<std::int64_t>(targets.size()));
+
+    const std::string_view targets = after(bracket, ':');
+    const auto shareOf = [total](std::size_t count) {
+        return count == 0 ? total : ceilDiv(total, static_cast<std::int64_t>(count));
+    };
+    const auto countOf = [](std::string_view numbers) {
+        std::size_t count = 0;
+        forEachNumber(numbers, '#', [&](UnitNumber) { ++count; });
+        return count;
+    };
 
     if (record.battleType == toInt(BattleType::TYPE3)) {
+        record.damage = shareOf(countOf(targets));
         const std::size_t flown = std::min(attackers.size(), kMostShotsOfAttack);
         record.parts.reserve(flown);
         for (std::size_t index = 0; index < flown; ++index)
@@ -302,27 +345,30 @@ AttackRecord stringToTable(std::string_view entry, LossRecords& losses) {
         record.unflownCount = attackers.size() - flown;
         return record;
     }
-    if (attackers.empty()) return record;
-    record.parts.reserve(std::min(targets.size(), kMostShotsOfAttack));
+    if (attackers.empty()) {
+        record.damage = shareOf(countOf(targets));
+        return record;
+    }
+    record.parts.reserve(kMostShotsOfAttack);
     // Where each target's settled losses are, so that they add up in one pass.
     std::unordered_map<UnitNumber, std::size_t> settled;
-    for (std::size_t index = 0; index < targets.size(); ++index) {
+    std::size_t index = 0;
+    // One pass over the targets, which a hostile report names by the ten thousand, with no list of them.
+    forEachNumber(targets, '#', [&](UnitNumber target) {
         const UnitNumber attacker = index < attackers.size() ? attackers[index] : attackers.front();
-        const ReportShot shot{
-            .attack = attacker, .target = targets[index], .deadNum = losses.getDeadNum(targets[index])};
-        if (index < kMostShotsOfAttack) {
-            record.parts.push_back(shot);
-            continue;
-        }
+        const ReportShot shot{.attack = attacker, .target = target, .deadNum = losses.getDeadNum(target)};
+        if (index++ < kMostShotsOfAttack) return record.parts.push_back(shot);
         ++record.unflownCount;
-        const auto [place, added] = settled.try_emplace(targets[index], record.unflown.size());
+        if (shot.deadNum == 0) return;
+        const auto [place, added] = settled.try_emplace(target, record.unflown.size());
         if (added) {
             record.unflown.push_back(shot);
         } else {
             std::int64_t& sum = record.unflown[place->second].deadNum;
             sum = addSaturating(sum, shot.deadNum);
         }
-    }
+    });
+    record.damage = shareOf(index);
     return record;
 }
 

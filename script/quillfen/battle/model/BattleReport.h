@@ -113,7 +113,8 @@ struct AttackRecord {
     std::int64_t damage = 0;  ///< For each target.
     /// At most `kMostShotsOfAttack`.
     std::vector<ReportShot> parts;
-    /// The shots past the most that fly, one a target with their losses summed; nothing flies for them.
+    /// The shots past the most that fly and cost ships, one a target with their losses summed; nothing flies
+    /// for them.
     std::vector<ReportShot> unflown;
     /// How many shots of the report `unflown` stands for.
     std::size_t unflownCount = 0;

@@ -68,7 +68,7 @@ void Mail_DetailsLogic::updateView(const Shared<MailRecord>& given) {
     node().stopAllActions();
     view->ListView_Details->removeAllChildren();
     // Another mail's report must not be opened from this one.
-    roundList_.reset();
+    battleReport_.reset();
     flag_ = 1;
     report_.cancel();
     ++shownCount_;
@@ -215,25 +215,24 @@ void Mail_DetailsLogic::onReport(const HttpEvent& event, Long mailId, bool reach
     // A failed download leaves the mail as it is; a report that comes after its mail has left the screen is
     // not this one's.
     if (!event.completed() || event.status >= kHttpFirstError || !mail_ || mail_->mailId != mailId) return;
-    const MailReport report = readMailReport(event.body);
-    roundList_ = report.rounds;
-    showReport(report, reachLimit);
+    battleReport_ = readMailReport(event.body);
+    showReport(battleReport_, reachLimit);
 }
 
-void Mail_DetailsLogic::showReport(const MailReport& report, bool reachLimit) {
-    const LostShips lost = computeLoseShip(report.rounds, flag_);
+void Mail_DetailsLogic::showReport(const Shared<MailReport>& report, bool reachLimit) {
+    const LostShips lost = computeLoseShip(report->rounds, flag_);
     const int shown = shownCount_;
     const auto later = [this, shown](int steps, std::function<void()> work) {
         after(kFillInterval * steps, [this, shown, work = std::move(work)] {
             if (shownCount_ == shown) work();
         });
     };
-    // Each step keeps only what it shows, never the rounds.
-    later(1, [this, first = report.first, second = report.second, reachLimit] {
+    // Each step shares the report, or keeps only what it shows.
+    later(1, [this, report, reachLimit] {
         if (reachLimit) addRemarks(text("REACH_COUNT_LIMIT"));
-        addVsInfo(first, second);
+        addVsInfo(report->first, report->second);
     });
-    later(2, [this, resources = report.resources] { addBody(spoils(resources, flag_ == 2)); });
+    later(2, [this, report] { addBody(spoils(report->resources, flag_ == 2)); });
     later(3, [this, lost] { addLoseShips(lost); });
 }
 
@@ -321,8 +320,7 @@ void Mail_DetailsLogic::onButton_ReplyClick() {
 }
 
 void Mail_DetailsLogic::onButton_DetailsClick() {
-    openChild(modules::Mail_Info,
-              {.roundList = roundList_.value_or(std::vector<std::string>{}), .flag = flag_});
+    openChild(modules::Mail_Info, {.report = battleReport_, .flag = flag_});
 }
 
 void Mail_DetailsLogic::destoryModule() {

@@ -66,7 +66,7 @@ private:
     void addWarningBody();
     void addActivityBody();
     void onReport(const HttpEvent& event, Long mailId, bool reachLimit);
-    void showReport(const MailReport& report, bool reachLimit);
+    void showReport(const Shared<MailReport>& report, bool reachLimit);
     void addVsInfo(const std::optional<MailReportSide>& first, const std::optional<MailReportSide>& second);
     void addLoseShips(const LostShips& lost);
     void spreadButtons();
@@ -82,7 +82,8 @@ private:
     Shared<MailRecord> saving_;
     // What the round-by-round report is opened with.
     int flag_ = 1;
-    std::optional<std::vector<std::string>> roundList_;
+    /// None until the shown mail's report has come.
+    Shared<MailReport> battleReport_;
     HttpRequest report_;
     /// Counts the mails shown, so that a step of an earlier one's report finds it gone.
     int shownCount_ = 0;

@@ -1,6 +1,7 @@
 #include "script/quillfen/mail/logic/Mail_InfoLogic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -30,13 +31,14 @@ void Mail_InfoLogic::setView() {
 
 void Mail_InfoLogic::updateView(const MailInfoArgs& report) {
     rows_.clear();
-    for (std::size_t index = 0; index < report.roundList.size(); ++index)
-        readRound(report.roundList[index], index + 1);
-    const std::size_t steps = (rows_.size() + kRowsPerStep - 1) / kRowsPerStep;
-    fillStaggered(*view->listView_bag, steps, {this, &Mail_InfoLogic::addStep});
+    nextRound_ = 0;
+    if (!report.report || report.report->rounds.empty()) return stopFilling(*view->listView_bag);
+    // The fill ends itself once every round is read and shown.
+    fillStaggered(*view->listView_bag, std::numeric_limits<std::size_t>::max(),
+                  {this, [this](std::size_t) { addStep(); }});
 }
 
-void Mail_InfoLogic::AddOneRoundDate(const std::string& round, std::size_t number) {
+void Mail_InfoLogic::AddOneRoundDate(std::string_view round, std::size_t number) {
     // Below the rows that a fill may still be adding.
     const std::size_t from = rows_.size();
     readRound(round, number);
@@ -45,7 +47,7 @@ void Mail_InfoLogic::AddOneRoundDate(const std::string& round, std::size_t numbe
     rows_.resize(from);
 }
 
-void Mail_InfoLogic::readRound(const std::string& round, std::size_t number) {
+void Mail_InfoLogic::readRound(std::string_view round, std::size_t number) {
     rows_.push_back({.kind = Row::Kind::Round, .text = l_lang->getClientText("MAIL_TEXT_1", number)});
     const auto fields = roundFields(round, argu().flag);
     addAttacks(fields[0], true);
@@ -56,13 +58,20 @@ void Mail_InfoLogic::readRound(const std::string& round, std::size_t number) {
     addFlagship(fields[5], false);
 }
 
-void Mail_InfoLogic::addStep(std::size_t step) {
-    const std::size_t end = std::min(rows_.size(), (step + 1) * kRowsPerStep);
-    for (std::size_t at = step * kRowsPerStep; at < end; ++at)
-        addRow(rows_[at]);
+void Mail_InfoLogic::addStep() {
+    const std::vector<std::string_view>& rounds = argu().report->rounds;
+    while (rows_.size() < kRowsPerStep && nextRound_ < rounds.size()) {
+        readRound(rounds[nextRound_], nextRound_ + 1);
+        ++nextRound_;
+    }
+    for (std::size_t added = 0; added < kRowsPerStep && !rows_.empty(); ++added) {
+        addRow(rows_.front());
+        rows_.pop_front();
+    }
+    if (rows_.empty() && nextRound_ == rounds.size()) stopFilling(*view->listView_bag);
 }
 
-void Mail_InfoLogic::addAttacks(const std::string& field, bool reader) {
+void Mail_InfoLogic::addAttacks(std::string_view field, bool reader) {
     if (field.empty()) return;
     const LineStyle style = reader ? LineStyle::Reader : LineStyle::Other;
     const auto entries = reviewMoment(field);
@@ -70,7 +79,7 @@ void Mail_InfoLogic::addAttacks(const std::string& field, bool reader) {
         return addParagraphTitle(l_lang->getClientText(reader ? "MAIL_TEXT_6" : "MAIL_TEXT_7"), style);
     for (const RoundEntry& entry : entries) {
         // The kind comes from the report: one that the texts lack shows as its key, and asks for nothing.
-        const std::string kind = "ATTACK_TYPE_" + entry.key;
+        const std::string kind = fmt::format("ATTACK_TYPE_{}", entry.key);
         const std::string weapon = hasClientText(kind) ? l_lang->getClientText(kind) : kind;
         addParagraphTitle(l_lang->getClientText(reader ? "MAIL_TEXT_5" : "MAIL_TEXT_9", weapon, entry.damage),
                           style);
@@ -81,7 +90,7 @@ void Mail_InfoLogic::addAttacks(const std::string& field, bool reader) {
     }
 }
 
-void Mail_InfoLogic::addFlagship(const std::string& field, bool reader) {
+void Mail_InfoLogic::addFlagship(std::string_view field, bool reader) {
     for (const RoundEntry& entry : reviewMoment(field)) {
         addParagraphTitle(
             l_lang->getClientText(reader ? "MAIL_TEXT_4" : "MAIL_TEXT_8", entry.key, entry.damage),
@@ -89,7 +98,7 @@ void Mail_InfoLogic::addFlagship(const std::string& field, bool reader) {
     }
 }
 
-void Mail_InfoLogic::addLosses(const std::string& field, bool reader) {
+void Mail_InfoLogic::addLosses(std::string_view field, bool reader) {
     const std::string who = l_lang->getClientText(reader ? "Mail_InfoLogic_ME" : "Mail_InfoLogic_ENEMY");
     for (const LostShip& ship : reviewship(field)) {
         rows_.push_back({.kind = Row::Kind::Hurt,

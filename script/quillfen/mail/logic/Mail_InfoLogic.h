@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ public:
     void updateView(const MailInfoArgs& report) override;
 
     /// Adds the rows of one round at once.
-    void AddOneRoundDate(const std::string& round, std::size_t number);
+    void AddOneRoundDate(std::string_view round, std::size_t number);
 
-    /// The rows added in one step of the fill: a round of thousands of entries is built over many frames.
+    /// The rows added in one step of the fill: a round of thousands of entries is built over many frames,
+    /// and a report of thousands of rounds is read round by round as the fill reaches them.
     static constexpr std::size_t kRowsPerStep = 24;
 
 private:
@@ -31,15 +33,17 @@ private:
         LineStyle style = LineStyle::Reader;
     };
 
-    void readRound(const std::string& round, std::size_t number);
-    void addStep(std::size_t step);
+    void readRound(std::string_view round, std::size_t number);
+    void addStep();
     void addRow(const Row& row);
     void addParagraphTitle(const std::string& text, LineStyle style);
-    void addAttacks(const std::string& field, bool reader);
-    void addFlagship(const std::string& field, bool reader);
-    void addLosses(const std::string& field, bool reader);
+    void addAttacks(std::string_view field, bool reader);
+    void addFlagship(std::string_view field, bool reader);
+    void addLosses(std::string_view field, bool reader);
 
-    std::vector<Row> rows_;
+    /// The rounds read but not yet shown, and the next round to read.
+    std::deque<Row> rows_;
+    std::size_t nextRound_ = 0;
 };
 
 }  // namespace qf

@@ -5,6 +5,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Json.h"
+#include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/mail/model/MailTexts.h"
 
 namespace qf {
@@ -29,6 +30,10 @@ std::optional<int> wholeNumber(std::string_view value) {
 /// The `n`th of `pieces`, from 1, or "" past the end.
 std::string piece(const std::vector<std::string>& pieces, std::size_t n) {
     return n >= 1 && n <= pieces.size() ? pieces[n - 1] : std::string{};
+}
+
+std::string_view viewPiece(const std::vector<std::string_view>& pieces, std::size_t n) {
+    return n >= 1 && n <= pieces.size() ? pieces[n - 1] : std::string_view{};
 }
 
 /// Appends to a body.
@@ -228,16 +233,16 @@ MailBody targetReward(const MailRecord& mail) {
     return body.done();
 }
 
-MailBody spoils(const std::string& resources, bool losses) {
+MailBody spoils(std::string_view resources, bool losses) {
     std::vector<ResourceRowArgs> found;
     std::vector<ItemRowArgs> items;
-    for (const std::string& entry : StringUtil::split(resources, ';')) {
+    for (const std::string_view entry : splitView(resources, ';')) {
         if (entry.empty()) continue;
-        const auto fields = StringUtil::split(entry, ',');
-        const auto rtype = wholeNumber(piece(fields, 1));
-        const auto id = wholeNumber(piece(fields, 2));
+        const auto fields = splitView(entry, ',');
+        const auto rtype = wholeNumber(viewPiece(fields, 1));
+        const auto id = wholeNumber(viewPiece(fields, 2));
         if (!rtype) continue;
-        std::string num = piece(fields, 3);
+        std::string num{viewPiece(fields, 3)};
         if (*rtype == kItemAward) {
             if (id) items.push_back({.rtype = *rtype, .id = *id, .num = num});
             continue;

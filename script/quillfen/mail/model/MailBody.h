@@ -68,6 +68,6 @@ using MailBody = std::vector<MailBlock>;
 [[nodiscard]] MailBody targetReward(const MailRecord& mail);
 /// What a battle or an exploration brought, or lost when `losses`: resources, then items, from a list of
 /// "type,id,amount" separated by semicolons.
-[[nodiscard]] MailBody spoils(const std::string& resources, bool losses);
+[[nodiscard]] MailBody spoils(std::string_view resources, bool losses);
 
 }  // namespace qf

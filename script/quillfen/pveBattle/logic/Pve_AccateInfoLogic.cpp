@@ -25,7 +25,7 @@ void Pve_AccateInfoLogic::onReport(const HttpEvent& event) {
     if (!event.completed() || event.status >= kHttpFirstError) return;
     // An answer that holds no report, such as an error page, lists nothing rather than "no losses".
     if (!stringToArmyTable(event.body)) return;
-    addLoseShips(computeLoseShip(readRounds(event.body), 1));
+    addLoseShips(computeLoseShip(readMailReport(event.body)->rounds, 1));
 }
 
 void Pve_AccateInfoLogic::addLoseShips(const LostShips& losses) {

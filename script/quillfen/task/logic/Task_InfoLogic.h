@@ -26,7 +26,7 @@ public:
     [[nodiscard]] const Shared<MissionRecord>& info() const { return info_; }
 
 private:
-    void show(const Shared<MissionRecord>& mission);
+    void show(const Shared<MissionRecord>& mission) override;
     void showCounted();
     void fillRewards();
     void fitRewards();

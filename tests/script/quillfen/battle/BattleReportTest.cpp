@@ -1,3 +1,6 @@
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "script/base/util/Number.h"
@@ -157,6 +160,35 @@ TEST(RoundParser, AStacksLossesGoToTheFirstShotAtIt) {
     EXPECT_EQ(shotsOf(round.defense[1]), (std::vector<Shot>{{9, 6, 1}}));
 }
 
+TEST(RoundParser, NumbersAreWholeDecimalsWithinSixtyFourBits) {
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"0", 0},
+        {"+42", 42},
+        {"-7", -7},
+        {"007", 7},
+        {"+-5", -5},
+        {"9223372036854775807", kMost},
+        {"-9223372036854775808", kLeast},
+        {"000000000000000000000000012", 12},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"--5", std::nullopt},
+        {"-+5", std::nullopt},
+        {"1.5", std::nullopt},
+        {" 1", std::nullopt},
+        {"12a", std::nullopt},
+        {"\xb1", std::nullopt},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(reportNumber(text), number) << text;
+}
+
 TEST(RoundParser, AnAttackFliesABoundedNumberOfShotsAndSettlesTheRestByTarget) {
     const BattleReport read = readReport(report(""));
     // Sixteen shots at C, then 9,984 at D and C in turn; C loses 4 and D, first aimed at past the bound, 5.
@@ -172,7 +204,7 @@ TEST(RoundParser, AnAttackFliesABoundedNumberOfShotsAndSettlesTheRestByTarget) {
     std::vector<Shot> unflown;
     for (const ReportShot& shot : attack.unflown)
         unflown.push_back({shot.attack, shot.target, shot.deadNum});
-    EXPECT_EQ(unflown, (std::vector<Shot>{{5, 9, 5}, {5, 7, 0}}));
+    EXPECT_EQ(unflown, (std::vector<Shot>{{5, 9, 5}}));
     // Fighters are bounded alike.
     std::string fighters;
     for (int at = 0; at < 10'000; ++at)

@@ -35,20 +35,36 @@ TEST(MailReport, TheAddressStaysBelowTheReportServer) {
 TEST(MailReport, SidesResourcesAndRoundsAreCutFromTheText) {
     const auto report =
         readMailReport("9,1#[{\"a\":1}]@LNT,Ann,5,6,7;0,0#[]@,Bob,1,2,3|4,0,10;13,300002,1|r1|r2");
-    ASSERT_TRUE(report.first && report.second);
-    EXPECT_EQ(report.first->union_, "LNT");
-    EXPECT_EQ(report.first->name, "Ann");
-    EXPECT_EQ(report.first->z, "7");
-    EXPECT_EQ(report.second->union_, "");
-    EXPECT_EQ(report.second->name, "Bob");
-    EXPECT_EQ(report.resources, "4,0,10;13,300002,1");
-    EXPECT_THAT(report.rounds, ElementsAre("r1", "r2"));
+    ASSERT_TRUE(report->first && report->second);
+    EXPECT_EQ(report->first->union_, "LNT");
+    EXPECT_EQ(report->first->name, "Ann");
+    EXPECT_EQ(report->first->z, "7");
+    EXPECT_EQ(report->second->union_, "");
+    EXPECT_EQ(report->second->name, "Bob");
+    EXPECT_EQ(report->resources, "4,0,10;13,300002,1");
+    EXPECT_THAT(report->rounds, ElementsAre("r1", "r2"));
 
     // Without a ";" in its second piece the first side is missing; garbage reads as nothing at all.
     const auto cut = readMailReport("army@Ann,5,6,7");
-    EXPECT_FALSE(cut.first || cut.second);
-    EXPECT_THAT(readMailReport("").rounds, IsEmpty());
-    EXPECT_FALSE(readMailReport("\x01\xff@@;;|||").first);
+    EXPECT_FALSE(cut->first || cut->second);
+    EXPECT_THAT(readMailReport("")->rounds, IsEmpty());
+    EXPECT_FALSE(readMailReport("\x01\xff@@;;|||")->first);
+}
+
+TEST(MailReport, WhatIsReadPointsIntoTheOneTextThatTheReportHolds) {
+    // Short pieces too, which a string would keep in itself.
+    const auto report = readMailReport("a@,Ann,1,2,3;b@,Bob,4,5,6|1,0,5|x;A=2|y;;;z;B=1");
+    const std::string& text = report->text;
+    const auto inside = [&](std::string_view piece) {
+        return piece.data() >= text.data() && piece.data() + piece.size() <= text.data() + text.size();
+    };
+    EXPECT_TRUE(inside(report->resources));
+    ASSERT_THAT(report->rounds, ElementsAre("x;A=2", "y;;;z;B=1"));
+    for (const std::string_view round : report->rounds) {
+        EXPECT_TRUE(inside(round));
+        for (const std::string_view field : roundFields(round, 2))
+            EXPECT_TRUE(field.empty() || inside(field));
+    }
 }
 
 TEST(MailReport, TheMailsContextGivesTheSideAndTheResult) {
@@ -60,8 +76,8 @@ TEST(MailReport, TheMailsContextGivesTheSideAndTheResult) {
 }
 
 TEST(MailReport, LossesAddUpByNameOnTheReadersSide) {
-    const std::vector<std::string> rounds{"a;Frigate=2,junk;c;d;Skiff=4;f",
-                                          "a;Frigate=1;c;d;Skiff=6,Gunboat=1;f", ""};
+    const std::vector<std::string_view> rounds{"a;Frigate=2,junk;c;d;Skiff=4;f",
+                                               "a;Frigate=1;c;d;Skiff=6,Gunboat=1;f", ""};
     const auto first = computeLoseShip(rounds, 1);
     EXPECT_THAT(first.self, ElementsAre(FieldsAre("Frigate", "3")));
     EXPECT_THAT(first.enemy, ElementsAre(FieldsAre("Skiff", "10"), FieldsAre("Gunboat", "1")));
@@ -73,6 +89,8 @@ TEST(MailReport, LossesAddUpByNameOnTheReadersSide) {
 TEST(MailReport, RoundsTurnToTheReaderAndAttacksReadTheirDamageAndExtra) {
     EXPECT_THAT(roundFields("a;b;c;d;e;f", 2), ElementsAre("d", "e", "f", "a", "b", "c"));
     EXPECT_THAT(roundFields("a;b", 1), ElementsAre("a", "b", "", "", "", ""));
+    EXPECT_THAT(roundFields("a;b;c;d;e;f;g;h", 1), ElementsAre("a", "b", "c", "d", "e", "f"));
+    EXPECT_THAT(roundFields("a;b;  ", 1), ElementsAre("a", "b", "", "", "", ""));
     EXPECT_THAT(reviewMoment("2=[1#2:5#6]300(45)"), ElementsAre(FieldsAre("2", "300", "45")));
     EXPECT_THAT(reviewMoment("2=[1#2:5#6]300"), ElementsAre(FieldsAre("2", "300", "")));
     EXPECT_THAT(reviewMoment("hp=9,hp=[1]7,x"), ElementsAre(FieldsAre("hp", "7", "")));

@@ -8,6 +8,7 @@
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/network/client2server/Mail.h"
 #include "script/network/server2client/Common.h"
+#include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/MailPanelLogic.h"
 #include "script/quillfen/mail/logic/Mail_DetailsLogic.h"
@@ -216,18 +217,24 @@ TEST_F(MailScreens, AReportTooLongToBeRealIsAFailedDownload) {
     EXPECT_EQ(shown("Mail_Info/Mail_Content_7"), nullptr);
 }
 
-TEST_F(MailScreens, ARoundOfThirtyThousandKeysIsBuiltOverFramesAndAsksForNoTextItLacks) {
+TEST_F(MailScreens, LongRoundsAndManyRoundsAreBuiltOverFramesAndAskForNoTextTheyLack) {
     // Keys that name no kind of weapon; the check at the end of the test fails on any missing text.
     std::string attacks;
     for (int key = 0; key < 30'000; ++key)
         attacks += (key == 0 ? "" : ",") + std::to_string(key + 100) + "=[1:2]5";
-    l_command->createModule(modules::Mail_Info, MailInfoArgs{.roundList = {attacks + ";Frigate=2;;;;"}});
-    frames(1);
-    const auto& list = dynamic_cast<const ListView&>(*shown("Mail_Info/listView_bag"));
-    EXPECT_LE(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
-    wait(1);
-    EXPECT_GT(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
-    EXPECT_LT(list.itemCount(), 30'000U);
+    // The largest report that is read: half a million empty rounds, read as the fill reaches them.
+    for (std::string forged : {"||" + attacks + ";Frigate=2;;;;", std::string(kMostReportBytes, '|')}) {
+        l_command->createModule(modules::Mail_Info,
+                                MailInfoArgs{.report = readMailReport(std::move(forged))});
+        frames(1);
+        const auto& list = dynamic_cast<const ListView&>(*shown("Mail_Info/listView_bag"));
+        EXPECT_LE(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
+        wait(1);
+        EXPECT_GT(list.itemCount(), Mail_InfoLogic::kRowsPerStep);
+        EXPECT_LT(list.itemCount(), 30'000U);
+        l_command->destoryModule("Mail_Info");
+        settle();
+    }
 }
 
 TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
