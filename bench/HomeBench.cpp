@@ -7,6 +7,7 @@
 #include "bench/Heap.h"
 #include "bench/VeteranPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/render/Fill.h"
 #include "platform/widget/Image.h"
 #include "platform/window/Camera.h"
 #include "platform/window/Surface.h"
@@ -132,6 +133,11 @@ void drawnFrame(benchmark::State& state, const char* script) {
         player.frame();
         benchmark::DoNotOptimize(camera.capture());
     }
+    const DrawList& frame = player.stage().engine().render();
+    const FrameCost cost = fillOf(frame, kWindow);
+    state.counters["drawCalls"] = static_cast<double>(frame.batches().size());
+    state.counters["screensFilled"] = cost.pixelsFilled / cost.pixelsCleared;
+    state.counters["screensBlended"] = cost.pixelsBlended / cost.pixelsCleared;
     // What the textures hold once the screen has settled.
     player.wait(Assets::kSettleSeconds + 1);
     benchmark::DoNotOptimize(camera.capture());
@@ -161,10 +167,16 @@ void shownFrame(benchmark::State& state, const char* script) {
     double shown = 0;
     double changed = 0;
     double redrawn = 0;
+    double drawCalls = 0;
+    double filled = 0;
     for (auto _ : state) {
         player.frame();
-        if (surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height}))
+        if (surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height})) {
             ++shown;
+            const FrameCost& cost = surface->renderer().lastCost();
+            drawCalls += static_cast<double>(cost.drawCalls);
+            filled += cost.pixelsFilled / (kWindow.width * kWindow.height);
+        }
         changed += surface->damage().changedShare();
         redrawn += surface->damage().regionShare();
         benchmark::DoNotOptimize(surface->renderer().readPixels({1, 1}));
@@ -172,6 +184,8 @@ void shownFrame(benchmark::State& state, const char* script) {
     state.counters["shownFrames"] = {shown, benchmark::Counter::kAvgIterations};
     state.counters["changedTiles"] = {changed, benchmark::Counter::kAvgIterations};
     state.counters["redrawn"] = {redrawn, benchmark::Counter::kAvgIterations};
+    state.counters["drawCalls"] = {drawCalls, benchmark::Counter::kAvgIterations};
+    state.counters["screensFilled"] = {filled, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(shownFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, panel, "tap MainCity/viewItem7/Image_3\nwait 2")->Apply(timeEveryThread);
@@ -231,6 +245,45 @@ void screenCycles(benchmark::State& state) {
     }
 }
 BENCHMARK(screenCycles)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Every screen opened over the city with its default argument, as a frame drawn whole has it: its draw
+/// calls and the screens' worth of pixels that its triangles fill. Each screen's figures go to the error
+/// stream, the most draw calls first.
+void screenDrawCalls(benchmark::State& state) {
+    constexpr double kOpenSeconds = 1;
+    constexpr double kClosingSeconds = 0.5;
+    for (auto _ : state) {
+        Veteran player;
+        player.wait(1);
+        struct Figures {
+            std::string_view module;
+            std::size_t drawCalls;
+            double fill;
+        };
+        std::vector<Figures> screens;
+        for (const std::string_view module : l_command->registry().names()) {
+            if (!l_command->registry().find(module)->isScreen) continue;
+            l_command->createModuleByName(module);
+            player.wait(kOpenSeconds);
+            const DrawList& frame = player.stage().engine().render();
+            const FrameCost cost = fillOf(frame, kWindow);
+            screens.push_back({module, frame.batches().size(), cost.pixelsFilled / cost.pixelsCleared});
+            l_command->destoryModule(module);
+            player.wait(kClosingSeconds);
+        }
+        std::ranges::sort(screens, std::greater{}, &Figures::drawCalls);
+        for (const auto& [module, drawCalls, fill] : screens) {
+            fmt::print(stderr, "{:<32} {:>3} draw calls, {:.2f} screens filled\n", module, drawCalls, fill);
+        }
+        state.counters["screens"] = static_cast<double>(screens.size());
+        state.counters["mostDrawCalls"] = static_cast<double>(screens.front().drawCalls);
+        state.counters["medianDrawCalls"] = static_cast<double>(screens[screens.size() / 2].drawCalls);
+        state.counters["over45"] = static_cast<double>(
+            std::ranges::count_if(screens, [](const Figures& each) { return each.drawCalls > 45; }));
+        state.counters["mostFill"] = std::ranges::max(screens, {}, &Figures::fill).fill;
+    }
+}
+BENCHMARK(screenDrawCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The largest tree page: its layout, its 53 node controls and their first feed, without the pop-in.
 void techPageOpen(benchmark::State& state) {

@@ -90,6 +90,14 @@ void join(std::vector<PixelRect>& regions) {
     }
 }
 
+/// A page that holds more or fewer rows scales its texels otherwise, which moves no vertex but may change
+/// a pixel by 1.
+std::uint64_t heldOf(const Texture* texture) {
+    if (!texture) return 0;
+    return static_cast<std::uint64_t>(texture->held().width) << 32 |
+           static_cast<std::uint32_t>(texture->held().height);
+}
+
 int tileOf(float coordinate, int tiles) {
     const int tile = static_cast<int>(std::floor(coordinate)) / Damage::kTile;
     return std::clamp(tile, 0, tiles - 1);
@@ -159,7 +167,8 @@ void Damage::fingerprint(const DrawList& frame) {
     if (columns_ == 0 || rows_ == 0) return;
     for (const DrawList::Batch& batch : frame.batches()) {
         const std::uint64_t material =
-            mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2);
+            mixed(mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2),
+                  heldOf(batch.pictures));
         const std::size_t end = batch.firstVertex + batch.vertexCount;
         for (std::size_t first = batch.firstVertex; first < end; first += kCorners) {
             const DrawList::Vertex* corners = &frame.vertices()[first];

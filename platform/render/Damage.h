@@ -30,6 +30,7 @@ public:
 
     /// The share of tiles that the last comparison found changed.
     [[nodiscard]] double changedShare() const { return changedShare_; }
+    [[nodiscard]] std::span<const PixelRect> regions() const { return regions_; }
     /// The share of the viewport that its regions cover.
     [[nodiscard]] double regionShare() const;
 

@@ -240,6 +240,8 @@ public:
         return bitmap;
     }
 
+    const FrameCost& lastCost() const override { return cost_; }
+
 private:
     struct Held {
         Weak<Texture> texture;
@@ -263,36 +265,28 @@ private:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
                      list.vertices().data(), GL_STREAM_DRAW);
         measure(list);
+        cost_ = {};
         for (const PixelRect& region : regions) {
             glScissor(viewport.x + region.x, viewport.y + region.y, region.width, region.height);
             glClear(GL_COLOR_BUFFER_BIT);
+            cost_.pixelsCleared += static_cast<double>(region.width) * region.height;
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
                 if (bounds_[index].meets(region)) drawBatch(list, list.batches()[index], region);
             }
         }
     }
 
-    /// The runs of the batch's triangles that meet the region. A triangle that misses it draws nothing
-    /// there, but a renderer still pays for its corners and its setup, over and over on a map that
-    /// changes in many small regions.
-    void findRuns(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
-        // Triangles that miss, between two runs, that cost less to draw than another draw call.
-        constexpr std::size_t kLeastGap = 3 * 16;
-        runs_.clear();
-        const std::span<const DrawList::Vertex> vertices = list.vertices();
+    /// Counts what the batch's triangles fill of the region.
+    void addFillOf(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+        constexpr std::size_t kCorners = 3;
         const std::size_t end = batch.firstVertex + batch.vertexCount;
-        for (std::size_t first = batch.firstVertex; first + 3 <= end; first += 3) {
-            const DrawList::Vertex* corners = &vertices[first];
+        for (std::size_t first = batch.firstVertex; first + kCorners <= end; first += kCorners) {
+            const DrawList::Vertex* corners = &list.vertices()[first];
             const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
                              std::min({corners[0].y, corners[1].y, corners[2].y}),
                              std::max({corners[0].x, corners[1].x, corners[2].x}),
                              std::max({corners[0].y, corners[1].y, corners[2].y})};
-            if (!box.meets(region)) continue;
-            if (!runs_.empty() && first - runs_.back().second <= kLeastGap) {
-                runs_.back().second = first + 3;
-            } else {
-                runs_.emplace_back(first, first + 3);
-            }
+            if (box.meets(region)) addFill(cost_, corners, region, batch.blended);
         }
     }
 
@@ -310,9 +304,11 @@ private:
         }
     }
 
+    /// The whole batch, even where a region meets only a few of its triangles: a software renderer draws
+    /// two triangles that make an upright rectangle as one, and rounds what it interpolates over the
+    /// triangles of a draw call by what else the call holds, so drawing only the triangles that meet the
+    /// region changed pixels there by 1 from the frame drawn whole.
     void drawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
-        findRuns(list, batch, region);
-        if (runs_.empty()) return;
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
@@ -329,9 +325,10 @@ private:
                     static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        for (const auto& [first, end] : runs_) {
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
-        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                     static_cast<GLsizei>(batch.vertexCount));
+        ++cost_.drawCalls;
+        addFillOf(list, batch, region);
     }
 
     /// 0 when it fails to build.
@@ -398,8 +395,7 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
-    /// Of vertices, first and past the last.
-    std::vector<std::pair<std::size_t, std::size_t>> runs_;
+    FrameCost cost_;
     struct {
         float x = 1;
         float y = 1;

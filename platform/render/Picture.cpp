@@ -11,9 +11,11 @@
 namespace qf {
 namespace {
 
-/// Pages are small enough to fill, and the pictures that would fill much of one get a texture of their own.
+/// Pages are small enough to fill. A picture of up to a quarter of one shares a page, so that the city's
+/// buildings, of a few hundred pixels a side each, take a few draw calls and not one each; larger ones get
+/// a texture of their own.
 constexpr int kPageSide = 1024;
-constexpr int kMostSharedPixels = 256 * 256;
+constexpr int kMostSharedPixels = 512 * 512;
 constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
@@ -155,12 +157,8 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
     lastAdded_ = l_clock->seconds();
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     if (whole.width * whole.height > kMostSharedPixels ||
-        std::max(whole.width, whole.height) > kLongestSharedSide) {
-        auto& single = singles_.emplace_back(
-            std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
-        single->paste({.bitmap = std::move(bitmap)});
-        return {single.get(), whole};
-    }
+        std::max(whole.width, whole.height) > kLongestSharedSide)
+        return addAlone(std::move(bitmap));
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
@@ -169,6 +167,15 @@ TextureRegion PictureAtlas::add(Bitmap bitmap) {
                 .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
                                                           AtlasPage::Growth::AsNeeded))
                 ->add(bitmap);
+}
+
+TextureRegion PictureAtlas::addAlone(Bitmap bitmap) {
+    lastAdded_ = l_clock->seconds();
+    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    auto& single =
+        singles_.emplace_back(std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
+    single->paste({.bitmap = std::move(bitmap)});
+    return {single.get(), whole};
 }
 
 void PictureAtlas::fitPages() {
@@ -284,7 +291,7 @@ void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) c
         if (tile.texture || !meets(tile.picture, inView, held.pixels)) continue;
         std::vector<StoredPiece> piece{{.picture = tile.picture}};
         const PixelSize size = arranged(piece);
-        const auto [texture, area] = atlas_->add(packed(bitmap, piece, size));
+        const auto [texture, area] = atlas_->addAlone(packed(bitmap, piece, size));
         texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
         tile.texture = texture;
         tile.x = area.x + piece.front().x;

@@ -72,6 +72,8 @@ struct PictureTile {
 class PictureAtlas {
 public:
     [[nodiscard]] TextureRegion add(Bitmap bitmap);
+    /// In a texture of its own, which goes when nothing draws it, as a tile of a large picture must.
+    [[nodiscard]] TextureRegion addAlone(Bitmap bitmap);
     /// The clock's seconds when a bitmap was last added.
     [[nodiscard]] double lastAdded() const { return lastAdded_; }
     /// Its pages give back the rows that they took ahead of their bitmaps.

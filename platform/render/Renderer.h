@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Fill.h"
 
 namespace qf {
 
@@ -23,6 +24,8 @@ public:
 
     /// What was drawn last.
     [[nodiscard]] virtual Bitmap readPixels(PixelSize size) = 0;
+    /// What the last draw or redraw cost.
+    [[nodiscard]] virtual const FrameCost& lastCost() const = 0;
 };
 
 /// Draws with the OpenGL ES 2 context that is current, and which must stay so. Null when its shaders fail.

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/render/Damage.h"
@@ -5,7 +7,12 @@
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
 #include "platform/window/Surface.h"
+#include "script/component/BaseWorldLayer.h"
+#include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "tests/support/TestEngine.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Script.h"
 
 namespace qf {
 namespace {
@@ -106,6 +113,87 @@ TEST_F(DamageTest, OnlyWhatChangesOnScreenIsDrawnAgain) {
     EXPECT_FALSE(present()) << "under an opaque panel it damages nothing";
     moving.setPosition({60, 20});
     EXPECT_TRUE(present()) << "where it shows below the panel";
+}
+
+/// Where two frames differ: how many bytes, by how much at most, and the first pixel.
+std::string differences(const Bitmap& one, const Bitmap& other) {
+    std::size_t bytes = 0;
+    int most = 0;
+    std::ptrdiff_t first = -1;
+    for (std::size_t index = 0; index < one.bytes.size(); ++index) {
+        const int by = std::abs(one.bytes[index] - other.bytes[index]);
+        if (by == 0) continue;
+        ++bytes;
+        most = std::max(most, by);
+        if (first < 0) first = static_cast<std::ptrdiff_t>(index / Bitmap::kRgba);
+    }
+    if (bytes == 0) return {};
+    return fmt::format("{} bytes by up to {}, first at {} {}", bytes, most, first % one.width,
+                       first / one.width);
+}
+
+/// Moves the map or the city under the view, as a drag does.
+void moveTheGround(Vec2 by) {
+    if (auto* map = l_director->runningScene()->find<GalaxyWorldLayer>("map")) {
+        map->innerContainer().setPosition(map->innerContainer().position() + by);
+        map->refreshGalaxy();
+    } else if (const auto found = drive::findShown("HomeMain/MainGround"); !found.empty()) {
+        auto& city = dynamic_cast<BaseWorldLayer&>(*found.at(0)->children().front());
+        city.innerContainer().setPosition(city.innerContainer().position() + by);
+    }
+}
+
+/// The game's own screens as the window shows them, frame after frame: just opened, once their pictures have
+/// settled on their pages, and moving by whole and part pixels.
+TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole) {
+    constexpr PixelSize kWindow{640, 960};
+    constexpr PixelRect kView{0, 0, kWindow.width, kWindow.height};
+    constexpr int kFrames = 6;
+    drive::Player player{{}};
+    const auto play = [&](const std::string& script) {
+        std::istringstream input{script};
+        std::ostringstream output;
+        ASSERT_TRUE(drive::runScript(player, input, output)) << output.str();
+    };
+    play("start veteran");
+    l_assets->dropTextures();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
+    if (!surface) GTEST_SKIP() << "no OpenGL ES";
+
+    const auto expectSameAsWhole = [&](const std::string& when) {
+        player.frame();
+        const DrawList& frame = player.stage().engine().render();
+        if (!surface->present(frame, kView)) return false;
+        const Bitmap drawnOver = surface->renderer().readPixels(kWindow);
+        surface->forgetFrame();
+        surface->present(frame, kView);
+        EXPECT_EQ(differences(drawnOver, surface->renderer().readPixels(kWindow)), "") << when;
+        return true;
+    };
+    for (const auto& [screen, script] :
+         {std::pair{"the map", "tap HomeBottom/mainbtn\nwait 1"},
+          {"the city", "tap HomeBottom/mainbtn\nuntil MainCity/viewItem7/Image_3"},
+          {"a panel over the city", "tap MainCity/viewItem7/Image_3\nwait 0.5"}}) {
+        play(script);
+        // Its pictures are read again as the frames need them, and the pages under them grow.
+        l_assets->dropTextures();
+        surface->forgetFrame();
+        int shown = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            shown += expectSameAsWhole(fmt::format("{}, frame {} after it opened", screen, frame)) ? 1 : 0;
+        }
+        // Its pages give back the rows that they took ahead, which changes no vertex.
+        player.wait(Assets::kSettleSeconds + 1);
+        shown += expectSameAsWhole(fmt::format("{}, once settled", screen)) ? 1 : 0;
+        for (const Vec2 step : {Vec2{3, 2}, Vec2{0.4, -0.3}}) {
+            for (int frame = 0; frame < kFrames; ++frame) {
+                moveTheGround(step);
+                expectSameAsWhole(
+                    fmt::format("{}, moving by {} {}, frame {}", screen, step.x, step.y, frame));
+            }
+        }
+        EXPECT_GT(shown, kFrames) << screen << " plays";
+    }
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(DrawingTest, AMissingOrBrokenPictureIsReportedAndDrawsNothing) {
 }
 
 TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {
-    constexpr int kTooLargeToShare = 500;
+    constexpr int kTooLargeToShare = 520;
     addPng("kept.png", 4, [](int, int) { return kRed; });
     addPng("dropped.png", kTooLargeToShare, [](int, int) { return kRed; });
     addPng("lost.png", kTooLargeToShare, [](int, int) { return kRed; });

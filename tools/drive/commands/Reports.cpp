@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Fill.h"
 #include "platform/widget/TextHolder.h"
 #include "tools/drive/Commands.h"
 
@@ -46,7 +47,14 @@ void shot(Player& player, Arguments& arguments, Results& results) {
 
 void stats(Player& player, Arguments&, Results& results) {
     const Node& scene = sceneOf(player);
-    results["drawCalls"] = player.stage().engine().render().batches().size();
+    const DrawList& frame = player.stage().engine().render();
+    results["drawCalls"] = frame.batches().size();
+    // As a frame drawn whole fills them, at a pixel a design unit.
+    const Size screen = l_director->screenSize();
+    const FrameCost cost = fillOf(frame, {static_cast<int>(screen.width), static_cast<int>(screen.height)});
+    results["pixelsFilled"] = std::lround(cost.pixelsFilled);
+    results["pixelsBlended"] = std::lround(cost.pixelsBlended);
+    results["screensFilled"] = cost.pixelsFilled / cost.pixelsCleared;
     results["nodes"] = countNodes(scene);
     results["missing"] = l_missing->entries();
 }
