@@ -1,5 +1,7 @@
 #include "script/quillfen/activity/logic/PacksInv_iosLogic.h"
 
+#include <limits>
+
 #include "platform/armature/ParticleEmitter.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
@@ -34,7 +36,8 @@ void PacksInv_iosLogic::addSlot() {
 
 void PacksInv_iosLogic::updateInvInfo(const GetLuckyCatBackMessage& info) {
     InvData = info;
-    NextLev = info.curLev + 1;
+    // A level at the end of an int is past the last one, not a wrap to the first.
+    NextLev = info.curLev < std::numeric_limits<int>::max() ? info.curLev + 1 : info.curLev;
     view->Text_86->setText(
         StringUtil::formatTiemForEnglish(info.activeBiginTime, l_packageDefine->g_language));
     view->Text_87->setText(StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,8 @@ TEST(LuckyCatScreen, LevelsOutsideTheRulesSendNothingAndOnlyTabledCodesHaveTexts
     game.server.push(GC_GET_LUCKY_CAT_ACTIVE_INFO, {.curLev = 9});
     EXPECT_FALSE(cat.view->node_1->visible());
     EXPECT_TRUE(cat.view->node_2->visible());
+    game.server.push(GC_GET_LUCKY_CAT_ACTIVE_INFO, {.curLev = std::numeric_limits<int>::max()});
+    EXPECT_TRUE(cat.view->node_2->visible()) << "a forged level at the end of an int is past the last";
     cat.onButton_touziClick();
     game.frames(2);
     EXPECT_TRUE(game.server.sent(CG_PLAY_LUCKY_CAT).empty());
