@@ -1,4 +1,9 @@
 // The alliance's gift boxes: a list of many rows, each counting down on a timer of its own.
+//
+// The budget: with 200 boxes counting down, a frame in which all their times change costs at most 1.5 times
+// one in which none does, and the list keeps to 10 draw calls. Under `valgrind --tool=callgrind
+// --collect-atstart=no`, giftBoxesFrame dumps the instructions of its first three frames of either kind, as
+// "idle" and "firing", which do not depend on the machine's load.
 
 #include <algorithm>
 #include <array>
@@ -7,7 +12,16 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label)
+#endif
 
+#include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/StringUtil.h"
@@ -30,6 +44,8 @@ constexpr Long kHourMs = 3'600'000;
 /// The screen with `count` boxes, all shown; they count down unless they have expired already.
 struct GiftBoxes : test::TestClient {
     GiftBoxes(int count, bool counting) {
+        // A log line now and then would fall in some frames and not in others.
+        log::setLevel(log::Level::Error);
         server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801});
         settle();
         // The role's clock runs, as in play, so that each tick writes a new time.
@@ -38,6 +54,7 @@ struct GiftBoxes : test::TestClient {
         GetRequestLeagueGiftListBackMessage list;
         for (int i = 0; i < count; ++i) {
             const Long id = 90'000 + i;
+            // A second apart, so that no two rows read alike and no row can borrow another's text.
             list.giftList.push_back({id, 404002, counting ? now + 10 * kHourMs + i * 1000 : now - kHourMs});
             list.LeagueGiftForClentist.push_back({id, i});
         }
@@ -63,7 +80,8 @@ struct GiftBoxes : test::TestClient {
         for (const auto& child : node.children()) {
             if (auto* label = dynamic_cast<Text*>(child.get()); label && child->name() == "Text_time") {
                 timeLabels.push_back(label);
-                const Long validTime = l_profile->role->getCurTimestamp() + 10 * kHourMs;
+                const Long validTime = l_profile->role->getCurTimestamp() + 10 * kHourMs +
+                                       static_cast<Long>(timeLabels.size()) * 1000;
                 countDown(
                     *label, [validTime] { return l_profile->role->secondsUntil(validTime); }, {},
                     StringUtil::formatShortDuration);
@@ -110,36 +128,53 @@ void giftBoxesSecond(benchmark::State& state) {
 // Second argument: 1 for boxes that count down, 0 for the same list with every box expired, so no timer.
 BENCHMARK(giftBoxesSecond)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond);
 
-/// Single frames, each drawn, of 200 counting rows whose timers all fire together in one frame a second. Each
-/// frame is timed by itself and counted with those in which every row's text changed, or with those in which
-/// none did; the counters give the average of each, in microseconds, and their ratio.
+/// Single frames, each drawn, of 200 counting rows whose times all change together in one frame a second.
+/// Each frame is timed by itself and counted with those in which every row's text changed, or with those in
+/// which none did; the counters give the average of each, in microseconds, and their ratio. Both kinds draw
+/// the same list. A run that saw no frame of one kind fails rather than report a ratio.
 void giftBoxesFrame(benchmark::State& state) {
     GiftBoxes::timeLabels.clear();
     GiftBoxes boxes(200, true);
     boxes.alignTimers();
+    // The glyphs that the times need are drawn once, in the first seconds that a list is shown.
+    boxes.wait(3);
     std::array<double, 2> total{};
     std::array<std::size_t, 2> count{};
+    std::size_t mixed = 0;
+    std::size_t drawCalls = 0;
     for (auto _ : state) {
         const auto before = GiftBoxes::times();
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
         boxes.frame();
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         const std::size_t changed = GiftBoxes::changedSince(before);
         if (changed == GiftBoxes::timeLabels.size() || changed == 0) {
-            total[changed == 0 ? 0 : 1] += took.count();
-            ++count[changed == 0 ? 0 : 1];
+            const int firing = changed == 0 ? 0 : 1;
+            total[firing] += took.count();
+            if (RUNNING_ON_VALGRIND && count[firing] < 3) CALLGRIND_DUMP_STATS_AT(firing ? "firing" : "idle");
+            ++count[firing];
+        } else {
+            ++mixed;
         }
+        drawCalls = std::max(drawCalls, boxes.engine.render().batches().size());
         state.ResumeTiming();
     }
-    const double idle = total[0] / static_cast<double>(std::max<std::size_t>(count[0], 1));
-    const double firing = total[1] / static_cast<double>(std::max<std::size_t>(count[1], 1));
+    // Without both kinds of frame, or with fewer rows than asked, there is no ratio to speak of.
+    if (GiftBoxes::timeLabels.size() != 200 || boxes.rows() != 200 || count[0] == 0 || count[1] == 0)
+        return state.SkipWithError("the frames to compare did not happen");
+    const double idle = total[0] / static_cast<double>(count[0]);
+    const double firing = total[1] / static_cast<double>(count[1]);
     state.counters["idleUs"] = idle;
     state.counters["firingUs"] = firing;
     state.counters["firingFrames"] = static_cast<double>(count[1]);
-    state.counters["ratio"] = idle > 0 ? firing / idle : 0;
+    state.counters["mixedFrames"] = static_cast<double>(mixed);
+    state.counters["ratio"] = firing / idle;
     state.counters["rows"] = static_cast<double>(GiftBoxes::timeLabels.size());
-    state.counters["drawCalls"] = static_cast<double>(boxes.engine.render().batches().size());
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(giftBoxesFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
