@@ -46,7 +46,13 @@ void TextLayout::decode(std::string_view text) {
     glyphs_.reserve(text.size());
     for (std::string_view rest = text; !rest.empty();) {
         const auto offset = static_cast<std::uint32_t>(text.size() - rest.size());
-        char32_t code = takeCharacter(rest);
+        // Most texts are ASCII, and a countdown sets one every second.
+        char32_t code = static_cast<unsigned char>(rest.front());
+        if (code < 0x80) {
+            rest.remove_prefix(1);
+        } else {
+            code = takeCharacter(rest);
+        }
         if (code == '\t') code = ' ';
         if (!glyphs_.empty()) {
             glyphs_.back().advance +=

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -99,15 +100,39 @@ std::string shortNumber(double value) {
     return format(floorToInt64(value));
 }
 
-std::string formatDuration(double seconds) {
+namespace {
+
+/// At least two digits, as "{:02}" writes them. Without the formatter: a countdown writes one every second.
+char* writeTwoDigits(char* at, char* end, std::int64_t value) {
+    if (value >= 100) return std::to_chars(at, end, value).ptr;
+    *at++ = static_cast<char>('0' + value / 10);
+    *at++ = static_cast<char>('0' + value % 10);
+    return at;
+}
+
+std::string durationText(double seconds, bool withHours) {
     const std::int64_t whole = std::max<std::int64_t>(floorToInt64(seconds), 0);
-    return fmt::format("{:02}:{:02}:{:02}", whole / kSecondsPerHour,
-                       whole % kSecondsPerHour / kSecondsPerMinute, whole % kSecondsPerMinute);
+    std::array<char, 32> text{};
+    char* const end = text.data() + text.size();
+    char* at = text.data();
+    if (withHours) {
+        at = writeTwoDigits(at, end, whole / kSecondsPerHour);
+        *at++ = ':';
+    }
+    at = writeTwoDigits(at, end, whole % kSecondsPerHour / kSecondsPerMinute);
+    *at++ = ':';
+    at = writeTwoDigits(at, end, whole % kSecondsPerMinute);
+    return {text.data(), at};
+}
+
+}  // namespace
+
+std::string formatDuration(double seconds) {
+    return durationText(seconds, true);
 }
 
 std::string formatShortDuration(double seconds) {
-    const std::string full = formatDuration(seconds);
-    return seconds >= kSecondsPerHour ? full : full.substr(full.find(':') + 1);
+    return durationText(seconds, seconds >= kSecondsPerHour);
 }
 
 std::string formatTime(std::int64_t unixMillis) {

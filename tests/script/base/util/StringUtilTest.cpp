@@ -55,6 +55,9 @@ TEST(StringUtil, DurationsAreNeverNegativeOrCapped) {
     EXPECT_EQ(formatDuration(-5), "00:00:00");
     EXPECT_EQ(formatDuration(59.9), "00:00:59");
     EXPECT_EQ(formatDuration(360000), "100:00:00");
+    EXPECT_EQ(formatDuration(1e300), "2562047788015215:30:07") << "the end of 64 bits";
+    EXPECT_EQ(formatShortDuration(3599.9), "59:59");
+    EXPECT_EQ(formatShortDuration(3600), "01:00:00");
 }
 
 TEST(StringUtil, DatesAreLocalAndOrderedByLanguage) {
