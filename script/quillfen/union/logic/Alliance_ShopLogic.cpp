@@ -1,5 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_ShopLogic.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
@@ -107,7 +109,8 @@ void Alliance_ShopLogic::onShopResult(const GetLeagueShopBackMessage& answer) {
 
 void Alliance_ShopLogic::setLeagueInfo() {
     const UnionRecord& league = l_profile->union_->getUnionInfo();
-    showDigits(*view->Image_53, kMedalDigits, league.roleMedel, kDigitOrigin, kDigitStep);
+    // The digit pictures have no minus, and a forged negative count would read as its magnitude.
+    showDigits(*view->Image_53, kMedalDigits, std::max<Long>(league.roleMedel, 0), kDigitOrigin, kDigitStep);
     view->number_1->setText(std::to_string(league.resourceA));
     view->number_2->setText(std::to_string(league.resourceB));
     view->number_3->setText(std::to_string(league.resourceC));

@@ -1,5 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
 
+#include <algorithm>
+
 #include "script/base/language/Lang.h"
 #include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -55,7 +57,8 @@ void Alliance_Shop_PopLogic::setNum(std::int64_t count) {
     const std::int64_t units = std::max<std::int64_t>(count, 1);
     const auto amounts = view->all_number();
     for (std::size_t k = 0; k < amounts.size() && k < needs_.size(); ++k)
-        amounts[k]->setText(std::to_string(totalOf(units, needs_[k])));
+        // A need below 0 sets no limit, and costs nothing either.
+        amounts[k]->setText(std::to_string(totalOf(units, std::max<Long>(needs_[k], 0))));
     view->Text_ShipTime->setText(std::to_string(totalOf(count, unitPrice_)));
 }
 

@@ -1,6 +1,8 @@
 #include "script/quillfen/union/logic/Alliance_UpgradeLogic.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -45,6 +47,13 @@ std::string badgeOf(int level) {
     return fmt::format("image/union/{}", l_cfg2profile->league_league_member.getLeagueIcon(level));
 }
 
+/// The level that a level-up reaches. A forged level at the end of an int reaches none, as a level past the
+/// sheet's last reaches no row.
+std::optional<int> nextLevel(int level) {
+    if (level == std::numeric_limits<int>::max()) return std::nullopt;
+    return level + 1;
+}
+
 std::string levelText(int level) {
     return fmt::format("LV.{}", level);
 }
@@ -60,12 +69,13 @@ void Alliance_UpgradeLogic::updateView() {
 void Alliance_UpgradeLogic::showLevels(int level) {
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     view->Level_1->setText(levelText(level));
-    view->Level_1_Copy->setText(levelText(level + 1));
+    const std::optional<int> next = nextLevel(level);
+    view->Level_1_Copy->setText(levelText(next.value_or(level)));
     view->sprite_Icon->setImage(emblemOrFirst(league.leagueImg));
     view->sprite_Icon_A->setImage(emblemOrFirst(league.leagueImg));
     const auto& levels = l_cfg2profile->league_league_member;
     if (levels.hasRow(level)) view->Image_52->setImage(badgeOf(level));
-    if (levels.hasRow(level + 1)) view->Image_A52->setImage(badgeOf(level + 1));
+    if (next && levels.hasRow(*next)) view->Image_A52->setImage(badgeOf(*next));
 }
 
 void Alliance_UpgradeLogic::fillList(int level) {
@@ -77,9 +87,11 @@ void Alliance_UpgradeLogic::fillList(int level) {
 
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     const auto& levels = l_cfg2profile->league_league_member;
+    const std::optional<int> next = nextLevel(level);
+    if (!next) return;
     bool headed = false;
     for (const LevelCost& cost : kCosts) {
-        const Long need = levels.numberAt<Long>(level + 1, cost.column);
+        const Long need = levels.numberAt<Long>(*next, cost.column);
         if (need <= 0) continue;
         if (!std::exchange(headed, true))
             addPart(list, modules::Title, l_lang->getClientText("BUILD_INFO_NAME_2"));
