@@ -332,7 +332,7 @@ void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color col
 
         for (const TextLayout::Glyph& each : layout.glyphs(line)) {
             if (each.code <= ' ') continue;
-            const Vec2 pen{line.x + each.x, baseline};
+            const Vec2 pen{line.x + each.x + each.inset, baseline};
             const auto [toPen, phase] =
                 crisp ? snappedToPixels(map.apply(pen), pixels)
                       : PenPlace{map *

@@ -141,6 +141,15 @@ double Font::advance(char32_t code) const {
     return entry->second;
 }
 
+double Font::widestDigit() const {
+    if (!widestDigit_) {
+        widestDigit_ = 0.0;
+        for (char32_t digit = '0'; digit <= '9'; ++digit)
+            widestDigit_ = std::max(*widestDigit_, advance(digit));
+    }
+    return *widestDigit_;
+}
+
 double Font::kerning(char32_t previous, char32_t code) const {
     if (!kerns(previous, code) || !loaded()) return 0;
     float& known = asciiKerning_[previous * kAsciiEnd + code];

@@ -44,6 +44,8 @@ public:
 
     [[nodiscard]] double advance(char32_t code) const;
     [[nodiscard]] double kerning(char32_t previous, char32_t code) const;
+    /// The advance of the widest of 0 to 9.
+    [[nodiscard]] double widestDigit() const;
     [[nodiscard]] double capHeight() const { return capHeight_; }
 
     [[nodiscard]] GlyphBitmap rasterise(const GlyphRequest& request) const;
@@ -57,6 +59,7 @@ private:
     std::function<const Font*()> fallback_;
     double capHeight_;
     mutable std::unordered_map<char32_t, double> advances_;
+    mutable std::optional<double> widestDigit_;
     /// NaN until a pair is measured.
     mutable std::vector<float> asciiKerning_;
 };

@@ -12,6 +12,10 @@ constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘(";
 /// A text still fits the width that it was measured to have.
 constexpr double kWidthSlack = 0.01;
 
+bool isDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
 bool mayBreakBetween(char32_t previous, char32_t next) {
     if (next == ' ') return false;
     if (previous == ' ') return true;
@@ -41,6 +45,33 @@ void TextLayout::set(std::string_view text, const TextFormat& format) {
     }
 }
 
+bool TextLayout::retype(std::string_view text) {
+    if (format_.wrapWidth || lines_.size() != 1 || text.size() != glyphs_.size()) return false;
+    const auto code = [&text](std::size_t at) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text[at]));
+    };
+    // A glyph keeps its advance, kerning with the next one included, where it and the next one stay or are
+    // even digits in place of even digits, which kern with nothing.
+    const auto keepsRoom = [&](std::size_t at) {
+        const char32_t old = glyphs_[at].code;
+        return code(at) == old || (format_.evenDigits && isDigit(code(at)) && isDigit(old));
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (code(at) < ' ' || code(at) > '~' || glyphs_[at].code >= 0x80) return false;
+        const bool last = at + 1 == text.size();
+        if (keepsRoom(at) && (last || keepsRoom(at + 1))) continue;
+        Glyph fresh = glyphOf(code(at), glyphs_[at].offset);
+        if (!last) fresh.advance += kerningOf(code(at), code(at + 1));
+        if (fresh.advance != glyphs_[at].advance) return false;
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (code(at) == glyphs_[at].code) continue;
+        glyphs_[at].code = code(at);
+        glyphs_[at].inset = glyphOf(code(at), glyphs_[at].offset).inset;
+    }
+    return true;
+}
+
 void TextLayout::decode(std::string_view text) {
     glyphs_.clear();
     glyphs_.reserve(text.size());
@@ -54,13 +85,21 @@ void TextLayout::decode(std::string_view text) {
             code = takeCharacter(rest);
         }
         if (code == '\t') code = ' ';
-        if (!glyphs_.empty()) {
-            glyphs_.back().advance +=
-                static_cast<float>(format_.font->kerning(glyphs_.back().code, code) * format_.size);
-        }
-        const double advance = code < ' ' ? 0 : format_.font->advance(code) * format_.size;
-        glyphs_.push_back({code, offset, 0, static_cast<float>(advance)});
+        if (!glyphs_.empty()) glyphs_.back().advance += kerningOf(glyphs_.back().code, code);
+        glyphs_.push_back(glyphOf(code, offset));
     }
+}
+
+TextLayout::Glyph TextLayout::glyphOf(char32_t code, std::uint32_t offset) const {
+    const double own = code < ' ' ? 0 : format_.font->advance(code) * format_.size;
+    if (!format_.evenDigits || !isDigit(code)) return {code, offset, 0, static_cast<float>(own)};
+    const double room = format_.font->widestDigit() * format_.size;
+    return {code, offset, 0, static_cast<float>(room), static_cast<float>((room - own) / 2)};
+}
+
+float TextLayout::kerningOf(char32_t previous, char32_t code) const {
+    if (format_.evenDigits && (isDigit(previous) || isDigit(code))) return 0;
+    return static_cast<float>(format_.font->kerning(previous, code) * format_.size);
 }
 
 std::size_t TextLayout::addLine(std::size_t first, std::size_t textSize) {

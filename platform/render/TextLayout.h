@@ -24,6 +24,9 @@ struct TextFormat {
     /// Where the first line starts, for a run that continues another one's line. When not even its first word
     /// fits there, the first line is empty.
     double indent = 0;
+    /// Each digit takes the room of the widest, centred in it, so that a clock keeps its width and its place
+    /// as its figures change.
+    bool evenDigits = false;
 };
 
 /// A text set in lines. Its own space has the origin at the bottom left of size(); offsets count bytes of the
@@ -39,6 +42,8 @@ public:
         /// From the start of its line.
         float x = 0;
         float advance = 0;
+        /// How far into its room the glyph is drawn.
+        float inset = 0;
     };
 
     struct Line {
@@ -53,6 +58,11 @@ public:
 
     /// Reuses the memory of the previous text.
     void set(std::string_view text, const TextFormat& format);
+    /// Takes a text in the same format by changing its glyphs alone, when nothing else would change: a text
+    /// of one line and as many characters, all of them printable ASCII, whose new glyphs have the same
+    /// advances and kerning as the old ones, such as a clock's next second with even digits. False, and
+    /// nothing changed, when the text has to be set again.
+    [[nodiscard]] bool retype(std::string_view text);
 
     [[nodiscard]] const TextFormat& format() const { return format_; }
     /// As wide as the wrap width, or else the longest line. The empty text has one empty line.
@@ -71,6 +81,9 @@ public:
 
 private:
     void decode(std::string_view text);
+    /// Without the kerning that the next glyph adds to its advance.
+    [[nodiscard]] Glyph glyphOf(char32_t code, std::uint32_t offset) const;
+    [[nodiscard]] float kerningOf(char32_t previous, char32_t code) const;
     /// Adds the line that starts at that glyph, and returns where the next one starts.
     std::size_t addLine(std::size_t first, std::size_t textSize);
     [[nodiscard]] double bottomOf(std::size_t line) const;

@@ -17,7 +17,8 @@ std::unique_ptr<Node> Text::cloneSelf() const {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    typeset();
+    if (!layout_.retype(text_)) return typeset();
+    invalidate();
 }
 
 void Text::setFont(std::string_view name) {
@@ -41,7 +42,7 @@ void Text::onSizeChanged() {
 }
 
 void Text::typeset() {
-    TextFormat format{font_, fontSize_, wrapWidth_, horizontal_};
+    TextFormat format{font_, fontSize_, wrapWidth_, horizontal_, 0, evenDigits_};
     layout_.set(text_, format);
     if (!wrapWidth_ && maxWidth_ && layout_.size().width > std::max(*maxWidth_, 0.0)) {
         format.size *= std::max(*maxWidth_, 0.0) / layout_.size().width;

@@ -37,6 +37,9 @@ public:
     void setWrapWidth(std::optional<double> width);
     /// Wraps at the box's width and aligns its lines in the box, which they may overflow.
     void setBox(Size box);
+    /// Each digit in the room of the widest, as a clock's should be, so that its width does not change with
+    /// its figures and each new second is written without laying the text out again.
+    void setEvenDigits(bool even) { reformat(evenDigits_, even); }
     /// A text that does not wrap is set smaller when it would be wider than this.
     void setMaxWidth(std::optional<double> width) { reformat(maxWidth_, width); }
 
@@ -69,6 +72,7 @@ private:
     std::optional<double> wrapWidth_;
     std::optional<double> boxHeight_;
     std::optional<double> maxWidth_;
+    bool evenDigits_ = false;
     TextLayout layout_;
 };
 

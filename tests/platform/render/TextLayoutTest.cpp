@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/widget/Text.h"
@@ -75,6 +76,64 @@ TEST_F(TextLayoutTest, ATextIsAsLargeAsItsWordsUnlessItIsConfined) {
     text.setText("Short");
     EXPECT_EQ(text.size(), (Size{300, 90}));
     EXPECT_EQ(text.textSize().width, widthOf("Short"));
+}
+
+/// A text changed in place lays out as it would have been set afresh, and only a change that moves nothing is
+/// taken in place: with even digits, a clock's next second.
+TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
+    struct Case {
+        std::string_view from;
+        std::string_view to;
+        std::optional<double> wrapWidth;
+        bool evenDigits;
+        bool inPlace;
+    };
+    for (const auto& [from, to, wrapWidth, evenDigits, inPlace] : {
+             Case{"mm", "mm", {}, false, true},
+             Case{"iii", "WWW", {}, false, false},
+             Case{"ab", "abc", {}, false, false},
+             Case{"a\nb", "a\nc", {}, false, false},
+             Case{"ab", "a\t", {}, false, false},
+             Case{"abc", "星", {}, false, false},
+             Case{"10:59", "10:51", {}, false, false},
+             Case{"10:59", "10:51", 300.0, true, false},
+             Case{"10:59", "10:51", {}, true, true},
+             Case{"01:00:00", "00:59:59", {}, true, true},
+             Case{"1:00", "1h00", {}, true, false},
+         }) {
+        SCOPED_TRACE(fmt::format("{} to {}", from, to));
+        TextFormat how = format(wrapWidth);
+        how.font = &l_assets->font("heading");
+        how.evenDigits = evenDigits;
+        layout.set(from, how);
+        const bool retyped = layout.retype(to);
+        EXPECT_EQ(retyped, inPlace);
+        if (!retyped) layout.set(to, how);
+        TextLayout afresh;
+        afresh.set(to, how);
+        EXPECT_EQ(layout.size(), afresh.size());
+        ASSERT_EQ(layout.lines().size(), afresh.lines().size());
+        for (std::size_t line = 0; line < afresh.lines().size(); ++line) {
+            EXPECT_EQ(layout.lines()[line].x, afresh.lines()[line].x);
+            const auto glyphs = layout.glyphs(layout.lines()[line]);
+            const auto expected = afresh.glyphs(afresh.lines()[line]);
+            ASSERT_EQ(glyphs.size(), expected.size());
+            for (std::size_t at = 0; at < glyphs.size(); ++at) {
+                EXPECT_EQ(glyphs[at].code, expected[at].code);
+                EXPECT_EQ(glyphs[at].x, expected[at].x);
+                EXPECT_EQ(glyphs[at].advance, expected[at].advance);
+                EXPECT_EQ(glyphs[at].inset, expected[at].inset);
+            }
+        }
+    }
+
+    Text clock("10:59", kSize, "heading");
+    const double proportional = clock.size().width;
+    clock.setEvenDigits(true);
+    const double even = clock.size().width;
+    EXPECT_GT(even, proportional) << "a 1 takes the room of the widest digit";
+    clock.setText("11:11");
+    EXPECT_EQ(clock.size().width, even);
 }
 
 }  // namespace

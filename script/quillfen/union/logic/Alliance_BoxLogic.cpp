@@ -91,6 +91,8 @@ void AllianceBox_ItemLogic::updateView(const GiftBoxFill& fill) {
     view->Text_peonum->setText(gift->getCount ? std::to_string(*gift->getCount) : std::string{});
     const Long validTime = gift->validTime;
     if (l_profile->role->secondsUntil(validTime) <= 0) return;
+    // A clock's figures keep their places, and each second is written without laying out the text again.
+    view->Text_time->setEvenDigits(true);
     countDown(
         *view->Text_time, [validTime] { return l_profile->role->secondsUntil(validTime); },
         {this, [this] { fill_.onExpired(fill_.gift->id); }}, StringUtil::formatShortDuration);
