@@ -5,7 +5,9 @@
 #include "platform/render/Assets.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/quillfen/building/logic/BuildingLogic.h"
 #include "script/quillfen/home/logic/MainCityLogic.h"
+#include "script/quillfen/home/model/CityStart.h"
 
 namespace qf {
 namespace {
@@ -87,14 +89,34 @@ void MainCityLayer::frameStart() {
         minscale = view.height / city.height;
         innerContainer().setScale(kTallCityStartScale);
     }
-    innerContainer().setPosition({(city.width * mscale() - view.width) / kStartDivisor.x,
-                                  (city.height * mscale() - view.height) / kStartDivisor.y});
+    rule_ = {(city.width * mscale() - view.width) / kStartDivisor.x,
+             (city.height * mscale() - view.height) / kStartDivisor.y};
+    innerContainer().setPosition(rule_);
+    placeFarLayer();
+}
+
+void MainCityLayer::placeAtStart(const std::vector<Rect>& buttons, const Rect& view) {
+    if (movedByPlayer_ || locked()) return;
+    innerContainer().setPosition(rule_);
+    CityStartScene scene{.rule = rule_, .buttons = buttons, .view = view};
+    for (const BuildingControl* slot : city_.all_building()) {
+        if (const auto plate = slot->logic->plateBounds()) scene.labels.push_back(*plate);
+        if (const auto heart = slot->logic->commandCentreBounds()) scene.heart = *heart;
+    }
+    // Until the buildings are known, the rule's place stands.
+    if (scene.heart.empty()) return;
+    const Rect ground = getScrollNodeRect();
+    const Rect screen = toScene().apply(Rect::of(size()));
+    scene.reach = Rect::fromEdges(screen.right() - ground.right(), screen.top() - ground.top(),
+                                  screen.x - ground.x, screen.y - ground.y);
+    innerContainer().setPosition(cityStart(scene));
     placeFarLayer();
 }
 
 void MainCityLayer::onScrollEvent(const PanEvent& event) {
     switch (event.name) {
         case PanEvent::Name::Began:
+            movedByPlayer_ = true;
             if (barsHidden_) showBars();
             break;
         case PanEvent::Name::Moved:
@@ -102,7 +124,10 @@ void MainCityLayer::onScrollEvent(const PanEvent& event) {
             placeFarLayer();
             break;
         case PanEvent::Name::Ended: showBars(); break;
-        case PanEvent::Name::Scaled: placeFarLayer(); break;
+        case PanEvent::Name::Scaled:
+            movedByPlayer_ = true;
+            placeFarLayer();
+            break;
         case PanEvent::Name::Clicked:
         case PanEvent::Name::ScrollEnd: break;
     }
