@@ -131,7 +131,8 @@ std::optional<Rect> BuildingLogic::commandCentreBounds() const {
 }
 
 void BuildingLogic::empty() {
-    node().setName("");
+    // Known by its slot again, as before anything stood on it.
+    node().setName(fmt::format("{}{}", kSlotPrefix, slotId_));
     data_.reset();
     if (pictureLayout_) pictureLayout_->remove();
     animations_->removeAllChildren();
