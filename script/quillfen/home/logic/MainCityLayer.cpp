@@ -5,7 +5,6 @@
 #include "platform/render/Assets.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/quillfen/building/logic/BuildingLogic.h"
 #include "script/quillfen/home/logic/MainCityLogic.h"
 #include "script/quillfen/home/model/CityStart.h"
 
@@ -98,11 +97,11 @@ void MainCityLayer::frameStart() {
 void MainCityLayer::placeAtStart(const std::vector<Rect>& buttons, const Rect& view) {
     if (movedByPlayer_ || locked()) return;
     innerContainer().setPosition(rule_);
-    CityStartScene scene{.rule = rule_, .buttons = buttons, .view = view};
-    for (const BuildingControl* slot : city_.all_building()) {
-        if (const auto plate = slot->logic->plateBounds()) scene.labels.push_back(*plate);
-        if (const auto heart = slot->logic->commandCentreBounds()) scene.heart = *heart;
-    }
+    CityStartScene scene{.rule = rule_,
+                         .labels = city_.logic->plates(),
+                         .buttons = buttons,
+                         .view = view,
+                         .heart = city_.logic->commandCentre()};
     // Until the buildings are known, the rule's place stands.
     if (scene.heart.empty()) return;
     const Rect ground = getScrollNodeRect();
