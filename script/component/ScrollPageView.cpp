@@ -98,6 +98,13 @@ double ScrollPageView::currentOffset() const {
     return along(page(curPageIdx_).position() - size().center());
 }
 
+double ScrollPageView::clearingScale(Size item) const {
+    const double length = params_.direction == Direction::Horizontal ? item.width : item.height;
+    // Half the middle item and half its neighbour, each at its page's scale, fill one slot between centres.
+    const double spanned = length * (getPageScale(0) + getPageScale(slot())) / 2;
+    return spanned > slot() ? slot() / spanned : 1;
+}
+
 Vec2 ScrollPageView::positionAt(double offset) const {
     return size().center() + (params_.direction == Direction::Horizontal ? Vec2{offset, 0} : Vec2{0, offset});
 }

@@ -62,6 +62,10 @@ public:
     /// Slides to a page, which becomes the current one, with a PageChange, only on arrival.
     void scrollPagePos(int pos);
 
+    /// The largest scale, up to 1, at which an item of this size on the middle page stays clear of the items
+    /// on its neighbours.
+    [[nodiscard]] double clearingScale(Size item) const;
+
     [[nodiscard]] int getPageCount() const;
     [[nodiscard]] int getCurPageIdx() const { return curPageIdx_; }
 

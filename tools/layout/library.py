@@ -20,7 +20,8 @@ SHARED = Path("content/layout")
 FRAMES = "frames"
 LAYOUT_PATTERNS = ("script/quillfen/*/control/*.xml", "script/component/**/*.xml", "res/script/**/*.xml",
                    f"{SHARED}/*/*.xml")
-SOURCE_PATTERNS = (*LAYOUT_PATTERNS, f"script/quillfen/*/control/{FRAMES}/*.xml", f"{SHARED}/theme.xml")
+SOURCE_PATTERNS = (*LAYOUT_PATTERNS, f"script/quillfen/*/control/{FRAMES}/*.xml", f"{SHARED}/*/{FRAMES}/*.xml",
+                   f"{SHARED}/theme.xml")
 NAMED_SIZES = {"screen": "screen screen", "panel": "640 856"}
 
 

@@ -4,8 +4,8 @@ from content.sheets.curves import HOUR, MINUTE, duration, tidy
 from tools.export.sheets import Cell, RuleSet
 
 RESOURCES, SPEED_UPS, MISCELLANEOUS, FLAGSHIP = range(1, 5)
-# The resource panel lists every offer of tab 2 by its branch alone, so that tab holds the resources and nothing else.
-SPEED_UP_TAB, RESOURCE_TAB, FLAGSHIP_TAB, OTHER_TAB = range(1, 5)
+# The resource panel lists every offer of tab 1 by its branch alone, so that tab holds the resources and nothing else.
+RESOURCE_TAB, SPEED_UP_TAB, FLAGSHIP_TAB, OTHER_TAB = range(1, 5)
 GIVES_REWARD, SHORTENS_QUEUE = 107, 108
 LARGEST_SIZE_DISCOUNT = 0.8
 

@@ -1,13 +1,22 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "script/mvc/framework/Module.h"
 
+namespace qf {
+
+/// A tab of the shop, counted from 1, and the items whose offers it lists before its others.
+struct ShopPage {
+    int tab = 1;
+    std::vector<int> itemsFirst;
+};
+
+}  // namespace qf
+
 namespace qf::modules {
 
-/// Opens on that tab, counted from 1.
-inline constexpr Module<std::optional<int>> Shop{"Shop", placement::kAboveMenu};
+inline constexpr Module<ShopPage> Shop{"Shop", placement::kAboveMenu};
 /// Sells the offer of that `Shop_Shop` row.
 inline constexpr Module<int> Shop_Info{"Shop_Info", placement::kDialog};
 

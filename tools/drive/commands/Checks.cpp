@@ -52,10 +52,46 @@ void see(Player& player, Arguments& arguments, Results&) {
     });
 }
 
+/// Overlaps thinner than this are two edges that touch, give or take the arithmetic.
+constexpr double kTouching = 1e-3;
+
+/// The same node, or one inside the other.
+bool nested(const Node& inner, const Node& outer) {
+    for (const Node* node = &inner; node; node = node->parent()) {
+        if (node == &outer) return true;
+    }
+    return false;
+}
+
+void apart(Player& player, Arguments& arguments, Results&) {
+    const std::string_view first = arguments.word();
+    std::vector<std::string_view> others{arguments.word()};
+    while (!arguments.empty())
+        others.push_back(arguments.word());
+    player.await([&]() -> Problem {
+        const std::vector<Node*> found = findShown(first);
+        if (found.empty()) return whyNotShown(first);
+        for (const std::string_view path : others) {
+            for (const Node* other : findShown(path)) {
+                for (const Node* each : found) {
+                    if (nested(*each, *other) || nested(*other, *each)) continue;
+                    const Rect overlap = each->sceneBounds().intersected(other->sceneBounds());
+                    if (overlap.width > kTouching && overlap.height > kTouching) {
+                        return fmt::format("{} ('{}') overlaps {}", pathOf(*each), textOf(*each),
+                                           pathOf(*other));
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    });
+}
+
 }  // namespace
 
 Commands checkCommands() {
-    return {{"wait", wait}, {"until", until}, {"gone", gone}, {"expect", expect}, {"see", see}};
+    return {{"wait", wait},     {"until", until}, {"gone", gone},
+            {"expect", expect}, {"see", see},     {"apart", apart}};
 }
 
 }  // namespace qf::drive

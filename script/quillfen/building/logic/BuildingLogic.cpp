@@ -118,8 +118,21 @@ void BuildingLogic::showBuilding(BuildingData data) {
     checkCanUpdate();
 }
 
+std::optional<Rect> BuildingLogic::plateBounds() const {
+    if (!data_ || !pictureLayout_) return std::nullopt;
+    const Node* plate = pictureLayout_->find("plate");
+    if (!plate) return std::nullopt;
+    return plate->sceneBounds();
+}
+
+std::optional<Rect> BuildingLogic::commandCentreBounds() const {
+    if (!data_ || !isCommandCentre(*data_) || !picture_) return std::nullopt;
+    return picture_->sceneBounds().united(plateBounds().value_or(Rect{}));
+}
+
 void BuildingLogic::empty() {
-    node().setName("");
+    // Known by its slot again, as before anything stood on it.
+    node().setName(fmt::format("{}{}", kSlotPrefix, slotId_));
     data_.reset();
     if (pictureLayout_) pictureLayout_->remove();
     animations_->removeAllChildren();

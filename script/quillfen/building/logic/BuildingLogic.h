@@ -19,6 +19,10 @@ public:
     void addSlot() override;
 
     [[nodiscard]] int slotId() const { return slotId_; }
+    /// The building's name plate on screen; none on an empty pad.
+    [[nodiscard]] std::optional<Rect> plateBounds() const;
+    /// The building's picture with its plate, on screen, if it is the command centre.
+    [[nodiscard]] std::optional<Rect> commandCentreBounds() const;
 
     /// Shows the building; a removed one empties the slot.
     void setBuildingData(const BuildingRecord& record);

@@ -50,6 +50,17 @@ constexpr double kHiddenTaskMargin = 50;
 constexpr double kHiddenTopGroupX = -120;
 constexpr double kAttackWarningDrop = 70;
 
+/// A button with its caption, as it will be once it has slid to `rest` in its parent.
+Rect boundsAt(const Node& button, Vec2 rest) {
+    Rect bounds = button.sceneBounds();
+    for (const auto& child : button.children()) {
+        if (child->visible() && dynamic_cast<const Image*>(child.get()))
+            bounds = bounds.united(child->sceneBounds());
+    }
+    const Vec2 move = rest - button.position();
+    return Rect::of(bounds.size(), bounds.origin() + move);
+}
+
 }  // namespace
 
 void HomeMainLogic::setView() {
@@ -59,7 +70,7 @@ void HomeMainLogic::setView() {
         button->setPosition({columnX(true), columnSlotY(0) - kColumnStartDrop});
     }
     view->MainGround->setPosition({0, -l_global->HOME_BOTTOM_HEIGHT});
-    view->MainGround->add<MainCityLayer>(Rect::of(screen));
+    city_ = &view->MainGround->add<MainCityLayer>(Rect::of(screen));
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
 
@@ -104,6 +115,7 @@ void HomeMainLogic::updateView() {
     if (l_profile->packs->getOnLineGift()) setOnLineGift();
     setHelpQueueList();
     setRecommendTask();
+    placeCity();
     l_msgSender->sendMessage(CG_REQUEST_LEAGUE_GIFT_LIST);
 }
 
@@ -130,6 +142,7 @@ void HomeMainLogic::slideColumn(double x, double seconds) {
     for (Node* button : column()) {
         if (button->visible()) slideTo(*button, {x, columnSlotY(slot++)}, seconds);
     }
+    placeCity();
 }
 
 void HomeMainLogic::showRight() {
@@ -154,6 +167,30 @@ void HomeMainLogic::resetButton() {
     slideColumn(columnX(columnShown_), kSlowSlide);
     slideTo(*view->Button_help, {columnX(columnShown_), kHelpButtonY}, kSlowSlide);
     view->node_top->setX(0);
+}
+
+std::vector<Rect> HomeMainLogic::restingButtons() const {
+    std::vector<Rect> buttons;
+    int slot = 0;
+    for (const Node* button : column()) {
+        if (button->visible()) buttons.push_back(boundsAt(*button, {columnX(true), columnSlotY(slot++)}));
+    }
+    const Button& task = *view->Button_Task;
+    buttons.push_back(boundsAt(task, {task.position().x, task.size().height}));
+    if (view->Button_help->visible())
+        buttons.push_back(boundsAt(*view->Button_help, {columnX(true), kHelpButtonY}));
+    if (view->Button_13->visible())
+        buttons.push_back(boundsAt(*view->Button_13, view->Button_13->position()));
+    const Vec2 topGroupMove{-view->node_top->position().x, 0};
+    for (const auto& button : view->node_top->children()) {
+        if (button->visible()) buttons.push_back(boundsAt(*button, button->position() + topGroupMove));
+    }
+    return buttons;
+}
+
+void HomeMainLogic::placeCity() {
+    const Size between = areaBetweenBars();
+    city_->placeAtStart(restingButtons(), Rect::of(between, {0, l_global->HOME_BOTTOM_HEIGHT}));
 }
 
 void HomeMainLogic::resetButtonSoon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "script/base/enum/Enum_Task.h"
 #include "script/mvc/framework/control/BaseLogic.h"
@@ -10,6 +11,8 @@
 #include "script/quillfen/home/control/HomeMainControl.h"
 
 namespace qf {
+
+class MainCityLayer;
 
 /// The city, with the shortcuts, the recommended mission and the attack warning that lie over it. Its node
 /// sits on the bottom bar, so heights here count from there.
@@ -41,6 +44,9 @@ private:
     void hideRight();
     void resetButton();
     void resetButtonSoon();
+    /// Where the buttons over the city come to rest, on screen.
+    [[nodiscard]] std::vector<Rect> restingButtons() const;
+    void placeCity();
 
     void setRecommendTask();
     void playTaskEffectByType(bool completed);
@@ -57,6 +63,7 @@ private:
     void onMonthCards(const GetMonthCardsBackMessage& message);
     void onCardResult(bool granted);
 
+    MainCityLayer* city_ = nullptr;
     bool columnShown_ = true;
     TaskType taskType_ = TaskType::Main;
     Long giftDueTime_ = 0;

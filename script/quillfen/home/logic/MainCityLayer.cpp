@@ -6,6 +6,7 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/quillfen/home/logic/MainCityLogic.h"
+#include "script/quillfen/home/model/CityStart.h"
 
 namespace qf {
 namespace {
@@ -87,14 +88,34 @@ void MainCityLayer::frameStart() {
         minscale = view.height / city.height;
         innerContainer().setScale(kTallCityStartScale);
     }
-    innerContainer().setPosition({(city.width * mscale() - view.width) / kStartDivisor.x,
-                                  (city.height * mscale() - view.height) / kStartDivisor.y});
+    rule_ = {(city.width * mscale() - view.width) / kStartDivisor.x,
+             (city.height * mscale() - view.height) / kStartDivisor.y};
+    innerContainer().setPosition(rule_);
+    placeFarLayer();
+}
+
+void MainCityLayer::placeAtStart(const std::vector<Rect>& buttons, const Rect& view) {
+    if (movedByPlayer_ || locked()) return;
+    innerContainer().setPosition(rule_);
+    CityStartScene scene{.rule = rule_,
+                         .labels = city_.logic->plates(),
+                         .buttons = buttons,
+                         .view = view,
+                         .heart = city_.logic->commandCentre()};
+    // Until the buildings are known, the rule's place stands.
+    if (scene.heart.empty()) return;
+    const Rect ground = getScrollNodeRect();
+    const Rect screen = toScene().apply(Rect::of(size()));
+    scene.reach = Rect::fromEdges(screen.right() - ground.right(), screen.top() - ground.top(),
+                                  screen.x - ground.x, screen.y - ground.y);
+    innerContainer().setPosition(cityStart(scene));
     placeFarLayer();
 }
 
 void MainCityLayer::onScrollEvent(const PanEvent& event) {
     switch (event.name) {
         case PanEvent::Name::Began:
+            movedByPlayer_ = true;
             if (barsHidden_) showBars();
             break;
         case PanEvent::Name::Moved:
@@ -102,7 +123,10 @@ void MainCityLayer::onScrollEvent(const PanEvent& event) {
             placeFarLayer();
             break;
         case PanEvent::Name::Ended: showBars(); break;
-        case PanEvent::Name::Scaled: placeFarLayer(); break;
+        case PanEvent::Name::Scaled:
+            movedByPlayer_ = true;
+            placeFarLayer();
+            break;
         case PanEvent::Name::Clicked:
         case PanEvent::Name::ScrollEnd: break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "script/component/BaseWorldLayer.h"
 
 namespace qf {
@@ -15,6 +17,11 @@ public:
     /// The ground, without the scenery that moves behind it.
     [[nodiscard]] Rect getScrollNodeRect() const override;
 
+    /// Moves the city from where its rule puts it by the least that brings every name plate out from under
+    /// `buttons` (on screen, where they rest), keeping the command centre within `view`. It may be called
+    /// again while the buttons settle, until the player first moves the city or a tutorial step holds it.
+    void placeAtStart(const std::vector<Rect>& buttons, const Rect& view);
+
 private:
     [[nodiscard]] bool twiningScroll() const override { return false; }
 
@@ -27,6 +34,8 @@ private:
     void launchFlight(int number);
 
     MainCityControl& city_;
+    Vec2 rule_;
+    bool movedByPlayer_ = false;
     bool barsHidden_ = false;
 };
 

@@ -68,6 +68,21 @@ void MainCityLogic::bindSlot(const BuildingRecord& record) {
     if (BuildingLogic* target = slot(record.indexId)) target->setBuildingData(record);
 }
 
+std::vector<Rect> MainCityLogic::plates() const {
+    std::vector<Rect> plates;
+    for (const BuildingControl* each : view->all_building()) {
+        if (const auto plate = each->logic->plateBounds()) plates.push_back(*plate);
+    }
+    return plates;
+}
+
+Rect MainCityLogic::commandCentre() const {
+    for (const BuildingControl* each : view->all_building()) {
+        if (const auto heart = each->logic->commandCentreBounds()) return *heart;
+    }
+    return {};
+}
+
 BuildingLogic* MainCityLogic::slot(int slotId) const {
     for (const BuildingControl* each : view->all_building()) {
         if (each->logic->slotId() == slotId) return each->logic;

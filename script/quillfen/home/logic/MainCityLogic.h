@@ -12,6 +12,11 @@ public:
     void addSlot() override;
     void updateView() override;
 
+    /// The buildings' name plates, on screen.
+    [[nodiscard]] std::vector<Rect> plates() const;
+    /// The command centre with its plate, on screen; empty while none stands.
+    [[nodiscard]] Rect commandCentre() const;
+
 private:
     void updateBuildingList();
     void updateBuilding(const BuildingUpdateMessage& message);

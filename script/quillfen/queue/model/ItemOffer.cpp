@@ -9,7 +9,7 @@ namespace qf {
 namespace {
 
 constexpr int kPricedInGold = 1;
-constexpr int kResourceTab = 2;
+constexpr int kResourceTab = 1;
 
 }  // namespace
 

@@ -85,6 +85,7 @@ void ShipTemplate_PopLogic::updateView(const TemplateRecord& waiting) {
         auto [card, control] = makeView<ShipTemplate_ItemControl>(design);
         card->setAnchor(anchors::kCenter);
         card->setPosition({0, 0});
+        card->setScale(carousel.clearingScale(card->size()));
         item->addChild(std::move(card));
         carousel.addItem(std::move(item));
     }

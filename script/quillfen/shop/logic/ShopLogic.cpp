@@ -30,10 +30,12 @@ void ShopLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, &ShopLogic::showGold);
 }
 
-void ShopLogic::updateView(const std::optional<int>& tab) {
+void ShopLogic::updateView(const ShopPage& page) {
     showGold();
     tabs_ = goldOffersByTab();
-    changeType(tab && *tab >= 1 && *tab <= kTabs ? *tab : 1);
+    const int tab = page.tab >= 1 && page.tab <= kTabs ? page.tab : 1;
+    if (const auto offers = tabs_.find(tab); offers != tabs_.end()) putFirst(offers->second, page.itemsFirst);
+    changeType(tab);
 }
 
 void ShopLogic::showGold() {

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "script/component/TabStrip.h"
 #include "script/component/ViewCopies.h"
+#include "script/quillfen/shop/Modules.h"
 #include "script/quillfen/shop/control/ShopControl.h"
 
 namespace qf {
 
 /// The gold shop: the offers of one tab, two to a row, the player's diamonds and the way to buy more.
-class ShopLogic final : public Logic<ShopControl, std::optional<int>> {
+class ShopLogic final : public Logic<ShopControl, ShopPage> {
 public:
     void setView() override;
     void addSlot() override;
-    void updateView(const std::optional<int>& tab) override;
+    void updateView(const ShopPage& page) override;
 
     void onButton_resourceClick() { changeType(1); }
     void onButton_queueClick() { changeType(2); }

@@ -21,6 +21,7 @@
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/shop/Modules.h"
+#include "script/quillfen/shop/model/ShopOffers.h"
 #include "script/quillfen/vip/model/VipProgress.h"
 
 namespace qf {
@@ -135,12 +136,15 @@ void VIPLogic::onButton_RClick() {
 
 void VIPLogic::onButton_15Click() {
     if (holdsAny(kPointItems)) return l_command->createModule(modules::Bag, kMiscTab);
-    l_command->createModule(modules::Shop, kOtherShopTab);
+    l_command->createModule(modules::Shop, {.tab = kOtherShopTab});
 }
 
 void VIPLogic::onButton_16Click() {
     if (holdsAny(kPassItems)) return l_command->createModule(modules::Bag, kMiscTab);
-    l_command->createModule(modules::Shop);
+    // On the tab that sells them, ahead of its other offers, so that they are in view.
+    const std::vector<int> passes(kPassItems.begin(), kPassItems.end());
+    l_command->createModule(modules::Shop,
+                            {.tab = goldOfferTab(kPassItems.front()).value_or(1), .itemsFirst = passes});
 }
 
 void VIPLogic::onContinueLogin(const RoleContinueLoginMessage& message) {

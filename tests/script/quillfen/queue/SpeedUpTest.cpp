@@ -19,7 +19,7 @@ using ItemOffers = test::StoreTest;
 TEST_F(ItemOffers, OnlyGoldOffersCount) {
     sheets.add(
         "Shop_Shop",
-        "id@Item_ID@Price_Type@Sale_Price@Shop_Type#1@9@2@70@2#2@9@1@30@2#3@8@1@5@2#4@7@1@5@1#5@6@2@5@2");
+        "id@Item_ID@Price_Type@Sale_Price@Shop_Type#1@9@2@70@1#2@9@1@30@1#3@8@1@5@1#4@7@1@5@2#5@6@2@5@1");
     sheets.add("Item_Item_Use", "id@Item_Branch#6@3#7@3#8@3#9@3");
     EXPECT_EQ(shopPrice(9), 30);
     EXPECT_EQ(shopPrice(6), 0);

@@ -47,7 +47,7 @@ struct ShopScreen : testing::Test, test::TestClient {
 };
 
 TEST_F(ShopScreen, ATabFillsTwoToARowAndASwitchDropsWhatWasStillToCome) {
-    l_command->createModule(modules::Shop, 3);
+    l_command->createModule(modules::Shop, {.tab = 3});
     wait(1);
     const std::size_t offers = goldOffersByTab().at(3).size();
     ASSERT_EQ(offers % 2, 1U) << "the sample's flagship tab";
@@ -64,7 +64,7 @@ TEST_F(ShopScreen, ATabFillsTwoToARowAndASwitchDropsWhatWasStillToCome) {
 TEST_F(ShopScreen, ATabReadsTheCellLayoutOnceAndFillsEachCopyWithItsOwnOffer) {
     const auto built = [] { return l_layouts->built(l_command->registry().find("Shop_Item")->viewPath); };
     const std::size_t before = built();
-    l_command->createModule(modules::Shop, 1);
+    l_command->createModule(modules::Shop, {.tab = 1});
     wait(1);
     ASSERT_GT(goldOffersByTab().at(1).size(), 2U);
     EXPECT_EQ(built(), before + 1);
