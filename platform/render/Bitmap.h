@@ -17,7 +17,18 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    [[nodiscard]] constexpr bool empty() const { return width <= 0 || height <= 0; }
 };
+
+/// Empty when they do not overlap.
+[[nodiscard]] constexpr PixelRect intersected(const PixelRect& one, const PixelRect& other) {
+    const int left = one.x > other.x ? one.x : other.x;
+    const int bottom = one.y > other.y ? one.y : other.y;
+    const int right = one.x + one.width < other.x + other.width ? one.x + one.width : other.x + other.width;
+    const int top = one.y + one.height < other.y + other.height ? one.y + one.height : other.y + other.height;
+    return {left, bottom, right > left ? right - left : 0, top > bottom ? top - bottom : 0};
+}
 
 /// Pixels in memory, the top row first: coverage alone, or red, green, blue and alpha, premultiplied.
 struct Bitmap {

@@ -18,6 +18,8 @@ constexpr double kSmallestGlyph = 1;
 constexpr double kWholePixelGlyph = 48;
 /// In pixels. Smaller opaque areas are blended with the rest, and so cost no draw call of their own.
 constexpr double kLeastUnblendedPixels = 128.0 * 128.0;
+/// In pixels. Smaller covers hide too little to be worth looking for what lies under them.
+constexpr int kLeastCoverPixels = 64 * 64;
 
 struct Corner {
     Vec2 point;
@@ -160,6 +162,9 @@ void DrawList::reset(const Rect& screen) {
     clips_.assign(1, screen);
     vertices_.clear();
     batches_.clear();
+    shownOfBatch_.clear();
+    shown_.clear();
+    covers_.clear();
 }
 
 Affine DrawList::toPixels(const Affine& toScene) const {
@@ -199,7 +204,18 @@ void DrawList::pieces(const Picture& picture, double pixelsPerUnit, const Rect& 
     if (!shape || shape->blank || (!region.texture && tiles.empty())) return;
     Material material{region.texture, premultiplied(paint), pictureMix(paint),
                       shape->opaque && covers(paint)};
-    if (held.empty() && tiles.empty()) return quad(area, toPixels, texelsOf(region), material);
+    if (held.empty() && tiles.empty()) {
+        const PixelRect& rows = shape->opaqueRows;
+        const double across = area.width / pixels.width;
+        const double down = area.height / pixels.height;
+        const auto hides =
+            material.opaque || rows.empty() || !covers(paint)
+                ? std::nullopt
+                : coverOf({area.x + rows.x * across, area.top() - (rows.y + rows.height) * down,
+                           rows.width * across, rows.height * down},
+                          toPixels);
+        return coveringQuad(area, toPixels, texelsOf(region), material, hides);
+    }
 
     // Pieces count from the picture's top left, and the area from its bottom left. Each corner is found from
     // its pixel alone, so that pieces that meet put the corners that they share in the same place to the bit.
@@ -295,8 +311,12 @@ void DrawList::nineSlice(const Picture& picture, const Rect& area, const Affine&
     const auto vs = cuts(texels.y, texels.height, insets.top * unit.y, insets.bottom * unit.y);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            quad(Rect::fromEdges(xs[column], ys[row], xs[column + 1], ys[row + 1]), toPixels,
-                 Rect::fromEdges(us[column], vs[2 - row], us[column + 1], vs[3 - row]), material);
+            const Rect slice = Rect::fromEdges(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+            // A panel's middle is most of it, and often opaque where its rim is not.
+            const bool hides = row == 1 && column == 1 && shape.opaqueMiddle && covers(paint);
+            coveringQuad(slice, toPixels,
+                         Rect::fromEdges(us[column], vs[2 - row], us[column + 1], vs[3 - row]), material,
+                         hides ? coverOf(slice, toPixels) : std::nullopt);
         }
     }
 }
@@ -362,7 +382,16 @@ void DrawList::polygon(Polygon& shape, const Material& material) {
     shape.clipTo(clipInPixels());
     if (shape.count < 3) return;
 
-    Batch& batch = batchFor(material, material.opaque && shape.area() >= kLeastUnblendedPixels);
+    const double area = shape.area();
+    const bool unblended = material.opaque && area >= kLeastUnblendedPixels;
+    if (unblended && shape.count == 4) {
+        // Unblended, an upright quad leaves nothing of what lies under it.
+        const auto [left, right] = std::minmax({shape.corners[0].point.x, shape.corners[2].point.x});
+        const auto [bottom, top] = std::minmax({shape.corners[0].point.y, shape.corners[2].point.y});
+        if (std::abs((right - left) * (top - bottom) - area) < 1e-6 * area)
+            addCover(Rect::fromEdges(left, bottom, right, top), vertices_.size(), vertices_.size() + 6);
+    }
+    Batch& batch = batchFor(material, unblended);
     for (std::size_t last = 2; last < shape.count; ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
             const auto& [point, texel] = shape.corners[index];
@@ -372,6 +401,33 @@ void DrawList::polygon(Polygon& shape, const Material& material) {
         }
     }
     batch.vertexCount = vertices_.size() - batch.firstVertex;
+}
+
+std::optional<Rect> DrawList::coverOf(const Rect& area, const Affine& toPixels) const {
+    if (!upright(toPixels)) return {};
+    const Vec2 bottomLeft = toPixels.apply(Vec2{area.x, area.y});
+    const Vec2 topRight = toPixels.apply(Vec2{area.right(), area.top()});
+    return Rect::fromEdges(bottomLeft.x, bottomLeft.y, topRight.x, topRight.y).intersected(clipInPixels());
+}
+
+void DrawList::coveringQuad(const Rect& area, const Affine& toPixels, const Rect& texels,
+                            const Material& material, const std::optional<Rect>& hides) {
+    const std::size_t first = vertices_.size();
+    quad(area, toPixels, texels, material);
+    if (hides) addCover(*hides, first, vertices_.size());
+}
+
+void DrawList::addCover(const Rect& pixels, std::size_t firstVertex, std::size_t endVertex) {
+    // The pixels whose centres lie inside, and not on an edge, which a renderer may leave out. It snaps
+    // corners to a grid finer than a pixel, so a centre nearer an edge than this may fall on either side.
+    constexpr double kMargin = 1.0 / 64;
+    const auto first = [](double edge) { return static_cast<int>(std::floor(edge + kMargin - 0.5)) + 1; };
+    const auto last = [](double edge) { return static_cast<int>(std::ceil(edge - kMargin - 0.5)) - 1; };
+    const PixelRect covered{first(pixels.x), first(pixels.y), last(pixels.right()) - first(pixels.x) + 1,
+                            last(pixels.top()) - first(pixels.y) + 1};
+    if (endVertex == firstVertex || covered.width * covered.height < kLeastCoverPixels) return;
+    covers_.push_back({covered, static_cast<std::uint32_t>(firstVertex / 3),
+                       static_cast<std::uint32_t>((endVertex - firstVertex) / 3)});
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, bool unblended) {

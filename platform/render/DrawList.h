@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/render/Bitmap.h"
 
 namespace qf {
 
@@ -98,9 +100,16 @@ public:
     /// Ends a frame. Where it switches textures often, as one whose pictures lie on several pages can, each
     /// triangle moves to the earliest batch that it can join without passing anything that it overlaps.
     void regroup();
+    /// Ends a frame, after regroup(): finds where each batch is hidden under the opaque quads of the batches
+    /// drawn after it, so that a renderer need not fill those pixels.
+    void findHidden();
 
     [[nodiscard]] std::span<const Vertex> vertices() const { return vertices_; }
     [[nodiscard]] std::span<const Batch> batches() const { return batches_; }
+    /// The pixels, from the bottom left, outside which the batch's triangles are hidden, so that a renderer
+    /// may scissor them away; none when it is hidden in full, and nothing when it may show anywhere. Drawn
+    /// within them, the pixels that show are those of the batch drawn whole.
+    [[nodiscard]] std::optional<std::span<const PixelRect>> shownWithin(std::size_t batch) const;
 
 private:
     struct Material {
@@ -113,6 +122,23 @@ private:
 
     /// A convex polygon in pixels, with its texels.
     struct Polygon;
+
+    /// Pixels in which a quad is all that shows of what was drawn up to it.
+    struct Cover {
+        PixelRect pixels;
+        /// Its triangles, as they were drawn.
+        std::uint32_t firstTriangle = 0;
+        std::uint32_t triangles = 0;
+        /// Once the frame is regrouped, the last batch that draws any of them.
+        std::uint32_t batch = 0;
+    };
+
+    /// Of `shown_`, for a batch.
+    struct Shown {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        bool limited = false;
+    };
 
     /// The working memory of regroup().
     struct Regrouping {
@@ -133,6 +159,13 @@ private:
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
     /// Clips it, and adds what is left as triangles.
     void polygon(Polygon& shape, const Material& material);
+    /// The pixels of the area, mapped upright and clipped; nothing when it is turned.
+    [[nodiscard]] std::optional<Rect> coverOf(const Rect& area, const Affine& toPixels) const;
+    /// A quad, which shows only itself in the pixels that it `hides`, if any, whatever lies under it.
+    void coveringQuad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material,
+                      const std::optional<Rect>& hides);
+    /// In pixels, of the triangles from `firstVertex` up to `endVertex`.
+    void addCover(const Rect& pixels, std::size_t firstVertex, std::size_t endVertex);
     /// Opaque materials are drawn unblended only over large areas, where that is worth a draw call.
     Batch& batchFor(const Material& material, bool unblended);
 
@@ -141,6 +174,14 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Regrouping regrouping_;
+    std::vector<Cover> covers_;
+    /// Of each batch, once findHidden() has run.
+    std::vector<Shown> shownOfBatch_;
+    std::vector<PixelRect> shown_;
+    /// The working memory of findHidden(): the covers of the batches after one, and its areas.
+    std::vector<PixelRect> covered_;
+    std::vector<PixelRect> pieces_;
+    std::vector<PixelRect> left_;
 };
 
 }  // namespace qf

@@ -73,7 +73,10 @@ std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest
 }  // namespace
 
 void DrawList::regroup() {
-    if (batches_.size() <= kFewBatches) return;
+    if (batches_.size() <= kFewBatches) {
+        regrouping_.batchOfTriangle.clear();
+        return;
+    }
     auto& [cells, batchOfTriangle, oldVertices, oldBatches] = regrouping_;
     oldBatches.swap(batches_);
     batches_.clear();

@@ -76,10 +76,15 @@ void addFill(FrameCost& cost, const DrawList::Vertex* corners, const PixelRect& 
 FrameCost fillOf(const DrawList& list, PixelSize viewport) {
     const PixelRect whole{0, 0, viewport.width, viewport.height};
     FrameCost cost{.pixelsCleared = static_cast<double>(viewport.width) * viewport.height};
-    for (const DrawList::Batch& batch : list.batches()) {
-        for (std::size_t first = batch.firstVertex; first + kCorners <= batch.firstVertex + batch.vertexCount;
-             first += kCorners) {
-            addFill(cost, &list.vertices()[first], whole, batch.blended);
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        const auto shown = list.shownWithin(index);
+        for (const PixelRect& area : shown ? *shown : std::span{&whole, 1}) {
+            const PixelRect within = intersected(area, whole);
+            for (std::size_t first = batch.firstVertex;
+                 first + kCorners <= batch.firstVertex + batch.vertexCount; first += kCorners) {
+                addFill(cost, &list.vertices()[first], within, batch.blended);
+            }
         }
     }
     return cost;

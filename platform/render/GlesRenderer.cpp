@@ -218,17 +218,13 @@ public:
     [[nodiscard]] bool usable() { return program(DrawList::kPictures | DrawList::kGlyphs) != 0; }
 
     void draw(const DrawList& list, const PixelRect& viewport) override {
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT);
         const std::array whole{PixelRect{0, 0, viewport.width, viewport.height}};
         drawWithin(list, viewport, whole);
     }
 
     void redraw(const DrawList& list, const PixelRect& viewport,
                 std::span<const PixelRect> regions) override {
-        glEnable(GL_SCISSOR_TEST);
         drawWithin(list, viewport, regions);
-        glDisable(GL_SCISSOR_TEST);
     }
 
     Bitmap readPixels(PixelSize size) override {
@@ -257,7 +253,7 @@ private:
         bool built = false;
     };
 
-    /// With the scissor test on, each region is cleared and drawn on its own.
+    /// Each region is cleared and drawn on its own, and each batch in it only where it shows.
     void drawWithin(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> regions) {
         freeGoneTextures();
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -266,14 +262,32 @@ private:
                      list.vertices().data(), GL_STREAM_DRAW);
         measure(list);
         cost_ = {};
+        glEnable(GL_SCISSOR_TEST);
+        const auto scissor = [&](const PixelRect& area) {
+            glScissor(viewport.x + area.x, viewport.y + area.y, area.width, area.height);
+        };
         for (const PixelRect& region : regions) {
-            glScissor(viewport.x + region.x, viewport.y + region.y, region.width, region.height);
+            scissor(region);
             glClear(GL_COLOR_BUFFER_BIT);
             cost_.pixelsCleared += static_cast<double>(region.width) * region.height;
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
-                if (bounds_[index].meets(region)) drawBatch(list, list.batches()[index], region);
+                if (!bounds_[index].meets(region)) continue;
+                const DrawList::Batch& batch = list.batches()[index];
+                const auto shown = list.shownWithin(index);
+                if (!shown) {
+                    scissor(region);
+                    drawBatch(list, batch, region);
+                    continue;
+                }
+                for (const PixelRect& area : *shown) {
+                    const PixelRect within = intersected(area, region);
+                    if (within.empty()) continue;
+                    scissor(within);
+                    drawBatch(list, batch, within);
+                }
             }
         }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     /// Counts what the batch's triangles fill of the region.

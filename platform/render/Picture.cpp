@@ -26,6 +26,32 @@ constexpr double kLeastSavedShare = 1.0 / 8;
 constexpr int kRim = 1;
 
 /// The box around the pixels that show, with the rim; nothing when it would not save enough.
+/// The middle of a nine-slice picture, which stretches both ways, in its pixels from the top left, with the
+/// pixels around it that filtering reaches.
+PixelRect middleOf(const Bitmap& bitmap, const Insets& insets, Size size) {
+    const double across = bitmap.width / size.width;
+    const double down = bitmap.height / size.height;
+    const int left = static_cast<int>(std::floor(insets.left * across)) - 1;
+    const int top = static_cast<int>(std::floor(insets.top * down)) - 1;
+    const int right = static_cast<int>(std::ceil(bitmap.width - insets.right * across)) + 1;
+    const int bottom = static_cast<int>(std::ceil(bitmap.height - insets.bottom * down)) + 1;
+    return {left, top, right - left, bottom - top};
+}
+
+bool opaqueWithin(const Bitmap& bitmap, const PixelRect& area) {
+    constexpr std::uint8_t kOpaque = 255;
+    // Filtering mixes the pixels at the picture's sides with the rim around it.
+    if (bitmap.channels != Bitmap::kRgba || area.empty() || area.x < 0 || area.y < 0 ||
+        area.x + area.width > bitmap.width || area.y + area.height > bitmap.height)
+        return false;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (bitmap.at(x, y)[3] != kOpaque) return false;
+        }
+    }
+    return true;
+}
+
 std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
     int left = bitmap.width;
     int right = 0;
@@ -245,6 +271,7 @@ void Picture::load(std::size_t level, const Rect& inView) const {
     auto bitmap = read(level);
     if (!bitmap) return;
     PictureShape shape = PictureShape::of(*bitmap);
+    if (sliced()) shape.opaqueMiddle = opaqueWithin(*bitmap, middleOf(*bitmap, insets_, size_));
     // A picture that shows nothing takes no texture, and is not read again.
     if (shape.blank) {
         levels_[level].shape = std::move(shape);

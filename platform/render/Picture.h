@@ -40,6 +40,13 @@ struct PictureShape {
     bool opaque = false;
     /// Every pixel is transparent.
     bool blank = false;
+    /// Of a nine-slice picture: every pixel of the middle, which stretches both ways, is opaque, and so is
+    /// every one that filtering reaches from it.
+    bool opaqueMiddle = false;
+    /// In the picture's pixels from its top left: the most rows, one after another, that are opaque all
+    /// across, less the pixels at their rim that filtering mixes with their neighbours. Drawn over anything,
+    /// a picture shows only itself there. Empty when there are none, or the picture is opaque in full.
+    PixelRect opaqueRows;
     /// In the picture's pixels from its top left: where any pixel, or a neighbour that filtering reaches,
     /// shows. Either boxes apart from one another, or bands of rows from the top down that touch those
     /// above and below. Empty when the picture is drawn whole.

@@ -213,6 +213,35 @@ std::vector<PixelRect> bandsOf(const Bitmap& bitmap, const std::vector<std::pair
     return bands;
 }
 
+PixelRect opaqueRowsOf(const Bitmap& bitmap) {
+    const auto opaqueRow = [&](int y) {
+        const std::uint8_t* row = bitmap.at(0, y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x * Bitmap::kRgba + 3] != kOpaque) return false;
+        }
+        return true;
+    };
+    int bestTop = 0;
+    int bestBottom = 0;
+    for (int y = 0; y < bitmap.height;) {
+        if (!opaqueRow(y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < bitmap.height && opaqueRow(y)) {
+            ++y;
+        }
+        if (y - top > bestBottom - bestTop) {
+            bestTop = top;
+            bestBottom = y;
+        }
+    }
+    // Filtering mixes the pixels at the picture's sides with the rim around it.
+    if (bestBottom - bestTop <= 2 || bitmap.width <= 2) return {};
+    return {1, bestTop + 1, bitmap.width - 2, bestBottom - bestTop - 2};
+}
+
 }  // namespace
 
 PictureShape PictureShape::of(const Bitmap& bitmap) {
@@ -226,7 +255,9 @@ PictureShape PictureShape::of(const Bitmap& bitmap) {
     }
     shape.opaque = opaque;
     shape.blank = blank;
-    if (opaque || blank || bitmap.width * bitmap.height < kLeastPixels) return shape;
+    if (opaque || blank) return shape;
+    shape.opaqueRows = opaqueRowsOf(bitmap);
+    if (bitmap.width * bitmap.height < kLeastPixels) return shape;
 
     const Shown shown = shownOf(bitmap);
     shape.pieces = bandsOf(bitmap, shown.rows);

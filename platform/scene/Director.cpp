@@ -99,6 +99,7 @@ void Director::render(DrawList& list) {
     list.reset(Rect::of(screenSize_));
     if (running_) running_->render(list, {});
     list.regroup();
+    list.findHidden();
 }
 
 }  // namespace qf

@@ -5,6 +5,7 @@
 #include "platform/storage/DiskFile.h"
 #include "platform/widget/Panel.h"
 #include "platform/window/Camera.h"
+#include "platform/window/Surface.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/SampleList.h"
 #include "tests/support/TestEngine.h"
@@ -34,7 +35,7 @@ std::string pngChunk(const std::string& kindAndData) {
 }
 
 struct DrawingTest : testing::Test, test::TestEngine {
-    DrawingTest() : TestEngine({100, 100}) {}
+    explicit DrawingTest(Size screen = {100, 100}) : TestEngine(screen) {}
 
     void addPng(std::string_view path, int side, const std::function<Color(int, int)>& colorAt,
                 const std::string& chunks = {}) {
@@ -386,6 +387,77 @@ TEST(ListDrawing, TakesFewDrawCallsAndAQuietFrameAllocatesNothing) {
         test.engine.render();
     }
     EXPECT_EQ(allocations.count(), 0U);
+}
+
+/// Large enough for opaque pictures to be drawn unblended.
+struct HiddenDrawing : DrawingTest {
+    static constexpr PixelSize kScreen{320, 320};
+
+    HiddenDrawing() : DrawingTest({kScreen.width, kScreen.height}) {}
+
+    /// Varied, so that a pixel drawn from elsewhere or mixed otherwise shows.
+    static Color patterned(int x, int y, std::uint8_t alpha) {
+        const auto channel = [alpha](int value) {
+            return static_cast<std::uint8_t>((value & 0xff) * alpha / 255);
+        };
+        return {channel(x * 37 + y * 11), channel(x * 5 + y * 53), channel(x * y + 90), alpha};
+    }
+};
+
+TEST_F(HiddenDrawing, WhatOpaquePicturesHideIsNotFilledAndTheFrameIsTheSame) {
+    addPng("under.png", 32, [](int x, int y) { return patterned(x, y, 200); });
+    addPng("sky.png", 32, [](int x, int y) { return patterned(x, y, 255); });
+    // Translucent at the top, opaque below.
+    addPng("bar.png", 32, [](int x, int y) { return patterned(x, y, y < 8 ? 100 : 255); });
+    // Translucent all round its rim, opaque in the middle.
+    addPng(
+        "panel.png", 32,
+        [](int x, int y) { return patterned(x, y, x < 6 || y < 6 || x > 25 || y > 25 ? 120 : 255); },
+        pngChunk("tEXtslice\0"s + "8 8 8 8"));
+    // Each opaque picture large enough is drawn unblended, in a draw call of its own, which parts the
+    // draw calls of what lies under the bar and the panel from theirs.
+    show("under.png", {0, 0, 320, 320});
+    show("sky.png", {0, 200, 320, 120});
+    show("under.png", {30, 40, 100, 60});
+    show("sky.png", {180, 0, 140, 120});
+    show("bar.png", {10.3, 20.7, 300, 120});
+    show("under.png", {150, 150, 60, 60});
+    show("panel.png", {40.5, 100.25, 240, 180});
+    show("under.png", {100, 100, 50, 50});
+    show("under.png", {0, 0, 320, 320}).setAdditive(true);
+    (void)engine.render();
+
+    DrawList whole;
+    whole.reset(Rect::of(scene().size()));
+    scene().render(whole, {});
+    whole.regroup();
+    DrawList hidden = whole;
+    hidden.findHidden();
+
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    const PixelRect viewport{0, 0, kScreen.width, kScreen.height};
+    renderer.draw(whole, viewport);
+    const Bitmap expected = renderer.readPixels(kScreen);
+    const double allFilled = renderer.lastCost().pixelsFilled;
+    renderer.draw(hidden, viewport);
+    EXPECT_EQ(renderer.readPixels(kScreen).bytes, expected.bytes);
+    const FrameCost cost = renderer.lastCost();
+    EXPECT_EQ(fillOf(hidden, kScreen).pixelsFilled, cost.pixelsFilled);
+    // The upper sky hides the top of what lies under it, and the bar's opaque rows the picture under them.
+    EXPECT_LT(cost.pixelsFilled, allFilled - 320 * 120 - 100 * 60);
+
+    // Regions drawn again over another frame, as the damage path draws them.
+    renderer.draw(DrawList{}, viewport);
+    const std::array regions{PixelRect{0, 0, 320, 320}};
+    renderer.redraw(hidden, viewport, regions);
+    EXPECT_EQ(renderer.readPixels(kScreen).bytes, expected.bytes);
+    const std::array parts{PixelRect{0, 0, 100, 320}, PixelRect{100, 0, 220, 150},
+                           PixelRect{100, 150, 220, 170}};
+    renderer.draw(DrawList{}, viewport);
+    renderer.redraw(hidden, viewport, parts);
+    EXPECT_EQ(renderer.readPixels(kScreen).bytes, expected.bytes);
 }
 
 }  // namespace
