@@ -1,5 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_ShipConvert_PopLogic.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
@@ -67,6 +69,27 @@ void Alliance_ShipConvert_PopLogic::showStats(const UnitWorth& worth, std::size_
         view->all_Text_sx_name()[box]->setText(l_lang->getClientText(statLabelKey(stat)));
         view->all_Text_sx_number()[box]->setText(std::to_string(worth.of(stat)));
     }
+    closeUpStats(shown.size());
+}
+
+void Alliance_ShipConvert_PopLogic::closeUpStats(std::size_t shown) {
+    // The grid has room for eight boxes, and a ship may fill two: the rows left empty come out of the body,
+    // so that the count follows the last stat. What stands from the grid up moves down; the count stays.
+    const auto boxes = view->all_Sprite_SX();
+    Node& grid = *view->Node_Stats;
+    const std::size_t last = std::min(shown, boxes.size());
+    const double floor = boxes.back()->bounds().y;
+    const double cut = (last == 0 ? grid.size().height : boxes[last - 1]->bounds().y) - floor;
+    const double by = cut - statsCut_;
+    if (by == 0) return;
+    statsCut_ = cut;
+    Node& body = *view->Sprite_Production;
+    const double gridBottom = grid.bounds().y;
+    for (const auto& child : body.children()) {
+        if (child->bounds().y >= gridBottom)
+            child->setPosition({child->position().x, child->position().y - by});
+    }
+    body.setSize({body.size().width, body.size().height - by});
 }
 
 void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
