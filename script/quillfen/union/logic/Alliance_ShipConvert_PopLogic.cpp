@@ -24,6 +24,14 @@ constexpr std::size_t kFlagshipRoom = 8;
 constexpr std::size_t kShipRoom = 6;
 constexpr int kLevelsPerTech = 1000;
 
+/// Where a node's lower edge lies in the space of one of its ancestors.
+double bottomIn(const Node& node, const Node& ancestor) {
+    Rect edges = node.bounds();
+    for (const Node* step = node.parent(); step && step != &ancestor; step = step->parent())
+        edges = step->toParent().apply(edges);
+    return edges.y;
+}
+
 }  // namespace
 
 void Alliance_ShipConvert_PopLogic::setView() {
@@ -105,6 +113,20 @@ void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
     view->Text_tj_2->setText(fmt::format("Lv.{}", levelKeyedTech % kLevelsPerTech));
     view->Text_tj_2->setColor(colour);
     view->Button_9->setVisible(!researched);
+    closeUpRequirement(open);
+}
+
+void Alliance_ShipConvert_PopLogic::closeUpRequirement(bool open) {
+    // The research takes less room than the count it stands in for: the body then ends as far below its row
+    // as it ends below the exchange button.
+    Node& body = *view->Sprite_Production;
+    const double cut = open ? 0 : bottomIn(*view->listitem, body) - bottomIn(*view->Button_Ship, body);
+    const double by = cut - requirementCut_;
+    if (by == 0) return;
+    requirementCut_ = cut;
+    for (const auto& child : body.children())
+        child->setPosition({child->position().x, child->position().y - by});
+    body.setSize({body.size().width, body.size().height - by});
 }
 
 void Alliance_ShipConvert_PopLogic::setNum(std::int64_t count) {
