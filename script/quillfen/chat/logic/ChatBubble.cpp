@@ -7,7 +7,7 @@
 namespace qf {
 namespace {
 
-/// Room between the text and the bubble's sides, and below it.
+/// Room between the text and the bubble's sides, and the least above and below it.
 constexpr double kSideMargins = 24;
 constexpr double kBottomMargin = 10;
 constexpr double kLeftMargin = 12;
@@ -19,10 +19,11 @@ double fitBubbleText(Text& label, Node& bubble, const std::string& content) {
     label.setAnchor(anchors::kBottomLeft);
     label.setWrapWidth(bubble.size().width - kSideMargins);
     label.setText(content);
-    label.setPosition({kLeftMargin, kBottomMargin});
-    const double needed = label.textSize().height + 2 * kBottomMargin;
-    const double extra = std::max(0.0, needed - oneLine);
+    const double text = label.textSize().height;
+    const double extra = std::max(0.0, text + 2 * kBottomMargin - oneLine);
     bubble.setHeight(oneLine + extra);
+    // A short line stands in the middle of the bubble's one-line height rather than on its floor.
+    label.setPosition({kLeftMargin, (bubble.size().height - text) / 2});
     return extra;
 }
 

@@ -1,5 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_ShipConvert_PopLogic.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
@@ -21,6 +23,14 @@ namespace {
 constexpr std::size_t kFlagshipRoom = 8;
 constexpr std::size_t kShipRoom = 6;
 constexpr int kLevelsPerTech = 1000;
+
+/// Where a node's lower edge lies in the space of one of its ancestors.
+double bottomIn(const Node& node, const Node& ancestor) {
+    Rect edges = node.bounds();
+    for (const Node* step = node.parent(); step && step != &ancestor; step = step->parent())
+        edges = step->toParent().apply(edges);
+    return edges.y;
+}
 
 }  // namespace
 
@@ -67,6 +77,27 @@ void Alliance_ShipConvert_PopLogic::showStats(const UnitWorth& worth, std::size_
         view->all_Text_sx_name()[box]->setText(l_lang->getClientText(statLabelKey(stat)));
         view->all_Text_sx_number()[box]->setText(std::to_string(worth.of(stat)));
     }
+    closeUpStats(shown.size());
+}
+
+void Alliance_ShipConvert_PopLogic::closeUpStats(std::size_t shown) {
+    // The grid has room for eight boxes, and a ship may fill two: the rows left empty come out of the body,
+    // so that the count follows the last stat. What stands from the grid up moves down; the count stays.
+    const auto boxes = view->all_Sprite_SX();
+    Node& grid = *view->Node_Stats;
+    const std::size_t last = std::min(shown, boxes.size());
+    const double floor = boxes.back()->bounds().y;
+    const double cut = (last == 0 ? grid.size().height : boxes[last - 1]->bounds().y) - floor;
+    const double by = cut - statsCut_;
+    if (by == 0) return;
+    statsCut_ = cut;
+    Node& body = *view->Sprite_Production;
+    const double gridBottom = grid.bounds().y;
+    for (const auto& child : body.children()) {
+        if (child->bounds().y >= gridBottom)
+            child->setPosition({child->position().x, child->position().y - by});
+    }
+    body.setSize({body.size().width, body.size().height - by});
 }
 
 void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
@@ -82,6 +113,20 @@ void Alliance_ShipConvert_PopLogic::showRequirement(int levelKeyedTech) {
     view->Text_tj_2->setText(fmt::format("Lv.{}", levelKeyedTech % kLevelsPerTech));
     view->Text_tj_2->setColor(colour);
     view->Button_9->setVisible(!researched);
+    closeUpRequirement(open);
+}
+
+void Alliance_ShipConvert_PopLogic::closeUpRequirement(bool open) {
+    // The research takes less room than the count it stands in for: the body then ends as far below its row
+    // as it ends below the exchange button.
+    Node& body = *view->Sprite_Production;
+    const double cut = open ? 0 : bottomIn(*view->listitem, body) - bottomIn(*view->Button_Ship, body);
+    const double by = cut - requirementCut_;
+    if (by == 0) return;
+    requirementCut_ = cut;
+    for (const auto& child : body.children())
+        child->setPosition({child->position().x, child->position().y - by});
+    body.setSize({body.size().width, body.size().height - by});
 }
 
 void Alliance_ShipConvert_PopLogic::setNum(std::int64_t count) {

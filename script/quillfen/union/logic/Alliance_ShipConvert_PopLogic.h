@@ -22,11 +22,15 @@ public:
 
 private:
     void showStats(const UnitWorth& worth, std::size_t room);
+    void closeUpStats(std::size_t shown);
     void showRequirement(int levelKeyedTech);
+    void closeUpRequirement(bool open);
     void setNum(std::int64_t count);
 
     ExchangeUnit unit_;
     int tech_ = 0;
+    double statsCut_ = 0;
+    double requirementCut_ = 0;
     CountSlider count_;
 };
 

@@ -8,6 +8,7 @@
 #include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_ShipConvertLogic.h"
+#include "script/quillfen/union/logic/Alliance_ShipConvert_PopLogic.h"
 #include "script/quillfen/union/model/Exchange.h"
 #include "tests/support/InlineSheets.h"
 #include "tests/support/TestClient.h"
@@ -151,6 +152,28 @@ TEST(ExchangeGridTest, LaterStockListsFillTheSameCellsWithTheNewCountsAndTheirTa
     grid.tap(grid.cell(2, "Panel_Bg"));
     grid.settle();
     EXPECT_EQ(grid.textOf("Alliance_ShipConvert_Pop/Text_dqsl"), "9");
+}
+
+TEST(ExchangeGridTest, ThePopUpTakesOutTheStatRowsItsUnitLeavesEmptyOnceHoweverOftenItIsFilled) {
+    ExchangeGrid grid;
+    grid.stock({{.soldierId = 60002, .soldierNum = 5, .soldierType = 6}});
+    grid.tap(grid.cell(2, "Panel_Bg"));
+    grid.settle();
+    auto* pop = l_command->getLogic<Alliance_ShipConvert_PopLogic>(modules::Alliance_ShipConvert_Pop);
+    ASSERT_NE(pop, nullptr);
+    const Alliance_ShipConvert_PopControl& view = *pop->view;
+    // This design has no stat, so the count comes up under what is held, in a body shorter by the grid.
+    const auto heldToCount = [&view] {
+        return view.Text_dqsl->sceneBounds().y - view.Text_scNumber->sceneBounds().top();
+    };
+    const double body = view.Sprite_Production->size().height;
+    EXPECT_LT(heldToCount(), view.Node_Stats->size().height / 2);
+
+    pop->updateView(ExchangeUnit{.id = 60002, .num = 5, .Unlock = true});
+    grid.settle();
+    EXPECT_EQ(view.Sprite_Production->size().height, body);
+    EXPECT_LT(heldToCount(), view.Node_Stats->size().height / 2);
+    EXPECT_GT(heldToCount(), 0);
 }
 
 }  // namespace
