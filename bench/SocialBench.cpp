@@ -25,9 +25,11 @@ constexpr double kScrollStep = 7;
 constexpr double kStep = 1.0 / 30;
 constexpr Long kNow = 1'790'000'000'000;
 
-std::vector<WireFriend> friends(int count) {
+/// `count` friends from the `first`: a list that changed has one more at its top, say, and so every row
+/// shows another commander than before.
+std::vector<WireFriend> friends(int count, int first = 0) {
     std::vector<WireFriend> all;
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         all.push_back({.roleId = 10'000 + i,
                        .galaxyId = 1450,
                        .roleName = "Commander " + std::to_string(i),
@@ -39,16 +41,17 @@ std::vector<WireFriend> friends(int count) {
     return all;
 }
 
-GetRankListBackMessage board(int count) {
+/// The same for a board, whose entries from the `first` on hold the places from 1.
+GetRankListBackMessage board(int count, int first = 0) {
     GetRankListBackMessage answer{
         .rankType = toInt(RankType::KILL), .rank = 4, .nextRefreshTime = kNow + 3'600'000};
     for (int i = 1; i <= count; ++i) {
         answer.rankList.push_back({.param1 = "ASH",
                                    .param2 = "Ashen Meridian",
-                                   .roleId = 10'000 + i,
-                                   .roleName = "Commander " + std::to_string(i),
+                                   .roleId = 10'000 + first + i,
+                                   .roleName = "Commander " + std::to_string(first + i),
                                    .rank = i,
-                                   .rankValue = 100'000 - i});
+                                   .rankValue = 100'000 - first - i});
     }
     return answer;
 }
@@ -115,12 +118,14 @@ void friendsScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(friendsScrollFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-/// The whole fill of the tab anew, as a changed list starts it, from the answer to its last row.
+/// The whole fill of the tab anew, as a changed list starts it, from the answer to its last row. Each
+/// answer names other commanders in every row than the one before.
 void friendsFill(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     FriendList screen(rows);
+    int changes = 0;
     for (auto _ : state) {
-        l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows)});
+        l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows, ++changes)});
         screen.fill(rows);
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
@@ -148,12 +153,13 @@ void boardScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(boardScrollFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-/// The board built anew from the store, as any answer has it.
+/// The board built anew from the store, as any answer has it; each ranks other players than the one before.
 void boardFill(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Board screen(rows);
+    int changes = 0;
     for (auto _ : state) {
-        l_framework->emit(GC_GET_RANK_LIST, board(rows));
+        l_framework->emit(GC_GET_RANK_LIST, board(rows, ++changes));
         screen.fill(rows);
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());

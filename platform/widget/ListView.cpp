@@ -62,10 +62,15 @@ void ListView::markStale() {
 }
 
 std::optional<std::size_t> ListView::indexOf(const Node& row) const {
-    // From the back, where rows are added and where removeAllChildren() takes them.
-    const auto rows = items();
-    for (std::size_t i = rows.size(); i-- > 0;) {
-        if (rows[i].get() == &row) return i;
+    // A row still in the list is looked for from the back, where rows are added. One that went is not
+    // among them, and looking there for each row that removeAllChildren() takes would cost as many steps
+    // as rows are left, for each of them.
+    if (row.parent() == &content()) {
+        const auto rows = items();
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            if (rows[i].get() == &row) return i;
+        }
+        return std::nullopt;
     }
     // A row that went: only one among those placed before the first stale row moves the rest.
     for (std::size_t i = std::min(firstStale_, placed_.size()); i-- > 0;) {

@@ -100,6 +100,18 @@ void ScrollView::removeAllChildren() {
     fitContent();
 }
 
+std::vector<std::unique_ptr<Node>> ScrollView::releaseAllChildren() {
+    stop();
+    content_->stopAllActions();
+    std::vector<std::unique_ptr<Node>> released;
+    released.reserve(content_->children().size());
+    while (!content_->children().empty()) {
+        released.push_back(content_->children().back()->detach());
+    }
+    fitContent();
+    return released;
+}
+
 Node* ScrollView::childByName(std::string_view name) const {
     return content_->childByName(name);
 }

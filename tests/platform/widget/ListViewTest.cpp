@@ -111,6 +111,29 @@ TEST_F(Lists, ARowAddedAtTheEndPlacesThatRowAloneAndARowThatGrowsThoseBelowIt) {
     EXPECT_EQ(list.item(2)->sceneBounds(), (Rect{0, 100, 400, 100}));
 }
 
+TEST_F(Lists, ReleasedRowsLeaveTheListEmptyAndComeBackAliveWhereTheyAreAddedAgain) {
+    addRows(list, 6);
+    list.scrollTo({0, 200});
+    frames();
+    std::vector<std::unique_ptr<Node>> released = list.releaseAllChildren();
+    ASSERT_EQ(released.size(), 6u);
+    EXPECT_EQ(list.itemCount(), 0u);
+    EXPECT_EQ(list.innerSize().height, 400);
+    EXPECT_EQ(list.scrollOffset().y, 0);
+    EXPECT_FALSE(released.front()->running());
+    EXPECT_FALSE(released.front()->retired());
+
+    // The last row first; nothing of them was freed at the end of the frame.
+    frames();
+    list.addChild(std::move(released.front()));
+    list.addChild(std::move(released.back()));
+    frames();
+    EXPECT_EQ(list.item(1)->sceneBounds(), (Rect{0, 200, 400, 100}));
+    tap({200, 350});
+    tap({200, 250});
+    EXPECT_THAT(tapped, ElementsAre(5, 0));
+}
+
 TEST_F(Lists, ATapReachesItsRowAndADragScrollsInstead) {
     addRows(list, 50);
     std::vector<std::size_t> selected;

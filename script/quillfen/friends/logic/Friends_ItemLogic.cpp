@@ -8,6 +8,8 @@
 namespace qf {
 
 void Friends_ItemLogic::updateView(const FriendRowArgs& fill) {
+    // The bar was about the commander that the row showed before.
+    if (bar_) closeBar();
     fill_ = fill;
     if (!fill_.record) return;
     const FriendRecord& record = *fill_.record;

@@ -69,7 +69,7 @@ void Friends_ListLogic::choose(FriendType list) {
 void Friends_ListLogic::fill() {
     ListView& list = *view->listView_bag;
     stopFilling(list);
-    list.removeAllChildren();
+    spares_.takeAll(list);
     pattern_.reset();
     const auto records = l_profile->friend_->getFriendList(friendType_);
     if (records.empty()) return;
@@ -82,6 +82,7 @@ void Friends_ListLogic::addRow(const Shared<FriendRecord>& record) {
                              .answer = {this, &Friends_ListLogic::answerRequest},
                              .relayout = {this, &Friends_ListLogic::relayoutSoon}};
     ListView& list = *view->listView_bag;
+    if (spares_.addTo<Friends_ItemControl>(list, fill)) return;
     if (pattern_) {
         adoptView<Friends_ItemControl>(list.addChild(pattern_->clone()), fill);
         return;

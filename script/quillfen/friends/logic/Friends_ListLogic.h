@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "script/component/SpareRows.h"
 #include "script/component/TabStrip.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Friend.h"
@@ -46,6 +47,8 @@ private:
     FriendType friendType_ = FriendType::Friend;
     /// The first row's tree, of which the later rows of a fill are copies.
     std::unique_ptr<Node> pattern_;
+    /// The rows of the fill before, filled again before any is copied.
+    SpareRows spares_;
 };
 
 }  // namespace qf

@@ -31,7 +31,7 @@ void RankList_InfoLogic::updateList() {
     if (!board_) return;
     ListView& list = *view->listView_bag;
     stopFilling(list);
-    list.removeAllChildren();
+    spares_.takeAll(list);
     pattern_.reset();
     const auto answer = l_profile->rank->getRankList(*board_);
     if (!answer) return;
@@ -45,6 +45,7 @@ void RankList_InfoLogic::updateList() {
 
 void RankList_InfoLogic::addRow(const RankRowArgs& row) {
     ListView& list = *view->listView_bag;
+    if (spares_.addTo<RankListInfo_ItemControl>(list, row)) return;
     if (pattern_) {
         adoptView<RankListInfo_ItemControl>(list.addChild(pattern_->clone()), row);
         return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "script/component/SpareRows.h"
 #include "script/quillfen/rank/Modules.h"
 #include "script/quillfen/rank/control/RankList_InfoControl.h"
 #include "script/quillfen/rank/model/RankRows.h"
@@ -24,6 +25,8 @@ private:
     std::optional<RankType> board_;
     /// The first row's tree, of which the later rows are copies.
     std::unique_ptr<Node> pattern_;
+    /// The rows of the fill before, filled again before any is copied.
+    SpareRows spares_;
 };
 
 }  // namespace qf

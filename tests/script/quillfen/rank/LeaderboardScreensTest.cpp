@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
+#include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/Rank.h"
@@ -50,6 +51,28 @@ TEST_F(LeaderboardScreens, AnAnswerForAnotherBoardBuildsTheListAgainFromTheStore
     EXPECT_LT(rows(), 3) << "emptied and filling again";
     settle();
     EXPECT_EQ(rows(), 3);
+}
+
+TEST_F(LeaderboardScreens, ANewAnswerFillsTheRowsShownBeforeWithTheirNewPlaces) {
+    server.push(GC_GET_RANK_LIST, board(3, kNow + 3'600'000));
+    l_command->createModule(modules::RankList_Info, RankType::KILL);
+    settle();
+    auto& list = dynamic_cast<ListView&>(*shown("RankList_Info/listView_bag"));
+    const Node* first = list.item(0);
+    auto later = board(4, kNow + 3'600'000);
+    for (WireRank& entry : later.rankList)
+        entry.rank += 3;
+    server.push(GC_GET_RANK_LIST, later);
+    settle();
+
+    ASSERT_EQ(rows(), 4);
+    EXPECT_EQ(list.item(0), first);
+    for (std::size_t i = 0; i < rows(); ++i) {
+        Node& row = *list.item(i);
+        EXPECT_FALSE(row.find("Image_medal")->visible()) << i;
+        EXPECT_TRUE(row.find("textRank")->visible()) << i;
+        EXPECT_EQ(dynamic_cast<Text&>(*row.find("textRank")).text(), std::to_string(i + 4));
+    }
 }
 
 }  // namespace
