@@ -64,6 +64,21 @@ void exchangeGridBuild(benchmark::State& state) {
 }
 BENCHMARK(exchangeGridBuild)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
+/// The first stock list's: the grid built from an empty list, the layout read for its first cell.
+void exchangeGridFirstBuild(benchmark::State& state) {
+    ExchangeGrid grid(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.list().removeAllChildren();
+        grid.frame();
+        state.ResumeTiming();
+        grid.screen().addShips();
+        grid.frame();
+    }
+    state.counters["cells"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(exchangeGridFirstBuild)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
 /// A frame up to the finished draw list, while the grid scrolls.
 void exchangeGridScroll(benchmark::State& state) {
     ExchangeGrid grid(static_cast<int>(state.range(0)));

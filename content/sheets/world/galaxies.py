@@ -67,7 +67,8 @@ def add_towers(rules: RuleSet, galaxy: int, region: int) -> None:
             galaxy_id=galaxy,
             Mark_type=1 if is_main else 2,
             Mark_hp=100000 if is_main else 25000,
-            Buff_name=name,
+            # Shown with its share right after it: "Crystal yield +10%".
+            Buff_name=f"{name.removesuffix(' boost')} +",
             BuffEffect_id=effect,
             Buff_num=1000 if is_main else 250,
             BuffMonster_id=TOWER_GUARD,

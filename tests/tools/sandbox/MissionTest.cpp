@@ -178,5 +178,34 @@ TEST_F(SandboxMissionCounts, EachTargetMissionScoresItsDeed) {
     EXPECT_EQ(world().selfWorldScore, worldScore);
 }
 
+// The personal target runs a day at a time: its points start over when the day is out, and an open screen is
+// told.
+TEST_F(SandboxMissionCounts, ThePersonalTargetStartsOverEachDay) {
+    const auto personal = [&] {
+        client.send(CG_GET_PERSONAL_TARGET);
+        return client.last(GC_GET_PERSONAL_TARGET);
+    };
+    const auto& sheet = player.sheets.target_personal_target;
+    const auto ids = StringUtil::split(personal().missionIds, ',');
+    const auto scoring =
+        std::ranges::find_if(ids, [&](const std::string& id) { return sheet.getGoal<int>(id) != 0; });
+    ASSERT_NE(scoring, ids.end());
+    const auto began = personal().lastRefreshTime;
+    countDeed(player, MissionGoal{sheet.getGoal<int>(*scoring)},
+              std::max<Long>(sheet.getGoalNum<Long>(*scoring), 1));
+    ASSERT_GT(personal().personalScore, 0);
+
+    pass(kDay - kSecond);
+    EXPECT_GT(personal().personalScore, 0) << "still the first day";
+    pass(2 * kSecond);
+    const auto pushed = client.last(GC_GET_PERSONAL_TARGET);
+    EXPECT_EQ(pushed.personalScore, 0);
+    EXPECT_EQ(pushed.lastRefreshTime, began + kDay);
+
+    // Away for a week and a half: the day that runs began at a whole number of days from the first.
+    pass(7 * kDay + kDay / 2);
+    EXPECT_EQ(personal().lastRefreshTime, began + 8 * kDay);
+}
+
 }  // namespace
 }  // namespace qf::sandbox

@@ -6,6 +6,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Role.h"
 
 // The seven leaderboards: the player among the neighbours, and the alliances.
 namespace qf::sandbox {
@@ -53,7 +54,9 @@ std::vector<Contender> contenders(Player& player, Board board) {
     const auto& league = player.state<LeagueState>();
     const Alliance* own =
         league.isMember() ? findBy(kAlliances, &Alliance::id, league.info.leagueId) : nullptr;
-    all.push_back({player.identity.roleId, player.identity.roleName, own, valueOn(board, 45'000, 5)});
+    // The player stands by the power that the top bar shows.
+    all.push_back(
+        {player.identity.roleId, player.identity.roleName, own, valueOn(board, fightPower(player), 5)});
     std::ranges::stable_sort(all, std::greater{}, &Contender::value);
     return all;
 }

@@ -62,8 +62,21 @@ constexpr int kBranch = 1;
 constexpr int kChapterReached = 1;
 constexpr int kChapters = 3;
 
+/// The personal target runs for a day: once one has passed, its points and counts start over, from the start
+/// of the last whole day since it began, so a player away for a week comes back to a day that is already
+/// running.
+bool startPersonalPeriod(Player& player, TargetState& target) {
+    const Long now = player.now();
+    if (now < target.personalRefresh || now - target.personalRefresh < kDay) return false;
+    target.personalRefresh += (now - target.personalRefresh) / kDay * kDay;
+    target.personalScore = 0;
+    target.personalCounts.clear();
+    return true;
+}
+
 GetPersonalTargetBackMessage personalTarget(Player& player) {
-    const auto& target = player.state<TargetState>();
+    auto& target = player.state<TargetState>();
+    startPersonalPeriod(player, target);
     return {.personalScore = target.personalScore,
             .missionIds = kMissionIds,
             .lastRefreshTime = target.personalRefresh};
@@ -158,12 +171,19 @@ bool scoreWorld(Player& player, TargetState& target, MissionGoal goal, Long amou
     return moved;
 }
 
+/// An open target screen hears the new day as it starts.
+void startPersonalDay(Player& player) {
+    if (startPersonalPeriod(player, player.state<TargetState>()))
+        player.push(GC_GET_PERSONAL_TARGET, personalTarget(player));
+}
+
 }  // namespace
 
 void scoreTargets(Player& player, MissionGoal goal, Long amount) {
     if (amount <= 0) return;
     auto& target = player.state<TargetState>();
-    if (scorePersonal(player, target, goal, amount))
+    const bool restarted = startPersonalPeriod(player, target);
+    if (scorePersonal(player, target, goal, amount) || restarted)
         player.push(GC_GET_PERSONAL_TARGET, personalTarget(player));
     if (scoreWorld(player, target, goal, amount)) player.push(GC_GET_WORLD_TARGET, worldTarget(player));
 }
@@ -186,6 +206,7 @@ BuyShopItemResult buyWithMedals(Player& player, const BuyShopItemMessage& reques
 
 void addTarget(Features& features) {
     features.keep<TargetState>();
+    features.onTick(startPersonalDay);
     features.on(CG_GET_PERSONAL_TARGET, personalTarget);
     features.on(CG_GET_WORLD_TARGET, worldTarget);
     features.on(CG_GET_WORLD_HISRANK, worldRanking);

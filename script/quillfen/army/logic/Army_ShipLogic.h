@@ -12,14 +12,10 @@ class Army_ShipLogic final : public PartLogic<Army_ShipControl, FleetSlotArgs> {
 public:
     void updateView(const FleetSlotArgs& slot) override;
 
-    void onImage_RegterClick() { onEditShip(); }
-    void onImage_AlertClick() { onEditShip(); }
-    void onImage_Alert_2Click() { onEditShip(); }
-    void onPanel_2Click() { onEditShip(); }
-
-private:
+    /// Every tap target of the slot's layout calls it: the plus, either line's caption and the filled slot.
     void onEditShip();
 
+private:
     FleetSlotArgs info_;
 };
 

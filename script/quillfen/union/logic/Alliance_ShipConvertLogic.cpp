@@ -7,6 +7,7 @@
 #include "platform/widget/ListView.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
+#include "script/component/ViewCopies.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -57,23 +58,40 @@ void Alliance_ShipConvertLogic::setLeaguePay() {
 void Alliance_ShipConvertLogic::addShips() {
     if (!info_) return;
     ListView& list = *view->listView_List;
-    list.removeAllChildren();
-    // Only the first cell reads the layout; the others are copies of it.
-    std::unique_ptr<Node> pattern;
-    for (const ExchangeUnit& unit : exchangeUnits(*info_)) {
-        std::unique_ptr<Node> cell;
-        if (!pattern) {
-            cell = l_command->createView(Alliance_ShipConvert_ItemControl::kModule);
-            pattern = cell->clone();
-        } else {
-            cell = pattern->clone();
+    const std::vector<ExchangeUnit> units = exchangeUnits(*info_);
+    // The four stock lists that follow each alliance information leave the category's units as they were,
+    // so a grid that has a cell for each takes the new records in place. Emptying and copying it anew left
+    // all its nodes to be freed at the end of the frame, four times over, and the allocator's share of
+    // that grew faster than the grid.
+    std::vector<Node*> cells;
+    for (const auto& row : list.items()) {
+        for (const auto& cell : row->children())
+            cells.push_back(cell.get());
+    }
+    if (cells.size() == units.size()) {
+        for (std::size_t k = 0; k < units.size(); ++k)
+            refill(*cells[k], units[k]);
+    } else {
+        list.removeAllChildren();
+        // Only the first cell reads the layout; the others are copies of it.
+        ViewCopies copies;
+        for (const ExchangeUnit& unit : units) {
+            Node& placed =
+                addGridCell(list, kColumns, copies.make(Alliance_ShipConvert_ItemControl::kModule));
+            adoptView<Alliance_ShipConvert_ItemControl>(placed, fillFor(unit));
         }
-        Node& placed = addGridCell(list, kColumns, std::move(cell));
-        adoptView<Alliance_ShipConvert_ItemControl>(
-            placed, {.unit = unit, .onOpen = {this, &Alliance_ShipConvertLogic::openUnit}});
     }
     list.refreshView();
     list.scrollToTop();
+}
+
+ExchangeUnitFill Alliance_ShipConvertLogic::fillFor(const ExchangeUnit& unit) {
+    return {.unit = unit, .onOpen = {this, &Alliance_ShipConvertLogic::openUnit}};
+}
+
+void Alliance_ShipConvertLogic::refill(Node& cell, const ExchangeUnit& unit) {
+    if (auto* control = dynamic_cast<Alliance_ShipConvert_ItemControl*>(cell.controller()))
+        control->logic->updateView(fillFor(unit));
 }
 
 void Alliance_ShipConvertLogic::openUnit(const ExchangeUnit& unit) {
@@ -90,7 +108,8 @@ void Alliance_ShipConvert_ItemLogic::updateView(const ExchangeUnitFill& fill) {
     view->Text_Name->setText(
         std::string{unit.isHero ? l_cfg2profile->hero_Hero.getHeroName(unit.id)
                                 : l_cfg2profile->ship_Parts_Ship_Templet.getTemplateName(unit.id)});
-    if (!icon.empty()) view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", icon));
+    // A cell filled again may have shown a unit with an icon.
+    view->Sprite_Icon->setImage(icon.empty() ? std::string{} : fmt::format("image/ship/{}.png", icon));
     view->Image_5->setVisible(unit.Unlock);
     view->Text_number->setText(std::to_string(unit.num));
 }

@@ -5,6 +5,7 @@
 
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/control/Alliance_ShipConvertControl.h"
+#include "script/quillfen/union/logic/Alliance_ShipConvert_ItemLogic.h"
 
 namespace qf {
 
@@ -19,12 +20,14 @@ public:
     void onImage_15Click() {}
     void onListView_ListClick() {}
 
-    /// Empties the grid and lays out every unit of the category anew.
+    /// Shows every unit of the category in the grid, from the stores as they are.
     void addShips();
 
 private:
     void setLeaguePay();
     void openUnit(const ExchangeUnit& unit);
+    [[nodiscard]] ExchangeUnitFill fillFor(const ExchangeUnit& unit);
+    void refill(Node& cell, const ExchangeUnit& unit);
 
     std::optional<UnionShipType> info_;
 };

@@ -24,7 +24,8 @@ namespace {
 
 constexpr double kLineHeight = 150;
 constexpr std::string_view kMedalDigits = "image/panel/shuzi_2_";
-constexpr Vec2 kDigitOrigin{20, 12};
+// The digits stand on the middle of their 48-high strip.
+constexpr Vec2 kDigitOrigin{20, 24};
 constexpr Vec2 kDigitStep{20, 0};
 
 /// The goods that the alliance shop sells, by their row keys.

@@ -13,14 +13,10 @@ public:
     void setView() override;
     void updateView(const AllianceFleetSlot& slot) override;
 
-    void onImage_RegterClick() { onEditShip(); }
-    void onImage_AlertClick() { onEditShip(); }
-    void onImage_Alert_2Click() { onEditShip(); }
-    void onPanel_2Click() { onEditShip(); }
-
-private:
+    /// Every tap target of the slot's layout calls it: the plus, either line's caption and the filled slot.
     void onEditShip();
 
+private:
     AllianceFleetSlot slot_;
 };
 

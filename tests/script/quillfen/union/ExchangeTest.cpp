@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/widget/ListView.h"
+#include "script/mvc/instance/command/Command.h"
+#include "script/network/server2client/League.h"
+#include "script/network/server2client/LeagueWar.h"
+#include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/Alliance_ShipConvertLogic.h"
 #include "script/quillfen/union/model/Exchange.h"
 #include "tests/support/InlineSheets.h"
+#include "tests/support/TestClient.h"
 
 namespace qf {
 namespace {
@@ -87,6 +94,63 @@ TEST(Exchange, StatsBeyondTheRoomAreLeftOutInTheirOrder) {
     EXPECT_THAT(shownStats(all, 8),
                 ElementsAre(Light, kinetic, Missile, Air, Air_Action, Armor, Shield, AirDefense));
     EXPECT_THAT(shownStats(all, 6), ElementsAre(Light, kinetic, Missile, Air, Air_Action, Armor));
+}
+
+/// The corvettes of the exchange, in a sheet that lists them out of order.
+struct ExchangeGrid : test::TestClient {
+    ExchangeGrid() {
+        sheets.add("Ship_Parts_Ship_Templet",
+                   "id@Parts@Ship_Type@Template_Name"
+                   "#60003@10702=1@6@Third#60001@10702=1@6@First"
+                   "#60002@10702=1@6@Second#60004@10702=1@6@Fourth");
+        sheets.add("Ship_Parts_Ship_Parts", "id@Parts_Icon@Combat_Power#10702@allied_corvette_1@40");
+        server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801, .leaguePay = 86'000});
+        l_command->createModule(modules::Alliance_ShipConvert, toInt(UnionShipType::UnionType6));
+        settle();
+    }
+
+    void stock(std::vector<WireLeagueSoldier> held) {
+        server.push(GC_LEAGUESOLDIER_LIST, {std::move(held)});
+        frames(2);
+    }
+    [[nodiscard]] std::vector<const Node*> cells() const {
+        std::vector<const Node*> found;
+        for (const auto& row : l_command->getLogic<Alliance_ShipConvertLogic>(modules::Alliance_ShipConvert)
+                                   ->view->listView_List->items()) {
+            for (const auto& cell : row->children())
+                found.push_back(cell.get());
+        }
+        return found;
+    }
+    [[nodiscard]] std::string cell(int n, std::string_view widget) const {
+        return fmt::format("Alliance_ShipConvert/listView_List/Alliance_ShipConvert_Item[{}]/{}", n, widget);
+    }
+
+    test::InlineSheets sheets;
+};
+
+TEST(ExchangeGridTest, LaterStockListsFillTheSameCellsWithTheNewCountsAndTheirTapsOpenThem) {
+    ExchangeGrid grid;
+    grid.stock({{.soldierId = 60002, .soldierNum = 5, .soldierType = 6}});
+    const std::vector<const Node*> first = grid.cells();
+    ASSERT_EQ(first.size(), 4U);
+    EXPECT_EQ(grid.textOf(grid.cell(1, "Text_Name")), "First");
+    EXPECT_EQ(grid.textOf(grid.cell(4, "Text_Name")), "Fourth");
+    EXPECT_EQ(grid.textOf(grid.cell(2, "Text_number")), "5");
+    EXPECT_EQ(grid.shown(grid.cell(3, "Image_5")), nullptr);
+
+    // Another class's list, then one with a count changed and a design newly held at 0.
+    grid.stock({{.soldierId = 60501, .soldierNum = 8, .soldierType = 7}});
+    grid.stock({{.soldierId = 60002, .soldierNum = 9, .soldierType = 6},
+                {.soldierId = 60003, .soldierNum = 0, .soldierType = 6}});
+    EXPECT_EQ(grid.cells(), first);
+    EXPECT_EQ(grid.textOf(grid.cell(2, "Text_number")), "9");
+    EXPECT_EQ(grid.textOf(grid.cell(3, "Text_number")), "0");
+    EXPECT_EQ(grid.shown(grid.cell(1, "Image_5")), nullptr);
+
+    grid.tap(grid.cell(2, "Panel_Bg"));
+    grid.settle();
+    EXPECT_EQ(grid.textOf("Alliance_ShipConvert_Pop/Text_dqsl"), "9");
 }
 
 }  // namespace
