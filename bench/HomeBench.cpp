@@ -14,6 +14,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/Number.h"
+#include "script/component/BaseWorldLayer.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -22,9 +23,11 @@
 #include "script/quillfen/home/logic/MainCityLayer.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_3_4Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
+#include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
 #include "tools/sandbox/transport/InProcess.h"
 
@@ -150,9 +153,21 @@ BENCHMARK_CAPTURE(drawnFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, panel, "open More\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
 
+/// Moves the map or the city under the view by this many pixels, as a drag does.
+void moveTheGround(Vec2 by) {
+    if (auto* map = l_director->runningScene()->find<GalaxyWorldLayer>("map")) {
+        map->innerContainer().setPosition(map->innerContainer().position() + by);
+        map->refreshGalaxy();
+    } else if (const auto found = drive::findShown("HomeMain/MainGround"); !found.empty()) {
+        auto& city = dynamic_cast<BaseWorldLayer&>(*found.at(0)->children().front());
+        city.innerContainer().setPosition(city.innerContainer().position() + by);
+    }
+}
+
 /// A frame as the window shows it: only what changed since the last is drawn again, over it. The last pixel
-/// is read back, so that the renderer has finished.
-void shownFrame(benchmark::State& state, const char* script) {
+/// is read back, so that the renderer has finished. With a step, the ground moves by it each frame, back and
+/// forth, as under a finger that drags it.
+void shownFrame(benchmark::State& state, const char* script, Vec2 step = {}) {
     Veteran player;
     player.play(script);
     l_assets->dropTextures();
@@ -169,7 +184,10 @@ void shownFrame(benchmark::State& state, const char* script) {
     double redrawn = 0;
     double drawCalls = 0;
     double filled = 0;
+    constexpr int kFramesEachWay = 60;
+    int moved = 0;
     for (auto _ : state) {
+        if (step != Vec2{}) moveTheGround(moved++ / kFramesEachWay % 2 == 0 ? step : -step);
         player.frame();
         if (surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height})) {
             ++shown;
@@ -191,6 +209,9 @@ BENCHMARK_CAPTURE(shownFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, panel, "tap MainCity/viewItem7/Image_3\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, settings, "tap HomeBottom/setingbtn\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, homeMoving, "wait 2", Vec2{3, 2})->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, worldMoving, "tap HomeBottom/mainbtn\nwait 4", Vec2{3, 2})
+    ->Apply(timeEveryThread);
 
 /// The yardstick for the frames above: one opaque picture over the whole window, drawn whole.
 void quadFrame(benchmark::State& state) {

@@ -32,6 +32,13 @@ ROAD = {
     "world map": ["More/Button_back", "HomeBottom/mainbtn"],
 }
 
+# The screens whose ground is then dragged, and from where: the mouse is held and moved a few pixels a frame,
+# back and forth.
+DRAGS = {"home": (320, 600), "world map": (320, 600)}
+DRAG_STEP = (3, 2)
+DRAG_FRAMES_EACH_WAY = 40
+FRAME_SECONDS = 1 / 60
+
 Point = tuple[int, int]
 
 
@@ -141,7 +148,23 @@ def report_screen(name: str, program: Program, empty_megabytes: float, quad: flo
     return per_frame
 
 
-def report_screens(programs: Path, settings: Path) -> None:
+def report_drag(name: str, program: Program, start: Point, empty_megabytes: float, quad: float) -> None:
+    """Holds the mouse on the ground and moves it, as long as the screen is watched and a little more."""
+    dx, dy = DRAG_STEP
+    strokes = int((WATCH_SECONDS + 2) / FRAME_SECONDS / DRAG_FRAMES_EACH_WAY / 2) + 1
+    way = [f"mousemove_relative -- {dx} {dy} sleep {FRAME_SECONDS:.4f}"] * DRAG_FRAMES_EACH_WAY
+    back = [f"mousemove_relative -- {-dx} {-dy} sleep {FRAME_SECONDS:.4f}"] * DRAG_FRAMES_EACH_WAY
+    chain = " ".join((way + back) * strokes).split()
+    subprocess.run(["xdotool", "mousemove", *map(str, start), "mousedown", "1"], check=True)
+    with subprocess.Popen(["xdotool", *chain]) as moving:
+        time.sleep(1)
+        report_screen(name, program, empty_megabytes, quad)
+        moving.wait()
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    time.sleep(SETTLE_SECONDS)
+
+
+def report_screens(programs: Path, settings: Path, drags: bool) -> None:
     with launched(programs, "quillfen-empty-window") as program:
         program.await_first_frame()
         time.sleep(SETTLE_SECONDS)
@@ -165,6 +188,8 @@ def report_screens(programs: Path, settings: Path) -> None:
                 subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
                 time.sleep(SETTLE_SECONDS)
             report_screen(screen, program, empty_megabytes, quad)
+            if drags and screen in DRAGS:
+                report_drag(f"{screen} dragged", program, DRAGS[screen], empty_megabytes, quad)
         subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowunmap"], check=True)
         time.sleep(SETTLE_SECONDS)
         report_screen("hidden", program, empty_megabytes, quad)
@@ -176,12 +201,13 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("programs", type=Path, help="the bin folder of a release build")
     parser.add_argument("--screens", action="store_true", help="only the screens, without the launches")
+    parser.add_argument("--drags", action="store_true", help="also drag the city and the map")
     arguments = parser.parse_args()
     programs = arguments.programs.resolve()
     with sandbox(programs) as settings:
         if not arguments.screens:
             report_first_frames(programs, settings)
-        report_screens(programs, settings)
+        report_screens(programs, settings, arguments.drags)
 
 
 if __name__ == "__main__":
