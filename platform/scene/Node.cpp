@@ -159,6 +159,10 @@ Node* Node::findKind(const std::type_info& kind) {
 // children on the way, the walk simply starts again.
 
 void Node::forEachChild(void (Node::*operation)()) {
+    // A walk through a tree that has left the cache would otherwise wait for each child in turn.
+    for (const auto& child : children_) {
+        __builtin_prefetch(child.get());
+    }
     const Life life = life_;
     for (std::size_t i = 0; i < children_.size() && life_ == life;) {
         const unsigned version = childrenVersion_;

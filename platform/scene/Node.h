@@ -301,13 +301,16 @@ private:
     template <class Matches>
     Node* findBelow(const Matches& matches);
 
-    Look look_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::shared_ptr<RunningAction>> actions_;
-    std::unique_ptr<SceneListener> controller_;
-    unsigned childrenVersion_ = 0;
+    // What the walks through a tree read, on entering or leaving the scene, comes first, beside the pointer
+    // to the virtual functions and in the room that Owner leaves at its end: a walk over rows that have gone
+    // out of the cache then costs a node one or two lines of memory instead of three.
     Life life_ = Life::Outside;
+    unsigned childrenVersion_ = 0;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::unique_ptr<SceneListener> controller_;
+    std::vector<std::shared_ptr<RunningAction>> actions_;
+    Node* parent_ = nullptr;
+    Look look_;
     bool paused_ = false;
     bool inert_ = false;
     bool layoutRequested_ = false;
