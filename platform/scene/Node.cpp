@@ -57,9 +57,13 @@ void Node::attach(std::unique_ptr<Node> child, std::optional<std::size_t> index)
 }
 
 void Node::insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> index) {
+    // Most children go last, and a search through a long list's rows would read rows that have left the
+    // cache.
+    const bool last = !index && (children_.empty() || children_.back()->zOrder() <= child->zOrder());
     const auto place =
-        index ? children_.begin() + static_cast<std::ptrdiff_t>(std::min(*index, children_.size()))
-              : std::ranges::upper_bound(children_, child->zOrder(), {}, &Node::zOrder);
+        index  ? children_.begin() + static_cast<std::ptrdiff_t>(std::min(*index, children_.size()))
+        : last ? children_.end()
+               : std::ranges::upper_bound(children_, child->zOrder(), {}, &Node::zOrder);
     Node& added = *child;
     child->parent_ = this;
     children_.insert(place, std::move(child));
