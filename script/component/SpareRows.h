@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -21,12 +20,13 @@ public:
     /// Empties `list` as removeAllChildren() does, and keeps its rows.
     void takeAll(ScrollView& list);
 
-    /// Fills a kept row and adds it to the end of `list`; false when none is left.
+    /// Fills a kept row and adds it to the end of `list`; false when none is left. The row's logic is filled
+    /// directly, so that the fill is not copied onto the heap on its way there.
     template <class Control>
     bool addTo(ScrollView& list, const typename Control::LogicClass::Argument& fill) {
         std::unique_ptr<Node> row = take();
         if (!row) return false;
-        static_cast<Control*>(row->controller())->updateView(std::any(fill));
+        static_cast<Control*>(row->controller())->logic->updateView(fill);
         list.addChild(std::move(row));
         return true;
     }

@@ -31,6 +31,8 @@ Friends_ListControl::Footer footerOf(FriendType list) {
 }  // namespace
 
 void Friends_ListLogic::setView() {
+    answerRow_ = {this, &Friends_ListLogic::answerRequest};
+    relayoutRow_ = {this, &Friends_ListLogic::relayoutSoon};
     tabs_.bind({view->button_resource, view->button_queue, view->button_ship, view->button_other});
     view->Image_8->setVisible(false);
     view->show(Friends_ListControl::Footer::None);
@@ -77,10 +79,8 @@ void Friends_ListLogic::fill() {
 }
 
 void Friends_ListLogic::addRow(const Shared<FriendRecord>& record) {
-    const FriendRowArgs fill{.record = record,
-                             .list = friendType_,
-                             .answer = {this, &Friends_ListLogic::answerRequest},
-                             .relayout = {this, &Friends_ListLogic::relayoutSoon}};
+    const FriendRowArgs fill{
+        .record = record, .list = friendType_, .answer = answerRow_, .relayout = relayoutRow_};
     ListView& list = *view->listView_bag;
     if (spares_.addTo<Friends_ItemControl>(list, fill)) return;
     if (pattern_) {

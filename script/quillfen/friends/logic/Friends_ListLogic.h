@@ -49,6 +49,9 @@ private:
     std::unique_ptr<Node> pattern_;
     /// The rows of the fill before, filled again before any is copied.
     SpareRows spares_;
+    /// What every row calls back, made once so that a row's fill allocates nothing of its own.
+    Callback<void(Long, bool)> answerRow_;
+    Callback<void()> relayoutRow_;
 };
 
 }  // namespace qf
