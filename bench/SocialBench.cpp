@@ -1,6 +1,9 @@
 // The social lists, a leaderboard and the chat, filled by hand.
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +74,30 @@ UpdateChatMessage line(ChatType channel, int i) {
     return pushed;
 }
 
+/// What a frame of drawing at 640 x 960 writes (its colours), run through before each frame of a cold fill,
+/// so that rows do not stay in the cache from one frame to the next as they would not in the game, where
+/// every frame is drawn. It lies outside the timed part.
+class CacheFlood {
+public:
+    void run() {
+        for (auto& word : words_)
+            ++word;
+        benchmark::DoNotOptimize(words_.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<std::uint64_t> words_ = std::vector<std::uint64_t>(640 * 960 * 4 / sizeof(std::uint64_t));
+};
+
+/// The seconds that `work` takes.
+template <class Work>
+double secondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 struct Social : test::TestClient {
     Social() {
         log::setLevel(log::Level::Error);
@@ -84,6 +111,19 @@ struct Social : test::TestClient {
             frames();
         }
         frames(2);
+    }
+
+    /// The same with the cache flooded before every frame; only the frames are timed.
+    double coldFill(int rows, CacheFlood& flood) {
+        double seconds = 0;
+        for (int i = 0; i < rows + 3; ++i) {
+            flood.run();
+            seconds += secondsOf([&] {
+                if (i <= rows) clock.advance(kStep);
+                frames();
+            });
+        }
+        return seconds;
     }
 
     ListView& list(std::string_view path) const { return dynamic_cast<ListView&>(*shown(path)); }
@@ -133,6 +173,30 @@ void friendsFill(benchmark::State& state) {
 }
 BENCHMARK(friendsFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+/// The same, with the cache flooded before the answer and before every frame of the fill, as the drawing of
+/// the frames between would flood it in the game.
+void friendsFillCold(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    FriendList screen(rows);
+    CacheFlood flood;
+    int changes = 0;
+    for (auto _ : state) {
+        flood.run();
+        double seconds = secondsOf([&] {
+            l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows, ++changes)});
+        });
+        seconds += screen.coldFill(rows, flood);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(friendsFillCold)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+
 /// A board of `rows` entries, all of them shown.
 struct Board : Social {
     explicit Board(int rows) {
@@ -165,6 +229,22 @@ void boardFill(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
 }
 BENCHMARK(boardFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The same, with the cache flooded as in friendsFillCold.
+void boardFillCold(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Board screen(rows);
+    CacheFlood flood;
+    int changes = 0;
+    for (auto _ : state) {
+        flood.run();
+        double seconds = secondsOf([&] { l_framework->emit(GC_GET_RANK_LIST, board(rows, ++changes)); });
+        seconds += screen.coldFill(rows, flood);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+BENCHMARK(boardFillCold)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 /// The world channel shown with `rows` lines of two lines each, which came while it was shown.
 struct Chat : Social {
