@@ -24,15 +24,15 @@
 #include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
-#include "script/base/util/StringUtil.h"
-#include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/server2client/Gift.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/AllianceBox_ItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_BoxLogic.h"
 #include "tests/support/TestClient.h"
 
@@ -71,20 +71,18 @@ struct GiftBoxes : test::TestClient {
     }
 
     /// The rows start their timers 1/30 s apart, so that no frame fires them all. This restarts every row's
-    /// countdown, as the row itself starts it, in one frame: from then on all of them fire in every 60th.
+    /// countdown in one frame, as the row itself starts it: from then on all of them fire in every 60th.
     void alignTimers() {
         restartCountdowns(*l_command->getLogic<Alliance_BoxLogic>(modules::Alliance_Box)->view->listView_bag);
     }
 
-    static void restartCountdowns(Node& node) {
+    static void restartCountdowns(const Node& node) {
         for (const auto& child : node.children()) {
-            if (auto* label = dynamic_cast<Text*>(child.get()); label && child->name() == "Text_time") {
-                timeLabels.push_back(label);
-                const Long validTime = l_profile->role->getCurTimestamp() + 10 * kHourMs +
-                                       static_cast<Long>(timeLabels.size()) * 1000;
-                countDown(
-                    *label, [validTime] { return l_profile->role->secondsUntil(validTime); }, {},
-                    StringUtil::formatShortDuration);
+            auto* control = dynamic_cast<BaseControl*>(child->controller());
+            if (auto* row = control ? dynamic_cast<AllianceBox_ItemLogic*>(&control->baseLogic()) : nullptr) {
+                row->scheduleTime();
+                timeLabels.push_back(row->view->Text_time);
+                continue;
             }
             restartCountdowns(*child);
         }
