@@ -59,7 +59,7 @@ void Alliance_BoxLogic::fill() {
 void Alliance_BoxLogic::removeExpired(Long giftId) {
     const auto row = rows_.find(giftId);
     if (row == rows_.end()) return;
-    Node* container = row->second;
+    const Weak<Node> container = row->second;
     rows_.erase(row);
     if (container) container->remove();
     view->listView_bag->refreshView();
