@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -128,8 +130,10 @@ BENCHMARK(giftBoxesSecond)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMil
 
 /// Single frames, each drawn, of 200 counting rows whose times all change together in one frame a second.
 /// Each frame is timed by itself and counted with those in which every row's text changed, or with those in
-/// which none did; the counters give the average of each, in microseconds, and their ratio. Both kinds draw
-/// the same list. A run that saw no frame of one kind fails rather than report a ratio.
+/// which none did; the counters give the median of each, in microseconds, their ratio, and the means beside
+/// them. The median, since on a shared machine one frame of the few firing ones that is held up by another
+/// process would otherwise move the figure. Both kinds draw the same list. A run that saw no frame of one kind
+/// fails rather than report a ratio.
 void giftBoxesFrame(benchmark::State& state) {
     GiftBoxes::timeLabels.clear();
     GiftBoxes boxes(200, true);
@@ -137,8 +141,7 @@ void giftBoxesFrame(benchmark::State& state) {
     // The glyphs that the times need are drawn once, as each digit first stands at each place in the first
     // minutes that a list is shown; a frame that draws some costs several times one that draws none.
     boxes.wait(20);
-    std::array<double, 2> total{};
-    std::array<std::size_t, 2> count{};
+    std::array<std::vector<double>, 2> took{};
     std::size_t mixed = 0;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
@@ -147,16 +150,15 @@ void giftBoxesFrame(benchmark::State& state) {
         CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
         boxes.frame();
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::micro> frameTook = std::chrono::steady_clock::now() - start;
         CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         const std::size_t changed = GiftBoxes::changedSince(before);
         if (changed == GiftBoxes::timeLabels.size() || changed == 0) {
-            const int firing = changed == 0 ? 0 : 1;
-            total[firing] += took.count();
-            if (RUNNING_ON_VALGRIND && count[firing] >= 6 && count[firing] < 9)
-                CALLGRIND_DUMP_STATS_AT(firing ? "firing" : "idle");
-            ++count[firing];
+            auto& kind = took[changed == 0 ? 0 : 1];
+            if (RUNNING_ON_VALGRIND && kind.size() >= 6 && kind.size() < 9)
+                CALLGRIND_DUMP_STATS_AT(changed == 0 ? "idle" : "firing");
+            kind.push_back(frameTook.count());
         } else {
             ++mixed;
         }
@@ -164,19 +166,28 @@ void giftBoxesFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Without both kinds of frame, or with fewer rows than asked, there is no ratio to speak of.
-    if (GiftBoxes::timeLabels.size() != 200 || boxes.rows() != 200 || count[0] == 0 || count[1] == 0)
+    if (GiftBoxes::timeLabels.size() != 200 || boxes.rows() != 200 || took[0].empty() || took[1].empty())
         return state.SkipWithError("the frames to compare did not happen");
-    const double idle = total[0] / static_cast<double>(count[0]);
-    const double firing = total[1] / static_cast<double>(count[1]);
+    const auto median = [](std::vector<double> values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    };
+    const double idle = median(took[0]);
+    const double firing = median(took[1]);
     state.counters["idleUs"] = idle;
     state.counters["firingUs"] = firing;
-    state.counters["firingFrames"] = static_cast<double>(count[1]);
+    state.counters["meanRatio"] = mean(took[1]) / mean(took[0]);
+    state.counters["firingFrames"] = static_cast<double>(took[1].size());
     state.counters["mixedFrames"] = static_cast<double>(mixed);
     state.counters["ratio"] = firing / idle;
     state.counters["rows"] = static_cast<double>(GiftBoxes::timeLabels.size());
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(giftBoxesFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftBoxesFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf
