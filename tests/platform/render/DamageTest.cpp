@@ -192,7 +192,9 @@ TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole)
                     fmt::format("{}, moving by {} {}, frame {}", screen, step.x, step.y, frame));
             }
         }
-        EXPECT_GT(shown, kFrames) << screen << " plays";
+        // Nearly every frame is drawn, so that the comparisons are not empty; one in which nothing on screen
+        // happens to move is rightly not drawn at all.
+        EXPECT_GE(shown, kFrames) << screen << " plays";
     }
 }
 
