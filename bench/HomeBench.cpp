@@ -145,6 +145,8 @@ void drawnFrame(benchmark::State& state, const char* script) {
     const DrawList& frame = player.stage().engine().render();
     const FrameCost cost = fillOf(frame, kWindow);
     state.counters["drawCalls"] = static_cast<double>(frame.batches().size());
+    // What the renderer issued for them: a batch cut by covers, or drawn in runs, takes more than one.
+    state.counters["callsIssued"] = static_cast<double>(surface->renderer().lastCost().drawCalls);
     state.counters["screensFilled"] = cost.pixelsFilled / cost.pixelsCleared;
     state.counters["screensBlended"] = cost.pixelsBlended / cost.pixelsCleared;
     // What the textures hold once the screen has settled.
