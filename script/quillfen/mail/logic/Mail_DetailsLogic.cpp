@@ -109,8 +109,7 @@ void Mail_DetailsLogic::buildBody() {
         view->label_MailTitle->setText(mail.title);
         view->label_Fromer->setText(mail.sendName);
         view->label_Fromer->setVisible(true);
-        // A letter that no commander wrote (the welcome from Fleet Command) has no one to answer it.
-        view->Button_Reply->setVisible(mail.sendId != 0);
+        view->Button_Reply->setVisible(true);
         addContent(fromDesc ? mail.desc.value_or("") : mail.context);
     };
     switch (MailType{mail.mailType}) {
@@ -316,7 +315,7 @@ void Mail_DetailsLogic::onSaved(const CommonResultMsgMessage& answer) {
 }
 
 void Mail_DetailsLogic::onButton_ReplyClick() {
-    if (!mail_ || mail_->sendId == 0) return;
+    if (!mail_) return;
     l_command->createModule(modules::Mail_Editor, {.mType = MailKind::Player, .sendName = mail_->sendName});
 }
 

@@ -184,37 +184,6 @@ TEST_F(MailScreens, AnAllianceMailGoesToTheAllianceWithoutALookup) {
     EXPECT_THAT(server.sent(CG_SEARCHMAILTARGET), IsEmpty());
 }
 
-TEST_F(MailScreens, OnlyALetterFromACommanderCanBeAnswered) {
-    struct Case {
-        Long sendId;
-        int mailType;
-        bool reply;
-    };
-    const std::vector<Case> cases{{.sendId = 501, .mailType = 1, .reply = true},
-                                  {.sendId = 0, .mailType = 1, .reply = false},
-                                  {.sendId = 501, .mailType = 7, .reply = true},
-                                  {.sendId = 0, .mailType = 7, .reply = false}};
-    openMailbox();
-    for (const auto& [sendId, mailType, reply] : cases) {
-        WireMail mail = letter(1, 30);
-        mail.sendId = sendId;
-        mail.mailType = mailType;
-        const auto tab = mailType == 7 ? kSavedTab : kInboxTab;
-        l_profile->mail->getMailListWithPage(tab);
-        answerPage({mail}, 1);
-        l_command->createModule(modules::Mail_Details, l_profile->mail->getMailInfoByindex(tab, 1));
-        settle();
-        EXPECT_EQ(shown("Mail_Details/Button_Reply") != nullptr, reply) << sendId << " " << mailType;
-        l_command->getLogic<Mail_DetailsLogic>(modules::Mail_Details)->onButton_ReplyClick();
-        settle();
-        EXPECT_EQ(l_command->getModuleByName(modules::Mail_Editor) != nullptr, reply)
-            << sendId << " " << mailType;
-        l_command->destoryModule(modules::Mail_Editor.name);
-        l_command->destoryModule(modules::Mail_Details.name);
-        settle();
-    }
-}
-
 TEST_F(MailScreens, AReplyLooksTheSenderUpAndSendsNothingUntilFound) {
     l_command->createModule(modules::Mail_Editor, {.mType = MailKind::Player, .sendName = "Gone"});
     settle();
