@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/Fill.h"
 #include "platform/widget/Image.h"
-#include "platform/window/Camera.h"
 #include "platform/window/Surface.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Queue.h"
@@ -126,24 +125,33 @@ void homeTour(benchmark::State& state) {
 }
 BENCHMARK(homeTour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// A frame all the way to its pixels. The CPU time is that of every thread, a software renderer's too.
+/// A frame all the way to its pixels, drawn whole. The CPU time is that of every thread, a software
+/// renderer's too. Like the quad's, the frame ends by reading back one pixel, which waits for the renderer.
 void drawnFrame(benchmark::State& state, const char* script) {
     Veteran player;
     player.play(script);
-    Camera camera{player.stage().engine()};
-    if (!camera.capture()) return state.SkipWithError("there is no OpenGL ES");
+    l_assets->dropTextures();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
+    if (!surface) return state.SkipWithError("there is no OpenGL ES");
+    const auto draw = [&] {
+        surface->renderer().draw(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height});
+        benchmark::DoNotOptimize(surface->renderer().readPixels({1, 1}));
+    };
+    draw();
     for (auto _ : state) {
         player.frame();
-        benchmark::DoNotOptimize(camera.capture());
+        draw();
     }
     const DrawList& frame = player.stage().engine().render();
     const FrameCost cost = fillOf(frame, kWindow);
     state.counters["drawCalls"] = static_cast<double>(frame.batches().size());
+    // What the renderer issued for them: a batch cut by covers, or drawn in runs, takes more than one.
+    state.counters["callsIssued"] = static_cast<double>(surface->renderer().lastCost().drawCalls);
     state.counters["screensFilled"] = cost.pixelsFilled / cost.pixelsCleared;
     state.counters["screensBlended"] = cost.pixelsBlended / cost.pixelsCleared;
     // What the textures hold once the screen has settled.
     player.wait(Assets::kSettleSeconds + 1);
-    benchmark::DoNotOptimize(camera.capture());
+    draw();
     state.counters["textureMiB"] = static_cast<double>(l_assets->textureBytes()) / (1 << 20);
 }
 void timeEveryThread(benchmark::internal::Benchmark* timed) {

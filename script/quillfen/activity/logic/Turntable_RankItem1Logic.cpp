@@ -15,8 +15,7 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kPlaceDigits = "image/panel/zhuanpanpaihangbang_";
-constexpr Vec2 kDigitOrigin{35, 16};
-constexpr Vec2 kDigitStep{30, 0};
+constexpr Vec2 kFirstDigit{65, 16};
 constexpr int kMedals = 3;
 
 }  // namespace
@@ -42,7 +41,7 @@ void Turntable_RankItem1Logic::showPlace(int rank) {
     }
     // Beyond the medals, and for a place that the server should not send, the plate with the digits.
     place.setImage(fmt::format("{}no.png", kPlaceDigits));
-    showDigits(place, kPlaceDigits, rank, kDigitOrigin, kDigitStep);
+    showDigits(place, kPlaceDigits, rank, kFirstDigit);
 }
 
 void Turntable_RankItem1Logic::showPrize(const std::optional<int>& prize) {

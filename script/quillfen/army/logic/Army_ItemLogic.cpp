@@ -50,18 +50,7 @@ void Army_ItemLogic::updateView(const FleetRow& row) {
 }
 
 void Army_ItemLogic::setLabelBMFont(std::size_t number) {
-    Node& plate = *view->Text_bianhao;
-    showDigits(plate, kLevelDigits, static_cast<long long>(number), {}, {});
-    double width = 0;
-    for (const auto& digit : plate.children())
-        width += digit->size().width;
-    // Side by side from the left, the group centred on the plate.
-    double x = (plate.size().width - width) / 2;
-    for (const auto& digit : plate.children()) {
-        digit->setAnchor({0, 0.5});
-        digit->setPosition({x, plate.size().height / 2});
-        x += digit->size().width;
-    }
+    showDigitsCentred(*view->Text_bianhao, kLevelDigits, static_cast<long long>(number));
 }
 
 }  // namespace qf

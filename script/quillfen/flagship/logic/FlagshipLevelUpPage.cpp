@@ -28,8 +28,7 @@ constexpr std::string_view kEffect = "qijian-shengji";
 constexpr double kBlinkSeconds = 1;
 constexpr double kQuickUpLock = 1;
 constexpr int kMostFullRuns = 3;
-constexpr Vec2 kLevelOrigin{30, 12};
-constexpr Vec2 kLevelStep{20, 0};
+constexpr Vec2 kFirstLevelDigit{50, 12};
 constexpr int kBlinkTag = 7;
 
 void blink(Text& text) {
@@ -75,7 +74,7 @@ void FlagshipLevelUpPage::show() {
     // The base is the store's whenever the page is drawn: items may have raised the level meanwhile.
     baseLevel_ = hero->level;
     baseExp_ = static_cast<double>(hero->exp);
-    showDigits(*view.biglv, kLevelDigits, hero->level, kLevelOrigin, kLevelStep);
+    showDigits(*view.biglv, kLevelDigits, hero->level, kFirstLevelDigit);
     view.number_1->setText(numberText(static_cast<double>(hero->hp)));
     view.Text_41->setText(numberText(hero->tonnage));
     view.Max_Level->setText(std::to_string(hero->maxLevel));

@@ -12,10 +12,8 @@ namespace qf {
 namespace {
 
 constexpr double kGuideReportDelay = 1.0 / 60;
-constexpr Vec2 kPowerOrigin{50, 12};
-constexpr Vec2 kPowerStep{20, 0};
-constexpr Vec2 kLevelOrigin{0, -30};
-constexpr Vec2 kLevelStep{20, 0};
+constexpr Vec2 kFirstPowerDigit{70, 12};
+constexpr Vec2 kFirstLevelDigit{20, -30};
 
 }  // namespace
 
@@ -44,9 +42,9 @@ void Flagship_itemLogic::onImage_bgClick() {
 void Flagship_itemLogic::draw(const Shared<HeroRecord>& hero) {
     hero_ = hero;
     view->label_name->setText(hero->name);
-    showDigits(*view->Image_21, kPowerDigits, wholeFigure(hero->CombatPower), kPowerOrigin, kPowerStep);
+    showDigits(*view->Image_21, kPowerDigits, wholeFigure(hero->CombatPower), kFirstPowerDigit);
     showStars(view->all_xin(), hero->star);
-    showDigits(*view->lv, kLevelDigits, hero->level, kLevelOrigin, kLevelStep);
+    showDigits(*view->lv, kLevelDigits, hero->level, kFirstLevelDigit);
     if (const auto pad = cardBackOf(hero->heroTemplateId, 'C')) view->Image_70->setImage(*pad);
     if (const auto back = cardBackOf(hero->heroTemplateId, 'A')) view->image_bg->setImage(*back);
     showStatusTag(*view->Image_biaoqian, hero->flag);

@@ -29,17 +29,33 @@ Node& addCardToRows(ListView& list, std::size_t index, std::unique_ptr<Node> car
     return added;
 }
 
-void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step) {
+void showDigits(Node& holder, std::string_view stem, long long value, Vec2 first) {
     holder.removeAllChildren();
     // Through unsigned, so that the lowest value of all has digits too.
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        auto& digit = holder.addChild(std::make_unique<Image>(fmt::format("{}{}.png", stem, digits[i])));
-        const double place = static_cast<double>(i + 1);
-        digit.setPosition({origin.x + step.x * place, origin.y + step.y * place});
+    // A picture's width is its digit's advance, so a fixed step would open gaps between narrow pictures.
+    double left = first.x;
+    for (const char character : std::to_string(magnitude)) {
+        auto& digit = holder.addChild(std::make_unique<Image>(fmt::format("{}{}.png", stem, character)));
+        const double width = digit.size().width;
+        if (holder.children().size() == 1) left -= width / 2;
+        digit.setAnchor({0, 0.5});
+        digit.setPosition({left, first.y});
+        left += width;
     }
+}
+
+void showDigitsCentred(Node& holder, std::string_view stem, long long value) {
+    showDigits(holder, stem, value, {});
+    double width = 0;
+    for (const auto& digit : holder.children())
+        width += digit->size().width;
+    if (width == 0) return;
+    const Size box = holder.size();
+    const double shift = (box.width - width) / 2 - holder.children().front()->position().x;
+    for (const auto& digit : holder.children())
+        digit->setPosition({digit->position().x + shift, box.height / 2});
 }
 
 long long wholeFigure(double value) {
@@ -66,8 +82,7 @@ void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
     constexpr std::string_view kEmptySlot = "image/panel/Army_tianjiahexin_ditu.png";
     // The picture leaves this much of the card's back around it.
     constexpr double kPictureMargin = 20;
-    constexpr Vec2 kLevelOrigin{0, -30};
-    constexpr Vec2 kLevelStep{20, 0};
+    constexpr Vec2 kFirstLevelDigit{20, -30};
     card.bg->setGray(!hero);
     if (!hero) {
         card.icon->setImage(kEmptySlot);
@@ -81,7 +96,7 @@ void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
     const double width = card.icon->naturalSize().width;
     card.icon->setScale(width > 0 ? (card.bg->size().width - kPictureMargin) / width : 1);
     showStars(card.stars, hero->star);
-    showDigits(*card.lv, kLevelDigits, hero->level, kLevelOrigin, kLevelStep);
+    showDigits(*card.lv, kLevelDigits, hero->level, kFirstLevelDigit);
 }
 
 Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {

@@ -25,9 +25,13 @@ Node& addCardToRows(ListView& list, std::size_t index, std::unique_ptr<Node> car
 inline constexpr std::string_view kPowerDigits = "image/panel/zhanliwenzi_";
 inline constexpr std::string_view kLevelDigits = "image/panel/shizi_1_";
 
-/// Replaces the children of `holder` with the pictures of the digits of `value`, the i-th (from 1) at
-/// `origin` + i * `step`. A negative value draws its digits only: the strip has no picture for a sign.
-void showDigits(Node& holder, std::string_view stem, long long value, Vec2 origin, Vec2 step);
+/// Replaces the children of `holder` with the pictures of the digits of `value`, side by side at their own
+/// width: the first is centred on `first`, each next one a picture's width to the right of the one before.
+/// A negative value draws its digits only: the strip has no picture for a sign.
+void showDigits(Node& holder, std::string_view stem, long long value, Vec2 first);
+
+/// As showDigits, with the group of digits centred in `holder`.
+void showDigitsCentred(Node& holder, std::string_view stem, long long value);
 
 /// A figure from the server as a whole number for a digit strip: cut towards 0, and held within range, so
 /// that an absurd or undefined one still draws.

@@ -29,7 +29,6 @@ constexpr int kOnSale = 1;
 constexpr std::string_view kGiftsBackground = "image/panel/xingjifuli_qianlan_di.png";
 constexpr std::string_view kPackageBackground = "image/panel/xingjifuli_qianlan_di2.png";
 constexpr std::string_view kGoldIcon = "image/icon/zhuanshi.png";
-constexpr double kDigitStep = 20;
 
 }  // namespace
 
@@ -112,12 +111,7 @@ void Packs_WelfareLogic::onCanBuy(const GetCanBuyGalaxyBagBakMessage& answer) {
     const bool onSale = answer.canBuy == kOnSale;
     view->Button_LQ->setEnabled(onSale);
     view->Button_LQ->setVisible(onSale && tab_ == toInt(TabType::Type1));
-    Node& digits = *view->Panel_2;
-    const auto count =
-        static_cast<double>(std::to_string(std::abs(static_cast<long long>(answer.count))).size());
-    const Size box = digits.size();
-    showDigits(digits, kLevelDigits, answer.count,
-               {box.width / 2 - kDigitStep * (count + 1) / 2, box.height / 2}, {kDigitStep, 0});
+    showDigitsCentred(*view->Panel_2, kLevelDigits, answer.count);
 }
 
 void Packs_WelfareLogic::onGiftList() {

@@ -28,8 +28,7 @@ namespace {
 
 constexpr std::size_t kColumns = 2;
 /// The digits stand on their holder's middle line, level with the caption beside them.
-constexpr Vec2 kDigitOrigin{20, 24};
-constexpr Vec2 kDigitStep{20, 0};
+constexpr Vec2 kFirstDigit{40, 24};
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void Target_World_Page2Logic::addSlot() {
 void Target_World_Page2Logic::updateView() {
     const auto& target = l_profile->target->getWorldTarget();
     if (!target) return;
-    showDigits(*view->Image_14, kLevelDigits, target->selfWorldMedal, kDigitOrigin, kDigitStep);
+    showDigits(*view->Image_14, kLevelDigits, target->selfWorldMedal, kFirstDigit);
 }
 
 void Target_World_Page2Logic::setTargetShopList() {

@@ -27,8 +27,7 @@ namespace {
 constexpr double kLineHeight = 150;
 constexpr std::string_view kMedalDigits = "image/panel/shuzi_2_";
 // The digits stand on the middle of their 48-high strip.
-constexpr Vec2 kDigitOrigin{20, 24};
-constexpr Vec2 kDigitStep{20, 0};
+constexpr Vec2 kFirstDigit{40, 24};
 
 /// The goods that the alliance shop sells, by their row keys.
 std::vector<int> allianceGoods() {
@@ -111,7 +110,7 @@ void Alliance_ShopLogic::onShopResult(const GetLeagueShopBackMessage& answer) {
 void Alliance_ShopLogic::setLeagueInfo() {
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     // The digit pictures have no minus, and a forged negative count would read as its magnitude.
-    showDigits(*view->Image_53, kMedalDigits, std::max<Long>(league.roleMedel, 0), kDigitOrigin, kDigitStep);
+    showDigits(*view->Image_53, kMedalDigits, std::max<Long>(league.roleMedel, 0), kFirstDigit);
     view->number_1->setText(std::to_string(league.resourceA));
     view->number_2->setText(std::to_string(league.resourceB));
     view->number_3->setText(std::to_string(league.resourceC));

@@ -18,7 +18,6 @@ namespace qf {
 namespace {
 
 constexpr double kGuideDelay = 1.0 / 60;
-constexpr double kDigitWidth = 18;
 
 }  // namespace
 
@@ -28,10 +27,7 @@ void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place) {
     look.cargo->setText(std::to_string(army.ton));
     fillPart(look.flagship, modules::Flagship_Small_Item,
              l_profile->flagShip->getHeroDateWithId(army.heroId));
-    Node& holder = *look.position;
-    const double digits = static_cast<double>(std::to_string(place).size());
-    const double left = (holder.size().width - digits * kDigitWidth) / 2 - kDigitWidth / 2;
-    showDigits(holder, kLevelDigits, place, {left, holder.size().height / 2}, {kDigitWidth, 0});
+    showDigitsCentred(*look.position, kLevelDigits, place);
     look.row->setName("viewItem" + std::to_string(place));
     look.row->after(kGuideDelay,
                     [place] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{place}); });

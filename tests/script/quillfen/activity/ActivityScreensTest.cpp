@@ -121,7 +121,10 @@ TEST(LotteryRankingScreen, EveryEntryGetsItsRowWithItsPlaceAndPrizeWhateverTheSe
     EXPECT_EQ(row(0).ListView->itemCount(), 6U);
     EXPECT_EQ(row(1).Image_29->image(), "image/panel/zhuanpanpaihangbang_no.png");
     ASSERT_EQ(row(1).Image_29->children().size(), 2U);
-    EXPECT_DOUBLE_EQ(row(1).Image_29->children()[1]->position().x, 95);
+    // The first digit on its place, the second against it.
+    const Node& tens = *row(1).Image_29->children()[0];
+    EXPECT_DOUBLE_EQ(tens.position().x + tens.size().width / 2, 65);
+    EXPECT_DOUBLE_EQ(row(1).Image_29->children()[1]->position().x, tens.position().x + tens.size().width);
     EXPECT_EQ(row(1).name->text(), longName);
     EXPECT_EQ(row(2).Image_29->image(), "image/panel/zhuanpanpaihangbang_no.png");
     EXPECT_EQ(row(3).Image_29->children().size(), 1U);

@@ -161,17 +161,51 @@ TEST_F(FlagshipCardsTest, DigitsAreDrawnForAnyNumberAndNothingElse) {
         {12345, "12345"}, {7, "7"}, {0, "0"}, {-42, "42"}, {LLONG_MIN, "9223372036854775808"}};
     for (const auto& [value, text] : cases) {
         Node holder;
-        showDigits(holder, kLevelDigits, value, {50, 12}, {20, 0});
+        showDigits(holder, kLevelDigits, value, {70, 12});
         std::vector<std::string> drawn;
         for (const auto& child : holder.children())
             drawn.push_back(dynamic_cast<Image&>(*child).image());
         EXPECT_EQ(drawn, digits(text)) << value;
-        EXPECT_EQ(holder.children().front()->position(), (Vec2{70, 12})) << value;
     }
     Node holder;
-    showDigits(holder, kLevelDigits, 123, {}, {20, 0});
-    showDigits(holder, kLevelDigits, 5, {}, {20, 0});
+    showDigits(holder, kLevelDigits, 123, {});
+    showDigits(holder, kLevelDigits, 5, {});
     EXPECT_EQ(holder.children().size(), 1);  // The old digits go.
+}
+
+TEST_F(FlagshipCardsTest, DigitsTouchTheirNeighboursWhereverTheStripStands) {
+    // Every digit strip of the game, with narrow and wide digits side by side.
+    for (const std::string_view stem : {kLevelDigits, kPowerDigits, std::string_view{"image/panel/shuzi_2_"},
+                                        std::string_view{"image/panel/zhuanpanpaihangbang_"}}) {
+        const auto boxes = [](const Node& holder) {
+            std::vector<std::pair<double, double>> spans;  // left and right edges, in the holder
+            for (const auto& digit : holder.children()) {
+                const double left = digit->position().x - digit->anchor().x * digit->size().width;
+                spans.emplace_back(left, left + digit->size().width);
+            }
+            return spans;
+        };
+        Node placed;
+        showDigits(placed, stem, 1071, {70, 12});
+        const auto spans = boxes(placed);
+        ASSERT_EQ(spans.size(), 4U) << stem;
+        EXPECT_GT(spans[0].second, spans[0].first) << stem;
+        EXPECT_DOUBLE_EQ((spans[0].first + spans[0].second) / 2, 70) << stem << ": the first digit's place";
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_DOUBLE_EQ(spans[i].first, spans[i - 1].second) << stem << " digit " << i;
+        for (const auto& digit : placed.children())
+            EXPECT_DOUBLE_EQ(digit->position().y, 12) << stem;
+
+        Node centred;
+        centred.setSize({100, 40});
+        showDigitsCentred(centred, stem, 1071);
+        const auto inHolder = boxes(centred);
+        ASSERT_EQ(inHolder.size(), 4U) << stem;
+        EXPECT_DOUBLE_EQ(inHolder.front().first, 100 - inHolder.back().second) << stem;
+        EXPECT_DOUBLE_EQ(inHolder[1].first, inHolder[0].second) << stem;
+        for (const auto& digit : centred.children())
+            EXPECT_DOUBLE_EQ(digit->position().y, 20) << stem;
+    }
 }
 
 TEST_F(FlagshipCardsTest, AbsurdFiguresStillMakeWholeNumbers) {

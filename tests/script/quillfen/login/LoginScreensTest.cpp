@@ -9,6 +9,8 @@
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/login/Modules.h"
+#include "script/quillfen/login/control/ChuangJianJueSeControl.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"
@@ -87,6 +89,26 @@ TEST(LoginNotice, ASilentHostIsAskedAgainButAFailedRequestIsNot) {
     title.http.fail("/update_notice_");
     title.wait(101);
     EXPECT_THAT(title.http.requested, SizeIs(2));
+}
+
+TEST(RoleForm, TheOpenPortraitChoiceCoversTheChosenPortrait) {
+    test::TestClient client;
+    l_command->createModule(modules::ChuangJianJueSe, {.isCreate = true});
+    client.settle();
+    client.tap("ChuangJianJueSe/Button_1");
+    client.settle();
+    const auto& view = dynamic_cast<ChuangJianJueSeControl&>(*l_command->getModuleByName("ChuangJianJueSe"));
+    ASSERT_TRUE(view.Panel_icons->visible());
+    // Both lie in the same box; with the frame in view the chosen portrait would stand beside itself.
+    const auto span = [](const Node& node) {
+        const double left = node.position().x - node.anchor().x * node.size().width;
+        return std::pair{left, left + node.size().width};
+    };
+    ASSERT_EQ(view.Image_6->parent(), view.Panel_icons->parent());
+    const auto [frameLeft, frameRight] = span(*view.Image_6);
+    const auto [choiceLeft, choiceRight] = span(*view.Panel_icons);
+    EXPECT_LE(choiceLeft, frameLeft);
+    EXPECT_GE(choiceRight, frameRight);
 }
 
 TEST(LoginScreen, ARefusalIsShownAndTheNextPressLogsInAgain) {

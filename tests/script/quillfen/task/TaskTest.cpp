@@ -135,6 +135,23 @@ TEST_F(MissionScreens, AClaimShowsItsRewardsInTheDetailsOnlyWhenTheyShowThatMiss
     EXPECT_TRUE(open("Task_Info")) << "a result with no claim waiting changes nothing";
 }
 
+TEST_F(MissionScreens, TheDetailsShowTheirOneButtonInTheMiddleOfTheBar) {
+    // 1005 is under way (Go), 1010 is done (claim).
+    for (const int id : {1005, 1010}) {
+        l_command->createModule(modules::Task_Info, held(id));
+        frames(2);
+        std::vector<Node*> buttons;
+        for (const char* path : {"Task_Info/Button_Link", "Task_Info/Button_Ceate"}) {
+            if (Node* button = shown(path)) buttons.push_back(button);
+        }
+        ASSERT_EQ(buttons.size(), 1U) << id;
+        const Node& bar = *shown("Task_Info/Image_29");
+        EXPECT_DOUBLE_EQ(buttons.front()->position().x, bar.size().width / 2) << id;
+        l_command->destoryModule(modules::Task_Info);
+        settle();
+    }
+}
+
 TEST_F(MissionScreens, TheDetailsFollowOnlyTheirOwnKindsTriggerAndATimedRunWithoutDetailsLeavesTheQueueFree) {
     l_command->createModule(modules::Task_Info, held(1005));
     frames(2);
