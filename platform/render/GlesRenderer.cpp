@@ -117,6 +117,8 @@ std::string definesFor(std::uint8_t uses) {
 
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
+constexpr GLsizei kTriangleCorners = 3;
+constexpr std::size_t kPairCorners = 2 * kTriangleCorners;
 
 struct Attribute {
     const char* name;
@@ -258,9 +260,9 @@ private:
         freeGoneTextures();
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         viewport_ = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
-                     list.vertices().data(), GL_STREAM_DRAW);
         measure(list);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span{vertices_}.size_bytes()),
+                     vertices_.data(), GL_STREAM_DRAW);
         cost_ = {};
         glEnable(GL_SCISSOR_TEST);
         const auto scissor = [&](const PixelRect& area) {
@@ -272,18 +274,17 @@ private:
             cost_.pixelsCleared += static_cast<double>(region.width) * region.height;
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
                 if (!bounds_[index].meets(region)) continue;
-                const DrawList::Batch& batch = list.batches()[index];
                 const auto shown = list.shownWithin(index);
                 if (!shown) {
                     scissor(region);
-                    drawBatch(list, batch, region);
+                    drawBatch(list, index, region);
                     continue;
                 }
                 for (const PixelRect& area : *shown) {
                     const PixelRect within = intersected(area, region);
                     if (within.empty()) continue;
                     scissor(within);
-                    drawBatch(list, batch, within);
+                    drawBatch(list, index, within);
                 }
             }
         }
@@ -304,14 +305,35 @@ private:
         }
     }
 
+    /// The batches' bounds, and the vertices as they are sent: a batch whose corners make whole pairs of
+    /// triangles gets one more, which covers no pixel's centre. The software renderer looks for upright
+    /// rectangles only in a draw call of whole pairs, and draws those that it finds rounded otherwise, so a
+    /// triangle's pixels changed by 1 when its batch gained or lost a triangle elsewhere. No draw call is of
+    /// whole pairs now, and each triangle is drawn alike whatever else its batch holds. The triangle lies
+    /// inside the view: outside it, the renderer clips the whole draw call, which took a quarter more of a
+    /// frame on the map; and one of no area, on a corner of the batch's own, left pixels that a region drawn
+    /// over the last frame did not.
     void measure(const DrawList& list) {
         bounds_.clear();
+        sent_.clear();
+        vertices_.clear();
         for (const DrawList::Batch& batch : list.batches()) {
+            const auto corners = list.vertices().subspan(batch.firstVertex, batch.vertexCount);
+            sent_.push_back({static_cast<GLint>(vertices_.size()), static_cast<GLsizei>(corners.size())});
+            vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+            if (!corners.empty() && corners.size() % kPairCorners == 0) {
+                DrawList::Vertex spare = corners.back();
+                for (const auto& [x, y] : {std::pair{0.1F, 0.1F}, {0.2F, 0.1F}, {0.1F, 0.2F}}) {
+                    spare.x = x;
+                    spare.y = y;
+                    vertices_.push_back(spare);
+                }
+                sent_.back().count += kTriangleCorners;
+            }
             Bounds& box = bounds_.emplace_back(
                 Bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()});
-            for (const DrawList::Vertex& vertex :
-                 list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+            for (const DrawList::Vertex& vertex : corners) {
                 box = {std::min(box.left, vertex.x), std::min(box.bottom, vertex.y),
                        std::max(box.right, vertex.x), std::max(box.top, vertex.y)};
             }
@@ -322,7 +344,8 @@ private:
     /// two triangles that make an upright rectangle as one, and rounds what it interpolates over the
     /// triangles of a draw call by what else the call holds, so drawing only the triangles that meet the
     /// region changed pixels there by 1 from the frame drawn whole.
-    void drawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+    void drawBatch(const DrawList& list, std::size_t index, const PixelRect& region) {
+        const DrawList::Batch& batch = list.batches()[index];
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
@@ -339,8 +362,7 @@ private:
                     static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                     static_cast<GLsizei>(batch.vertexCount));
+        glDrawArrays(GL_TRIANGLES, sent_[index].first, sent_[index].count);
         ++cost_.drawCalls;
         addFillOf(list, batch, region);
     }
@@ -409,6 +431,13 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
+    /// Where each batch lies among the vertices sent, and those vertices.
+    struct Sent {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    std::vector<Sent> sent_;
+    std::vector<DrawList::Vertex> vertices_;
     FrameCost cost_;
     struct {
         float x = 1;
