@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -340,10 +341,9 @@ private:
         }
     }
 
-    /// The whole batch, even where a region meets only a few of its triangles: a software renderer draws
-    /// two triangles that make an upright rectangle as one, and rounds what it interpolates over the
-    /// triangles of a draw call by what else the call holds, so drawing only the triangles that meet the
-    /// region changed pixels there by 1 from the frame drawn whole.
+    /// Only the triangles of the batch that meet the region. That was exact only once no draw call held whole
+    /// pairs (`measure`): before, a run of whole pairs was rounded otherwise than the batch that it came
+    /// from.
     void drawBatch(const DrawList& list, std::size_t index, const PixelRect& region) {
         const DrawList::Batch& batch = list.batches()[index];
         const GLuint name = program(batch.uses);
@@ -362,9 +362,49 @@ private:
                     static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        glDrawArrays(GL_TRIANGLES, sent_[index].first, sent_[index].count);
-        ++cost_.drawCalls;
+        drawRuns(index, region);
         addFillOf(list, batch, region);
+    }
+
+    /// The runs of the batch's triangles that meet the region, each run of an odd count (one more of the
+    /// batch is taken in where it would be even, which the scissor cuts away), so that no draw call is of
+    /// whole pairs. Runs apart by fewer triangles than these are drawn as one, to spare draw calls.
+    void drawRuns(std::size_t index, const PixelRect& region) {
+        constexpr std::size_t kGap = 16;
+        const std::size_t first = static_cast<std::size_t>(sent_[index].first) / kTriangleCorners;
+        const std::size_t end = first + static_cast<std::size_t>(sent_[index].count) / kTriangleCorners;
+        const auto meets = [&](std::size_t triangle) {
+            const DrawList::Vertex* corners = &vertices_[triangle * kTriangleCorners];
+            const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
+                             std::min({corners[0].y, corners[1].y, corners[2].y}),
+                             std::max({corners[0].x, corners[1].x, corners[2].x}),
+                             std::max({corners[0].y, corners[1].y, corners[2].y})};
+            return box.meets(region);
+        };
+        const auto draw = [&](std::size_t from, std::size_t to) {
+            if ((to - from) % 2 == 0) {
+                if (to < end) {
+                    ++to;
+                } else if (from > first) {
+                    --from;
+                }
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from * kTriangleCorners),
+                         static_cast<GLsizei>((to - from) * kTriangleCorners));
+            ++cost_.drawCalls;
+        };
+        std::optional<std::size_t> runFrom;
+        std::size_t runTo = 0;
+        for (std::size_t triangle = first; triangle < end; ++triangle) {
+            if (!meets(triangle)) continue;
+            if (runFrom && triangle - runTo > kGap) {
+                draw(*runFrom, runTo);
+                runFrom.reset();
+            }
+            if (!runFrom) runFrom = triangle;
+            runTo = triangle + 1;
+        }
+        if (runFrom) draw(*runFrom, runTo);
     }
 
     /// 0 when it fails to build.
