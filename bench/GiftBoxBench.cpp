@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,15 @@
 #include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
-#include "script/base/util/StringUtil.h"
-#include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/control/BaseControl.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/network/server2client/Gift.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
+#include "script/quillfen/union/logic/AllianceBox_ItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_BoxLogic.h"
 #include "tests/support/TestClient.h"
 
@@ -71,20 +73,18 @@ struct GiftBoxes : test::TestClient {
     }
 
     /// The rows start their timers 1/30 s apart, so that no frame fires them all. This restarts every row's
-    /// countdown, as the row itself starts it, in one frame: from then on all of them fire in every 60th.
+    /// countdown in one frame, as the row itself starts it: from then on all of them fire in every 60th.
     void alignTimers() {
         restartCountdowns(*l_command->getLogic<Alliance_BoxLogic>(modules::Alliance_Box)->view->listView_bag);
     }
 
-    static void restartCountdowns(Node& node) {
+    static void restartCountdowns(const Node& node) {
         for (const auto& child : node.children()) {
-            if (auto* label = dynamic_cast<Text*>(child.get()); label && child->name() == "Text_time") {
-                timeLabels.push_back(label);
-                const Long validTime = l_profile->role->getCurTimestamp() + 10 * kHourMs +
-                                       static_cast<Long>(timeLabels.size()) * 1000;
-                countDown(
-                    *label, [validTime] { return l_profile->role->secondsUntil(validTime); }, {},
-                    StringUtil::formatShortDuration);
+            auto* control = dynamic_cast<BaseControl*>(child->controller());
+            if (auto* row = control ? dynamic_cast<AllianceBox_ItemLogic*>(&control->baseLogic()) : nullptr) {
+                row->scheduleTime();
+                timeLabels.push_back(row->view->Text_time);
+                continue;
             }
             restartCountdowns(*child);
         }
@@ -130,8 +130,10 @@ BENCHMARK(giftBoxesSecond)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMil
 
 /// Single frames, each drawn, of 200 counting rows whose times all change together in one frame a second.
 /// Each frame is timed by itself and counted with those in which every row's text changed, or with those in
-/// which none did; the counters give the average of each, in microseconds, and their ratio. Both kinds draw
-/// the same list. A run that saw no frame of one kind fails rather than report a ratio.
+/// which none did; the counters give the median of each, in microseconds, their ratio, and the means beside
+/// them. The median, since on a shared machine one frame of the few firing ones that is held up by another
+/// process would otherwise move the figure. Both kinds draw the same list. A run that saw no frame of one kind
+/// fails rather than report a ratio.
 void giftBoxesFrame(benchmark::State& state) {
     GiftBoxes::timeLabels.clear();
     GiftBoxes boxes(200, true);
@@ -139,8 +141,7 @@ void giftBoxesFrame(benchmark::State& state) {
     // The glyphs that the times need are drawn once, as each digit first stands at each place in the first
     // minutes that a list is shown; a frame that draws some costs several times one that draws none.
     boxes.wait(20);
-    std::array<double, 2> total{};
-    std::array<std::size_t, 2> count{};
+    std::array<std::vector<double>, 2> took{};
     std::size_t mixed = 0;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
@@ -149,16 +150,15 @@ void giftBoxesFrame(benchmark::State& state) {
         CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
         boxes.frame();
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::micro> frameTook = std::chrono::steady_clock::now() - start;
         CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         const std::size_t changed = GiftBoxes::changedSince(before);
         if (changed == GiftBoxes::timeLabels.size() || changed == 0) {
-            const int firing = changed == 0 ? 0 : 1;
-            total[firing] += took.count();
-            if (RUNNING_ON_VALGRIND && count[firing] >= 6 && count[firing] < 9)
-                CALLGRIND_DUMP_STATS_AT(firing ? "firing" : "idle");
-            ++count[firing];
+            auto& kind = took[changed == 0 ? 0 : 1];
+            if (RUNNING_ON_VALGRIND && kind.size() >= 6 && kind.size() < 9)
+                CALLGRIND_DUMP_STATS_AT(changed == 0 ? "idle" : "firing");
+            kind.push_back(frameTook.count());
         } else {
             ++mixed;
         }
@@ -166,19 +166,28 @@ void giftBoxesFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Without both kinds of frame, or with fewer rows than asked, there is no ratio to speak of.
-    if (GiftBoxes::timeLabels.size() != 200 || boxes.rows() != 200 || count[0] == 0 || count[1] == 0)
+    if (GiftBoxes::timeLabels.size() != 200 || boxes.rows() != 200 || took[0].empty() || took[1].empty())
         return state.SkipWithError("the frames to compare did not happen");
-    const double idle = total[0] / static_cast<double>(count[0]);
-    const double firing = total[1] / static_cast<double>(count[1]);
+    const auto median = [](std::vector<double> values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    };
+    const double idle = median(took[0]);
+    const double firing = median(took[1]);
     state.counters["idleUs"] = idle;
     state.counters["firingUs"] = firing;
-    state.counters["firingFrames"] = static_cast<double>(count[1]);
+    state.counters["meanRatio"] = mean(took[1]) / mean(took[0]);
+    state.counters["firingFrames"] = static_cast<double>(took[1].size());
     state.counters["mixedFrames"] = static_cast<double>(mixed);
     state.counters["ratio"] = firing / idle;
     state.counters["rows"] = static_cast<double>(GiftBoxes::timeLabels.size());
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(giftBoxesFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftBoxesFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf

@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
+
 #include "platform/core/Utf8.h"
 #include "platform/render/Font.h"
 
@@ -45,26 +47,37 @@ void TextLayout::set(std::string_view text, const TextFormat& format) {
     }
 }
 
-bool TextLayout::retype(std::string_view text) {
-    if (format_.wrapWidth || lines_.size() != 1 || text.size() != glyphs_.size()) return false;
+bool TextLayout::retype(std::string_view text, std::size_t from) {
+    const std::size_t size = text.size();
+    if (format_.wrapWidth || lines_.size() != 1 || size != glyphs_.size()) return false;
+    if (size == 0) return true;
+    // As many glyphs as bytes, each glyph but the last one byte long, so that the bytes before `from` are
+    // the glyphs that they were.
+    if (glyphs_.back().offset + 1 != size) return false;
+    from = std::min(from, size);
     const auto code = [&text](std::size_t at) {
         return static_cast<char32_t>(static_cast<unsigned char>(text[at]));
     };
+    for (std::size_t at = from; at < size; ++at) {
+        if (code(at) < ' ' || code(at) > '~' || glyphs_[at].code >= 0x80) return false;
+    }
+    const auto codeAt = [&](std::size_t at) { return at < from ? glyphs_[at].code : code(at); };
     // A glyph keeps its advance, kerning with the next one included, where it and the next one stay or are
-    // even digits in place of even digits, which kern with nothing.
+    // even digits in place of even digits, which kern with nothing. The glyph before the first change may
+    // kern otherwise with its new neighbour.
     const auto keepsRoom = [&](std::size_t at) {
         const char32_t old = glyphs_[at].code;
-        return code(at) == old || (format_.evenDigits && isDigit(code(at)) && isDigit(old));
+        const char32_t now = codeAt(at);
+        return now == old || (format_.evenDigits && isDigit(now) && isDigit(old));
     };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (code(at) < ' ' || code(at) > '~' || glyphs_[at].code >= 0x80) return false;
-        const bool last = at + 1 == text.size();
+    for (std::size_t at = from == 0 ? 0 : from - 1; at < size; ++at) {
+        const bool last = at + 1 == size;
         if (keepsRoom(at) && (last || keepsRoom(at + 1))) continue;
-        Glyph fresh = glyphOf(code(at), glyphs_[at].offset);
-        if (!last) fresh.advance += kerningOf(code(at), code(at + 1));
+        Glyph fresh = glyphOf(codeAt(at), glyphs_[at].offset);
+        if (!last) fresh.advance += kerningOf(codeAt(at), code(at + 1));
         if (fresh.advance != glyphs_[at].advance) return false;
     }
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = from; at < size; ++at) {
         if (code(at) == glyphs_[at].code) continue;
         glyphs_[at].code = code(at);
         glyphs_[at].inset = glyphOf(code(at), glyphs_[at].offset).inset;

@@ -61,8 +61,9 @@ public:
     /// Takes a text in the same format by changing its glyphs alone, when nothing else would change: a text
     /// of one line and as many characters, all of them printable ASCII, whose new glyphs have the same
     /// advances and kerning as the old ones, such as a clock's next second with even digits. False, and
-    /// nothing changed, when the text has to be set again.
-    [[nodiscard]] bool retype(std::string_view text);
+    /// nothing changed, when the text has to be set again. The bytes before `from` are those of the text that
+    /// it has, and are not looked at again: a clock's next second mostly changes its last figure alone.
+    [[nodiscard]] bool retype(std::string_view text, std::size_t from = 0);
 
     [[nodiscard]] const TextFormat& format() const { return format_; }
     /// As wide as the wrap width, or else the longest line. The empty text has one empty line.

@@ -1,5 +1,7 @@
 #include "platform/widget/Text.h"
 
+#include <algorithm>
+
 #include "platform/render/Assets.h"
 
 namespace qf {
@@ -14,10 +16,31 @@ std::unique_ptr<Node> Text::cloneSelf() const {
     return std::make_unique<Text>(*this);
 }
 
+namespace {
+
+/// Where two texts first differ: the length of the shorter one when it begins the other.
+std::size_t firstDifference(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+
+}  // namespace
+
 void Text::setText(std::string text) {
-    if (text == text_) return;
+    const std::size_t from = firstDifference(text_, text);
+    if (from == text.size() && from == text_.size()) return;
     text_ = std::move(text);
-    if (!layout_.retype(text_)) return typeset();
+    retypeFrom(from);
+}
+
+void Text::rewrite(std::string_view text) {
+    const std::size_t from = firstDifference(text_, text);
+    if (from == text.size() && from == text_.size()) return;
+    text_.replace(from, std::string::npos, text.substr(from));
+    retypeFrom(from);
+}
+
+void Text::retypeFrom(std::size_t from) {
+    if (!layout_.retype(text_, from)) return typeset();
     invalidate();
 }
 

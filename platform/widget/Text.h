@@ -19,6 +19,9 @@ public:
 
     [[nodiscard]] const std::string& text() const override { return text_; }
     void setText(std::string text) override;
+    /// The same, copied into the string that it has: a clock that many rows show writes its next second
+    /// without a string of its own, and only the bytes that changed are looked at again.
+    void rewrite(std::string_view text);
 
     /// By name, as Assets::font() takes it.
     void setFont(std::string_view name);
@@ -60,6 +63,8 @@ private:
         if (std::exchange(field, value) != value) typeset();
     }
     void typeset();
+    /// After the text changed from that byte on.
+    void retypeFrom(std::size_t from);
     [[nodiscard]] Size typesetSize() const;
 
     std::string text_;

@@ -27,6 +27,34 @@ void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()
     tick(0);
 }
 
+void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()> onEnd,
+               CountdownWriter wording, double endsWithin) {
+    struct Clock {
+        Text* label;
+        std::function<double()> secondsLeft;
+        Callback<void()> onEnd;
+        CountdownWriter wording;
+        double endsWithin;
+        std::string shown;
+
+        void write(double left) {
+            wording(left, shown);
+            label->rewrite(shown);
+        }
+
+        void operator()(double) {
+            if (const double left = secondsLeft(); left > endsWithin) return write(left);
+            const Callback<void()> end = onEnd;
+            stopCountDown(*label);
+            end();
+        }
+    };
+    stopCountDown(label);
+    Clock clock{&label, std::move(secondsLeft), std::move(onEnd), wording, endsWithin, {}};
+    clock.write(clock.secondsLeft());
+    label.run(act::every(kTickSeconds, std::move(clock)), kCountdownTag);
+}
+
 void stopCountDown(Text& label) {
     label.stopActions(kCountdownTag);
 }

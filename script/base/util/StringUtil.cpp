@@ -110,7 +110,7 @@ char* writeTwoDigits(char* at, char* end, std::int64_t value) {
     return at;
 }
 
-std::string durationText(double seconds, bool withHours) {
+void writeDuration(double seconds, bool withHours, std::string& into) {
     const std::int64_t whole = std::max<std::int64_t>(floorToInt64(seconds), 0);
     std::array<char, 32> text{};
     char* const end = text.data() + text.size();
@@ -122,17 +122,25 @@ std::string durationText(double seconds, bool withHours) {
     at = writeTwoDigits(at, end, whole % kSecondsPerHour / kSecondsPerMinute);
     *at++ = ':';
     at = writeTwoDigits(at, end, whole % kSecondsPerMinute);
-    return {text.data(), at};
+    into.assign(text.data(), at);
 }
 
 }  // namespace
 
 std::string formatDuration(double seconds) {
-    return durationText(seconds, true);
+    std::string text;
+    writeDuration(seconds, true, text);
+    return text;
 }
 
 std::string formatShortDuration(double seconds) {
-    return durationText(seconds, seconds >= kSecondsPerHour);
+    std::string text;
+    writeShortDuration(seconds, text);
+    return text;
+}
+
+void writeShortDuration(double seconds, std::string& into) {
+    writeDuration(seconds, seconds >= kSecondsPerHour, into);
 }
 
 std::string formatTime(std::int64_t unixMillis) {

@@ -61,6 +61,8 @@ namespace qf::StringUtil {
 
 /// Like formatDuration, without the hours while there are none: "01:05".
 [[nodiscard]] std::string formatShortDuration(double seconds);
+/// The same text, in place of what `into` held, for a clock that writes one every second.
+void writeShortDuration(double seconds, std::string& into);
 
 /// Local date and time, month first: "12/20/26 18:44:47".
 [[nodiscard]] std::string formatTime(std::int64_t unixMillis);

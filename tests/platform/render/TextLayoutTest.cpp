@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -79,7 +81,8 @@ TEST_F(TextLayoutTest, ATextIsAsLargeAsItsWordsUnlessItIsConfined) {
 }
 
 /// A text changed in place lays out as it would have been set afresh, and only a change that moves nothing is
-/// taken in place: with even digits, a clock's next second.
+/// taken in place: with even digits, a clock's next second. Told where the change begins, the layout looks at
+/// no byte before it, and a glyph there that is not plain ASCII still keeps it from being fooled.
 TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
     struct Case {
         std::string_view from;
@@ -100,29 +103,50 @@ TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
              Case{"10:59", "10:51", {}, true, true},
              Case{"01:00:00", "00:59:59", {}, true, true},
              Case{"1:00", "1h00", {}, true, false},
+             Case{"05:11:53", "05:11:52", {}, true, true},
+             Case{"\xFF"
+                  "1",
+                  "\xFF"
+                  "2",
+                  {},
+                  true,
+                  true},
+             Case{"ab€", "ab1", {}, false, false},
+             Case{"éa",
+                  "\xC3"
+                  "b",
+                  {},
+                  false,
+                  false},
          }) {
-        SCOPED_TRACE(fmt::format("{} to {}", from, to));
-        TextFormat how = format(wrapWidth);
-        how.font = &l_assets->font("heading");
-        how.evenDigits = evenDigits;
-        layout.set(from, how);
-        const bool retyped = layout.retype(to);
-        EXPECT_EQ(retyped, inPlace);
-        if (!retyped) layout.set(to, how);
-        TextLayout afresh;
-        afresh.set(to, how);
-        EXPECT_EQ(layout.size(), afresh.size());
-        ASSERT_EQ(layout.lines().size(), afresh.lines().size());
-        for (std::size_t line = 0; line < afresh.lines().size(); ++line) {
-            EXPECT_EQ(layout.lines()[line].x, afresh.lines()[line].x);
-            const auto glyphs = layout.glyphs(layout.lines()[line]);
-            const auto expected = afresh.glyphs(afresh.lines()[line]);
-            ASSERT_EQ(glyphs.size(), expected.size());
-            for (std::size_t at = 0; at < glyphs.size(); ++at) {
-                EXPECT_EQ(glyphs[at].code, expected[at].code);
-                EXPECT_EQ(glyphs[at].x, expected[at].x);
-                EXPECT_EQ(glyphs[at].advance, expected[at].advance);
-                EXPECT_EQ(glyphs[at].inset, expected[at].inset);
+        // Told nothing, a layout may set more afresh, but never sets otherwise.
+        const auto differs = static_cast<std::size_t>(std::ranges::mismatch(from, to).in1 - from.begin());
+        for (const std::size_t start : {std::size_t{0}, differs}) {
+            SCOPED_TRACE(fmt::format("{} to {}, from byte {}", from, to, start));
+            TextFormat how = format(wrapWidth);
+            how.font = &l_assets->font("heading");
+            how.evenDigits = evenDigits;
+            layout.set(from, how);
+            const bool retyped = layout.retype(to, start);
+            if (start == differs) {
+                EXPECT_EQ(retyped, inPlace);
+            }
+            if (!retyped) layout.set(to, how);
+            TextLayout afresh;
+            afresh.set(to, how);
+            EXPECT_EQ(layout.size(), afresh.size());
+            ASSERT_EQ(layout.lines().size(), afresh.lines().size());
+            for (std::size_t line = 0; line < afresh.lines().size(); ++line) {
+                EXPECT_EQ(layout.lines()[line].x, afresh.lines()[line].x);
+                const auto glyphs = layout.glyphs(layout.lines()[line]);
+                const auto expected = afresh.glyphs(afresh.lines()[line]);
+                ASSERT_EQ(glyphs.size(), expected.size());
+                for (std::size_t at = 0; at < glyphs.size(); ++at) {
+                    EXPECT_EQ(glyphs[at].code, expected[at].code);
+                    EXPECT_EQ(glyphs[at].x, expected[at].x);
+                    EXPECT_EQ(glyphs[at].advance, expected[at].advance);
+                    EXPECT_EQ(glyphs[at].inset, expected[at].inset);
+                }
             }
         }
     }
@@ -134,6 +158,11 @@ TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
     EXPECT_GT(even, proportional) << "a 1 takes the room of the widest digit";
     clock.setText("11:11");
     EXPECT_EQ(clock.size().width, even);
+    clock.rewrite("11:12");
+    EXPECT_EQ(clock.text(), "11:12");
+    clock.rewrite("9:59:59");
+    EXPECT_EQ(clock.text(), "9:59:59");
+    EXPECT_GT(clock.size().width, even) << "a longer text is laid out again";
 }
 
 }  // namespace

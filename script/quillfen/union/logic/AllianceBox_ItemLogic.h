@@ -20,6 +20,12 @@ public:
     void onImage_bgClick() {}
     void onButton_1Click();
 
+    /// Counts the time left down again from now, as the row does when it is first shown with time left.
+    void scheduleTime();
+
+    /// A box goes once no more than this is left of it, in seconds.
+    static constexpr double kLastSecond = 1;
+
 private:
     GiftBoxFill fill_;
 };

@@ -59,7 +59,7 @@ void Alliance_BoxLogic::fill() {
 void Alliance_BoxLogic::removeExpired(Long giftId) {
     const auto row = rows_.find(giftId);
     if (row == rows_.end()) return;
-    Node* container = row->second;
+    const Weak<Node> container = row->second;
     rows_.erase(row);
     if (container) container->remove();
     view->listView_bag->refreshView();
@@ -89,13 +89,18 @@ void AllianceBox_ItemLogic::updateView(const GiftBoxFill& fill) {
     view->image_icon->setImage(Profile_Item::getItemIcon(gift->giftId));
     view->label_name->setText(gift->name);
     view->Text_peonum->setText(gift->getCount ? std::to_string(*gift->getCount) : std::string{});
-    const Long validTime = gift->validTime;
-    if (l_profile->role->secondsUntil(validTime) <= 0) return;
+    if (l_profile->role->secondsUntil(gift->validTime) <= 0) return;
     // A clock's figures keep their places, and each second is written without laying out the text again.
     view->Text_time->setEvenDigits(true);
+    scheduleTime();
+}
+
+void AllianceBox_ItemLogic::scheduleTime() {
+    const Long validTime = fill_.gift->validTime;
+    // The box goes at the tick that finds its last second begun, not a second later at 0.
     countDown(
         *view->Text_time, [validTime] { return l_profile->role->secondsUntil(validTime); },
-        {this, [this] { fill_.onExpired(fill_.gift->id); }}, StringUtil::formatShortDuration);
+        {this, [this] { fill_.onExpired(fill_.gift->id); }}, StringUtil::writeShortDuration, kLastSecond);
 }
 
 void AllianceBox_ItemLogic::onButton_1Click() {

@@ -27,7 +27,7 @@ private:
     void onRefused(const Refusal& refusal);
 
     /// The container of each gift's row, by the gift's id.
-    std::map<Long, Node*> rows_;
+    std::map<Long, Weak<Node>> rows_;
 };
 
 }  // namespace qf

@@ -1,5 +1,7 @@
 #include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -225,6 +227,45 @@ TEST_F(EconomyScreensTest, AnExpiredRowTakesItsPlaceInTheListWithIt) {
     auto& list = dynamic_cast<ListView&>(*shown("Alliance_Box/listView_bag"));
     EXPECT_EQ(list.itemCount(), 2U) << "no empty container is left";
     EXPECT_EQ(textOf("Alliance_Box/AllianceBox_Item[2]/Text_peonum"), "") << "no count was given";
+}
+
+/// A box goes at the tick that finds no more than its last second left, not once its time is past: a row
+/// shown with 1 s or less writes its time once and goes at its first tick.
+TEST_F(EconomyScreensTest, ABoxGoesAtTheTickThatFindsItsLastSecondBegun) {
+    struct Case {
+        Long msLeft;
+        /// The time that the row shows at first, and then after each tick that it stays.
+        std::vector<std::string> times;
+    };
+    l_profile->role->scheduleGlobal();
+    for (const auto& [msLeft, times] : {
+             Case{2'500, {"00:02", "00:01"}},
+             Case{1'800, {"00:01"}},
+             Case{kHourMs + 1'700, {"01:00:01", "01:00:00", "59:59"}},
+         }) {
+        SCOPED_TRACE(fmt::format("{} ms left", msLeft));
+        const Long now = l_profile->role->getCurTimestamp();
+        server.push(GC_REQUEST_LEAGUE_GIFT_LIST, {{{1, 404002, now + msLeft}}, {}});
+        l_command->createModule(modules::Alliance_Box);
+        // To the frame in which the row first shows its time.
+        for (int frame = 0; frame < 120 && textOf("Alliance_Box/AllianceBox_Item[1]/Text_time") == "--:--";
+             ++frame)
+            frames(1);
+        auto* box = l_command->getLogic<Alliance_BoxLogic>(modules::Alliance_Box);
+        ASSERT_NE(box, nullptr);
+        ASSERT_LT(l_profile->role->getCurTimestamp() - now, 500) << "the row shows within half a second";
+        wait(0.5);
+        for (const std::string& time : times) {
+            EXPECT_EQ(textOf("Alliance_Box/AllianceBox_Item[1]/Text_time"), time);
+            wait(1);
+        }
+        if (msLeft < kHourMs) {
+            EXPECT_EQ(box->rowCount(), 0U);
+            EXPECT_EQ(dynamic_cast<ListView&>(*shown("Alliance_Box/listView_bag")).itemCount(), 0U);
+        }
+        l_command->destoryModule(modules::Alliance_Box.name);
+        settle();
+    }
 }
 
 TEST_F(EconomyScreensTest, TwoQuickTapsOnBuyOpenOneConfirmationAndBuyOnce) {
