@@ -132,8 +132,8 @@ BENCHMARK(giftBoxesSecond)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMil
 /// Each frame is timed by itself and counted with those in which every row's text changed, or with those in
 /// which none did; the counters give the median of each, in microseconds, their ratio, and the means beside
 /// them. The median, since on a shared machine one frame of the few firing ones that is held up by another
-/// process would otherwise move the figure. Both kinds draw the same list. A run that saw no frame of one kind
-/// fails rather than report a ratio.
+/// process would otherwise move the figure. Both kinds draw the same list. A run that saw no frame of one
+/// kind fails rather than report a ratio.
 void giftBoxesFrame(benchmark::State& state) {
     GiftBoxes::timeLabels.clear();
     GiftBoxes boxes(200, true);

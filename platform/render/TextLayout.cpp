@@ -85,6 +85,19 @@ bool TextLayout::retype(std::string_view text, std::size_t from) {
     return true;
 }
 
+bool TextLayout::keepsPlaces(std::string_view text, std::size_t from) const {
+    const std::size_t size = text.size();
+    if (!format_.evenDigits || format_.wrapWidth || lines_.size() != 1 || size != glyphs_.size())
+        return false;
+    if (size == 0 || glyphs_.back().offset + 1 != size) return false;
+    for (std::size_t at = std::min(from, size); at < size; ++at) {
+        const auto code = static_cast<char32_t>(static_cast<unsigned char>(text[at]));
+        if (code < ' ' || code > '~') return false;
+        if (code != glyphs_[at].code && !(isDigit(code) && isDigit(glyphs_[at].code))) return false;
+    }
+    return true;
+}
+
 void TextLayout::decode(std::string_view text) {
     glyphs_.clear();
     glyphs_.reserve(text.size());

@@ -64,6 +64,11 @@ public:
     /// nothing changed, when the text has to be set again. The bytes before `from` are those of the text that
     /// it has, and are not looked at again: a clock's next second mostly changes its last figure alone.
     [[nodiscard]] bool retype(std::string_view text, std::size_t from = 0);
+    /// Whether the text differs from the glyphs from `from` on only by even digits in place of even digits,
+    /// so that every glyph keeps its place and `retype` will take it. Looks up no glyph: a clock can tell
+    /// without touching the font that its next second needs no new layout, only new glyphs when it is next
+    /// drawn.
+    [[nodiscard]] bool keepsPlaces(std::string_view text, std::size_t from) const;
 
     [[nodiscard]] const TextFormat& format() const { return format_; }
     /// As wide as the wrap width, or else the longest line. The empty text has one empty line.

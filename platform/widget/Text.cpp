@@ -1,6 +1,9 @@
 #include "platform/widget/Text.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
+#include <utility>
 
 #include "platform/render/Assets.h"
 
@@ -35,13 +38,30 @@ void Text::setText(std::string text) {
 void Text::rewrite(std::string_view text) {
     const std::size_t from = firstDifference(text_, text);
     if (from == text.size() && from == text_.size()) return;
+    const bool keepsPlaces = layout_.keepsPlaces(text, from);
     text_.replace(from, std::string::npos, text.substr(from));
-    retypeFrom(from);
+    if (!keepsPlaces) return retypeFrom(from);
+    glyphsStaleFrom_ = std::min(glyphsStaleFrom_, from);
+    invalidate();
 }
 
 void Text::retypeFrom(std::size_t from) {
-    if (!layout_.retype(text_, from)) return typeset();
+    glyphsStaleFrom_ = std::min(glyphsStaleFrom_, from);
+    if (!layout_.retype(text_, std::exchange(glyphsStaleFrom_, std::string::npos))) return typeset();
     invalidate();
+}
+
+void Text::catchUp() const {
+    if (glyphsStaleFrom_ == std::string::npos) return;
+    // The check that left the glyphs stale is the one under which retyping cannot fail.
+    const bool retyped = layout_.retype(text_, std::exchange(glyphsStaleFrom_, std::string::npos));
+    assert(retyped);
+    static_cast<void>(retyped);
+}
+
+const TextLayout& Text::layout() const {
+    catchUp();
+    return layout_;
 }
 
 void Text::setFont(std::string_view name) {
@@ -65,6 +85,7 @@ void Text::onSizeChanged() {
 }
 
 void Text::typeset() {
+    glyphsStaleFrom_ = std::string::npos;
     TextFormat format{font_, fontSize_, wrapWidth_, horizontal_, 0, evenDigits_};
     layout_.set(text_, format);
     if (!wrapWidth_ && maxWidth_ && layout_.size().width > std::max(*maxWidth_, 0.0)) {
@@ -84,6 +105,7 @@ Vec2 Text::layoutOrigin() const {
 }
 
 void Text::draw(DrawList& list, const DrawState& state) {
+    catchUp();
     list.text(layout_, layoutOrigin(), state.toScene, state.color * color_,
               {state.color * outline_.color, outline_.width});
 }

@@ -48,7 +48,7 @@ public:
 
     /// What the words themselves measure, whatever the box.
     [[nodiscard]] Size textSize() const { return {layout_.longestLine(), layout_.size().height}; }
-    [[nodiscard]] const TextLayout& layout() const { return layout_; }
+    [[nodiscard]] const TextLayout& layout() const;
     /// Where the layout's bottom left corner lies in the node's own space.
     [[nodiscard]] Vec2 layoutOrigin() const;
 
@@ -65,6 +65,8 @@ private:
     void typeset();
     /// After the text changed from that byte on.
     void retypeFrom(std::size_t from);
+    /// Gives the layout the glyphs of a text that kept their places.
+    void catchUp() const;
     [[nodiscard]] Size typesetSize() const;
 
     std::string text_;
@@ -78,7 +80,10 @@ private:
     std::optional<double> boxHeight_;
     std::optional<double> maxWidth_;
     bool evenDigits_ = false;
-    TextLayout layout_;
+    /// Where the glyphs of the layout stop being those of the text, when a rewrite kept every glyph's place
+    /// and left the glyphs to be looked up when the text is next drawn, which a row out of view may never be.
+    mutable std::size_t glyphsStaleFrom_ = std::string::npos;
+    mutable TextLayout layout_;
 };
 
 }  // namespace qf

@@ -127,9 +127,16 @@ TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
             how.font = &l_assets->font("heading");
             how.evenDigits = evenDigits;
             layout.set(from, how);
+            const bool keepsPlaces = layout.keepsPlaces(to, start);
             const bool retyped = layout.retype(to, start);
             if (start == differs) {
                 EXPECT_EQ(retyped, inPlace);
+            }
+            // Only even digits in place of even digits are known to keep their places unlooked-up, and then
+            // retyping must take them.
+            if (keepsPlaces) {
+                EXPECT_TRUE(retyped);
+                EXPECT_TRUE(evenDigits);
             }
             if (!retyped) layout.set(to, how);
             TextLayout afresh;
@@ -163,6 +170,24 @@ TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
     clock.rewrite("9:59:59");
     EXPECT_EQ(clock.text(), "9:59:59");
     EXPECT_GT(clock.size().width, even) << "a longer text is laid out again";
+
+    // Seconds written while the clock is not drawn, the earliest change first and last: when its glyphs are
+    // looked at, they are those of the last text from the earliest change on.
+    const double longer = clock.size().width;
+    for (const std::string_view second : {"9:59:58", "9:58:57", "9:58:56", "8:00:00", "8:00:09"})
+        clock.rewrite(second);
+    EXPECT_EQ(clock.size().width, longer);
+    TextFormat how = clock.layout().format();
+    TextLayout afresh;
+    afresh.set("8:00:09", how);
+    const auto glyphs = clock.layout().glyphs(clock.layout().lines().front());
+    const auto expected = afresh.glyphs(afresh.lines().front());
+    ASSERT_EQ(glyphs.size(), expected.size());
+    for (std::size_t at = 0; at < glyphs.size(); ++at) {
+        EXPECT_EQ(glyphs[at].code, expected[at].code) << at;
+        EXPECT_EQ(glyphs[at].inset, expected[at].inset) << at;
+        EXPECT_EQ(glyphs[at].x, expected[at].x) << at;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Waiting, and checking what the screen shows.
 
+#include <cmath>
+
+#include "platform/scene/Director.h"
 #include "tools/drive/Commands.h"
 
 namespace qf::drive {
@@ -55,6 +58,9 @@ void see(Player& player, Arguments& arguments, Results&) {
 /// Overlaps thinner than this are two edges that touch, give or take the arithmetic.
 constexpr double kTouching = 1e-3;
 
+/// What may stand over an area's edge unseen: at a unit a pixel, less than one row of pixels.
+constexpr double kUnseenOverhang = 0.5;
+
 /// The same node, or one inside the other.
 bool nested(const Node& inner, const Node& outer) {
     for (const Node* node = &inner; node; node = node->parent()) {
@@ -87,11 +93,38 @@ void apart(Player& player, Arguments& arguments, Results&) {
     });
 }
 
+void inside(Player& player, Arguments& arguments, Results&) {
+    const std::string_view path = arguments.word();
+    const std::string_view area = arguments.empty() ? std::string_view{} : arguments.word();
+    player.await([&]() -> Problem {
+        const std::vector<Node*> found = findShown(path);
+        if (found.empty()) return whyNotShown(path);
+        Rect bounds = Rect::of(l_director->screenSize());
+        if (!area.empty()) {
+            const std::vector<Node*> areas = findShown(area);
+            if (areas.empty()) return whyNotShown(area);
+            bounds = areas.front()->sceneBounds();
+        }
+        for (const Node* each : found) {
+            const Rect box = each->sceneBounds();
+            const Rect overlap = box.intersected(bounds);
+            const bool seen = overlap.width > kTouching && overlap.height > kTouching;
+            const bool whole = std::abs(overlap.width - box.width) <= kUnseenOverhang &&
+                               std::abs(overlap.height - box.height) <= kUnseenOverhang;
+            if (seen && !whole) {
+                return fmt::format("{} ('{}') runs out of {}", pathOf(*each), textOf(*each),
+                                   area.empty() ? "the screen" : area);
+            }
+        }
+        return std::nullopt;
+    });
+}
+
 }  // namespace
 
 Commands checkCommands() {
-    return {{"wait", wait},     {"until", until}, {"gone", gone},
-            {"expect", expect}, {"see", see},     {"apart", apart}};
+    return {{"wait", wait}, {"until", until}, {"gone", gone},    {"expect", expect},
+            {"see", see},   {"apart", apart}, {"inside", inside}};
 }
 
 }  // namespace qf::drive

@@ -9,6 +9,7 @@
 #include "script/component/Badge.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Chat.h"
@@ -28,6 +29,7 @@
 #include "script/network/client2server/World.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/building/Modules.h"
+#include "script/quillfen/home/logic/HomeTopLogic.h"
 #include "script/quillfen/home/logic/MainCityLayer.h"
 #include "script/quillfen/home/logic/ToggleScreen.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
@@ -184,6 +186,11 @@ std::vector<Rect> HomeMainLogic::restingButtons() const {
     const Vec2 topGroupMove{-view->node_top->position().x, 0};
     for (const auto& button : view->node_top->children()) {
         if (button->visible()) buttons.push_back(boundsAt(*button, button->position() + topGroupMove));
+    }
+    // The running jobs' strip hangs from the top bar over the city, as the buttons stand over it.
+    if (const auto* top = l_command->getLogic<HomeTopLogic>(modules::HomeTop)) {
+        for (const Rect& strip : top->queueStripAtRest())
+            buttons.push_back(strip);
     }
     return buttons;
 }

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/LayoutLoader.h"
+#include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
@@ -86,6 +87,18 @@ void HomeTopLogic::updateView(const Argument& args) {
     lastShown_ = {};
     view->queue->node().setVisible(!args ||
                                    (args->type != HomeTopArgs::kWorldViews && l_tools->ISSHOWTOPQUEUE));
+}
+
+std::vector<Rect> HomeTopLogic::queueStripAtRest() const {
+    const QueueControl& strip = *view->queue;
+    const ListView& rows = *strip.listView_queue;
+    if (!strip.node().visible() || rows.itemCount() == 0) return {};
+    const Vec2 rest{0, shownY() - node().position().y};
+    std::vector<Rect> covered{rows.item(0)->sceneBounds()};
+    if (strip.Image_buttonbg->visible()) covered.push_back(strip.Image_buttonbg->sceneBounds());
+    for (Rect& each : covered)
+        each = Rect::of(each.size(), each.origin() + rest);
+    return covered;
 }
 
 void HomeTopLogic::slideIn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "script/mvc/framework/control/BaseLogic.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
@@ -27,6 +28,10 @@ public:
     void onButton_vipClick();
     void onButton_rechargeClick();
     void onResourceClick(const Node& button);
+
+    /// What the queue strip covers of the city, one row high and its toggle, with the bar at its shown place:
+    /// none while the strip is hidden or empty.
+    [[nodiscard]] std::vector<Rect> queueStripAtRest() const;
 
 private:
     void slideIn();

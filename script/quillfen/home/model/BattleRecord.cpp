@@ -14,7 +14,8 @@ BattleTotals battleTotals(const GetOneRoleInfoBackMessage& role) {
 std::string winRate(BattleTotals totals) {
     const std::int64_t won = std::max<std::int64_t>(totals.won, 0);
     const std::int64_t all = won + std::max<std::int64_t>(totals.lost, 0);
-    if (all == 0) return "100%";
+    // Nothing won of nothing fought is no rate at all, neither a full one nor none.
+    if (all == 0) return std::string{kNoWinRate};
     return fmt::format("{}%", won * 100 / all);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "script/network/server2client/Role.h"
 
@@ -14,7 +15,10 @@ struct BattleTotals {
 };
 [[nodiscard]] BattleTotals battleTotals(const GetOneRoleInfoBackMessage& role);
 
-/// The whole per cent of battles won, "100%" for none at all. A count below 0 counts as 0.
+/// What a commander who has fought no battle shows for a win rate.
+inline constexpr std::string_view kNoWinRate = "—";
+
+/// The whole per cent of battles won, `kNoWinRate` for none at all. A count below 0 counts as 0.
 [[nodiscard]] std::string winRate(BattleTotals totals);
 
 /// "X:1 Y:2 Z:3", with `gap` between the parts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -9,10 +10,13 @@ namespace {
 /// A move of less than this is taken as none, so that a plate that only touches a button is not under it.
 constexpr double kTolerance = 1e-6;
 
-/// The moves that put one plate under one button: an open box, since touching is allowed.
+/// The moves that put one plate under one button, or across a side of the view: an open box, since touching
+/// is allowed.
 struct Blocked {
     Rect moves;
     std::size_t label;
+    /// Across a side of the view rather than under a button.
+    bool side = false;
 
     [[nodiscard]] bool holds(Vec2 move) const {
         return move.x > moves.x + kTolerance && move.x < moves.right() - kTolerance &&
@@ -39,14 +43,25 @@ Rect allowedMoves(const CityStartScene& scene) {
 }
 
 std::vector<Blocked> blockedMoves(const CityStartScene& scene, const Rect& allowed) {
+    // A side of the view is a button of no width: a plate that lies across it is cut by the screen's edge or
+    // by a bar.
+    const Rect& view = scene.view;
+    const Rect sides[] = {{view.x, view.y, 0, view.height},
+                          {view.right(), view.y, 0, view.height},
+                          {view.x, view.y, view.width, 0},
+                          {view.x, view.top(), view.width, 0}};
     std::vector<Blocked> blocked;
     for (std::size_t label = 0; label < scene.labels.size(); ++label) {
         const Rect& plate = scene.labels[label];
-        for (const Rect& button : scene.buttons) {
+        const auto block = [&](const Rect& button, bool side) {
             const Rect moves = Rect::fromEdges(button.x - plate.right(), button.y - plate.top(),
                                                button.right() - plate.x, button.top() - plate.y);
-            if (!moves.empty() && meet(moves, allowed)) blocked.push_back({moves, label});
-        }
+            if (!moves.empty() && meet(moves, allowed)) blocked.push_back({moves, label, side});
+        };
+        for (const Rect& button : scene.buttons)
+            block(button, false);
+        for (const Rect& side : sides)
+            block(side, true);
     }
     return blocked;
 }
@@ -84,12 +99,17 @@ std::vector<Vec2> candidates(const Rect& allowed, const std::vector<Blocked>& bl
     return moves;
 }
 
-std::size_t coveredAt(Vec2 move, const std::vector<Blocked>& blocked, std::size_t labels) {
+/// The plates under a button, then those across a side: a plate under a button hides its name, one at the
+/// edge only loses part of it, so the first count weighs more.
+std::pair<std::size_t, std::size_t> coveredAt(Vec2 move, const std::vector<Blocked>& blocked,
+                                              std::size_t labels) {
     std::vector<bool> covered(labels);
+    std::vector<bool> cut(labels);
     for (const auto& each : blocked) {
-        if (each.holds(move)) covered[each.label] = true;
+        if (each.holds(move)) (each.side ? cut : covered)[each.label] = true;
     }
-    return static_cast<std::size_t>(std::ranges::count(covered, true));
+    return {static_cast<std::size_t>(std::ranges::count(covered, true)),
+            static_cast<std::size_t>(std::ranges::count(cut, true))};
 }
 
 }  // namespace
@@ -105,9 +125,9 @@ Vec2 cityStart(const CityStartScene& scene) {
     if (clear != moves.end()) return scene.rule + *clear;
 
     Vec2 best = moves.front();
-    std::size_t fewest = scene.labels.size() + 1;
+    std::pair fewest{scene.labels.size() + 1, std::size_t{0}};
     for (const Vec2 move : moves) {
-        if (const std::size_t covered = coveredAt(move, blocked, scene.labels.size()); covered < fewest) {
+        if (const auto covered = coveredAt(move, blocked, scene.labels.size()); covered < fewest) {
             fewest = covered;
             best = move;
         }

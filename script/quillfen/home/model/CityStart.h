@@ -15,7 +15,8 @@ struct CityStartScene {
     std::vector<Rect> labels;
     /// What lies over the city at the screen's edges.
     std::vector<Rect> buttons;
-    /// The part of the screen the city is seen through.
+    /// The part of the screen the city is seen through. A plate across one of its sides is cut by the
+    /// screen's edge.
     Rect view;
     /// The command centre, which the player arrives on: it stays wholly in view.
     Rect heart;
@@ -23,8 +24,9 @@ struct CityStartScene {
     Rect reach;
 };
 
-/// The place nearest the rule's (in straight distance) at which no plate lies under a button and the heart is
-/// in view. Where every place leaves some plate covered, the nearest of those that cover the fewest.
+/// The place nearest the rule's (in straight distance) at which no plate lies under a button or across a side
+/// of the view, and the heart is in view. Where every place leaves some plate covered or cut, the nearest of
+/// those that cover the fewest, and of those the fewest cut.
 [[nodiscard]] Vec2 cityStart(const CityStartScene& scene);
 
 }  // namespace qf

@@ -58,17 +58,26 @@ void Mail_InfoLogic::readRound(std::string_view round, std::size_t number) {
     addFlagship(fields[5], false);
 }
 
+std::size_t Mail_InfoLogic::roundsListed() const {
+    return std::min(argu().report->rounds.size(), kMostRoundsListed);
+}
+
 void Mail_InfoLogic::addStep() {
     const std::vector<std::string_view>& rounds = argu().report->rounds;
-    while (rows_.size() < kRowsPerStep && nextRound_ < rounds.size()) {
+    const std::size_t listed = roundsListed();
+    while (rows_.size() < kRowsPerStep && nextRound_ < listed) {
         readRound(rounds[nextRound_], nextRound_ + 1);
         ++nextRound_;
+        if (nextRound_ == listed && listed < rounds.size()) {
+            addParagraphTitle(l_lang->getClientText("Mail_InfoLogic_ROUNDS_LEFT_OUT", rounds.size() - listed),
+                              LineStyle::Reader);
+        }
     }
     for (std::size_t added = 0; added < kRowsPerStep && !rows_.empty(); ++added) {
         addRow(rows_.front());
         rows_.pop_front();
     }
-    if (rows_.empty() && nextRound_ == rounds.size()) stopFilling(*view->listView_bag);
+    if (rows_.empty() && nextRound_ == listed) stopFilling(*view->listView_bag);
 }
 
 void Mail_InfoLogic::addAttacks(std::string_view field, bool reader) {

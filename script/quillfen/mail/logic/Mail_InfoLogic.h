@@ -22,6 +22,9 @@ public:
     /// The rows added in one step of the fill: a round of thousands of entries is built over many frames,
     /// and a report of thousands of rounds is read round by round as the fill reaches them.
     static constexpr std::size_t kRowsPerStep = 24;
+    /// The rounds that the list shows at most. A real battle is over in a handful; a forged report of half a
+    /// million empty rounds would otherwise add rows for minutes. One row more tells how many are left out.
+    static constexpr std::size_t kMostRoundsListed = 200;
 
 private:
     /// One line of the list, read before any is built.
@@ -35,6 +38,7 @@ private:
 
     void readRound(std::string_view round, std::size_t number);
     void addStep();
+    [[nodiscard]] std::size_t roundsListed() const;
     void addRow(const Row& row);
     void addParagraphTitle(const std::string& text, LineStyle style);
     void addAttacks(std::string_view field, bool reader);

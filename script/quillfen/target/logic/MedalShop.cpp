@@ -27,7 +27,8 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kColumns = 2;
-constexpr Vec2 kDigitOrigin{20, 12};
+/// The digits stand on their holder's middle line, level with the caption beside them.
+constexpr Vec2 kDigitOrigin{20, 24};
 constexpr Vec2 kDigitStep{20, 0};
 
 }  // namespace

@@ -123,7 +123,7 @@ void Target_World_Page1Logic::updateTarget() {
     const int rank = target->rank;
     addRewardTable(list, l_lang->getClientText("Target_World_Page1Logic_PaiHangJiangLi"),
                    goalIds([](int type) { return type == kRankReward; }),
-                   [rank](int threshold) { return threshold <= rank; });
+                   [rank](int threshold) { return rankRewardReached(rank, threshold); });
 }
 
 void Target_ProgressLogic::addCallBack() {

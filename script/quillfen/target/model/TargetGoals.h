@@ -21,6 +21,12 @@ inline constexpr int kChapter = 4;
 [[nodiscard]] int topOf(const std::vector<int>& goalIds);
 [[nodiscard]] int thresholdOf(int goalId);
 
+/// Whether a rank reward is won at this place in the ranking: its threshold is the lowest place that wins it,
+/// so first place wins them all. A place of 0 or less is no place.
+[[nodiscard]] constexpr bool rankRewardReached(int rank, int threshold) {
+    return rank > 0 && rank <= threshold;
+}
+
 /// The first chapter, in ascending id order, whose threshold is at least the total; or the total itself.
 [[nodiscard]] int chapterThreshold(const std::vector<int>& chapterIds, int total);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
+
 #include "platform/widget/Image.h"
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
@@ -88,7 +90,10 @@ void Alliance_Army_selectShipLogic::addHeroList() {
     });
     heroes_.insert(heroes_.end(), others.begin(), others.end());
     if (!heroes_.empty()) selected_ = heroes_.front()->id;
-    addPages(heroes_.size());
+    std::vector<PageLook> looks;
+    for (const auto& hero : heroes_)
+        looks.push_back({.picture = hero->icon});
+    addPages(looks);
     carousel_->reload(1);
     after(kHeaderDelay, [this] { updateHeroInfo(); });
 }
@@ -132,26 +137,38 @@ void Alliance_Army_selectShipLogic::updateTabPageViewByType(ShipType type) {
 }
 
 void Alliance_Army_selectShipLogic::addSoldiers(ShipType type) {
-    const auto designs = l_profile->ship->getTemplateList(type);
-    addPages(static_cast<std::size_t>(
-        std::ranges::count_if(designs, [](const auto& design) { return hasShipsAtRest(*design); })));
+    std::vector<PageLook> looks;
+    for (const auto& design : l_profile->ship->getTemplateList(type)) {
+        if (hasShipsAtRest(*design)) {
+            looks.push_back({.picture = fmt::format("image/ship/{}.png", design->Parts_Icon),
+                             .count = numberText(static_cast<double>(design->ship.FreeNum.value_or(0)))});
+        }
+    }
+    addPages(looks);
     carousel_->reload(1);
 }
 
-void Alliance_Army_selectShipLogic::addPages(std::size_t count) {
+void Alliance_Army_selectShipLogic::addPages(const std::vector<PageLook>& looks) {
     Node* first = nullptr;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const PageLook& look : looks) {
         auto item = carousel_->newItem();
         Node* page = nullptr;
+        Alliance_Army_pageShipControl* card = nullptr;
         if (first) {
             page = &item->addChild(first->clone());
-            adoptView<Alliance_Army_pageShipControl>(*page);
+            card = &adoptView<Alliance_Army_pageShipControl>(*page);
         } else {
-            page = &item->addChild(makeView<Alliance_Army_pageShipControl>().node);
+            auto made = makeView<Alliance_Army_pageShipControl>();
+            card = &made.control;
+            page = &item->addChild(std::move(made.node));
             first = page;
         }
+        card->Image_Ship->setImage(look.picture);
+        card->Image_numBg->setVisible(look.count.has_value());
+        if (look.count) card->label_num->setText(*look.count);
         page->setAnchor({0.5, 0.5});
         page->setPosition({});
+        page->setScale(carousel_->clearingScale(page->size()));
         carousel_->addItem(std::move(item));
     }
 }

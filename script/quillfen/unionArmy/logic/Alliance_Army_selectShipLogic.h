@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Ship.h"
@@ -39,8 +41,15 @@ private:
     void touchListener(const ScrollPageView::Event& event);
     void updateTabPageViewByType(ShipType type);
     void addSoldiers(ShipType type);
-    /// A page for each; the first page item from its layout, the others as copies of it.
-    void addPages(std::size_t count);
+    /// What one page of the carousel shows.
+    struct PageLook {
+        std::string picture;
+        /// The ships at rest, for a design.
+        std::optional<std::string> count;
+    };
+    /// A page for each; the first page item from its layout, the others as copies of it. Each card is scaled
+    /// so that it stays clear of its neighbours.
+    void addPages(const std::vector<PageLook>& looks);
 
     ScrollPageView* carousel_ = nullptr;
     std::optional<Long> baseline_;

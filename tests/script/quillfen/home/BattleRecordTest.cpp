@@ -7,14 +7,14 @@
 namespace qf {
 namespace {
 
-TEST(BattleRecord, TheWinRateDropsItsFractionAndShowsAFullRateForNoBattles) {
+TEST(BattleRecord, TheWinRateDropsItsFractionAndShowsNoRateForNoBattles) {
     const struct {
         std::int64_t won;
         std::int64_t lost;
         std::string rate;
     } cases[] = {
-        {0, 0, "100%"}, {0, 5, "0%"},  {1, 2, "33%"},   {2, 1, "66%"},
-        {1, 0, "100%"}, {-4, 2, "0%"}, {3, -1, "100%"},
+        {0, 0, "—"},    {0, 5, "0%"},  {1, 2, "33%"},   {2, 1, "66%"},
+        {1, 0, "100%"}, {-4, 2, "0%"}, {3, -1, "100%"}, {-1, -1, "—"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(winRate({each.won, each.lost}), each.rate) << each.won << " won, " << each.lost << " lost";

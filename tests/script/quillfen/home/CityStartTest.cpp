@@ -9,7 +9,7 @@ constexpr Rect kView{0, 0, 640, 640};
 constexpr Rect kHeart{250, 250, 140, 140};
 constexpr Rect kWideReach{-1000, -1000, 2000, 2000};
 
-TEST(CityStart, MovesTheCityByTheLeastThatUncoversEveryPlateAndKeepsTheHeartInView) {
+TEST(CityStart, MovesTheCityByTheLeastThatUncoversEveryPlateKeepsItOnScreenAndTheHeartInView) {
     const struct {
         const char* what;
         std::vector<Rect> labels;
@@ -79,6 +79,25 @@ TEST(CityStart, MovesTheCityByTheLeastThatUncoversEveryPlateAndKeepsTheHeartInVi
          kHeart,
          {-50, -50, 100, 100},
          {-30, 0}},
+        {"a plate across the view's side is brought in",
+         {{-20, 100, 50, 20}},
+         {},
+         kHeart,
+         kWideReach,
+         {20, 0}},
+        {"a plate may leave the view whole", {{620, 300, 50, 20}}, {}, kHeart, kWideReach, {20, 0}},
+        {"a plate under a button weighs more than one across a side",
+         {{-20, 100, 50, 20}},
+         {{30, 90, 60, 40}},
+         kHeart,
+         {-25, -1, 75, 2},
+         {0, 0}},
+        {"of the places that cover as many, the nearest that cuts the fewest",
+         {{-20, 100, 50, 20}},
+         {{0, 90, 60, 40}},
+         kHeart,
+         {-10, -1, 80, 2},
+         {20, 0}},
     };
     for (const auto& each : cases) {
         const Vec2 rule{-700, -300};

@@ -237,6 +237,33 @@ TEST_F(MailScreens, LongRoundsAndManyRoundsAreBuiltOverFramesAndAskForNoTextThey
     }
 }
 
+TEST_F(MailScreens, AForgedReportOfEmptyRoundsListsABoundedNumberAndSaysHowManyAreLeftOut) {
+    const struct {
+        std::size_t rounds;
+        std::size_t rows;
+        bool leftOut;
+    } cases[] = {
+        {3, 3, false},
+        {Mail_InfoLogic::kMostRoundsListed, Mail_InfoLogic::kMostRoundsListed, false},
+        {Mail_InfoLogic::kMostRoundsListed + 1, Mail_InfoLogic::kMostRoundsListed + 1, true},
+        {kMostReportBytes - 2, Mail_InfoLogic::kMostRoundsListed + 1, true},
+    };
+    for (const auto& each : cases) {
+        // The armies and the rewards, then a round between each two separators.
+        l_command->createModule(modules::Mail_Info,
+                                MailInfoArgs{.report = readMailReport(std::string(each.rounds + 2, '|'))});
+        wait(30);
+        const auto& list = dynamic_cast<const ListView&>(*shown("Mail_Info/listView_bag"));
+        EXPECT_EQ(list.itemCount(), each.rows) << each.rounds << " rounds";
+        const std::string leftOut =
+            std::to_string(each.rounds - Mail_InfoLogic::kMostRoundsListed) + " more rounds are not listed.";
+        EXPECT_EQ(shown("Mail_Info/\"" + leftOut + "\"") != nullptr, each.leftOut)
+            << each.rounds << " rounds";
+        l_command->destoryModule("Mail_Info");
+        settle();
+    }
+}
+
 TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
     constexpr std::string_view kText = "a@LNT,Ann,1,2,3;b@ASH,Bob,4,5,6|4,0,10|x;Frigate=2;;y;Skiff=1;";
     l_global->server.report = "http://127.0.0.1:9001/report/";

@@ -88,6 +88,21 @@ TEST_F(Targets, EveryBuildShowsItsOwnMarkersWhereTheirThresholdsLie) {
     EXPECT_THAT(positions(), ElementsAre());
 }
 
+TEST(RankReward, IsWonFromFirstPlaceDownToItsThresholdAndNotWithoutAPlace) {
+    const struct {
+        int rank;
+        int threshold;
+        bool reached;
+    } cases[] = {
+        {1, 1, true},    {2, 1, false},  {2, 10, true},   {10, 10, true},
+        {11, 10, false}, {0, 50, false}, {-3, 50, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(rankRewardReached(each.rank, each.threshold), each.reached)
+            << "place " << each.rank << ", threshold " << each.threshold;
+    }
+}
+
 TEST(MarkerLabel, StaysWithinItsSpanAndMovesNoFurtherThanItMust) {
     for (const auto& [at, width, shift] : {std::tuple{200.0, 60.0, 0.0},
                                            {400.0, 60.0, -30.0},
