@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -117,6 +118,8 @@ std::string definesFor(std::uint8_t uses) {
 
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
+constexpr GLsizei kTriangleCorners = 3;
+constexpr std::size_t kPairCorners = 2 * kTriangleCorners;
 
 struct Attribute {
     const char* name;
@@ -258,9 +261,9 @@ private:
         freeGoneTextures();
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         viewport_ = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
-                     list.vertices().data(), GL_STREAM_DRAW);
         measure(list);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span{vertices_}.size_bytes()),
+                     vertices_.data(), GL_STREAM_DRAW);
         cost_ = {};
         glEnable(GL_SCISSOR_TEST);
         const auto scissor = [&](const PixelRect& area) {
@@ -272,18 +275,17 @@ private:
             cost_.pixelsCleared += static_cast<double>(region.width) * region.height;
             for (std::size_t index = 0; index < list.batches().size(); ++index) {
                 if (!bounds_[index].meets(region)) continue;
-                const DrawList::Batch& batch = list.batches()[index];
                 const auto shown = list.shownWithin(index);
                 if (!shown) {
                     scissor(region);
-                    drawBatch(list, batch, region);
+                    drawBatch(list, index, region);
                     continue;
                 }
                 for (const PixelRect& area : *shown) {
                     const PixelRect within = intersected(area, region);
                     if (within.empty()) continue;
                     scissor(within);
-                    drawBatch(list, batch, within);
+                    drawBatch(list, index, within);
                 }
             }
         }
@@ -304,25 +306,46 @@ private:
         }
     }
 
+    /// The batches' bounds, and the vertices as they are sent: a batch whose corners make whole pairs of
+    /// triangles gets one more, which covers no pixel's centre. The software renderer looks for upright
+    /// rectangles only in a draw call of whole pairs, and draws those that it finds rounded otherwise, so a
+    /// triangle's pixels changed by 1 when its batch gained or lost a triangle elsewhere. No draw call is of
+    /// whole pairs now, and each triangle is drawn alike whatever else its batch holds. The triangle lies
+    /// inside the view: outside it, the renderer clips the whole draw call, which took a quarter more of a
+    /// frame on the map; and one of no area, on a corner of the batch's own, left pixels that a region drawn
+    /// over the last frame did not.
     void measure(const DrawList& list) {
         bounds_.clear();
+        sent_.clear();
+        vertices_.clear();
         for (const DrawList::Batch& batch : list.batches()) {
+            const auto corners = list.vertices().subspan(batch.firstVertex, batch.vertexCount);
+            sent_.push_back({static_cast<GLint>(vertices_.size()), static_cast<GLsizei>(corners.size())});
+            vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+            if (!corners.empty() && corners.size() % kPairCorners == 0) {
+                DrawList::Vertex spare = corners.back();
+                for (const auto& [x, y] : {std::pair{0.1F, 0.1F}, {0.2F, 0.1F}, {0.1F, 0.2F}}) {
+                    spare.x = x;
+                    spare.y = y;
+                    vertices_.push_back(spare);
+                }
+                sent_.back().count += kTriangleCorners;
+            }
             Bounds& box = bounds_.emplace_back(
                 Bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()});
-            for (const DrawList::Vertex& vertex :
-                 list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+            for (const DrawList::Vertex& vertex : corners) {
                 box = {std::min(box.left, vertex.x), std::min(box.bottom, vertex.y),
                        std::max(box.right, vertex.x), std::max(box.top, vertex.y)};
             }
         }
     }
 
-    /// The whole batch, even where a region meets only a few of its triangles: a software renderer draws
-    /// two triangles that make an upright rectangle as one, and rounds what it interpolates over the
-    /// triangles of a draw call by what else the call holds, so drawing only the triangles that meet the
-    /// region changed pixels there by 1 from the frame drawn whole.
-    void drawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& region) {
+    /// Only the triangles of the batch that meet the region. That was exact only once no draw call held whole
+    /// pairs (`measure`): before, a run of whole pairs was rounded otherwise than the batch that it came
+    /// from.
+    void drawBatch(const DrawList& list, std::size_t index, const PixelRect& region) {
+        const DrawList::Batch& batch = list.batches()[index];
         const GLuint name = program(batch.uses);
         if (name == 0) return;
         glUseProgram(name);
@@ -339,10 +362,49 @@ private:
                     static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                     static_cast<GLsizei>(batch.vertexCount));
-        ++cost_.drawCalls;
+        drawRuns(index, region);
         addFillOf(list, batch, region);
+    }
+
+    /// The runs of the batch's triangles that meet the region, each run of an odd count (one more of the
+    /// batch is taken in where it would be even, which the scissor cuts away), so that no draw call is of
+    /// whole pairs. Runs apart by fewer triangles than these are drawn as one, to spare draw calls.
+    void drawRuns(std::size_t index, const PixelRect& region) {
+        constexpr std::size_t kGap = 16;
+        const std::size_t first = static_cast<std::size_t>(sent_[index].first) / kTriangleCorners;
+        const std::size_t end = first + static_cast<std::size_t>(sent_[index].count) / kTriangleCorners;
+        const auto meets = [&](std::size_t triangle) {
+            const DrawList::Vertex* corners = &vertices_[triangle * kTriangleCorners];
+            const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
+                             std::min({corners[0].y, corners[1].y, corners[2].y}),
+                             std::max({corners[0].x, corners[1].x, corners[2].x}),
+                             std::max({corners[0].y, corners[1].y, corners[2].y})};
+            return box.meets(region);
+        };
+        const auto draw = [&](std::size_t from, std::size_t to) {
+            if ((to - from) % 2 == 0) {
+                if (to < end) {
+                    ++to;
+                } else if (from > first) {
+                    --from;
+                }
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from * kTriangleCorners),
+                         static_cast<GLsizei>((to - from) * kTriangleCorners));
+            ++cost_.drawCalls;
+        };
+        std::optional<std::size_t> runFrom;
+        std::size_t runTo = 0;
+        for (std::size_t triangle = first; triangle < end; ++triangle) {
+            if (!meets(triangle)) continue;
+            if (runFrom && triangle - runTo > kGap) {
+                draw(*runFrom, runTo);
+                runFrom.reset();
+            }
+            if (!runFrom) runFrom = triangle;
+            runTo = triangle + 1;
+        }
+        if (runFrom) draw(*runFrom, runTo);
     }
 
     /// 0 when it fails to build.
@@ -409,6 +471,13 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
+    /// Where each batch lies among the vertices sent, and those vertices.
+    struct Sent {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    std::vector<Sent> sent_;
+    std::vector<DrawList::Vertex> vertices_;
     FrameCost cost_;
     struct {
         float x = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Scheduler.h"
 #include "platform/scene/Node.h"
 
 namespace qf {
@@ -271,6 +272,36 @@ private:
     std::function<void(double)> tick_;
 };
 
+class Stepped final : public Action::Behaviour {
+public:
+    Stepped(double rate, Action action) : rate_(rate), action_(std::move(action)) {}
+
+    void start(Node& node) override {
+        held_ = 0;
+        beat_.reset();
+        action_->start(node);
+    }
+
+    bool advance(Step& step) override {
+        // A little early, so that a frame that lands on a beat has it, as armatures do.
+        constexpr double kBeatSlack = 1e-6;
+        held_ += std::exchange(step.seconds, 0);
+        const double beat = std::floor(l_scheduler->now() * rate_ + kBeatSlack);
+        if (beat_ == beat) return false;
+        beat_ = beat;
+        Step own{step.node, step.job, std::exchange(held_, 0), step.followsAnother};
+        const bool ended = action_->advance(own);
+        step.seconds = own.seconds;
+        return ended;
+    }
+
+private:
+    double rate_;
+    Action action_;
+    double held_ = 0;
+    std::optional<double> beat_;
+};
+
 }  // namespace
 
 Action moveTo(double seconds, Vec2 position, Ease ease) {
@@ -364,6 +395,10 @@ Action repeat(int times, Action action) {
 
 Action forever(Action action) {
     return make<Repeat>(std::nullopt, std::move(action));
+}
+
+Action stepped(double rate, Action action) {
+    return make<Stepped>(rate, std::move(action));
 }
 
 Action every(double interval, std::function<void(double)> tick) {

@@ -88,6 +88,10 @@ namespace act {
 
 /// Never ends; calls `tick` every `interval`, at most once a frame, with the seconds since its last call.
 [[nodiscard]] Action every(double interval, std::function<void(double)> tick);
+/// Runs the action only on the beats of `rate` a second on the scheduler's clock, each time by all the time
+/// since the last, as an armature of that rate shows its poses. A slow move then changes the screen, and asks
+/// for a frame, only that often; it ends on the first beat after it would have, and hands on what is left.
+[[nodiscard]] Action stepped(double rate, Action action);
 
 template <class... Actions>
 [[nodiscard]] std::vector<Action> listOf(Actions... actions) {

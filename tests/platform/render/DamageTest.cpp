@@ -148,7 +148,9 @@ void moveTheGround(Vec2 by) {
 TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole) {
     constexpr PixelSize kWindow{640, 960};
     constexpr PixelRect kView{0, 0, kWindow.width, kWindow.height};
-    constexpr int kFrames = 6;
+    // Enough for things to come into view and leave it as the pictures are read again.
+    constexpr int kFrames = 16;
+    constexpr int kMostFrames = 10 * kFrames;
     drive::Player player{{}};
     const auto play = [&](const std::string& script) {
         std::istringstream input{script};
@@ -178,13 +180,14 @@ TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole)
         // Its pictures are read again as the frames need them, and the pages under them grow.
         l_assets->dropTextures();
         surface->forgetFrame();
+        // Its armatures move on at their rates, not every frame, so it takes more frames than it shows.
         int shown = 0;
-        for (int frame = 0; frame < kFrames; ++frame) {
+        for (int frame = 0; shown < kFrames && frame < kMostFrames; ++frame) {
             shown += expectSameAsWhole(fmt::format("{}, frame {} after it opened", screen, frame)) ? 1 : 0;
         }
         // Its pages give back the rows that they took ahead, which changes no vertex.
         player.wait(Assets::kSettleSeconds + 1);
-        shown += expectSameAsWhole(fmt::format("{}, once settled", screen)) ? 1 : 0;
+        expectSameAsWhole(fmt::format("{}, once settled", screen));
         for (const Vec2 step : {Vec2{3, 2}, Vec2{0.4, -0.3}}) {
             for (int frame = 0; frame < kFrames; ++frame) {
                 moveTheGround(step);
@@ -192,9 +195,8 @@ TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole)
                     fmt::format("{}, moving by {} {}, frame {}", screen, step.x, step.y, frame));
             }
         }
-        // Nearly every frame is drawn, so that the comparisons are not empty; one in which nothing on screen
-        // happens to move is rightly not drawn at all.
-        EXPECT_GE(shown, kFrames) << screen << " plays";
+        // A frame in which nothing on screen moves is rightly not drawn at all, so it plays on until enough are.
+        EXPECT_EQ(shown, kFrames) << screen << " plays";
     }
 }
 

@@ -38,6 +38,29 @@ TEST_F(ActionTest, ADelayOfZeroWaitsOneFrameAndShorterOnesThanAFrameAddUp) {
     EXPECT_EQ(calls, "a....b..");
 }
 
+TEST_F(ActionTest, ASteppedActionMovesOnlyOnTheBeatsOfItsRateAndEndsOnTheFirstAfterItsTime) {
+    constexpr double kRate = 20;
+    constexpr double kSeconds = 0.5;
+    Node& plain = scene().add();
+    plain.run(act::moveTo(kSeconds, {50, 0}));
+    node.run(act::sequence(act::stepped(kRate, act::moveTo(kSeconds, {50, 0})), note('a')));
+    int frameCount = 0;
+    int moves = 0;
+    while (calls.empty() && frameCount < 60) {
+        const Vec2 before = node.position();
+        frames();
+        ++frameCount;
+        if (node.position() == before) continue;
+        ++moves;
+        EXPECT_NEAR(node.position().x, plain.position().x, 1e-9)
+            << "where the plain move is, frame " << frameCount;
+    }
+    EXPECT_THAT(moves, testing::AllOf(testing::Ge(kSeconds * kRate), testing::Le(kSeconds * kRate + 1)));
+    EXPECT_LE(frameCount, (kSeconds + 1 / kRate) * 60 + 1);
+    EXPECT_EQ(node.position(), (Vec2{50, 0}));
+    EXPECT_EQ(calls, "a");
+}
+
 TEST_F(ActionTest, ActionsThatEndInOneFrameEndInStartingOrder) {
     Node& other = scene().add();
     other.run(act::sequence(act::delay(0.016), note('a')));

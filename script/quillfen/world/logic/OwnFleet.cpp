@@ -1,5 +1,9 @@
 #include "script/quillfen/world/logic/OwnFleet.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Scheduler.h"
 #include "platform/widget/Image.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -29,7 +33,28 @@ Long now() {
     return l_profile->role->getCurTimestamp();
 }
 
+/// As the map's ambient movements (their `rate`), and as often as a frame.
+constexpr double kLeastFlightRate = 20;
+constexpr double kMostFlightRate = 60;
+/// Units that a ship moves on at a beat, at most.
+constexpr double kFlightStep = 0.25;
+constexpr double kBeatSlack = 1e-6;
+
 }  // namespace
+
+double flightRate(const Route& route) {
+    const double seconds = route.secondsToFly(route.length());
+    if (seconds <= 0) return kMostFlightRate;
+    return std::clamp(route.length() / seconds / kFlightStep, kLeastFlightRate, kMostFlightRate);
+}
+
+double lastBeat(double rate) {
+    return std::floor(l_scheduler->now() * rate + kBeatSlack) / rate;
+}
+
+double nextBeat(double rate) {
+    return (std::ceil(l_scheduler->now() * rate + kBeatSlack) - kBeatSlack) / rate;
+}
 
 std::unique_ptr<Armature> makeFleetShip(double heading) {
     auto ship = Armature::load(effectStem("zhujiemian-chongdong"));
@@ -44,7 +69,8 @@ OwnFleet::OwnFleet(const Route& route) : route_(route) {
     const double left = route_.distanceLeft(now());
     const bool leaving = route_.length() - left < kOpenFlight;
     if (route_.withinOneGalaxy() || (!leaving && left < kOpenFlight)) {
-        addShip().run(act::moveTo(route_.secondsLeft(now()), route_.destination()));
+        addShip().run(
+            act::stepped(flightRate(route_), act::moveTo(route_.secondsLeft(now()), route_.destination())));
     } else if (leaving) {
         beginFly();
     } else {
@@ -55,8 +81,9 @@ OwnFleet::OwnFleet(const Route& route) : route_(route) {
 void OwnFleet::beginFly() {
     const double toGate = kOpenFlight - (route_.length() - route_.distanceLeft(now()));
     Armature& ship = addShip();
-    ship.run(act::sequence(act::moveBy(route_.secondsToFly(toGate), route_.forward() * toGate),
-                           act::call([this, &ship] { passGate(ship); })));
+    ship.run(act::sequence(
+        act::stepped(flightRate(route_), act::moveBy(route_.secondsToFly(toGate), route_.forward() * toGate)),
+        act::call([this, &ship] { passGate(ship); })));
 }
 
 void OwnFleet::passGate(Armature& ship) {
@@ -75,7 +102,8 @@ void OwnFleet::tunnelMove() {
     marker.setPosition(route_.shipAt(now()));
     marker.setRotation(route_.heading() + kMarkerTurn);
     const double distance = std::max(route_.distanceLeft(now()) - kWarpExit, 0.0);
-    marker.run(act::sequence(act::moveBy(route_.secondsToFly(distance), route_.forward() * distance),
+    marker.run(act::sequence(act::stepped(flightRate(route_), act::moveBy(route_.secondsToFly(distance),
+                                                                          route_.forward() * distance)),
                              act::call([this] { terminalFly(); }), act::remove()));
 }
 
@@ -85,7 +113,8 @@ void OwnFleet::terminalFly() {
     ship.onCompleted({this, [this, &ship, seconds = route_.secondsLeft(now())] {
                           ship.play(kFly, Repeat::Forever);
                           ship.setPosition(ship.position() + route_.forward() * kEmergeDistance);
-                          ship.run(act::moveTo(seconds, route_.destination()));
+                          ship.run(
+                              act::stepped(flightRate(route_), act::moveTo(seconds, route_.destination())));
                       }});
 }
 

@@ -1,6 +1,9 @@
 #include "script/quillfen/world/logic/RouteLayer.h"
 
+#include <algorithm>
+
 #include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
@@ -60,12 +63,17 @@ void RouteLayer::draw(DrawList& list, const DrawState& state) {
 }
 
 void RouteLayer::drawShips(DrawList& list, const DrawState& state, const Group& group, const Rect& view) {
-    const Long now =
-        group.serverTime + floorToInt64((l_scheduler->now() - group.localTime) * kMillisPerSecond);
     for (const Line& line : group.lines) {
-        const Vec2 position = line.route.shipAt(now);
-        if (line.withShip && view.contains(position))
-            ship_->render(list, placed(state, position, line.route.heading()));
+        if (!line.withShip) continue;
+        // Where it was at the last beat of its rate, and it moves on at the next.
+        const double rate = flightRate(line.route);
+        const double beat = lastBeat(rate);
+        const Vec2 position = line.route.shipAt(
+            group.serverTime +
+            floorToInt64((std::max(beat, group.localTime) - group.localTime) * kMillisPerSecond));
+        if (!view.contains(position)) continue;
+        ship_->render(list, placed(state, position, line.route.heading()));
+        l_director->invalidateAt(nextBeat(rate));
     }
 }
 
