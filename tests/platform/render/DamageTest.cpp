@@ -195,7 +195,8 @@ TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole)
                     fmt::format("{}, moving by {} {}, frame {}", screen, step.x, step.y, frame));
             }
         }
-        // A frame in which nothing on screen moves is rightly not drawn at all, so it plays on until enough are.
+        // A frame in which nothing on screen moves is rightly not drawn at all, so it plays on until enough
+        // are.
         EXPECT_EQ(shown, kFrames) << screen << " plays";
     }
 }
