@@ -24,6 +24,7 @@
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/Ground.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Screen.h"
@@ -161,17 +162,6 @@ BENCHMARK_CAPTURE(drawnFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, panel, "open More\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(drawnFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
 
-/// Moves the map or the city under the view by this many pixels, as a drag does.
-void moveTheGround(Vec2 by) {
-    if (auto* map = l_director->runningScene()->find<GalaxyWorldLayer>("map")) {
-        map->innerContainer().setPosition(map->innerContainer().position() + by);
-        map->refreshGalaxy();
-    } else if (const auto found = drive::findShown("HomeMain/MainGround"); !found.empty()) {
-        auto& city = dynamic_cast<BaseWorldLayer&>(*found.at(0)->children().front());
-        city.innerContainer().setPosition(city.innerContainer().position() + by);
-    }
-}
-
 /// A frame as the window shows it: only what changed since the last is drawn again, over it. The last pixel
 /// is read back, so that the renderer has finished. With a step, the ground moves by it each frame, back and
 /// forth, as under a finger that drags it.
@@ -195,7 +185,7 @@ void shownFrame(benchmark::State& state, const char* script, Vec2 step = {}) {
     constexpr int kFramesEachWay = 60;
     int moved = 0;
     for (auto _ : state) {
-        if (step != Vec2{}) moveTheGround(moved++ / kFramesEachWay % 2 == 0 ? step : -step);
+        if (step != Vec2{}) test::moveTheGround(moved++ / kFramesEachWay % 2 == 0 ? step : -step);
         player.frame();
         if (surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height})) {
             ++shown;

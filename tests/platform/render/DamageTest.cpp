@@ -9,6 +9,7 @@
 #include "platform/window/Surface.h"
 #include "script/component/BaseWorldLayer.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
+#include "tests/support/Ground.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Screen.h"
@@ -132,17 +133,6 @@ std::string differences(const Bitmap& one, const Bitmap& other) {
                        first / one.width);
 }
 
-/// Moves the map or the city under the view, as a drag does.
-void moveTheGround(Vec2 by) {
-    if (auto* map = l_director->runningScene()->find<GalaxyWorldLayer>("map")) {
-        map->innerContainer().setPosition(map->innerContainer().position() + by);
-        map->refreshGalaxy();
-    } else if (const auto found = drive::findShown("HomeMain/MainGround"); !found.empty()) {
-        auto& city = dynamic_cast<BaseWorldLayer&>(*found.at(0)->children().front());
-        city.innerContainer().setPosition(city.innerContainer().position() + by);
-    }
-}
-
 /// The game's own screens as the window shows them, frame after frame: just opened, once their pictures have
 /// settled on their pages, and moving by whole and part pixels.
 TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole) {
@@ -190,7 +180,7 @@ TEST(DamageOfTheGame, TheCityAPanelAndTheMapDrawnOverTheLastEqualThemDrawnWhole)
         expectSameAsWhole(fmt::format("{}, once settled", screen));
         for (const Vec2 step : {Vec2{3, 2}, Vec2{0.4, -0.3}}) {
             for (int frame = 0; frame < kFrames; ++frame) {
-                moveTheGround(step);
+                test::moveTheGround(step);
                 expectSameAsWhole(
                     fmt::format("{}, moving by {} {}, frame {}", screen, step.x, step.y, frame));
             }
