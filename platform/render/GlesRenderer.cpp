@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -15,7 +19,9 @@ namespace qf {
 namespace {
 
 // Each program is built for what a batch mixes: PICTURES, GLYPHS and SOLIDS are its sources, MIXED says
-// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
+// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix. MIXED_TEXELS finds a
+// picture's texels as a mixed program does, for a run of pictures drawn apart from its mixed batch; UNTINTED
+// leaves out the colour of corners that are all white.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
 // The texture's size over what it holds, for a picture's texel: a page holds only the rows that it needs.
@@ -27,21 +33,25 @@ attribute vec4 sources;
 #if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
 #endif
+#ifndef UNTINTED
 varying lowp vec4 vColor;
+#endif
 #ifdef MIXED
 varying lowp vec4 vSources;
 #endif
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
-#if defined(MIXED) && defined(PICTURES)
+#if (defined(MIXED) || defined(MIXED_TEXELS)) && defined(PICTURES)
     vTexel = texel * mix(vec2(1.0), stretch, sources.x);
 #elif defined(PICTURES)
     vTexel = texel * stretch;
 #elif defined(GLYPHS)
     vTexel = texel;
 #endif
+#ifndef UNTINTED
     vColor = color;
+#endif
 #ifdef MIXED
     vSources = sources;
 #endif
@@ -58,7 +68,9 @@ uniform sampler2D glyphs;
 #if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
 #endif
+#ifndef UNTINTED
 varying lowp vec4 vColor;
+#endif
 #ifdef MIXED
 varying lowp vec4 vSources;
 #endif
@@ -86,19 +98,38 @@ void main() {
 #else
     vec4 pixel = vec4(1.0);
 #endif
+#ifdef UNTINTED
+    gl_FragColor = pixel;
+#else
     gl_FragColor = pixel * vColor;
+#endif
 })";
 
-/// At most one program for each combination of DrawList::Uses.
-constexpr std::size_t kPrograms = 16;
+/// With the uses of a program: what a run of pictures drawn apart from its batch needs.
+constexpr std::uint8_t kMixedTexels = 16;
+constexpr std::uint8_t kUntinted = 32;
+/// At most one program for each combination of DrawList::Uses, kMixedTexels and kUntinted.
+constexpr std::size_t kPrograms = 64;
+/// What a run of one source in a mixed batch must cover, in screens, to be drawn with a program of its own.
+constexpr double kScreensWorthACall = 1.0 / 16;
+
+bool isMixed(std::uint8_t uses) {
+    const int sources = std::popcount(
+        static_cast<unsigned>(uses & (DrawList::kPictures | DrawList::kGlyphs | DrawList::kSolids)));
+    return sources > 1 || (uses & DrawList::kGray) != 0;
+}
 
 /// A batch that mixes sources is drawn as if it had solids too, which costs a pixel only an addition: each
 /// program takes the driver about a megabyte, and without a graphics card more for each state it is drawn in.
 std::uint8_t programFor(std::uint8_t uses) {
-    const int sources = std::popcount(
-        static_cast<unsigned>(uses & (DrawList::kPictures | DrawList::kGlyphs | DrawList::kSolids)));
-    const bool mixed = sources > 1 || (uses & DrawList::kGray) != 0;
-    return mixed ? uses | DrawList::kSolids : uses;
+    return isMixed(uses) ? uses | DrawList::kSolids : uses;
+}
+
+/// In pixels, unclipped.
+double areaOf(const DrawList::Vertex* corners) {
+    const double twice = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                         (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y);
+    return std::abs(twice) / 2;
 }
 
 std::string definesFor(std::uint8_t uses) {
@@ -113,6 +144,8 @@ std::string definesFor(std::uint8_t uses) {
     }
     if ((uses & DrawList::kGray) != 0) defines += "#define GRAY\n";
     if (sources > 1 || (uses & DrawList::kGray) != 0) defines += "#define MIXED\n";
+    if ((uses & kMixedTexels) != 0) defines += "#define MIXED_TEXELS\n";
+    if ((uses & kUntinted) != 0) defines += "#define UNTINTED\n";
     return defines;
 }
 
@@ -249,6 +282,13 @@ private:
         PixelSize held;
     };
 
+    /// Triangles of a batch drawn with one program, among those sent.
+    struct Piece {
+        std::size_t firstTriangle = 0;
+        std::size_t triangles = 0;
+        std::uint8_t uses = 0;
+    };
+
     struct Program {
         GLuint name = 0;
         GLint viewport = -1;
@@ -306,31 +346,23 @@ private:
         }
     }
 
-    /// The batches' bounds, and the vertices as they are sent: a batch whose corners make whole pairs of
-    /// triangles gets one more, which covers no pixel's centre. The software renderer looks for upright
-    /// rectangles only in a draw call of whole pairs, and draws those that it finds rounded otherwise, so a
-    /// triangle's pixels changed by 1 when its batch gained or lost a triangle elsewhere. No draw call is of
-    /// whole pairs now, and each triangle is drawn alike whatever else its batch holds. The triangle lies
-    /// inside the view: outside it, the renderer clips the whole draw call, which took a quarter more of a
-    /// frame on the map; and one of no area, on a corner of the batch's own, left pixels that a region drawn
-    /// over the last frame did not.
+    /// The batches' bounds, and the vertices as they are sent, in pieces that are each drawn with one
+    /// program. A piece whose corners make whole pairs of triangles gets one more, which covers no pixel's
+    /// centre. The software renderer looks for upright rectangles only in a draw call of whole pairs, and
+    /// draws those that it finds rounded otherwise, so a triangle's pixels changed by 1 when its batch gained
+    /// or lost a triangle elsewhere. No draw call is of whole pairs now, and each triangle is drawn alike
+    /// whatever else its call holds, which is what lets a batch be drawn in pieces and runs. The triangle
+    /// lies inside the view: outside it, the renderer clips the whole draw call, which took a quarter more of
+    /// a frame on the map; and one of no area, on a corner of the batch's own, left pixels that a region
+    /// drawn over the last frame did not.
     void measure(const DrawList& list) {
         bounds_.clear();
-        sent_.clear();
+        pieces_.clear();
+        firstPiece_.clear();
         vertices_.clear();
+        const double worthACall = kScreensWorthACall * viewport_.x * viewport_.y;
         for (const DrawList::Batch& batch : list.batches()) {
             const auto corners = list.vertices().subspan(batch.firstVertex, batch.vertexCount);
-            sent_.push_back({static_cast<GLint>(vertices_.size()), static_cast<GLsizei>(corners.size())});
-            vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-            if (!corners.empty() && corners.size() % kPairCorners == 0) {
-                DrawList::Vertex spare = corners.back();
-                for (const auto& [x, y] : {std::pair{0.1F, 0.1F}, {0.2F, 0.1F}, {0.1F, 0.2F}}) {
-                    spare.x = x;
-                    spare.y = y;
-                    vertices_.push_back(spare);
-                }
-                sent_.back().count += kTriangleCorners;
-            }
             Bounds& box = bounds_.emplace_back(
                 Bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()});
@@ -338,41 +370,124 @@ private:
                 box = {std::min(box.left, vertex.x), std::min(box.bottom, vertex.y),
                        std::max(box.right, vertex.x), std::max(box.top, vertex.y)};
             }
+            firstPiece_.push_back(pieces_.size());
+            const bool past =
+                box.left < 0 || box.bottom < 0 || box.right > viewport_.x || box.top > viewport_.y;
+            if (!splitIntoPieces(corners, batch.uses, worthACall, past)) addPiece(corners, batch.uses, false);
         }
+        firstPiece_.push_back(pieces_.size());
     }
 
-    /// Only the triangles of the batch that meet the region. That was exact only once no draw call held whole
-    /// pairs (`measure`): before, a run of whole pairs was rounded otherwise than the batch that it came
-    /// from.
+    /// A mixed program samples every source in every pixel, so a mixed batch in which triangles of one source
+    /// cover a large area in a row, as a backdrop or a shade next to a few labels does, draws that row with
+    /// the program of that source alone: a fill then samples no texture, a picture one. The pixels are the
+    /// same, since the sources that a triangle does not use add nothing to it, and a picture's texels are
+    /// found as in the mixed program; the rest of the batch keeps the batch's program. False when the batch
+    /// is left whole.
+    ///
+    /// Cut, a batch was drawn otherwise, by 1 in some pixels, in two cases, found by drawing the journeys'
+    /// pictures both ways. When it reaches past the view, even by a rounding error: the renderer clips every
+    /// triangle of such a draw call, so each piece of it gets its odd count from triangles outside the view,
+    /// which the renderer then clips too. And when it has more corners than the renderer seems to take in
+    /// one go (4,779 and 5,202 changed, 3,642 did not): such a batch is not cut.
+    bool splitIntoPieces(std::span<const DrawList::Vertex> corners, std::uint8_t uses, double worthACall,
+                         bool past) {
+        constexpr std::size_t kCornersDrawnInOneGo = 3072;
+        if (!isMixed(uses) || (uses & DrawList::kGray) != 0 || corners.size() > kCornersDrawnInOneGo) {
+            return false;
+        }
+        const std::size_t triangles = corners.size() / kTriangleCorners;
+        const auto triangle = [&](std::size_t from, std::size_t to) {
+            return corners.subspan(from * kTriangleCorners, (to - from) * kTriangleCorners);
+        };
+        std::vector<std::pair<std::size_t, std::size_t>>& own = ownRuns_;
+        own.clear();
+        for (std::size_t from = 0; from < triangles;) {
+            const std::uint8_t source = DrawList::usesOf(corners[from * kTriangleCorners].mix);
+            std::size_t to = from;
+            double area = 0;
+            while (to < triangles && DrawList::usesOf(corners[to * kTriangleCorners].mix) == source) {
+                area += areaOf(&corners[to * kTriangleCorners]);
+                ++to;
+            }
+            if (!isMixed(source) && area >= worthACall) own.emplace_back(from, to);
+            from = to;
+        }
+        if (own.empty()) return false;
+        std::size_t mixedFrom = 0;
+        for (const auto& [from, to] : own) {
+            if (from > mixedFrom) addPiece(triangle(mixedFrom, from), uses, past);
+            const std::uint8_t source = DrawList::usesOf(corners[from * kTriangleCorners].mix);
+            addPiece(triangle(from, to),
+                     (source & DrawList::kPictures) != 0 ? static_cast<std::uint8_t>(source | kMixedTexels)
+                                                         : source,
+                     past);
+            mixedFrom = to;
+        }
+        if (mixedFrom < triangles) addPiece(triangle(mixedFrom, triangles), uses, past);
+        return true;
+    }
+
+    /// Triangles drawn with one program, padded to an odd count: inside the view, or outside it where the
+    /// batch that they come from reaches past it.
+    void addPiece(std::span<const DrawList::Vertex> corners, std::uint8_t uses, bool past) {
+        if (corners.empty()) return;
+        const std::size_t triangles = corners.size() / kTriangleCorners;
+        if ((uses & ~kMixedTexels) == DrawList::kPictures &&
+            std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
+                return corner.color == Color{255, 255, 255, 255};
+            })) {
+            uses |= kUntinted;
+        }
+        pieces_.push_back({vertices_.size() / kTriangleCorners, triangles, uses});
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+        const std::size_t pads = past ? 1 + triangles % 2 : 1 - triangles % 2;
+        DrawList::Vertex spare = corners.back();
+        const float offset = past ? -0.3F : 0;
+        for (std::size_t pad = 0; pad < pads; ++pad) {
+            for (const auto& [x, y] : {std::pair{0.1F, 0.1F}, {0.2F, 0.1F}, {0.1F, 0.2F}}) {
+                spare.x = x + offset;
+                spare.y = y + offset;
+                vertices_.push_back(spare);
+            }
+        }
+        pieces_.back().triangles += pads;
+    }
+
+    /// Only the triangles of the batch that meet the region, piece by piece. That was exact only once no draw
+    /// call held whole pairs (`measure`): before, a run of whole pairs was rounded otherwise than the batch
+    /// that it came from.
     void drawBatch(const DrawList& list, std::size_t index, const PixelRect& region) {
         const DrawList::Batch& batch = list.batches()[index];
-        const GLuint name = program(batch.uses);
-        if (name == 0) return;
-        glUseProgram(name);
-        Program& used = programs_[programFor(batch.uses) % kPrograms];
-        glUniform2f(used.viewport, viewport_.x, viewport_.y);
         if (batch.blended) {
             glEnable(GL_BLEND);
         } else {
             glDisable(GL_BLEND);
         }
-        const PixelSize size = batch.pictures ? batch.pictures->size() : PixelSize{1, 1};
-        const PixelSize held = batch.pictures ? batch.pictures->held() : PixelSize{1, 1};
-        glUniform2f(used.stretch, static_cast<float>(size.width) / static_cast<float>(held.width),
-                    static_cast<float>(size.height) / static_cast<float>(held.height));
         if (batch.pictures) bind(kPictureUnit, *batch.pictures);
         if (batch.glyphs) bind(kGlyphUnit, *batch.glyphs);
-        drawRuns(index, region);
+        const PixelSize size = batch.pictures ? batch.pictures->size() : PixelSize{1, 1};
+        const PixelSize held = batch.pictures ? batch.pictures->held() : PixelSize{1, 1};
+        for (std::size_t piece = firstPiece_[index]; piece < firstPiece_[index + 1]; ++piece) {
+            const GLuint name = program(pieces_[piece].uses);
+            if (name == 0) return;
+            glUseProgram(name);
+            const Program& used = programs_[programFor(pieces_[piece].uses) % kPrograms];
+            glUniform2f(used.viewport, viewport_.x, viewport_.y);
+            glUniform2f(used.stretch, static_cast<float>(size.width) / static_cast<float>(held.width),
+                        static_cast<float>(size.height) / static_cast<float>(held.height));
+            drawRuns(pieces_[piece], region);
+        }
         addFillOf(list, batch, region);
     }
 
-    /// The runs of the batch's triangles that meet the region, each run of an odd count (one more of the
-    /// batch is taken in where it would be even, which the scissor cuts away), so that no draw call is of
+    /// The runs of the piece's triangles that meet the region, each run of an odd count (one more of the
+    /// piece is taken in where it would be even, which the scissor cuts away), so that no draw call is of
     /// whole pairs. Runs apart by fewer triangles than these are drawn as one, to spare draw calls.
-    void drawRuns(std::size_t index, const PixelRect& region) {
+    void drawRuns(const Piece& piece, const PixelRect& region) {
         constexpr std::size_t kGap = 16;
-        const std::size_t first = static_cast<std::size_t>(sent_[index].first) / kTriangleCorners;
-        const std::size_t end = first + static_cast<std::size_t>(sent_[index].count) / kTriangleCorners;
+        const std::size_t first = piece.firstTriangle;
+        const std::size_t end = first + piece.triangles;
         const auto meets = [&](std::size_t triangle) {
             const DrawList::Vertex* corners = &vertices_[triangle * kTriangleCorners];
             const Bounds box{std::min({corners[0].x, corners[1].x, corners[2].x}),
@@ -471,13 +586,13 @@ private:
     std::array<Program, kPrograms> programs_{};
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
-    /// Where each batch lies among the vertices sent, and those vertices.
-    struct Sent {
-        GLint first = 0;
-        GLsizei count = 0;
-    };
-    std::vector<Sent> sent_;
+    /// Of each batch, those from firstPiece_[batch] up to firstPiece_[batch + 1].
+    std::vector<Piece> pieces_;
+    std::vector<std::size_t> firstPiece_;
+    /// The vertices as they are sent.
     std::vector<DrawList::Vertex> vertices_;
+    /// The working memory of splitIntoPieces().
+    std::vector<std::pair<std::size_t, std::size_t>> ownRuns_;
     FrameCost cost_;
     struct {
         float x = 1;
