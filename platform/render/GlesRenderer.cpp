@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -19,9 +21,7 @@ namespace qf {
 namespace {
 
 // Each program is built for what a batch mixes: PICTURES, GLYPHS and SOLIDS are its sources, MIXED says
-// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix. MIXED_TEXELS finds a
-// picture's texels as a mixed program does, for a run of pictures drawn apart from its mixed batch; UNTINTED
-// leaves out the colour of corners that are all white.
+// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
 // The texture's size over what it holds, for a picture's texel: a page holds only the rows that it needs.
@@ -33,25 +33,21 @@ attribute vec4 sources;
 #if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
 #endif
-#ifndef UNTINTED
 varying lowp vec4 vColor;
-#endif
 #ifdef MIXED
 varying lowp vec4 vSources;
 #endif
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
-#if (defined(MIXED) || defined(MIXED_TEXELS)) && defined(PICTURES)
+#if defined(MIXED) && defined(PICTURES)
     vTexel = texel * mix(vec2(1.0), stretch, sources.x);
 #elif defined(PICTURES)
     vTexel = texel * stretch;
 #elif defined(GLYPHS)
     vTexel = texel;
 #endif
-#ifndef UNTINTED
     vColor = color;
-#endif
 #ifdef MIXED
     vSources = sources;
 #endif
@@ -68,9 +64,7 @@ uniform sampler2D glyphs;
 #if defined(PICTURES) || defined(GLYPHS)
 varying vec2 vTexel;
 #endif
-#ifndef UNTINTED
 varying lowp vec4 vColor;
-#endif
 #ifdef MIXED
 varying lowp vec4 vSources;
 #endif
@@ -98,18 +92,11 @@ void main() {
 #else
     vec4 pixel = vec4(1.0);
 #endif
-#ifdef UNTINTED
-    gl_FragColor = pixel;
-#else
     gl_FragColor = pixel * vColor;
-#endif
 })";
 
-/// With the uses of a program: what a run of pictures drawn apart from its batch needs.
-constexpr std::uint8_t kMixedTexels = 16;
-constexpr std::uint8_t kUntinted = 32;
-/// At most one program for each combination of DrawList::Uses, kMixedTexels and kUntinted.
-constexpr std::size_t kPrograms = 64;
+/// At most one program for each combination of DrawList::Uses.
+constexpr std::size_t kPrograms = 16;
 /// What a run of one source in a mixed batch must cover, in screens, to be drawn with a program of its own.
 constexpr double kScreensWorthACall = 1.0 / 16;
 
@@ -144,15 +131,12 @@ std::string definesFor(std::uint8_t uses) {
     }
     if ((uses & DrawList::kGray) != 0) defines += "#define GRAY\n";
     if (sources > 1 || (uses & DrawList::kGray) != 0) defines += "#define MIXED\n";
-    if ((uses & kMixedTexels) != 0) defines += "#define MIXED_TEXELS\n";
-    if ((uses & kUntinted) != 0) defines += "#define UNTINTED\n";
     return defines;
 }
 
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
 constexpr GLsizei kTriangleCorners = 3;
-constexpr std::size_t kPairCorners = 2 * kTriangleCorners;
 
 struct Attribute {
     const char* name;
@@ -381,15 +365,15 @@ private:
     /// A mixed program samples every source in every pixel, so a mixed batch in which triangles of one source
     /// cover a large area in a row, as a backdrop or a shade next to a few labels does, draws that row with
     /// the program of that source alone: a fill then samples no texture, a picture one. The pixels are the
-    /// same, since the sources that a triangle does not use add nothing to it, and a picture's texels are
-    /// found as in the mixed program; the rest of the batch keeps the batch's program. False when the batch
-    /// is left whole.
+    /// same, since the sources that a triangle does not use add nothing to it; the rest of the batch keeps
+    /// the batch's program. False when the batch is left whole.
     ///
     /// Cut, a batch was drawn otherwise, by 1 in some pixels, in two cases, found by drawing the journeys'
-    /// pictures both ways. When it reaches past the view, even by a rounding error: the renderer clips every
-    /// triangle of such a draw call, so each piece of it gets its odd count from triangles outside the view,
-    /// which the renderer then clips too. And when it has more corners than the renderer seems to take in
-    /// one go (4,779 and 5,202 changed, 3,642 did not): such a batch is not cut.
+    /// pictures both ways. When it reaches past the view, even by a rounding error: the renderer clips such a
+    /// draw call as a whole, so each piece of it is padded with triangles outside the view, which make the
+    /// renderer clip the piece too. And when it has more corners than the renderer seems to take in one go
+    /// (the battle's 4,779 and 5,202 changed; cutting up to 4,095 made a frame of the map drawn over the
+    /// last one differ from it drawn whole): such a batch is not cut.
     bool splitIntoPieces(std::span<const DrawList::Vertex> corners, std::uint8_t uses, double worthACall,
                          bool past) {
         constexpr std::size_t kCornersDrawnInOneGo = 3072;
@@ -418,10 +402,7 @@ private:
         for (const auto& [from, to] : own) {
             if (from > mixedFrom) addPiece(triangle(mixedFrom, from), uses, past);
             const std::uint8_t source = DrawList::usesOf(corners[from * kTriangleCorners].mix);
-            addPiece(triangle(from, to),
-                     (source & DrawList::kPictures) != 0 ? static_cast<std::uint8_t>(source | kMixedTexels)
-                                                         : source,
-                     past);
+            addPiece(triangle(from, to), source, past);
             mixedFrom = to;
         }
         if (mixedFrom < triangles) addPiece(triangle(mixedFrom, triangles), uses, past);
@@ -433,12 +414,6 @@ private:
     void addPiece(std::span<const DrawList::Vertex> corners, std::uint8_t uses, bool past) {
         if (corners.empty()) return;
         const std::size_t triangles = corners.size() / kTriangleCorners;
-        if ((uses & ~kMixedTexels) == DrawList::kPictures &&
-            std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
-                return corner.color == Color{255, 255, 255, 255};
-            })) {
-            uses |= kUntinted;
-        }
         pieces_.push_back({vertices_.size() / kTriangleCorners, triangles, uses});
         vertices_.insert(vertices_.end(), corners.begin(), corners.end());
         const std::size_t pads = past ? 1 + triangles % 2 : 1 - triangles % 2;
