@@ -314,6 +314,10 @@ private:
             }
         }
         glDisable(GL_SCISSOR_TEST);
+        // The driver keeps what compiling needs, the shading language's built-in functions, until told
+        // otherwise: some 6 MB in Mesa. Programs are built on the way to each screen and kept, so a program
+        // built later pays a few milliseconds to read them again, once.
+        if (std::exchange(compiled_, false)) glReleaseShaderCompiler();
     }
 
     /// Counts what the batch's triangles fill of the region.
@@ -503,6 +507,7 @@ private:
         Program& program = programs_[uses % kPrograms];
         if (std::exchange(program.built, true)) return program.name;
         program.name = linkProgram(definesFor(uses).c_str());
+        compiled_ = true;
         if (program.name == 0) return 0;
         glUseProgram(program.name);
         glUniform1i(glGetUniformLocation(program.name, "pictures"), kPictureUnit);
@@ -569,6 +574,8 @@ private:
     /// The working memory of splitIntoPieces().
     std::vector<std::pair<std::size_t, std::size_t>> ownRuns_;
     FrameCost cost_;
+    /// Whether a program was built since the compiler was last released.
+    bool compiled_ = false;
     struct {
         float x = 1;
         float y = 1;

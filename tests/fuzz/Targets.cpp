@@ -77,7 +77,7 @@ void readXml(FuzzedClient&, std::string_view input) {
 
 void readSheet(FuzzedClient&, std::string_view input) {
     const Cfg2Profile sheets{[input](const std::string&) { return std::string{input}; },
-                             [](std::string_view) { return nullptr; }};
+                             [](std::string_view) { return std::optional<std::string_view>{}; }};
     const auto& shop = sheets.shop_Shop;
     for (const std::string& key : shop.getKeyList()) {
         const std::optional<SheetRow> row = shop.getRowData(key);

@@ -26,9 +26,10 @@ std::optional<std::string> InlineSheets::read(const std::string& path) {
     return file->second;
 }
 
-const std::string* InlineSheets::findText(std::string_view key) const {
+std::optional<std::string_view> InlineSheets::findText(std::string_view key) const {
     const auto text = texts_.find(key);
-    return text == texts_.end() ? nullptr : &text->second;
+    if (text == texts_.end()) return std::nullopt;
+    return text->second;
 }
 
 }  // namespace qf::test

@@ -30,7 +30,7 @@ public:
 
 private:
     std::optional<std::string> read(const std::string& path);
-    [[nodiscard]] const std::string* findText(std::string_view key) const;
+    [[nodiscard]] std::optional<std::string_view> findText(std::string_view key) const;
 
     StringMap<std::string> files_;
     StringMap<std::string> texts_;

@@ -101,6 +101,16 @@ TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
     EXPECT_EQ(engine.render().batches().size(), 1U);
 }
 
+TEST_F(DrawingTest, AProgramFirstNeededAfterTheCompilerWasReleasedIsBuiltAndDraws) {
+    addPng("green.png", 4, [](int, int) { return kGreen; });
+    show("green.png", {0, 0, 40, 40});
+    EXPECT_EQ(pixel(20, 20), kGreen);
+    // The frame that built the first programs let the compiler go; gray takes another program.
+    show("green.png", {60, 0, 40, 40}).setGray(true);
+    EXPECT_EQ(pixel(80, 20), Color::rgb(0x666666));
+    EXPECT_EQ(pixel(20, 20), kGreen);
+}
+
 TEST_F(DrawingTest, AGrayImageKeepsItsGrayWhateverItsTintAndOpacity) {
     addPng("dim.png", 4, [](int, int) { return Color::rgb(0x222222); });
     const Color gray = Color::rgb(0x292929);

@@ -18,7 +18,7 @@ namespace qf {
 namespace {
 
 bool hasClientText(std::string_view shortKey) {
-    return l_lang->find(fmt::format("lang_client_1_{}_1", shortKey)) != nullptr;
+    return l_lang->find(fmt::format("lang_client_1_{}_1", shortKey)).has_value();
 }
 
 }  // namespace

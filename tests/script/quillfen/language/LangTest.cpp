@@ -17,8 +17,11 @@ struct LangTest : testing::Test {
 };
 
 TEST_F(LangTest, ReadsTheTableOnceOnFirstUse) {
-    files.add(Lang::kTablePath, "Item_1\tone\\ntwo\\t\\\\n\r\nno tab\nEmpty\t\nLast\tends in \\");
-    EXPECT_EQ(lang->getText("Item_1"), "one\ntwo\t\\n");
+    files.add(Lang::kTablePath,
+              "Item_1\tone\\ntwo\\t\\\\n\\q\r\nno tab\nTwice\tfirst\nEmpty\t\nTwice\tlast\r\n"
+              "Last\tends in \\");
+    EXPECT_EQ(lang->getText("Item_1"), "one\ntwo\t\\n\\q");
+    EXPECT_EQ(lang->getText("Twice"), "last");
 
     files.add(Lang::kTablePath, "");
     EXPECT_EQ(lang->getText("Empty"), "");

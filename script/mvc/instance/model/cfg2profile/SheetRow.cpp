@@ -3,8 +3,7 @@
 namespace qf {
 
 std::string_view displayText(std::string_view cell, const TextLookup& findText) {
-    const std::string* text = findText(cell);
-    return text ? *text : cell;
+    return findText(cell).value_or(cell);
 }
 
 std::optional<std::string_view> SheetRow::find(std::string_view column) const {

@@ -13,7 +13,7 @@
 namespace qf {
 
 /// The language table's entry for a key, or null when it has none. Entries must not change once read.
-using TextLookup = std::function<const std::string*(std::string_view key)>;
+using TextLookup = std::function<std::optional<std::string_view>(std::string_view key)>;
 
 /// The cell's entry in the language table, or the cell itself when it is no key.
 [[nodiscard]] std::string_view displayText(std::string_view cell, const TextLookup& findText);
