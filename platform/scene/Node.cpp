@@ -100,6 +100,13 @@ std::unique_ptr<Node> Node::detach() {
     return parent_ ? parent_->releaseChild(*this) : nullptr;
 }
 
+void Node::moveTo(Node& parent) {
+    if (!parent_) return;
+    if (!parent.running()) exit();
+    // Attaching enters only what is outside, so a node that stays in the scene is not walked through.
+    parent.adopt(parent_->releaseChild(*this));
+}
+
 void Node::remove() {
     std::unique_ptr<Node> self = detach();
     cleanUp();

@@ -76,6 +76,11 @@ public:
     /// Takes the node out of its parent and hands it over, alive, with its actions waiting.
     [[nodiscard]] std::unique_ptr<Node> detach();
 
+    /// Moves the node from its parent to `parent`, as addChild() would add it there. From one parent in the
+    /// running scene to another it stays in the scene: nothing below it hears of the move, and its actions go
+    /// on. Otherwise it leaves or enters as the new parent does. Does nothing for a node without a parent.
+    void moveTo(Node& parent);
+
     /// A deep copy of how the tree looks. Actions, listeners and controllers are not copied.
     [[nodiscard]] std::unique_ptr<Node> clone() const;
 
