@@ -135,6 +135,36 @@ void Node::cloneChildrenOf(const Node& original) {
     }
 }
 
+namespace {
+
+/// A node of most kinds, with what its class adds.
+constexpr std::size_t kNodeBytes = 512;
+constexpr std::size_t kLineBytes = 64;
+
+void prefetchBytes(const void* start, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += kLineBytes) {
+        __builtin_prefetch(static_cast<const char*>(start) + offset);
+    }
+}
+
+}  // namespace
+
+void Node::prefetch() const {
+    prefetchBytes(this, kNodeBytes);
+    prefetchChildren();
+}
+
+void Node::prefetchChildren() const {
+    // All the children are asked for before any is read, so that their memory comes at the same time.
+    for (const auto& child : children_) {
+        prefetchBytes(child.get(), kNodeBytes);
+    }
+    for (const auto& child : children_) {
+        if (child->controller_) prefetchBytes(child->controller_.get(), kLineBytes * 2);
+        child->prefetchChildren();
+    }
+}
+
 Node* Node::childByTag(int tag) const {
     const auto found = std::ranges::find(children_, tag, &Node::tag);
     return found == children_.end() ? nullptr : found->get();

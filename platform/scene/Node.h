@@ -84,6 +84,11 @@ public:
     /// A deep copy of how the tree looks. Actions, listeners and controllers are not copied.
     [[nodiscard]] std::unique_ptr<Node> clone() const;
 
+    /// Asks for the memory of the whole subtree at once, ahead of work that will read much of it: a row
+    /// filled long ago has left the cache, and work that reads it node by node would wait for each node in
+    /// turn.
+    void prefetch() const;
+
     [[nodiscard]] Node* parent() const { return parent_; }
     /// In drawing order: by z-order, then by arrival.
     [[nodiscard]] std::span<const std::unique_ptr<Node>> children() const { return children_; }
@@ -299,6 +304,7 @@ private:
     void exit();
     void cleanUp();
     void announce(void (SceneListener::*event)());
+    void prefetchChildren() const;
     void forEachChild(void (Node::*operation)());
 
     void insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> index);

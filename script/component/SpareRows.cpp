@@ -17,6 +17,7 @@ void SpareRows::takeAll(ScrollView& list) {
     for (std::size_t i = before; i < rows.size(); ++i) {
         rows[i]->stopAllActions();
     }
+    prefetchNext();
 }
 
 std::size_t SpareRows::size() const {
@@ -26,6 +27,10 @@ std::size_t SpareRows::size() const {
 Node* SpareRows::next() const {
     if (!waiting_ || waiting_->children().empty()) return nullptr;
     return waiting_->children().back().get();
+}
+
+void SpareRows::prefetchNext() const {
+    if (const Node* row = next()) row->prefetch();
 }
 
 }  // namespace qf

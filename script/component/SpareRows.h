@@ -29,12 +29,14 @@ public:
     bool addTo(ScrollView& list, const typename Control::LogicClass::Argument& fill) {
         Node* row = next();
         if (!row) return false;
+        row->prefetch();
         auto& control = *static_cast<Control*>(row->controller());
         control.logic->updateView(fill);
         const bool stays = row->running() && list.running();
         row->moveTo(list);
         // It did not enter the scene again, so it says it is shown as a row that enters does.
         if (stays) control.onEnterTransitionFinish();
+        prefetchNext();
         return true;
     }
 
@@ -43,6 +45,8 @@ public:
 private:
     /// The row to show next: the first of those that the last fill gave up.
     [[nodiscard]] Node* next() const;
+    /// Rows are shown again one a frame, in order, so the next one's memory can be on its way meanwhile.
+    void prefetchNext() const;
 
     /// Hidden and inert, a child of the list; its last child is the first row to show again.
     Weak<Node> waiting_;
