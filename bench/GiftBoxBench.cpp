@@ -107,12 +107,6 @@ struct GiftBoxes : test::TestClient {
 
     static inline std::vector<Text*> timeLabels;
 
-    /// One frame as the window runs it: the timers, then the drawing.
-    void frame() {
-        frames(1);
-        benchmark::DoNotOptimize(engine.render().batches().size());
-    }
-
     [[nodiscard]] std::size_t rows() const {
         return l_command->getLogic<Alliance_BoxLogic>(modules::Alliance_Box)->rowCount();
     }
@@ -142,6 +136,7 @@ void giftBoxesFrame(benchmark::State& state) {
     // minutes that a list is shown; a frame that draws some costs several times one that draws none.
     boxes.wait(20);
     std::array<std::vector<double>, 2> took{};
+    std::array<std::vector<double>, 2> timers{};
     std::size_t mixed = 0;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
@@ -149,8 +144,12 @@ void giftBoxesFrame(benchmark::State& state) {
         CALLGRIND_ZERO_STATS;
         CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
-        boxes.frame();
+        // One frame as the window runs it: the timers, then the drawing.
+        boxes.frames(1);
+        const auto mid = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(boxes.engine.render().batches().size());
         const std::chrono::duration<double, std::micro> frameTook = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::micro> timersTook = mid - start;
         CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         const std::size_t changed = GiftBoxes::changedSince(before);
@@ -159,6 +158,7 @@ void giftBoxesFrame(benchmark::State& state) {
             if (RUNNING_ON_VALGRIND && kind.size() >= 6 && kind.size() < 9)
                 CALLGRIND_DUMP_STATS_AT(changed == 0 ? "idle" : "firing");
             kind.push_back(frameTook.count());
+            timers[changed == 0 ? 0 : 1].push_back(timersTook.count());
         } else {
             ++mixed;
         }
@@ -179,6 +179,9 @@ void giftBoxesFrame(benchmark::State& state) {
     const double idle = median(took[0]);
     const double firing = median(took[1]);
     state.counters["idleUs"] = idle;
+    // Of which the timers' part, before the frame is drawn.
+    state.counters["idleTimersUs"] = median(timers[0]);
+    state.counters["firingTimersUs"] = median(timers[1]);
     state.counters["firingUs"] = firing;
     state.counters["meanRatio"] = mean(took[1]) / mean(took[0]);
     state.counters["firingFrames"] = static_cast<double>(took[1].size());

@@ -45,6 +45,8 @@ void TextLayout::set(std::string_view text, const TextFormat& format) {
     for (Line& line : lines_) {
         line.x += (size_.width - line.x - line.width) * shareBefore(format.align);
     }
+    digitsKeepPlaces_ = format_.evenDigits && !format_.wrapWidth && lines_.size() == 1 && !glyphs_.empty() &&
+                        glyphs_.size() == text.size() && glyphs_.back().offset + 1 == text.size();
 }
 
 bool TextLayout::retype(std::string_view text, std::size_t from) {
@@ -85,15 +87,13 @@ bool TextLayout::retype(std::string_view text, std::size_t from) {
     return true;
 }
 
-bool TextLayout::keepsPlaces(std::string_view text, std::size_t from) const {
+bool TextLayout::keepsPlaces(std::string_view shown, std::string_view text, std::size_t from) const {
     const std::size_t size = text.size();
-    if (!format_.evenDigits || format_.wrapWidth || lines_.size() != 1 || size != glyphs_.size())
-        return false;
-    if (size == 0 || glyphs_.back().offset + 1 != size) return false;
+    if (!digitsKeepPlaces_ || size != shown.size()) return false;
     for (std::size_t at = std::min(from, size); at < size; ++at) {
-        const auto code = static_cast<char32_t>(static_cast<unsigned char>(text[at]));
+        const char code = text[at];
         if (code < ' ' || code > '~') return false;
-        if (code != glyphs_[at].code && !(isDigit(code) && isDigit(glyphs_[at].code))) return false;
+        if (code != shown[at] && !(isDigit(code) && isDigit(shown[at]))) return false;
     }
     return true;
 }

@@ -64,11 +64,11 @@ public:
     /// nothing changed, when the text has to be set again. The bytes before `from` are those of the text that
     /// it has, and are not looked at again: a clock's next second mostly changes its last figure alone.
     [[nodiscard]] bool retype(std::string_view text, std::size_t from = 0);
-    /// Whether the text differs from the glyphs from `from` on only by even digits in place of even digits,
-    /// so that every glyph keeps its place and `retype` will take it. Looks up no glyph: a clock can tell
-    /// without touching the font that its next second needs no new layout, only new glyphs when it is next
-    /// drawn.
-    [[nodiscard]] bool keepsPlaces(std::string_view text, std::size_t from) const;
+    /// Whether `text` differs from `shown` from `from` on only by even digits in place of even digits, so
+    /// that every glyph keeps its place and `retype` will take it. `shown` is the text last set, or one that
+    /// this says kept its places. Reads neither the glyphs nor the font: a clock can tell from its own two
+    /// texts that its next second needs no new layout, only new glyphs when it is next drawn.
+    [[nodiscard]] bool keepsPlaces(std::string_view shown, std::string_view text, std::size_t from) const;
 
     [[nodiscard]] const TextFormat& format() const { return format_; }
     /// As wide as the wrap width, or else the longest line. The empty text has one empty line.
@@ -94,6 +94,9 @@ private:
     std::size_t addLine(std::size_t first, std::size_t textSize);
     [[nodiscard]] double bottomOf(std::size_t line) const;
 
+    /// Set with the text: one line of even digits, not wrapped, one glyph a byte. First, since a clock's
+    /// tick reads it and little else.
+    bool digitsKeepPlaces_ = false;
     TextFormat format_;
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;

@@ -258,20 +258,6 @@ private:
     int done_ = 0;
 };
 
-class Every final : public Action::Behaviour {
-public:
-    Every(double interval, std::function<void(double)> tick) : metronome_(interval), tick_(std::move(tick)) {}
-
-    bool advance(Step& step) override {
-        if (const auto elapsed = metronome_.advance(std::exchange(step.seconds, 0))) tick_(*elapsed);
-        return false;
-    }
-
-private:
-    Metronome metronome_;
-    std::function<void(double)> tick_;
-};
-
 class Stepped final : public Action::Behaviour {
 public:
     Stepped(double rate, Action action) : rate_(rate), action_(std::move(action)) {}
@@ -399,10 +385,6 @@ Action forever(Action action) {
 
 Action stepped(double rate, Action action) {
     return make<Stepped>(rate, std::move(action));
-}
-
-Action every(double interval, std::function<void(double)> tick) {
-    return make<Every>(interval, std::move(tick));
 }
 
 }  // namespace act

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Scheduler.h"
 
 namespace qf {
 
@@ -87,7 +90,9 @@ namespace act {
 [[nodiscard]] Action forever(Action action);
 
 /// Never ends; calls `tick` every `interval`, at most once a frame, with the seconds since its last call.
-[[nodiscard]] Action every(double interval, std::function<void(double)> tick);
+/// The tick is kept in the action itself, so that a list of many small clocks reads one object a tick.
+template <std::invocable<double> Tick>
+[[nodiscard]] Action every(double interval, Tick tick);
 /// Runs the action only on the beats of `rate` a second on the scheduler's clock, each time by all the time
 /// since the last, as an armature of that rate shows its poses. A slow move then changes the screen, and asks
 /// for a frame, only that often; it ends on the first beat after it would have, and hands on what is left.
@@ -109,6 +114,30 @@ template <class... Rest>
 template <class... Rest>
 [[nodiscard]] Action parallel(Action first, Rest... rest) {
     return parallel(listOf(std::move(first), std::move(rest)...));
+}
+
+namespace detail {
+
+template <class Tick>
+class Every final : public Action::Behaviour {
+public:
+    Every(double interval, Tick tick) : metronome_(interval), tick_(std::move(tick)) {}
+
+    bool advance(Action::Step& step) override {
+        if (const auto elapsed = metronome_.advance(std::exchange(step.seconds, 0))) tick_(*elapsed);
+        return false;
+    }
+
+private:
+    Metronome metronome_;
+    Tick tick_;
+};
+
+}  // namespace detail
+
+template <std::invocable<double> Tick>
+Action every(double interval, Tick tick) {
+    return Action{std::make_unique<detail::Every<Tick>>(interval, std::move(tick))};
 }
 
 }  // namespace act

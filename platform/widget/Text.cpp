@@ -38,7 +38,7 @@ void Text::setText(std::string text) {
 void Text::rewrite(std::string_view text) {
     const std::size_t from = firstDifference(text_, text);
     if (from == text.size() && from == text_.size()) return;
-    const bool keepsPlaces = layout_.keepsPlaces(text, from);
+    const bool keepsPlaces = layout_.keepsPlaces(text_, text, from);
     text_.replace(from, std::string::npos, text.substr(from));
     if (!keepsPlaces) return retypeFrom(from);
     glyphsStaleFrom_ = std::min(glyphsStaleFrom_, from);

@@ -69,7 +69,12 @@ private:
     void catchUp() const;
     [[nodiscard]] Size typesetSize() const;
 
+    // What a clock's tick reads and writes comes first, in the line after the node's own fields.
     std::string text_;
+    /// Where the glyphs of the layout stop being those of the text, when a rewrite kept every glyph's place
+    /// and left the glyphs to be looked up when the text is next drawn, which a row out of view may never be.
+    mutable std::size_t glyphsStaleFrom_ = std::string::npos;
+    mutable TextLayout layout_;
     const Font* font_;
     double fontSize_;
     Color color_;
@@ -80,10 +85,6 @@ private:
     std::optional<double> boxHeight_;
     std::optional<double> maxWidth_;
     bool evenDigits_ = false;
-    /// Where the glyphs of the layout stop being those of the text, when a rewrite kept every glyph's place
-    /// and left the glyphs to be looked up when the text is next drawn, which a row out of view may never be.
-    mutable std::size_t glyphsStaleFrom_ = std::string::npos;
-    mutable TextLayout layout_;
 };
 
 }  // namespace qf

@@ -29,13 +29,15 @@ void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()
 
 void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()> onEnd,
                CountdownWriter wording, double endsWithin) {
+    // Kept in the action itself, with what a tick reads first and the end's callback last: a list's clocks
+    // are read once a second each, long after anything else touched them.
     struct Clock {
         Text* label;
-        std::function<double()> secondsLeft;
-        Callback<void()> onEnd;
         CountdownWriter wording;
         double endsWithin;
+        std::function<double()> secondsLeft;
         std::string shown;
+        Callback<void()> onEnd;
 
         void write(double left) {
             wording(left, shown);
@@ -50,7 +52,7 @@ void countDown(Text& label, std::function<double()> secondsLeft, Callback<void()
         }
     };
     stopCountDown(label);
-    Clock clock{&label, std::move(secondsLeft), std::move(onEnd), wording, endsWithin, {}};
+    Clock clock{&label, wording, endsWithin, std::move(secondsLeft), {}, std::move(onEnd)};
     clock.write(clock.secondsLeft());
     label.run(act::every(kTickSeconds, std::move(clock)), kCountdownTag);
 }

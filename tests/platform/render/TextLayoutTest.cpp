@@ -127,7 +127,7 @@ TEST_F(TextLayoutTest, RetypesOnlyWhatKeepsItsPlace) {
             how.font = &l_assets->font("heading");
             how.evenDigits = evenDigits;
             layout.set(from, how);
-            const bool keepsPlaces = layout.keepsPlaces(to, start);
+            const bool keepsPlaces = layout.keepsPlaces(from, to, start);
             const bool retyped = layout.retype(to, start);
             if (start == differs) {
                 EXPECT_EQ(retyped, inPlace);
