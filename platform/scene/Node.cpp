@@ -100,6 +100,13 @@ std::unique_ptr<Node> Node::detach() {
     return parent_ ? parent_->releaseChild(*this) : nullptr;
 }
 
+void Node::moveTo(Node& parent) {
+    if (!parent_) return;
+    if (!parent.running()) exit();
+    // Attaching enters only what is outside, so a node that stays in the scene is not walked through.
+    parent.adopt(parent_->releaseChild(*this));
+}
+
 void Node::remove() {
     std::unique_ptr<Node> self = detach();
     cleanUp();
@@ -125,6 +132,36 @@ std::unique_ptr<Node> Node::cloneSelf() const {
 void Node::cloneChildrenOf(const Node& original) {
     for (const auto& child : original.children_) {
         attach(child->clone());
+    }
+}
+
+namespace {
+
+/// A node of most kinds, with what its class adds.
+constexpr std::size_t kNodeBytes = 512;
+constexpr std::size_t kLineBytes = 64;
+
+void prefetchBytes(const void* start, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += kLineBytes) {
+        __builtin_prefetch(static_cast<const char*>(start) + offset);
+    }
+}
+
+}  // namespace
+
+void Node::prefetch() const {
+    prefetchBytes(this, kNodeBytes);
+    prefetchChildren();
+}
+
+void Node::prefetchChildren() const {
+    // All the children are asked for before any is read, so that their memory comes at the same time.
+    for (const auto& child : children_) {
+        prefetchBytes(child.get(), kNodeBytes);
+    }
+    for (const auto& child : children_) {
+        if (child->controller_) prefetchBytes(child->controller_.get(), kLineBytes * 2);
+        child->prefetchChildren();
     }
 }
 

@@ -76,8 +76,18 @@ public:
     /// Takes the node out of its parent and hands it over, alive, with its actions waiting.
     [[nodiscard]] std::unique_ptr<Node> detach();
 
+    /// Moves the node from its parent to `parent`, as addChild() would add it there. From one parent in the
+    /// running scene to another it stays in the scene: nothing below it hears of the move, and its actions go
+    /// on. Otherwise it leaves or enters as the new parent does. Does nothing for a node without a parent.
+    void moveTo(Node& parent);
+
     /// A deep copy of how the tree looks. Actions, listeners and controllers are not copied.
     [[nodiscard]] std::unique_ptr<Node> clone() const;
+
+    /// Asks for the memory of the whole subtree at once, ahead of work that will read much of it: a row
+    /// filled long ago has left the cache, and work that reads it node by node would wait for each node in
+    /// turn.
+    void prefetch() const;
 
     [[nodiscard]] Node* parent() const { return parent_; }
     /// In drawing order: by z-order, then by arrival.
@@ -294,6 +304,7 @@ private:
     void exit();
     void cleanUp();
     void announce(void (SceneListener::*event)());
+    void prefetchChildren() const;
     void forEachChild(void (Node::*operation)());
 
     void insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> index);

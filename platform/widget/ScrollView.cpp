@@ -100,16 +100,13 @@ void ScrollView::removeAllChildren() {
     fitContent();
 }
 
-std::vector<std::unique_ptr<Node>> ScrollView::releaseAllChildren() {
+void ScrollView::moveAllChildrenTo(Node& parent) {
     stop();
     content_->stopAllActions();
-    std::vector<std::unique_ptr<Node>> released;
-    released.reserve(content_->children().size());
     while (!content_->children().empty()) {
-        released.push_back(content_->children().back()->detach());
+        content_->children().back()->moveTo(parent);
     }
     fitContent();
-    return released;
 }
 
 Node* ScrollView::childByName(std::string_view name) const {

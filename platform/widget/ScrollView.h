@@ -49,9 +49,9 @@ public:
     /// Adds a child that stays in place, in the view's own space.
     void addFixedChild(std::unique_ptr<Node> child) { attach(std::move(child)); }
     void removeAllChildren() override;
-    /// Empties the content as removeAllChildren() does, but hands its children over whole and still alive,
-    /// last first, for a caller that will show them again.
-    [[nodiscard]] std::vector<std::unique_ptr<Node>> releaseAllChildren();
+    /// Empties the content as removeAllChildren() does, but moves its children, last first, under `parent`,
+    /// whole, for a caller that will show them again; with a parent in the scene they stay in it.
+    void moveAllChildrenTo(Node& parent);
     [[nodiscard]] Node* childByTag(int tag) const override { return content_->childByTag(tag); }
     [[nodiscard]] Node* childByName(std::string_view name) const override;
 

@@ -3,20 +3,34 @@
 namespace qf {
 
 void SpareRows::takeAll(ScrollView& list) {
-    std::vector<std::unique_ptr<Node>> rows = list.releaseAllChildren();
-    rows_.reserve(rows_.size() + rows.size());
-    for (auto& row : rows) {
-        // A row that went before its delayed work ran, such as the word that it is shown, starts afresh.
-        row->stopAllActions();
-        rows_.push_back(std::move(row));
+    if (!waiting_) {
+        auto waiting = std::make_unique<Node>();
+        waiting->setVisible(false);
+        waiting->setInert(true);
+        waiting_ = waiting.get();
+        list.addFixedChild(std::move(waiting));
     }
+    const std::size_t before = waiting_->children().size();
+    list.moveAllChildrenTo(*waiting_);
+    // A row that went before its delayed work ran, such as the word that it is shown, starts afresh.
+    const auto rows = waiting_->children();
+    for (std::size_t i = before; i < rows.size(); ++i) {
+        rows[i]->stopAllActions();
+    }
+    prefetchNext();
 }
 
-std::unique_ptr<Node> SpareRows::take() {
-    if (rows_.empty()) return nullptr;
-    std::unique_ptr<Node> row = std::move(rows_.back());
-    rows_.pop_back();
-    return row;
+std::size_t SpareRows::size() const {
+    return waiting_ ? waiting_->children().size() : 0;
+}
+
+Node* SpareRows::next() const {
+    if (!waiting_ || waiting_->children().empty()) return nullptr;
+    return waiting_->children().back().get();
+}
+
+void SpareRows::prefetchNext() const {
+    if (const Node* row = next()) row->prefetch();
 }
 
 }  // namespace qf

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/widget/ScrollView.h"
 #include "script/mvc/framework/control/BaseControl.h"
 
@@ -11,7 +8,13 @@ namespace qf {
 /// The rows that a list gave up when it was filled anew, kept whole with their controls, so that the next
 /// fill fills them again instead of building as many rows and freeing the old ones. A long list that changes
 /// then allocates nothing for the rows it shows again, and the frame that empties it frees nothing. The rows
-/// are of one layout and one control, whose updateView must set all that a row shows.
+/// are of one layout and one control, whose updateView must set all that a row shows, and which has no slots
+/// of its own: they stay live while it waits.
+///
+/// The rows wait under the list, hidden and deaf to touches, and so in the scene while the list is: putting a
+/// long list's rows away and showing them again does not walk through every node of each row twice, which for
+/// rows filled long ago means reading them back from memory. The driver and the screens' searches by text
+/// pass over what is hidden.
 ///
 ///     spares_.takeAll(list);                                    // in place of list.removeAllChildren()
 ///     if (spares_.addTo<ItemControl>(list, fill)) return;       // before building a row
@@ -24,20 +27,29 @@ public:
     /// directly, so that the fill is not copied onto the heap on its way there.
     template <class Control>
     bool addTo(ScrollView& list, const typename Control::LogicClass::Argument& fill) {
-        std::unique_ptr<Node> row = take();
+        Node* row = next();
         if (!row) return false;
-        static_cast<Control*>(row->controller())->logic->updateView(fill);
-        list.addChild(std::move(row));
+        row->prefetch();
+        auto& control = *static_cast<Control*>(row->controller());
+        control.logic->updateView(fill);
+        const bool stays = row->running() && list.running();
+        row->moveTo(list);
+        // It did not enter the scene again, so it says it is shown as a row that enters does.
+        if (stays) control.onEnterTransitionFinish();
+        prefetchNext();
         return true;
     }
 
-    [[nodiscard]] std::size_t size() const { return rows_.size(); }
+    [[nodiscard]] std::size_t size() const;
 
 private:
-    std::unique_ptr<Node> take();
+    /// The row to show next: the first of those that the last fill gave up.
+    [[nodiscard]] Node* next() const;
+    /// Rows are shown again one a frame, in order, so the next one's memory can be on its way meanwhile.
+    void prefetchNext() const;
 
-    /// The first row to show again is the last.
-    std::vector<std::unique_ptr<Node>> rows_;
+    /// Hidden and inert, a child of the list; its last child is the first row to show again.
+    Weak<Node> waiting_;
 };
 
 }  // namespace qf

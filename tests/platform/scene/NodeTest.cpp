@@ -79,6 +79,36 @@ TEST_F(NodeTest, ARemovedNodeCountsAsGoneAtOnceButADetachedOneLivesOn) {
     EXPECT_NEAR(kept.position().x, 45, 1e-6);
 }
 
+TEST_F(NodeTest, AMoveWithinTheSceneIsUnheardAndOnlyAMoveAcrossItsEdgeEntersOrLeaves) {
+    struct Case {
+        bool fromScene;
+        bool toScene;
+        const char* heard;
+        double movedBy;  // Of 60 in a second, half a second of it before the move and half after.
+    };
+    for (const Case& each : {Case{true, true, "", 60}, Case{true, false, "-b -a ", 30},
+                             Case{false, true, "+b +a !b !a ", 30}, Case{false, false, "", 0}}) {
+        Node outside;
+        Node& from = each.fromScene ? scene().add() : outside.add();
+        Node& to = each.toScene ? scene().add() : outside.add();
+        auto& moved = from.addChild(std::make_unique<Diarist>("a", diary));
+        moved.add<Diarist>("b", diary);
+        moved.run(act::moveBy(1, {60, 0}));
+        wait(0.5);
+        takeDiary();
+
+        moved.moveTo(to);
+        EXPECT_EQ(takeDiary(), each.heard) << each.fromScene << each.toScene;
+        EXPECT_EQ(moved.parent(), &to);
+        EXPECT_TRUE(from.children().empty());
+        wait(0.5);
+        EXPECT_NEAR(moved.position().x, each.movedBy, 1e-6) << each.fromScene << each.toScene;
+        from.remove();
+        to.remove();
+        takeDiary();
+    }
+}
+
 TEST_F(NodeTest, ChildrenStayInOrderOfArrivalWithinAZOrder) {
     for (const char* name : {"a", "b", "c", "d"}) {
         scene().add().setName(name);

@@ -111,22 +111,26 @@ TEST_F(Lists, ARowAddedAtTheEndPlacesThatRowAloneAndARowThatGrowsThoseBelowIt) {
     EXPECT_EQ(list.item(2)->sceneBounds(), (Rect{0, 100, 400, 100}));
 }
 
-TEST_F(Lists, ReleasedRowsLeaveTheListEmptyAndComeBackAliveWhereTheyAreAddedAgain) {
+TEST_F(Lists, RowsMovedAsideLeaveTheListEmptyAndComeBackAliveWhereTheyAreMovedAgain) {
     addRows(list, 6);
     list.scrollTo({0, 200});
     frames();
-    std::vector<std::unique_ptr<Node>> released = list.releaseAllChildren();
-    ASSERT_EQ(released.size(), 6u);
+    Node& aside = scene().add();
+    aside.setVisible(false);
+    list.moveAllChildrenTo(aside);
+    ASSERT_EQ(aside.children().size(), 6u);
     EXPECT_EQ(list.itemCount(), 0u);
     EXPECT_EQ(list.innerSize().height, 400);
     EXPECT_EQ(list.scrollOffset().y, 0);
-    EXPECT_FALSE(released.front()->running());
-    EXPECT_FALSE(released.front()->retired());
+    Node& last = *aside.children().front();
+    Node& first = *aside.children().back();
+    EXPECT_TRUE(first.running());
+    EXPECT_FALSE(first.retired());
 
     // The last row first; nothing of them was freed at the end of the frame.
     frames();
-    list.addChild(std::move(released.front()));
-    list.addChild(std::move(released.back()));
+    last.moveTo(list);
+    first.moveTo(list);
     frames();
     EXPECT_EQ(list.item(1)->sceneBounds(), (Rect{0, 200, 400, 100}));
     tap({200, 350});

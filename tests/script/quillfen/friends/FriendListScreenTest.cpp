@@ -2,6 +2,8 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
+#include "script/mvc/framework/Framework.h"
+#include "script/mvc/framework/ScreenSignals.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/network/server2client/Friend.h"
@@ -22,9 +24,15 @@ struct FriendListScreen : testing::Test, test::TestClient {
 };
 
 TEST_F(FriendListScreen, AChangedListShowsTheNewCommandersInTheRowsItHadWithTheirBarsClosed) {
+    Owner hearing;
+    int rowsShown = 0;
+    l_framework->addSlot2Signal(&hearing, g_signal_View_Shown, [&](const std::string& name) {
+        if (name == "Friends_Item") ++rowsShown;
+    });
     server.push(GC_GETFRIENDLIST, friends({"Ilsa Varrow", "Osric Penn"}));
     l_command->createModule(modules::Friends_List);
     settle();
+    EXPECT_EQ(rowsShown, 2);
     ASSERT_EQ(list().itemCount(), 2u);
     const Node* first = list().item(0);
     const double rowHeight = first->size().height;
@@ -35,6 +43,8 @@ TEST_F(FriendListScreen, AChangedListShowsTheNewCommandersInTheRowsItHadWithThei
     server.push(GC_GETFRIENDLIST, friends({"Nyx Adair", "Corvin Hale", "Teodor Quill"}));
     settle();
     ASSERT_EQ(list().itemCount(), 3u);
+    // The tutorial hears of each row shown again as of a new one.
+    EXPECT_EQ(rowsShown, 5);
     EXPECT_EQ(list().item(0), first);
     EXPECT_EQ(textOf("Friends_List/Friends_Item[\"Nyx Adair\"]/Text_PlayerName"), "Nyx Adair");
     EXPECT_EQ(shown("Friends_List/Friends_Item[\"Nyx Adair\"]/Button_sl"), nullptr);
@@ -49,6 +59,14 @@ TEST_F(FriendListScreen, AChangedListShowsTheNewCommandersInTheRowsItHadWithThei
     tap("Friends_List/Friends_Item[\"Nyx Adair\"]/image_bg");
     wait(0.1);
     EXPECT_NE(shown("Friends_List/Friends_Item[\"Nyx Adair\"]/Button_sl"), nullptr);
+
+    // The rows that a shorter list does not need show nowhere.
+    server.push(GC_GETFRIENDLIST, friends({"Corvin Hale"}));
+    settle();
+    ASSERT_EQ(list().itemCount(), 1u);
+    EXPECT_EQ(shown("Friends_List/Friends_Item[\"Teodor Quill\"]"), nullptr);
+    EXPECT_EQ(shown("Friends_List/Friends_Item[\"Nyx Adair\"]"), nullptr);
+    EXPECT_EQ(rowsShown, 6);
 }
 
 }  // namespace
