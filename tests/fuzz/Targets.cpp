@@ -1,5 +1,8 @@
 #include "tests/fuzz/Targets.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
 #include <stdexcept>
 
 #include "res/script/base/util/XmlUtil.h"
