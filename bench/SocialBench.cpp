@@ -173,22 +173,28 @@ void friendsFill(benchmark::State& state) {
 }
 BENCHMARK(friendsFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-/// The same, with the cache flooded before the answer and before every frame of the fill, as the drawing of
-/// the frames between would flood it in the game.
-void friendsFillCold(benchmark::State& state) {
+/// A fill timed with the cache flooded before the answer and before every frame of it, as the drawing of the
+/// frames between would flood it in the game: `answer` emits the answer that names the `change`th players.
+template <class Screen, class Answer>
+void coldFills(benchmark::State& state, const Answer& answer) {
     const int rows = static_cast<int>(state.range(0));
-    FriendList screen(rows);
+    Screen screen(rows);
     CacheFlood flood;
     int changes = 0;
     for (auto _ : state) {
         flood.run();
-        double seconds = secondsOf([&] {
-            l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows, ++changes)});
-        });
+        double seconds = secondsOf([&] { answer(rows, ++changes); });
         seconds += screen.coldFill(rows, flood);
         state.SetIterationTime(seconds);
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+}
+
+/// friendsFill with the cache flooded.
+void friendsFillCold(benchmark::State& state) {
+    coldFills<FriendList>(state, [](int rows, int change) {
+        l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows, change)});
+    });
 }
 BENCHMARK(friendsFillCold)
     ->Arg(100)
@@ -232,17 +238,8 @@ BENCHMARK(boardFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterat
 
 /// The same, with the cache flooded as in friendsFillCold.
 void boardFillCold(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    Board screen(rows);
-    CacheFlood flood;
-    int changes = 0;
-    for (auto _ : state) {
-        flood.run();
-        double seconds = secondsOf([&] { l_framework->emit(GC_GET_RANK_LIST, board(rows, ++changes)); });
-        seconds += screen.coldFill(rows, flood);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
+    coldFills<Board>(state,
+                     [](int rows, int change) { l_framework->emit(GC_GET_RANK_LIST, board(rows, change)); });
 }
 BENCHMARK(boardFillCold)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
