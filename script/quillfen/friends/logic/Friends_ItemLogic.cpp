@@ -13,11 +13,12 @@ void Friends_ItemLogic::updateView(const FriendRowArgs& fill) {
     fill_ = fill;
     if (!fill_.record) return;
     const FriendRecord& record = *fill_.record;
-    view->Text_PlayerName->setText(record.roleName);
+    // The texts are copied into those that the row has, which frees nothing of a row filled long ago.
+    view->Text_PlayerName->rewrite(record.roleName);
     const bool inAlliance = !record.leagueShort.empty();
-    view->label_lmjc->setText(inAlliance ? fmt::format("({})", record.leagueShort) : "");
-    view->label_lmmc->setText(inAlliance ? record.leagueName : "");
-    view->Text_Number->setText(std::to_string(record.fightPower));
+    view->label_lmjc->rewrite(inAlliance ? fmt::format("({})", record.leagueShort) : "");
+    view->label_lmmc->rewrite(inAlliance ? std::string_view{record.leagueName} : "");
+    view->Text_Number->rewrite(std::to_string(record.fightPower));
 }
 
 void Friends_ItemLogic::onImage_bgClick() {

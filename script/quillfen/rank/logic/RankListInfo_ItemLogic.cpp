@@ -1,5 +1,7 @@
 #include "script/quillfen/rank/logic/RankListInfo_ItemLogic.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "script/mvc/instance/command/Command.h"
@@ -8,34 +10,43 @@
 namespace qf {
 
 void RankListInfo_ItemLogic::updateView(const RankRowArgs& row) {
-    entry_ = row.entry;
+    if (!row.entry) return;
+    const WireRank& entry = *row.entry;
+    roleId_ = entry.roleId;
+    roleName_ = entry.roleName;
+    // The texts are copied into those that the row has, which frees nothing of a row filled long ago.
     const RankLines lines = linesOf(row);
-    view->label_p_name->setText(lines.first);
-    view->label_p_lmName->setText(lines.second);
-    view->label_num->setText(std::to_string(row.entry.rankValue));
-    const RankGroup group = groupOf(row.board);
+    view->label_p_name->rewrite(lines.first);
+    view->label_p_lmName->rewrite(lines.second);
+    view->label_num->rewrite(std::to_string(entry.rankValue));
+    showGroup(groupOf(row.board));
+    showPlace(entry.rank);
+}
+
+void RankListInfo_ItemLogic::showGroup(RankGroup group) {
+    if (std::exchange(group_, group) == group) return;
     view->Text_p_10->setVisible(group == RankGroup::Players);
     view->Text_q_10->setVisible(group == RankGroup::Flagships);
     view->Text_l_10->setVisible(group == RankGroup::Alliances);
-    showPlace(row.entry.rank);
 }
 
 void RankListInfo_ItemLogic::showPlace(int rank) {
     const bool pictured = hasPlacePicture(rank);
-    view->Image_medal->setVisible(pictured);
-    view->image_itembg->setVisible(pictured);
-    view->textRank->setVisible(!pictured);
+    if (std::exchange(pictured_, pictured) != pictured) {
+        view->Image_medal->setVisible(pictured);
+        view->image_itembg->setVisible(pictured);
+        view->textRank->setVisible(!pictured);
+    }
     if (pictured) {
         view->image_itembg->setImage(fmt::format("image/panel/shizi_1_{}.png", rank));
     } else {
-        view->textRank->setText(std::to_string(rank));
+        view->textRank->rewrite(std::to_string(rank));
     }
 }
 
 void RankListInfo_ItemLogic::onImage_bgClick() {
-    if (entry_.roleId == 0) return;
-    l_command->createModule(modules::Players_Info,
-                            PlayerArgs{.roleId = entry_.roleId, .roleName = entry_.roleName});
+    if (roleId_ == 0) return;
+    l_command->createModule(modules::Players_Info, PlayerArgs{.roleId = roleId_, .roleName = roleName_});
 }
 
 }  // namespace qf

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "script/quillfen/rank/control/RankListInfo_ItemControl.h"
 #include "script/quillfen/rank/model/RankRows.h"
 
@@ -13,9 +16,16 @@ public:
     void onImage_bgClick();
 
 private:
+    void showGroup(RankGroup group);
     void showPlace(int rank);
 
-    WireRank entry_;
+    /// Whose profile a tap shows.
+    Long roleId_ = 0;
+    std::string roleName_;
+    /// What the row shows of its board and place, so that filling it again reads none of the nodes that stay
+    /// as they are: a long board's rows were filled long before and have left the cache.
+    std::optional<RankGroup> group_;
+    std::optional<bool> pictured_;
 };
 
 }  // namespace qf

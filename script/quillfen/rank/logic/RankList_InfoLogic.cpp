@@ -36,11 +36,11 @@ void RankList_InfoLogic::updateList() {
     const auto answer = l_profile->rank->getRankList(*board_);
     if (!answer) return;
     view->Text_Number->setText(std::to_string(answer->rank));
-    std::vector<RankRowArgs> rows;
-    rows.reserve(answer->rankList.size());
-    for (const WireRank& entry : answer->rankList)
-        rows.push_back({entry, *board_});
-    fillStaggered(list, std::move(rows), {this, &RankList_InfoLogic::addRow});
+    // Each row holds its entry where the answer has it, which the fill keeps until its last row.
+    const RankType board = *board_;
+    fillStaggered(list, answer->rankList.size(), {this, [this, answer, board](std::size_t index) {
+                      addRow({Shared<WireRank>(answer, &answer->rankList[index]), board});
+                  }});
 }
 
 void RankList_InfoLogic::addRow(const RankRowArgs& row) {

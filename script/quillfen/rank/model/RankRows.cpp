@@ -29,7 +29,7 @@ RankGroup groupOf(RankType board) {
 }
 
 RankLines linesOf(const RankRowArgs& row) {
-    const WireRank& entry = row.entry;
+    const WireRank& entry = *row.entry;
     switch (groupOf(row.board)) {
         case RankGroup::Players:
             if (entry.param2.empty()) return {entry.roleName, ""};

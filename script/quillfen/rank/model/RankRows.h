@@ -6,9 +6,9 @@
 
 namespace qf {
 
-/// An entry of a board, and the board, which decides how it reads.
+/// An entry of a board, held with the answer that it came in, and the board, which decides how it reads.
 struct RankRowArgs {
-    WireRank entry;
+    Shared<WireRank> entry;
     RankType board = RankType::BATTLE_PORER;
 };
 

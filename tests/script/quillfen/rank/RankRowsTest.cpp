@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "script/base/util/Number.h"
@@ -20,7 +22,7 @@ TEST(RankRows, EachGroupOfBoardsNamesItsEntriesItsOwnWay) {
         {RankType::SHIP_LEVE, {.param1 = "no such flagship", .roleName = "Sable"}, {"", "Sable"}},
     };
     for (const auto& each : cases) {
-        const RankLines lines = linesOf({each.entry, each.board});
+        const RankLines lines = linesOf({std::make_shared<const WireRank>(each.entry), each.board});
         EXPECT_EQ(lines.first, each.lines.first) << toInt(each.board);
         EXPECT_EQ(lines.second, each.lines.second) << toInt(each.board);
     }
