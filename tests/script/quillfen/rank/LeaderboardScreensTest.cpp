@@ -73,6 +73,16 @@ TEST_F(LeaderboardScreens, ANewAnswerFillsTheRowsShownBeforeWithTheirNewPlaces) 
         EXPECT_TRUE(row.find("textRank")->visible()) << i;
         EXPECT_EQ(dynamic_cast<Text&>(*row.find("textRank")).text(), std::to_string(i + 4));
     }
+
+    // And back to the places that have pictures.
+    server.push(GC_GET_RANK_LIST, board(3, kNow + 3'600'000));
+    settle();
+    ASSERT_EQ(rows(), 3);
+    for (std::size_t i = 0; i < rows(); ++i) {
+        Node& row = *list.item(i);
+        EXPECT_TRUE(row.find("Image_medal")->visible()) << i;
+        EXPECT_FALSE(row.find("textRank")->visible()) << i;
+    }
 }
 
 }  // namespace
