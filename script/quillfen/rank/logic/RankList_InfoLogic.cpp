@@ -38,9 +38,10 @@ void RankList_InfoLogic::updateList() {
     view->Text_Number->setText(std::to_string(answer->rank));
     // Each row holds its entry where the answer has it, which the fill keeps until its last row.
     const RankType board = *board_;
-    fillStaggered(list, answer->rankList.size(), {this, [this, answer, board](std::size_t index) {
-                      addRow({Shared<WireRank>(answer, &answer->rankList[index]), board});
-                  }});
+    fillStaggered(list, answer->rankList.size(),
+                  {this, [this, answer, board](std::size_t index) {
+                       addRow({Shared<WireRank>(answer, &answer->rankList[index]), board});
+                   }});
 }
 
 void RankList_InfoLogic::addRow(const RankRowArgs& row) {
