@@ -160,6 +160,10 @@ TEST_F(HomeScreen, TheTickerFollowsOneChannelAndColoursItsSenders) {
     server.push(GC_UPDATECHAT, {{.chatRoleId = 7, .chatRoleName = "Kesh", .content = "Yield"}, 1});
     server.push(GC_UPDATECHAT, {{.chatRoleName = "Ilsa", .content = "Alliance only"}, 2});
     server.push(GC_GETCHATLIST, {.chatType = 1});
+    for (const int nowhere : {0, 4}) {
+        server.push(GC_UPDATECHAT, {{.chatRoleName = "Nemo", .content = "Of no channel"}, nowhere});
+        server.push(GC_GETCHATLIST, {nowhere, {{.chatRoleName = "Nemo", .content = "Of no channel"}}});
+    }
     EXPECT_EQ(textOf("label_ChatName"), "Kesh: ");
     EXPECT_EQ(textOf("noticeText"), "Yield");
     EXPECT_EQ(static_cast<Text*>(shown("label_ChatName"))->color(), (Color{255, 0, 0}));
