@@ -1,21 +1,16 @@
 #pragma once
 
-// Includes the JSON library: for source files that use it already, never for headers that screens include.
-
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/JsonDepth.h"
 
 namespace qf {
 
-/// Reads JSON that came from a server or another program. Broken text, and text that nests deeper than
+/// Read JSON that came from a server or another program. Broken text, and text that nests deeper than
 /// kMostJsonDepth, give a discarded value; nothing throws.
-template <class Document = nlohmann::json>
-[[nodiscard]] Document parseOutsideJson(std::string_view text) {
-    if (!jsonNestsWithin(text)) return Document(Document::value_t::discarded);
-    return Document::parse(text, nullptr, false);
-}
+[[nodiscard]] nlohmann::json parseOutsideJson(std::string_view text);
+[[nodiscard]] nlohmann::ordered_json parseOutsideOrderedJson(std::string_view text);
 
 }  // namespace qf

@@ -1,5 +1,7 @@
 #include "script/sdk/SdkTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 

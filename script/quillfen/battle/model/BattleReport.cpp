@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 #include "script/quillfen/battle/model/BattleConfig.h"

@@ -2,6 +2,8 @@
 
 #include <ratio>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Clock.h"
 #include "platform/core/OutsideJson.h"
 #include "platform/device/Device.h"
@@ -29,7 +31,7 @@ std::string currentTimeText() {
 }
 
 AccountAnswer readAccountAnswer(std::string_view body) {
-    auto json = parseOutsideJson<OrderedJson>(body);
+    auto json = parseOutsideOrderedJson(body);
     if (!json.is_object() || !json["result"].is_boolean())
         return {.info = "network error", .unreadable = true};
     return {.result = json["result"] == true,

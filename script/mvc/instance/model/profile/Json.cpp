@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 
@@ -16,7 +18,7 @@ const nlohmann::json& valueOf(const std::shared_ptr<const void>& pointer) {
 }  // namespace
 
 std::optional<std::string> Json::memberTextAt(std::string_view text, std::size_t position) {
-    const auto document = parseOutsideJson<nlohmann::ordered_json>(text);
+    const auto document = parseOutsideOrderedJson(text);
     if (!document.is_object() || document.size() <= position) return std::nullopt;
     const auto& value = std::next(document.begin(), static_cast<std::ptrdiff_t>(position)).value();
     return value.is_string() ? value.get<std::string>() : value.dump();
