@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 
 namespace qf {
@@ -19,7 +20,7 @@ std::string textOf(const Json& value) {
 
 SdkLogin readSdkLogin(const SdkValues& answer) {
     auto values = answer;
-    auto info = Json::parse(values["LOGININFO"], nullptr, false);
+    auto info = parseOutsideJson(values["LOGININFO"]);
     if (!info.is_object()) return {};
     return {.logintype = toWholeNumber(values["logintype"]).value_or(0),
             .isLogined = info["isLogined"] == true,

@@ -6,6 +6,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/PacksPlunder_itemLogic.h"
 #include "script/quillfen/activity/model/ActivityCodes.h"
@@ -35,7 +36,12 @@ void PacksPlunder_ios1Logic::getPlunderInfo(const GetStarPlunderBackMessage& inf
         StringUtil::formatTiemForEnglish(info.activeEndTime, l_packageDefine->g_language));
     ListView& list = *view->ListView_2;
     list.removeAllChildren();
-    for (const WireStarPlunder& entry : plunder::inTierOrder(info.starPlunderList)) {
+    // A tier that the rules do not list has nothing to show or claim, and an answer may name any number.
+    std::vector<WireStarPlunder> entries = info.starPlunderList;
+    std::erase_if(entries, [](const WireStarPlunder& entry) {
+        return !l_cfg2profile->iOSactivity_Starplunder.hasRow(entry.rewardId);
+    });
+    for (const WireStarPlunder& entry : plunder::inTierOrder(std::move(entries))) {
         addView<PacksPlunder_itemControl>(
             list, PlunderTier{.status = entry.rewardStatus, .id = entry.rewardId, .databaseId = entry.id});
     }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 #include "script/quillfen/battle/model/BattleConfig.h"
 
@@ -81,7 +82,7 @@ std::optional<std::vector<ReportStack>> readStacks(std::string_view army) {
     if (open == std::string_view::npos || close == std::string_view::npos || close < open)
         return std::nullopt;
 
-    const auto parsed = nlohmann::json::parse(army.substr(open, close - open + 1), nullptr, false);
+    const auto parsed = parseOutsideJson(army.substr(open, close - open + 1));
     if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
 
     std::vector<ReportStack> stacks;

@@ -154,6 +154,9 @@ void Friends_ChatLogic::addOlderRows() {
 
 void Friends_ChatLogic::appendRow(const Shared<ChatRecord>& line) {
     ListView& list = *view->listView_bag;
+    // The rows keep to the lines that the store keeps, and a pull past the top brings back what it holds.
+    for (std::size_t trim = rowsToTrim(list.itemCount() + 1); trim > 0; --trim)
+        list.removeItem(0);
     list.insertItem(makeRow(line), list.itemCount());
     list.refreshView();
     list.scrollToBottom();
@@ -175,12 +178,13 @@ void Friends_ChatLogic::onScroll(ScrollviewEventType event) {
     if (event == ScrollviewEventType::SCROLLVIEW_EVENT_BOUNCE_TOP && channel_) addOlderRows();
 }
 
-void Friends_ChatLogic::onPushed() {
+void Friends_ChatLogic::onPushed(const UpdateChatMessage& message) {
+    // The store drops a line of a channel it does not know, and then still holds the line before it.
+    const auto channel = chatChannelOf(message.chatType);
     const auto line = l_profile->chat->getUpdateChat();
-    if (!line || !channel_) return;
-    const ChatType channel{line->chatType};
-    if (channel == *channel_) return appendRow(line);
-    if (channel == ChatType::Private) drawBadge();
+    if (!channel || !line || !channel_) return;
+    if (*channel == *channel_) return appendRow(line);
+    if (*channel == ChatType::Private) drawBadge();
 }
 
 void Friends_ChatLogic::drawBadge() {

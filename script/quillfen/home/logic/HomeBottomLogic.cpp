@@ -164,12 +164,15 @@ void HomeBottomLogic::setNewChatCount(int count) {
 }
 
 void HomeBottomLogic::updateFristChatBack(const GetChatListBackMessage& message) {
-    if (!message.chatList.empty()) showChatLine(message.chatList.back(), SystemConfig::WHITE_COLOR3B);
+    if (chatChannelOf(message.chatType) && !message.chatList.empty())
+        showChatLine(message.chatList.back(), SystemConfig::WHITE_COLOR3B);
 }
 
-void HomeBottomLogic::updateChatBack() {
+void HomeBottomLogic::updateChatBack(const UpdateChatMessage& message) {
+    // A line of a channel that the store does not know leaves the line before it as the last one pushed.
+    const auto channel = chatChannelOf(message.chatType);
     const auto line = l_profile->chat->getUpdateChat();
-    if (!line || ChatType{line->chatType} != l_profile->chat->getChatType().value_or(ChatType::World)) return;
+    if (!channel || !line || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
     showChatLine(*line, colorOf(Profile_Chat::getRelationById(line->chatRoleId).relation));
 }
 

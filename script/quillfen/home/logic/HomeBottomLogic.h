@@ -41,7 +41,7 @@ private:
     void setOnLineCount();
     void setNewChatCount(int count);
     void updateFristChatBack(const GetChatListBackMessage& message);
-    void updateChatBack();
+    void updateChatBack(const UpdateChatMessage& message);
     void showChatLine(const WireChatLine& line, Color senderColor);
 };
 

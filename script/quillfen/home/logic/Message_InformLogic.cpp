@@ -5,6 +5,7 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Role.h"
 
 namespace qf {
@@ -22,8 +23,10 @@ void Message_InformLogic::addSlot() {
 
 void Message_InformLogic::showPushSetting(const GetAllMessagePushSwitchBackMessage& message) {
     view->listView_switches->removeAllChildren();
+    // A kind that the rules do not name has nothing to show, and an answer may name any number of them.
+    const auto& kinds = l_cfg2profile->message_push_Message_push;
     for (const WirePushSwitch& each : message.messagePushSwitchList) {
-        addView<Message_ItemControl>(*view->listView_switches, each);
+        if (kinds.hasRow(each.messagePushType)) addView<Message_ItemControl>(*view->listView_switches, each);
     }
 }
 

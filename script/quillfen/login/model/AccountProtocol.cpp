@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Clock.h"
+#include "platform/core/OutsideJson.h"
 #include "platform/device/Device.h"
 #include "script/base/util/StringUtil.h"
 
@@ -30,7 +31,7 @@ std::string currentTimeText() {
 }
 
 AccountAnswer readAccountAnswer(std::string_view body) {
-    auto json = OrderedJson::parse(body, nullptr, false);
+    auto json = parseOutsideOrderedJson(body);
     if (!json.is_object() || !json["result"].is_boolean())
         return {.info = "network error", .unreadable = true};
     return {.result = json["result"] == true,

@@ -29,9 +29,8 @@ std::vector<int> dayGiftIds() {
 std::vector<SevenDay> sevenDays(std::string_view status) {
     const std::vector<int> ids = dayGiftIds();
     std::vector<SevenDay> days;
-    for (std::size_t i = 0; i < status.size(); ++i) {
-        days.push_back(
-            {.status = status[i], .day = static_cast<int>(i + 1), .giftID = i < ids.size() ? ids[i] : 0});
+    for (std::size_t i = 0; i < std::min(status.size(), ids.size()); ++i) {
+        days.push_back({.status = status[i], .day = static_cast<int>(i + 1), .giftID = ids[i]});
     }
     return days;
 }

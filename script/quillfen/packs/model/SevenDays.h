@@ -13,11 +13,11 @@ struct SevenDay {
     char status = '0';
     /// From 1.
     int day = 0;
-    /// 0 for a day beyond the gifts that the rules list.
     int giftID = 0;
 };
 
-/// One day for each character of the status string, in order.
+/// One day for each character of the status string, in order, as far as the rules list gifts: a server's
+/// string may run on beyond the days that there are.
 [[nodiscard]] std::vector<SevenDay> sevenDays(std::string_view status);
 
 /// What the day's chest holds, in slot order.

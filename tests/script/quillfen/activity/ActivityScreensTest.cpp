@@ -175,15 +175,17 @@ TEST(LuckyCatScreen, LevelsOutsideTheRulesSendNothingAndOnlyTabledCodesHaveTexts
 TEST(StarPlunderScreen, TiersInOrderAndAGrantTurnsEveryRowOfItsTierClaimed) {
     test::TestClient game;
     auto& plunder = open<PacksPlunder_ios1Logic>(game, modules::PacksPlunder_ios1);
-    game.server.push(GC_GET_STAR_PLUNDER_ACTIVE_INFO,
-                     {.starPlunderList = {{.id = 30, .rewardId = 3, .rewardStatus = 0},
-                                          {.id = 21, .rewardId = 2, .rewardStatus = 1},
-                                          {.id = 99, .rewardId = 77, .rewardStatus = 1},
-                                          {.id = 22, .rewardId = 2, .rewardStatus = 1},
-                                          {.id = 10, .rewardId = 1, .rewardStatus = 2}}});
+    GetStarPlunderBackMessage info{.starPlunderList = {{.id = 30, .rewardId = 3, .rewardStatus = 0},
+                                                       {.id = 21, .rewardId = 2, .rewardStatus = 1},
+                                                       {.id = 99, .rewardId = 77, .rewardStatus = 1},
+                                                       {.id = 22, .rewardId = 2, .rewardStatus = 1},
+                                                       {.id = 10, .rewardId = 1, .rewardStatus = 2}}};
+    for (int tier = 1'000; tier < 3'000; ++tier)
+        info.starPlunderList.push_back({.id = tier, .rewardId = tier, .rewardStatus = 1});
+    game.server.push(GC_GET_STAR_PLUNDER_ACTIVE_INFO, info);
     game.frames(2);
     ListView& list = *plunder.view->ListView_2;
-    ASSERT_EQ(list.itemCount(), 5U);
+    ASSERT_EQ(list.itemCount(), 4U) << "only the tiers that the rules list";
     const auto row = [&](std::size_t index) -> PacksPlunder_itemControl& {
         return rowOf<PacksPlunder_itemControl>(list, index);
     };

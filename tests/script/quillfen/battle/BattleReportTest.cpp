@@ -66,6 +66,7 @@ TEST(BattleReport, AnArmyThatCannotBeReadFailsBothAndLeavesTheRest) {
              std::string{R"(77,1#[{"templateId":1e30}]@,a;9,5#[]@,b)"},  // an id beyond 64 bits
              std::string{R"(77,1#[{"templateId":18446744073709551615}]@,a;9,5#[]@,b)"},
              std::string{R"(77,1#[3]@,a;9,5#[]@,b)"},
+             "77,1#[{\"x\":" + std::string(100, '[') + std::string(100, ']') + "}]@,a;9,5#[]@,b",  // too deep
          }) {
         const BattleReport read = readReport(broken + "|1,2,3|r1|r2");
         EXPECT_FALSE(read.armiesRead()) << broken;

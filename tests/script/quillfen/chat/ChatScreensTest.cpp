@@ -10,6 +10,7 @@
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
 #include "tests/support/StoreTest.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -59,6 +60,33 @@ TEST_F(ChatScreens, APrivateLineOnAnotherChannelCountsUntilThePrivateTabIsShown)
     EXPECT_FALSE(shown("Friends_Chat/Image_red"));
     EXPECT_EQ(l_profile->chat->getNewChatNum(), 0);
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(ChatScreens, TheRowsKeepToTheLinesThatTheStoreKeeps) {
+    open({.channel = ChatType::World});
+    settle();
+    int pushedSoFar = 0;
+    const auto nodesAfter = [&](int lines) {
+        for (int i = 0; i < lines; ++i)
+            server.push(GC_UPDATECHAT, pushed(ChatType::World, "line " + std::to_string(++pushedSoFar)));
+        settle();
+        return drive::countNodes(*shown("Friends_Chat"));
+    };
+    const int hundred = nodesAfter(100);
+    EXPECT_EQ(nodesAfter(900), hundred);
+    EXPECT_EQ(rows(), 100);
+    EXPECT_EQ(textOf("Friends_Chat/FriendsChat1_Item[1]/label_text"), "line 901");
+
+    // A line of no known channel leaves the store's last line as it was, which then shows no second time.
+    server.push(GC_UPDATECHAT, pushed(ChatType{4}, "lost"));
+    settle();
+    EXPECT_EQ(textOf("Friends_Chat/FriendsChat1_Item[1]/label_text"), "line 901");
+    EXPECT_EQ(textOf("Friends_Chat/FriendsChat1_Item[-2]/label_text"), "line 999");
+
+    // The store holds one line more than the rows, which the next list answer brings up, as a pull would.
+    server.push(GC_GETCHATLIST, {toInt(ChatType::Private), {}});
+    settle();
+    EXPECT_EQ(textOf("Friends_Chat/FriendsChat1_Item[1]/label_text"), "line 900");
 }
 
 TEST_F(ChatScreens, ALongLineWrapsIntoATallerRowAndAnyTextIsShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/MissingContent.h"
+#include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/enum/Enum_Build.h"
@@ -29,6 +30,7 @@
 #include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Queue.h"
+#include "script/network/server2client/Role.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/home/Modules.h"
@@ -160,9 +162,26 @@ TEST_F(HomeScreen, TheTickerFollowsOneChannelAndColoursItsSenders) {
     server.push(GC_UPDATECHAT, {{.chatRoleId = 7, .chatRoleName = "Kesh", .content = "Yield"}, 1});
     server.push(GC_UPDATECHAT, {{.chatRoleName = "Ilsa", .content = "Alliance only"}, 2});
     server.push(GC_GETCHATLIST, {.chatType = 1});
+    for (const int nowhere : {0, 4}) {
+        server.push(GC_UPDATECHAT, {{.chatRoleName = "Nemo", .content = "Of no channel"}, nowhere});
+        server.push(GC_GETCHATLIST, {nowhere, {{.chatRoleName = "Nemo", .content = "Of no channel"}}});
+    }
     EXPECT_EQ(textOf("label_ChatName"), "Kesh: ");
     EXPECT_EQ(textOf("noticeText"), "Yield");
     EXPECT_EQ(static_cast<Text*>(shown("label_ChatName"))->color(), (Color{255, 0, 0}));
+}
+
+TEST_F(HomeScreen, ThePushSettingsListOnlyTheKindsThatTheRulesName) {
+    l_command->createModule(modules::Message_Inform);
+    settle();
+    GetAllMessagePushSwitchBackMessage answer{{{.messagePushType = 2, .status = 1}}};
+    for (int unknown = 100; unknown < 2'100; ++unknown)
+        answer.messagePushSwitchList.push_back({.messagePushType = unknown});
+    answer.messagePushSwitchList.push_back({.messagePushType = 0});
+    server.push(GC_GETALL_MESSAGEPUSHSWITCH, answer);
+    settle();
+    EXPECT_EQ(dynamic_cast<ListView&>(*shown("Message_Inform/listView_switches")).itemCount(), 1U);
+    EXPECT_EQ(textOf("Message_Inform/Text_name"), "Scouted");
 }
 
 TEST_F(HomeScreen, RecommendsRewardsBeforeWorkAndMainMissionsBeforeDailyOnes) {

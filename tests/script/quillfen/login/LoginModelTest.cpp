@@ -5,6 +5,7 @@
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/home/model/LoadingView.h"
+#include "script/quillfen/login/model/AccountProtocol.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/RememberedServer.h"
@@ -23,6 +24,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::SizeIs;
+
+TEST(AccountAnswer, AnAnswerThatNestsTooDeeplyCannotBeRead) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    EXPECT_TRUE(readAccountAnswer(R"({"result":true,"info":"ok","extra":)" + deep + "}").unreadable);
+    EXPECT_FALSE(readAccountAnswer(R"({"result":true,"info":"ok","extra":[[]]})").unreadable);
+}
 
 class AccountRequests : public testing::Test, public test::TestClient, public Owner {
 protected:

@@ -118,15 +118,15 @@ TEST_F(GiftsTest, TheDaysOfTheAnsweredPeriodComeLastFirstWithTheirStates) {
     EXPECT_THAT(rechargeDays(info), IsEmpty()) << "a period that the rules lack lists nothing";
 }
 
-TEST_F(GiftsTest, EachCharacterOfTheStatusIsADayAndDaysBeyondTheGiftsHaveNone) {
+TEST_F(GiftsTest, EachCharacterOfTheStatusIsADayAsFarAsThereAreGifts) {
     const auto days = sevenDays("21x0000002");
-    ASSERT_EQ(days.size(), 10U);
+    ASSERT_EQ(days.size(), 7U);
     EXPECT_EQ(days[0].giftID, 1001);
     EXPECT_EQ(days[2].status, 'x');
     EXPECT_EQ(days[6].giftID, 1007);
-    EXPECT_EQ(days[9].giftID, 0);
-    EXPECT_THAT(sevenDayChest(days[9].giftID), IsEmpty());
     EXPECT_EQ(sevenDayChest(1003).size(), 3U);
+    EXPECT_EQ(sevenDays(std::string(30'000, '1')).size(), 7U);
+    EXPECT_EQ(sevenDays("12").size(), 2U);
     EXPECT_THAT(sevenDays(""), IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/OutsideJson.h"
 #include "script/base/util/Number.h"
 
 namespace qf {
@@ -17,14 +18,14 @@ const nlohmann::json& valueOf(const std::shared_ptr<const void>& pointer) {
 }  // namespace
 
 std::optional<std::string> Json::memberTextAt(std::string_view text, std::size_t position) {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto document = parseOutsideOrderedJson(text);
     if (!document.is_object() || document.size() <= position) return std::nullopt;
     const auto& value = std::next(document.begin(), static_cast<std::ptrdiff_t>(position)).value();
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 Json Json::parse(std::string_view text) {
-    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    auto document = std::make_shared<nlohmann::json>(parseOutsideJson(text));
     return Json{document->is_discarded() ? nullptr : std::move(document)};
 }
 

@@ -13,8 +13,8 @@ namespace qf {
 
 /// Reads the JSON that messages carry, on its way into a struct.
 ///
-/// Nothing fails: broken text, a missing key and a value of the wrong kind all read as absent. Numbers are
-/// taken from texts too, because the server quotes some of them.
+/// Nothing fails: broken text, text that nests deeper than kMostJsonDepth, a missing key and a value of the
+/// wrong kind all read as absent. Numbers are taken from texts too, because the server quotes some of them.
 ///
 ///     const Json json = Json::parse(message.param);
 ///     param.newLv = json["newLv"].integer();

@@ -23,6 +23,15 @@ bool isListed(FriendType type, Long roleId) {
 
 }  // namespace
 
+std::optional<ChatType> chatChannelOf(int chatType) {
+    switch (ChatType{chatType}) {
+        case ChatType::World:
+        case ChatType::Alliance:
+        case ChatType::Private: return ChatType{chatType};
+    }
+    return std::nullopt;
+}
+
 Profile_Chat::Profile_Chat() {
     listen(GC_GETCHATLIST, &Profile_Chat::setChatList);
     listen(GC_UPDATECHAT, &Profile_Chat::updateChat);
@@ -57,12 +66,16 @@ RoleRelation Profile_Chat::getRelationById(Long roleId) {
 }
 
 void Profile_Chat::setChatList(const GetChatListBackMessage& message) {
+    const auto type = chatChannelOf(message.chatType);
+    if (!type) return;
     const std::span lines{message.chatList};
-    channels_[ChatType{message.chatType}].assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
+    channels_[*type].assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
 }
 
 void Profile_Chat::updateChat(const UpdateChatMessage& message) {
-    const ChatType type{message.chatType};
+    const auto known = chatChannelOf(message.chatType);
+    if (!known) return;
+    const ChatType type = *known;
     lastPushed_ = std::make_shared<UpdateChatMessage>(message);
 
     auto& channel = channels_[type];

@@ -11,6 +11,9 @@ namespace qf {
 
 enum class ChatType { World = 1, Alliance, Private };
 
+/// The channel of a wire `chatType`, or nothing for one that the client does not know.
+[[nodiscard]] std::optional<ChatType> chatChannelOf(int chatType);
+
 using ChatRecord = WireChatLine;
 
 /// The values of a chat record's `isSelf`.
@@ -25,7 +28,8 @@ struct RoleRelation {
     bool blocked = false;
 };
 
-/// The recent lines of each chat channel, and the count of unread private ones.
+/// The recent lines of each chat channel, and the count of unread private ones. Lines of a channel that the
+/// client does not know are dropped, and are not remembered as the line pushed last.
 class Profile_Chat final : public Store {
 public:
     Profile_Chat();

@@ -23,6 +23,16 @@ double onlineChange(int presence) {
 
 }  // namespace
 
+std::optional<FriendType> friendListOf(int friType) {
+    switch (FriendType{friType}) {
+        case FriendType::Friend:
+        case FriendType::Enemy:
+        case FriendType::Black:
+        case FriendType::Apply: return FriendType{friType};
+    }
+    return std::nullopt;
+}
+
 Profile_Friend::Profile_Friend() {
     listen(GC_GETFRIENDLIST, &Profile_Friend::setFriendList);
     listen(GC_UPDATEFRIEND, &Profile_Friend::updateFriend);
@@ -43,14 +53,18 @@ Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
 }
 
 void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
-    auto& list = lists_[FriendType{message.friType}];
+    const auto type = friendListOf(message.friType);
+    if (!type) return;
+    auto& list = lists_[*type];
     list.assign(message.list);
     list.asked = true;
 }
 
 void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
+    const auto type = friendListOf(message.friType);
+    if (!type) return;
     lastPushed_ = std::make_shared<UpdateFriendMessage>(message);
-    auto& list = lists_[FriendType{message.friType}];
+    auto& list = lists_[*type];
     if (message.udpateType == kFriendAdded) {
         list.append(lastPushed_);
     } else if (list.records) {

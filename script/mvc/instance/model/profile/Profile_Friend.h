@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "script/mvc/instance/model/profile/PushedList.h"
@@ -11,12 +12,16 @@ namespace qf {
 /// The four lists: friends, enemies, blocked players and requests to become friends.
 enum class FriendType { Friend = 1, Enemy, Black, Apply };
 
+/// The list of a wire `friType`, or nothing for one that the client does not know.
+[[nodiscard]] std::optional<FriendType> friendListOf(int friType);
+
 using FriendRecord = WireFriend;
 
 /// The `udpateType` of a pushed change that adds; any other removes.
 inline constexpr int kFriendAdded = 1;
 
-/// The friend lists, and the number of friends online.
+/// The friend lists, and the number of friends online. What the server says of a list that the client does
+/// not know is dropped, and a change to one is not remembered as the change pushed last.
 class Profile_Friend final : public Store {
 public:
     Profile_Friend();

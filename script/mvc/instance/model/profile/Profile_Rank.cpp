@@ -36,6 +36,8 @@ Shared<RankRecord> Profile_Rank::getRankList(RankType type) {
 }
 
 void Profile_Rank::setRankList(const GetRankListBackMessage& message) {
+    // No screen shows a board that the menu does not list.
+    if (!isKnownBoard(RankType{message.rankType})) return;
     const Long now = l_profile->role->getCurTimestamp();
     boards_[RankType{message.rankType}] = {std::make_shared<RankRecord>(message),
                                            std::max(message.nextRefreshTime, now + kLeastHoldMillis)};

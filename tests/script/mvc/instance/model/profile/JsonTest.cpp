@@ -1,5 +1,8 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/core/JsonDepth.h"
 #include "script/mvc/instance/model/profile/Json.h"
 
 namespace qf {
@@ -23,6 +26,27 @@ TEST(Json, ReadsAMemberByItsPlaceInTheText) {
     for (const char* text : {kText, "[1,2,3,4,5]", "", "{broken"}) {
         EXPECT_EQ(Json::memberTextAt(text, 4), std::nullopt) << text;
     }
+}
+
+/// `depth` arrays, one in the other, as the "a" member of an object.
+std::string nested(std::size_t depth) {
+    return R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+TEST(Json, TextThatNestsTooDeeplyReadsAsAbsent) {
+    // The object itself is one level, so 63 arrays in it stand at the limit.
+    EXPECT_TRUE(Json::parse(nested(kMostJsonDepth - 1))["a"].present());
+    EXPECT_TRUE(Json::memberTextAt(nested(kMostJsonDepth - 1), 0));
+    for (const std::size_t depth : {kMostJsonDepth, std::size_t{16'000}}) {
+        EXPECT_FALSE(Json::parse(nested(depth))["a"].present()) << depth;
+        EXPECT_FALSE(Json::memberTextAt(nested(depth), 0).has_value()) << depth;
+    }
+}
+
+TEST(Json, OnlyBracketsOutsideStringsNest) {
+    EXPECT_TRUE(jsonNestsWithin(R"(["[[[", "\"{{{", {"}":"]"}])", 2));
+    EXPECT_FALSE(jsonNestsWithin(R"(["\\", [[]]])", 2)) << "an escaped backslash ends no string";
+    EXPECT_TRUE(jsonNestsWithin("]]]][[", 2)) << "closers without openers take nothing off";
 }
 
 TEST(Json, IdentifiersAreExactInEveryForm) {

@@ -33,6 +33,13 @@ TEST_F(RankStore, ABoardHoldsUntilItsRefreshTimeAndIsAskedForOnEveryReadWithout)
     EXPECT_EQ(asked(), 1);
 }
 
+TEST_F(RankStore, KeepsOnlyTheBoardsThatTheMenuLists) {
+    for (const int unknown : {0, 100, 106, 203, -1}) {
+        server.push(GC_GET_RANK_LIST, {.rankType = unknown, .rank = 7, .nextRefreshTime = kNow + 600'000});
+        EXPECT_FALSE(rank.getRankList(RankType{unknown})) << unknown;
+    }
+}
+
 TEST_F(RankStore, AnAnswerStaleOnArrivalStandsAWhileRatherThanBeAskedForAtOnce) {
     answer(kNow - 1);
     EXPECT_TRUE(rank.getRankList(RankType::KILL));

@@ -33,6 +33,26 @@ TEST_F(SocialStores, AChannelKeepsTheEndOfItsHistoryAndAtMost101Lines) {
     EXPECT_EQ(lines.front()->time, 21);
 }
 
+TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDropped) {
+    server.push(GC_UPDATECHAT, {{.content = "kept"}, 1});
+    server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
+    for (const int type : {0, 5, -1, 1'000'000}) {
+        server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther, .content = "unknown"}, type});
+        server.push(GC_GETCHATLIST, {type, {{.content = "listed"}}});
+        server.push(GC_UPDATEFRIEND, {{.roleId = 6}, type, kFriendAdded});
+        server.push(GC_GETFRIENDLIST, {.friType = type, .list = {{.roleId = 7}}});
+    }
+    EXPECT_EQ(chat.getUpdateChat()->content, "kept");
+    EXPECT_EQ(friends.getUpdateFriend()->roleId, 5);
+    for (const ChatType channel : {ChatType::World, ChatType::Alliance, ChatType::Private}) {
+        EXPECT_EQ(chat.getChatListByType(channel).size(), channel == ChatType::World ? 1 : 0);
+    }
+    EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
+    for (const FriendType list : {FriendType::Enemy, FriendType::Black, FriendType::Apply}) {
+        EXPECT_THAT(friends.getFriendList(list), IsEmpty());
+    }
+}
+
 TEST_F(SocialStores, OnlyOthersPrivateLinesCountAsUnread) {
     test::Heard counts{g_signal_Chat_Count};
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 1});
