@@ -252,19 +252,35 @@ double kilobytesAtRest(Veteran& player) {
     return kilobytesInUse();
 }
 
-/// What the heap gains in as many rounds as the argument says, once a few have filled the caches.
+/// What the heap gains in as many rounds as the argument says, once a few have filled the caches, and in
+/// the second half of them: whatever a round keeps shows there, after the caches that fill slowly have.
 void screenCycles(benchmark::State& state) {
     constexpr int kWarmUpRounds = 5;
+    constexpr int kRestReadings = 5;
     for (auto _ : state) {
         Veteran player;
         for (int round = 0; round < kWarmUpRounds; ++round)
             openAndCloseEveryScreen(player);
         const double before = kilobytesAtRest(player);
-        for (int round = 0; round < state.range(); ++round)
+        double halfWay = before;
+        for (int round = 0; round < state.range(); ++round) {
+            if (round == state.range() / 2) halfWay = kilobytesAtRest(player);
             openAndCloseEveryScreen(player);
+        }
+        const double after = kilobytesAtRest(player);
         state.counters["screens"] = static_cast<double>(l_command->registry().names().size());
         state.counters["kBBefore"] = before;
-        state.counters["kBGained"] = kilobytesAtRest(player) - before;
+        state.counters["kBGained"] = after - before;
+        state.counters["kBGainedLastHalf"] = after - halfWay;
+        // What the heap at rest moves by with no screen opened in between.
+        double least = after;
+        double most = after;
+        for (int again = 0; again < kRestReadings; ++again) {
+            const double reading = kilobytesAtRest(player);
+            least = std::min(least, reading);
+            most = std::max(most, reading);
+        }
+        state.counters["kBAtRestSpread"] = most - least;
     }
 }
 BENCHMARK(screenCycles)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
