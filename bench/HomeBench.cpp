@@ -1,5 +1,8 @@
 // The whole client, logged in to the sandbox as the mid-game player.
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"
+#include "script/quillfen/home/Modules.h"
 #include "script/quillfen/home/logic/MainCityLayer.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_3_4Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
@@ -248,47 +252,99 @@ double kilobytesAtRest(Veteran& player) {
     return kilobytesInUse();
 }
 
-/// What the heap gains in as many rounds as the argument says, once a few have filled the caches.
+/// What the heap gains in as many rounds as the argument says, once a few have filled the caches, and in
+/// the second half of them: whatever a round keeps shows there, after the caches that fill slowly have.
 void screenCycles(benchmark::State& state) {
     constexpr int kWarmUpRounds = 5;
+    constexpr int kRestReadings = 5;
     for (auto _ : state) {
         Veteran player;
         for (int round = 0; round < kWarmUpRounds; ++round)
             openAndCloseEveryScreen(player);
         const double before = kilobytesAtRest(player);
-        for (int round = 0; round < state.range(); ++round)
+        double halfWay = before;
+        for (int round = 0; round < state.range(); ++round) {
+            if (round == state.range() / 2) halfWay = kilobytesAtRest(player);
             openAndCloseEveryScreen(player);
+        }
+        const double after = kilobytesAtRest(player);
         state.counters["screens"] = static_cast<double>(l_command->registry().names().size());
         state.counters["kBBefore"] = before;
-        state.counters["kBGained"] = kilobytesAtRest(player) - before;
+        state.counters["kBGained"] = after - before;
+        state.counters["kBGainedLastHalf"] = after - halfWay;
+        // What the heap at rest moves by with no screen opened in between.
+        double least = after;
+        double most = after;
+        for (int again = 0; again < kRestReadings; ++again) {
+            const double reading = kilobytesAtRest(player);
+            least = std::min(least, reading);
+            most = std::max(most, reading);
+        }
+        state.counters["kBAtRestSpread"] = most - least;
     }
 }
 BENCHMARK(screenCycles)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Every screen opened over the city with its default argument, as a frame drawn whole has it: its draw
-/// calls and the screens' worth of pixels that its triangles fill. Each screen's figures go to the error
-/// stream, the most draw calls first.
+/// What makes the home: the city and the two bars over it. The other screens are opened over them.
+constexpr std::array<std::string_view, 3> kHomeModules{modules::HomeBottom, modules::HomeTop,
+                                                       modules::HomeMain};
+
+bool isHomeModule(std::string_view module) {
+    return std::ranges::find(kHomeModules, module) != kHomeModules.end();
+}
+
+/// Why a screen would be measured over something else than the city with both bars, if it would.
+std::optional<std::string> homeMissing() {
+    for (const std::string_view module : kHomeModules) {
+        if (!l_command->getModuleByName(module)) return fmt::format("{} is not open", module);
+    }
+    if (drive::findShown("HomeMain/MainGround").empty()) return "the city is not shown";
+    return std::nullopt;
+}
+
+/// The home, and every other screen opened over it with its default argument, as a frame drawn whole has it:
+/// its draw calls and the screens' worth of pixels that its triangles fill. Each screen is opened over the
+/// home as it stands after logging in, since what the texture pages hold, and so how the home's pictures
+/// share draw calls, depends on the screens shown before. A screen that is not measured over the home fails
+/// the benchmark. Each screen's figures go to the error stream, the most draw calls first.
 void screenDrawCalls(benchmark::State& state) {
     constexpr double kOpenSeconds = 1;
-    constexpr double kClosingSeconds = 0.5;
+    struct Figures {
+        std::string module;
+        std::size_t drawCalls;
+        double fill;
+    };
+    const auto measure = [&state](Veteran& player, std::string_view module) -> std::optional<Figures> {
+        if (const auto missing = homeMissing()) {
+            state.SkipWithError(fmt::format("{} is not over the home: {}", module, *missing).c_str());
+            return std::nullopt;
+        }
+        const DrawList& frame = player.stage().engine().render();
+        const FrameCost cost = fillOf(frame, kWindow);
+        return Figures{std::string{module}, frame.batches().size(), cost.pixelsFilled / cost.pixelsCleared};
+    };
     for (auto _ : state) {
-        Veteran player;
-        player.wait(1);
-        struct Figures {
-            std::string_view module;
-            std::size_t drawCalls;
-            double fill;
-        };
         std::vector<Figures> screens;
-        for (const std::string_view module : l_command->registry().names()) {
-            if (!l_command->registry().find(module)->isScreen) continue;
+        std::vector<std::string> others;
+        {
+            Veteran player;
+            player.wait(kOpenSeconds);
+            const auto home = measure(player, "the home");
+            if (!home) return;
+            screens.push_back(*home);
+            for (const std::string_view module : l_command->registry().names()) {
+                if (l_command->registry().find(module)->isScreen && !isHomeModule(module))
+                    others.emplace_back(module);
+            }
+        }
+        for (const std::string& module : others) {
+            Veteran player;
+            player.wait(kOpenSeconds);
             l_command->createModuleByName(module);
             player.wait(kOpenSeconds);
-            const DrawList& frame = player.stage().engine().render();
-            const FrameCost cost = fillOf(frame, kWindow);
-            screens.push_back({module, frame.batches().size(), cost.pixelsFilled / cost.pixelsCleared});
-            l_command->destoryModule(module);
-            player.wait(kClosingSeconds);
+            const auto figures = measure(player, module);
+            if (!figures) return;
+            screens.push_back(*figures);
         }
         std::ranges::sort(screens, std::greater{}, &Figures::drawCalls);
         for (const auto& [module, drawCalls, fill] : screens) {

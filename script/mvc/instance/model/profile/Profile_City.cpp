@@ -76,7 +76,10 @@ std::string Profile_City::getResourceSmallIcon(ResourceType type, std::string_vi
 
 void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     city_ = message;
-    l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
+    // Armed afresh rather than once more, or every screen that asks for the city would start a chain of
+    // requests of its own, each asking every 600 s for as long as the game runs.
+    refresh_.cancel();
+    refresh_ = l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
     l_profile->world->getGalaxyStars(city_.galaxyId);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Scheduler.h"
 #include "script/mvc/instance/model/profile/Store.h"
 #include "script/network/server2client/City.h"
 
@@ -52,6 +53,8 @@ private:
     void updateResource(const UpdateResMessage& message);
 
     CityRecord city_;
+    /// The one request of the city that waits: each answer, whoever asked, puts it off anew.
+    Timer refresh_;
 };
 
 }  // namespace qf

@@ -150,6 +150,24 @@ TEST_F(CityStores, TheCityAsksForItsStarsAndRefreshesItself) {
     EXPECT_EQ(server.sent(CG_GETCITYINFO).size(), 1);
 }
 
+// The home screen asks for the city each time it opens; its answers must not leave a chain of requests each.
+TEST_F(CityStores, OneRefreshWaitsHoweverManyAskedForTheCity) {
+    sheets.add("World_galaxy", "id@X@Y#42@42@1");
+    for (int answer = 0; answer < 3; ++answer) {
+        server.push(GC_GETCITYINFO, {.galaxyId = 42});
+        skip(200);
+    }
+    skip(399);
+    EXPECT_THAT(server.sent(CG_GETCITYINFO), IsEmpty()) << "600 s after the last answer";
+    skip(1);
+    EXPECT_EQ(server.sent(CG_GETCITYINFO).size(), 1);
+
+    server.push(GC_GETCITYINFO, {.galaxyId = 42});
+    skip(600);
+    skip(600);
+    EXPECT_EQ(server.sent(CG_GETCITYINFO).size(), 2) << "the refresh's own answer arms the next";
+}
+
 TEST(ResourceIcons, OnlyTheBasicResourcesHaveVariants) {
     using enum ResourceType;
     EXPECT_EQ(Profile_City::getResourceSmallIcon(leagueresourceC, "2"), "image/icon/nengyuan2.png");
