@@ -10,12 +10,12 @@ constexpr double kLaunchScale = 0.5;
 
 }  // namespace
 
-Armature& launchFlight(Node& page, std::string_view effect, Vec2 from, Vec2 to,
+Armature& launchFlight(Owner& screen, Node& page, std::string_view effect, Vec2 from, Vec2 to,
                        std::function<void(Armature&)> onHit) {
     auto& armature = page.add<Armature>(effectStem(effect));
     armature.setPosition(from);
     armature.setScale(kLaunchScale);
-    armature.onCompleted({&armature, [&armature, to, onHit = std::move(onHit)](std::string_view movement) {
+    armature.onCompleted({&screen, [&armature, to, onHit = std::move(onHit)](std::string_view movement) {
                               if (movement == "zhunbei") {
                                   armature.play("feixing", Repeat::Once);
                                   armature.run(act::moveTo(kFlightSeconds, to));

@@ -7,9 +7,10 @@
 
 namespace qf {
 
-/// An armature that gathers at `from` in `page`, flies to `to` and strikes, then hears `onHit` with itself:
-/// a material or a copy on its way into the flagship that it upgrades.
-Armature& launchFlight(Node& page, std::string_view effect, Vec2 from, Vec2 to,
+/// An armature that gathers at `from` in `page`, flies to `to` and strikes, then has `onHit` heard with
+/// itself: a material or a copy on its way into the flagship that it upgrades. The hit belongs to `screen`,
+/// whose close drops it, as a closing panel frees the slots that the flight came from before its page goes.
+Armature& launchFlight(Owner& screen, Node& page, std::string_view effect, Vec2 from, Vec2 to,
                        std::function<void(Armature&)> onHit);
 
 /// The centre of a node in the space of `page`.

@@ -208,8 +208,8 @@ void FlagshipLevelUpPage::flyMaterial(std::size_t n, std::size_t count) {
     Node& page = *view.Node_1;
     slots[n]->logic->updateView(nullptr);
     const int oldLevel = baseLevel_;
-    launchFlight(page, kEffect, centreIn(page, slots[n]->node()), centreIn(page, view.ship_item->node()),
-                 [this, n, count, oldLevel](Armature& armature) {
+    launchFlight(screen_, page, kEffect, centreIn(page, slots[n]->node()),
+                 centreIn(page, view.ship_item->node()), [this, n, count, oldLevel](Armature& armature) {
                      if (n == 0) {
                          // The first stays on the target as its glow until the level has risen.
                          armature.setScale(1);

@@ -106,19 +106,20 @@ void FlagshipStarUpPage::flyCopy(std::size_t n) {
     const auto slots = copySlots(view);
     Node& page = *view.Node_2;
     slots[n]->logic->updateView(nullptr);
+    // What comes after each hit reads the slots, so it belongs to the screen and ends with it.
     Armature& copy = launchFlight(
-        page, kEffect, centreIn(page, slots[n]->node()), centreIn(page, view.ship_item_1->node()),
+        screen_, page, kEffect, centreIn(page, slots[n]->node()), centreIn(page, view.ship_item_1->node()),
         [this, n, count = slots.size()](Armature& armature) {
             armature.setScale(kBlazeScale);
             // Each blaze goes when it has burnt out; the last goes at full white.
             armature.onCompleted({&armature, [&armature](std::string_view) { armature.remove(); }});
             armature.play("fangda", Repeat::Once);
             if (n + 1 < count) return flyCopy(n + 1);
-            screen_.flashWhite([this] {
-                if (Armature* last = lastCopy_.get()) last->remove();
-                if (screen_.page_ == FlagshipUpArgs::Page::StarUp) show();
-                screen_.lock(false);
-            });
+            screen_.flashWhite({&screen_, [this] {
+                                    if (Armature* last = lastCopy_.get()) last->remove();
+                                    if (screen_.page_ == FlagshipUpArgs::Page::StarUp) show();
+                                    screen_.lock(false);
+                                }});
         });
     lastCopy_ = &copy;
 }

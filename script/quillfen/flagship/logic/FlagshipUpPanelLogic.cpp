@@ -196,14 +196,14 @@ void FlagshipUpPanelLogic::onStarUpRefused(const Refusal& refusal) {
     sent_.clear();
 }
 
-void FlagshipUpPanelLogic::flashWhite(std::function<void()> atFull) {
+void FlagshipUpPanelLogic::flashWhite(Callback<void()> atFull) {
     Image& flash = *flash_;
     flash.setPosition(node().pointFromScene({0, 0}));
     flash.setFixedSize(l_director->screenSize());
     flash.setOpacity(0);
     flash.setVisible(true);
-    flash.run(act::sequence(act::fadeIn(kFlashIn), act::call(std::move(atFull)), act::fadeOut(kFlashOut),
-                            act::hide()));
+    flash.run(act::sequence(act::fadeIn(kFlashIn), act::call([atFull = std::move(atFull)] { atFull(); }),
+                            act::fadeOut(kFlashOut), act::hide()));
 }
 
 }  // namespace qf

@@ -61,7 +61,7 @@ private:
     void onStarUpRefused(const Refusal& refusal);
     void onHeroUpdate(const Shared<HeroRecord>& hero);
     /// A white flash over the screen; `atFull` runs at its height.
-    void flashWhite(std::function<void()> atFull);
+    void flashWhite(Callback<void()> atFull);
 
     Long heroId_ = 0;
     Page page_ = Page::LevelUp;

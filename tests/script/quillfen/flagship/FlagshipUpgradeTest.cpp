@@ -177,6 +177,58 @@ TEST_F(FlagshipUpgrade, TheStarUpPageAsksNothingForItsPreviewAndCountsFiveCopies
     EXPECT_THAT(server.sent(CG_HERO_STARUP).at(0).useHeroId5, 7);
 }
 
+TEST_F(FlagshipUpgrade, AFlightHasNoMoreHitsOnceItsPanelCloses) {
+    // A closing panel frees its slots at once, while its pages shrink away with the flights still on them.
+    struct Case {
+        std::vector<WireHero> heroes;
+        FlagshipUpArgs::Page page;
+        void (*start)(FlagshipUpgrade& test, FlagshipUpPanelLogic& panel);
+    };
+    const std::vector<Case> cases{
+        {{hero(1, kIronwood, 3), hero(2, kDrone, 1), hero(3, kDrone, 1)},
+         FlagshipUpArgs::Page::LevelUp,
+         [](FlagshipUpgrade& test, FlagshipUpPanelLogic& panel) {
+             panel.onButton_11Click();
+             panel.onButton_UpClick();
+             test.server.push(GC_COMMON_RESULT_MSG, {CG_HERO_UPGRADE.id, "4"});
+             test.server.push(GC_HERO_UPDATE, {hero(1, kIronwood, 5)});
+         }},
+        {{hero(1, kIronwood, 10), hero(2, kIronwood, 1), hero(3, kIronwood, 1), hero(4, kIronwood, 1),
+          hero(5, kIronwood, 1), hero(6, kIronwood, 1)},
+         FlagshipUpArgs::Page::StarUp,
+         [](FlagshipUpgrade& test, FlagshipUpPanelLogic& panel) {
+             panel.onButton_upClassClick();
+             test.server.push(GC_COMMON_RESULT_MSG, {CG_HERO_STARUP.id, "1"});
+         }},
+    };
+    for (const Case& each : cases) {
+        own(each.heroes);
+        FlagshipUpPanelLogic& panel = openPanel(1, each.page);
+        Node& page = each.page == FlagshipUpArgs::Page::LevelUp ? *panel.view->Node_1 : *panel.view->Node_2;
+        const Weak<Node> shrinking{&page};
+        const auto flights = [&page](std::string_view movement = {}) {
+            return std::ranges::count_if(page.children(), [movement](const auto& child) {
+                const auto* armature = dynamic_cast<const Armature*>(child.get());
+                return armature && (movement.empty() || armature->movement() == movement);
+            });
+        };
+        each.start(*this, panel);
+        for (int frame = 0; frame < 120 && flights("mingzhong") == 0; ++frame) {
+            frames();
+        }
+        ASSERT_EQ(flights("mingzhong"), 1);
+        // The first strikes within the close's quarter of a second, and starts nothing.
+        wait(0.1);
+        const auto flown = flights();
+        tap("FlagshipUpPanel/Button_close");
+        wait(0.2);
+        ASSERT_TRUE(shrinking);
+        EXPECT_EQ(flights(), flown);
+        settle();
+        EXPECT_FALSE(shrinking);
+    }
+}
+
 TEST_F(FlagshipUpgrade, ThePickerKeepsItsOwnTapsThroughRedrawsAndRefusesOneTooMany) {
     std::vector<WireHero> heroes{hero(1, kIronwood, 3)};
     for (Long id = 2; id <= 8; ++id) {
