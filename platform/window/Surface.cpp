@@ -64,17 +64,18 @@ void askForGles2() {
     }
 }
 
-/// An off-screen surface is a pixel buffer, which a swap leaves alone.
-class PixelBuffer final : public SwapChain {
+/// Buffers that either always hold the last frame or never hold anything of use, and say nothing more.
+class PlainBuffers final : public SwapChain {
 public:
-    explicit PixelBuffer(SDL_Window* window) : window_(window) {}
-    [[nodiscard]] Keeping keeping() const override { return Keeping::LastFrame; }
-    [[nodiscard]] int backBufferAge() override { return 1; }
+    PlainBuffers(SDL_Window* window, Keeping keeping) : window_(window), keeping_(keeping) {}
+    [[nodiscard]] Keeping keeping() const override { return keeping_; }
+    [[nodiscard]] int backBufferAge() override { return keeping_ == Keeping::LastFrame ? 1 : 0; }
     void willDraw(std::span<const PixelRect> /*regions*/) override {}
     void swap(std::span<const PixelRect> /*damage*/) override { SDL_GL_SwapWindow(window_); }
 
 private:
     SDL_Window* window_;
+    Keeping keeping_;
 };
 
 bool offers(EGLDisplay display, std::string_view extension) {
@@ -163,25 +164,17 @@ private:
     std::vector<EGLint> rects_;
 };
 
-/// Each frame drawn whole.
-class PlainBuffers final : public SwapChain {
-public:
-    explicit PlainBuffers(SDL_Window* window) : window_(window) {}
-    [[nodiscard]] Keeping keeping() const override { return Keeping::Nothing; }
-    [[nodiscard]] int backBufferAge() override { return 0; }
-    void willDraw(std::span<const PixelRect> /*regions*/) override {}
-    void swap(std::span<const PixelRect> /*damage*/) override { SDL_GL_SwapWindow(window_); }
-
-private:
-    SDL_Window* window_;
-};
-
 /// The window's context is always made through EGL (the hint in `startVideo`), on X11 as on Wayland.
 std::unique_ptr<SwapChain> swapChainOf(Surface::Kind kind, SDL_Window* window) {
-    if (kind == Surface::Kind::OffScreen) return std::make_unique<PixelBuffer>(window);
+    // An off-screen surface is a pixel buffer, which a swap leaves alone.
+    if (kind == Surface::Kind::OffScreen) {
+        return std::make_unique<PlainBuffers>(window, SwapChain::Keeping::LastFrame);
+    }
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::make_unique<PlainBuffers>(window);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return std::make_unique<PlainBuffers>(window, SwapChain::Keeping::Nothing);
+    }
     return std::make_unique<EglBuffers>(window, display, surface);
 }
 
