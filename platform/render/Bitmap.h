@@ -19,6 +19,7 @@ struct PixelRect {
     int height = 0;
 
     [[nodiscard]] constexpr bool empty() const { return width <= 0 || height <= 0; }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 /// Empty when they do not overlap.

@@ -112,9 +112,31 @@ std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize view
     rows_ = (viewport.height + kTile - 1) / kTile;
     last_.swap(fingerprints_);
     fingerprint(frame);
-    collectRegions(last_);
-    join(regions_);
+    const std::size_t tiles = collectRegions(last_, regions_);
+    changedShare_ =
+        fingerprints_.empty() ? 0 : static_cast<double>(tiles) / static_cast<double>(fingerprints_.size());
+    // A frame that changes nothing is not shown, so the buffers keep their ages.
+    if (!regions_.empty() && !last_.empty()) {
+        std::vector<std::uint64_t> oldest;
+        if (shown_.size() == static_cast<std::size_t>(kOldestAge)) {
+            oldest = std::move(shown_.back());
+            shown_.pop_back();
+        }
+        oldest.assign(last_.begin(), last_.end());
+        shown_.insert(shown_.begin(), std::move(oldest));
+    }
+    if (last_.empty()) shown_.clear();
     return regions_;
+}
+
+std::span<const PixelRect> Damage::regionsSince(int age) {
+    if (age == 1) return regions_;
+    if (age < 1 || static_cast<std::size_t>(age) > shown_.size()) {
+        sinceRegions_.assign(1, PixelRect{0, 0, viewport_.width, viewport_.height});
+        return sinceRegions_;
+    }
+    collectRegions(shown_[static_cast<std::size_t>(age - 1)], sinceRegions_);
+    return sinceRegions_;
 }
 
 double Damage::regionShare() const {
@@ -197,8 +219,8 @@ void Damage::fingerprint(const DrawList& frame) {
     }
 }
 
-void Damage::collectRegions(const std::vector<std::uint64_t>& last) {
-    regions_.clear();
+std::size_t Damage::collectRegions(const std::vector<std::uint64_t>& last, std::vector<PixelRect>& regions) {
+    regions.clear();
     const bool known = last.size() == fingerprints_.size();
     const auto changed = [&](int column, int row) {
         const auto index = static_cast<std::size_t>(row * columns_ + column);
@@ -226,20 +248,20 @@ void Damage::collectRegions(const std::vector<std::uint64_t>& last) {
             const int left = first * kTile;
             const int width = std::min(column * kTile, viewport_.width) - left;
             const auto joined = std::ranges::find_if(below, [&](std::size_t index) {
-                return regions_[index].x == left && regions_[index].width == width;
+                return regions[index].x == left && regions[index].width == width;
             });
             if (joined != below.end()) {
-                regions_[*joined].height += height;
+                regions[*joined].height += height;
                 here.push_back(*joined);
             } else {
-                here.push_back(regions_.size());
-                regions_.push_back({left, bottom, width, height});
+                here.push_back(regions.size());
+                regions.push_back({left, bottom, width, height});
             }
         }
         below.swap(here);
     }
-    changedShare_ =
-        fingerprints_.empty() ? 0 : static_cast<double>(tiles) / static_cast<double>(fingerprints_.size());
+    join(regions);
+    return tiles;
 }
 
 }  // namespace qf

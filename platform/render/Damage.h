@@ -26,7 +26,18 @@ public:
     [[nodiscard]] std::span<const PixelRect> compare(const DrawList& frame, PixelSize viewport);
 
     /// Has the next frame compared count as new all over.
-    void forget() { fingerprints_.clear(); }
+    void forget() {
+        fingerprints_.clear();
+        shown_.clear();
+    }
+
+    /// The most frames back that `regionsSince` remembers.
+    static constexpr int kOldestAge = 4;
+    /// What to draw again on a buffer that last held the frame shown `age` frames before the one last
+    /// compared, which is itself shown once it differs from the one before it: the regions that differ
+    /// between the two, which is the union of what changed in between. The whole viewport for an age of 0
+    /// (a buffer of unknown contents), or one older than remembered. Age 1 gives `regions()`.
+    [[nodiscard]] std::span<const PixelRect> regionsSince(int age);
 
     /// The share of tiles that the last comparison found changed.
     [[nodiscard]] double changedShare() const { return changedShare_; }
@@ -53,7 +64,8 @@ private:
     /// An identity that no texture made later can share, even at the same address.
     std::uint64_t idOf(Texture* texture);
     void fingerprint(const DrawList& frame);
-    void collectRegions(const std::vector<std::uint64_t>& last);
+    /// Into `regions`: the tiles where `last` differs from this frame's fingerprints, joined.
+    std::size_t collectRegions(const std::vector<std::uint64_t>& last, std::vector<PixelRect>& regions);
 
     PixelSize viewport_;
     int columns_ = 0;
@@ -63,6 +75,9 @@ private:
     std::vector<Seen> textures_;
     std::uint64_t nextId_ = 1;
     std::vector<PixelRect> regions_;
+    /// The fingerprints of the frames shown before the last one compared, the latest first.
+    std::vector<std::vector<std::uint64_t>> shown_;
+    std::vector<PixelRect> sinceRegions_;
     std::vector<std::size_t> belowRuns_;
     std::vector<std::size_t> hereRuns_;
     double changedShare_ = 0;

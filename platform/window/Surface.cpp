@@ -1,8 +1,10 @@
 #include "platform/window/Surface.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include "platform/core/Log.h"
@@ -62,17 +64,131 @@ void askForGles2() {
     }
 }
 
-/// An off-screen surface is a pixel buffer, which a swap leaves alone. A window's back buffer is kept only
-/// when the driver agrees to keep it; else a swap may leave anything there.
-bool keepFrames(Surface::Kind kind) {
-    if (kind == Surface::Kind::OffScreen) return true;
+/// Buffers that either always hold the last frame or never hold anything of use, and say nothing more.
+class PlainBuffers final : public SwapChain {
+public:
+    PlainBuffers(SDL_Window* window, Keeping keeping) : window_(window), keeping_(keeping) {}
+    [[nodiscard]] Keeping keeping() const override { return keeping_; }
+    [[nodiscard]] int backBufferAge() override { return keeping_ == Keeping::LastFrame ? 1 : 0; }
+    void willDraw(std::span<const PixelRect> /*regions*/) override {}
+    void swap(std::span<const PixelRect> /*damage*/) override { SDL_GL_SwapWindow(window_); }
+
+private:
+    SDL_Window* window_;
+    Keeping keeping_;
+};
+
+bool offers(EGLDisplay display, std::string_view extension) {
+    const char* all = eglQueryString(display, EGL_EXTENSIONS);
+    for (std::string_view rest = all ? all : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+/// A window's buffers, as the display's EGL offers them. On the tiled graphics chips of phones, a buffer
+/// that must be kept is fetched into the tiles whole before every frame, so the age of the back buffer is
+/// preferred where the display tells it; a kept buffer comes next, and a frame drawn whole where neither.
+class EglBuffers final : public SwapChain {
+public:
+    EglBuffers(SDL_Window* window, EGLDisplay display, EGLSurface surface)
+        : window_(window), display_(display), surface_(surface) {
+        if (offers(display, "EGL_KHR_swap_buffers_with_damage")) {
+            swapWithDamage_ = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
+                eglGetProcAddress("eglSwapBuffersWithDamageKHR"));
+        } else if (offers(display, "EGL_EXT_swap_buffers_with_damage")) {
+            swapWithDamage_ = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEEXTPROC>(
+                eglGetProcAddress("eglSwapBuffersWithDamageEXT"));
+        }
+        // Partial updates report ages too, and tell the driver what it need not fetch.
+        if (offers(display, "EGL_KHR_partial_update")) {
+            setDamageRegion_ =
+                reinterpret_cast<PFNEGLSETDAMAGEREGIONKHRPROC>(eglGetProcAddress("eglSetDamageRegionKHR"));
+        }
+        if (setDamageRegion_ || offers(display, "EGL_EXT_buffer_age")) {
+            keeping_ = Keeping::ByAge;
+        } else if (keepsBuffer()) {
+            keeping_ = Keeping::LastFrame;
+        }
+        log::info("Frames are drawn {}{}{}.",
+                  keeping_ == Keeping::ByAge       ? "over the back buffer by its age"
+                  : keeping_ == Keeping::LastFrame ? "over the kept back buffer"
+                                                   : "whole",
+                  setDamageRegion_ ? ", within the regions set beforehand" : "",
+                  swapWithDamage_ ? ", and swapped with their damage" : "");
+    }
+
+    [[nodiscard]] Keeping keeping() const override { return keeping_; }
+
+    [[nodiscard]] int backBufferAge() override {
+        EGLint age = 0;
+        if (eglQuerySurface(display_, surface_, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE) return 0;
+        return age;
+    }
+
+    void willDraw(std::span<const PixelRect> regions) override {
+        if (!setDamageRegion_ || regions.empty()) return;
+        rectsOf(regions);
+        setDamageRegion_(display_, surface_, rects_.data(), static_cast<EGLint>(regions.size()));
+    }
+
+    void swap(std::span<const PixelRect> damage) override {
+        if (!swapWithDamage_) return SDL_GL_SwapWindow(window_);
+        rectsOf(damage);
+        swapWithDamage_(display_, surface_, rects_.data(), static_cast<EGLint>(damage.size()));
+    }
+
+private:
+    bool keepsBuffer() {
+        EGLint behaviour = EGL_BUFFER_DESTROYED;
+        return eglSurfaceAttrib(display_, surface_, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+               eglQuerySurface(display_, surface_, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+               behaviour == EGL_BUFFER_PRESERVED;
+    }
+
+    void rectsOf(std::span<const PixelRect> regions) {
+        rects_.clear();
+        for (const PixelRect& region : regions) {
+            rects_.insert(rects_.end(), {region.x, region.y, region.width, region.height});
+        }
+    }
+
+    SDL_Window* window_;
+    EGLDisplay display_;
+    EGLSurface surface_;
+    Keeping keeping_ = Keeping::Nothing;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage_ = nullptr;
+    PFNEGLSETDAMAGEREGIONKHRPROC setDamageRegion_ = nullptr;
+    std::vector<EGLint> rects_;
+};
+
+/// The window's context is always made through EGL (the hint in `startVideo`), on X11 as on Wayland.
+std::unique_ptr<SwapChain> swapChainOf(Surface::Kind kind, SDL_Window* window) {
+    // An off-screen surface is a pixel buffer, which a swap leaves alone.
+    if (kind == Surface::Kind::OffScreen) {
+        return std::make_unique<PlainBuffers>(window, SwapChain::Keeping::LastFrame);
+    }
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
-    EGLint behaviour = EGL_BUFFER_DESTROYED;
-    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
-           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
-           behaviour == EGL_BUFFER_PRESERVED;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return std::make_unique<PlainBuffers>(window, SwapChain::Keeping::Nothing);
+    }
+    return std::make_unique<EglBuffers>(window, display, surface);
+}
+
+/// The regions in the window's pixels.
+void moveInto(std::span<const PixelRect> regions, const PixelRect& viewport, std::vector<PixelRect>& moved) {
+    moved.clear();
+    for (const PixelRect& region : regions) {
+        moved.push_back({region.x + viewport.x, region.y + viewport.y, region.width, region.height});
+    }
+}
+
+bool coversAll(std::span<const PixelRect> regions, const PixelRect& viewport) {
+    return regions.size() == 1 && regions.front().x == 0 && regions.front().y == 0 &&
+           regions.front().width == viewport.width && regions.front().height == viewport.height;
 }
 
 }  // namespace
@@ -110,7 +226,7 @@ std::unique_ptr<Surface> Surface::open(Kind kind, const std::string& title, std:
     SDL_SetWindowMinimumSize(surface->window_, std::min(width, kSmallestSize.width),
                              std::min(height, kSmallestSize.height));
     SDL_GL_SetSwapInterval(1);
-    surface->keepsFrame_ = keepFrames(kind);
+    surface->swapChain_ = swapChainOf(kind, surface->window_);
     return surface;
 }
 
@@ -124,16 +240,30 @@ Surface::~Surface() {
 bool Surface::present(const DrawList& frame, const PixelRect& viewport) {
     if (viewport.x != viewport_.x || viewport.y != viewport_.y) damage_.forget();
     viewport_ = viewport;
-    const auto regions = damage_.compare(frame, {viewport.width, viewport.height});
-    if (regions.empty()) return false;
-    const bool whole = regions.size() == 1 && regions.front().width == viewport.width &&
-                       regions.front().height == viewport.height;
-    if (keepsFrame_ && !whole) {
-        renderer_->redraw(frame, viewport, regions);
-    } else {
-        renderer_->draw(frame, viewport);
+    const auto changed = damage_.compare(frame, {viewport.width, viewport.height});
+    if (changed.empty()) return false;
+    std::span<const PixelRect> regions = damage_.regionsSince(0);
+    switch (swapChain_->keeping()) {
+        case SwapChain::Keeping::Nothing: break;
+        case SwapChain::Keeping::LastFrame: regions = changed; break;
+        case SwapChain::Keeping::ByAge: regions = damage_.regionsSince(swapChain_->backBufferAge()); break;
     }
-    SDL_GL_SwapWindow(window_);
+    drawn_.assign(regions.begin(), regions.end());
+    // Drawn whole, the letterbox's bars are cleared too.
+    if (coversAll(drawn_, viewport)) {
+        swapChain_->willDraw({});
+        renderer_->draw(frame, viewport);
+    } else {
+        moveInto(drawn_, viewport, inWindow_);
+        swapChain_->willDraw(inWindow_);
+        renderer_->redraw(frame, viewport, drawn_);
+    }
+    if (coversAll(changed, viewport)) {
+        swapChain_->swap({});
+    } else {
+        moveInto(changed, viewport, inWindow_);
+        swapChain_->swap(inWindow_);
+    }
     return true;
 }
 

@@ -116,6 +116,92 @@ TEST_F(DamageTest, OnlyWhatChangesOnScreenIsDrawnAgain) {
     EXPECT_TRUE(present()) << "where it shows below the panel";
 }
 
+/// Says what a test has the back buffer be, and remembers what it was told.
+class FakeSwapChain final : public SwapChain {
+public:
+    explicit FakeSwapChain(Keeping keeping) : keeping_(keeping) {}
+    [[nodiscard]] Keeping keeping() const override { return keeping_; }
+    [[nodiscard]] int backBufferAge() override { return age; }
+    void willDraw(std::span<const PixelRect> regions) override {
+        toDraw.assign(regions.begin(), regions.end());
+    }
+    void swap(std::span<const PixelRect> damage) override { swapped.assign(damage.begin(), damage.end()); }
+
+    int age = 1;
+    std::vector<PixelRect> toDraw;
+    std::vector<PixelRect> swapped;
+
+private:
+    Keeping keeping_;
+};
+
+bool wholeView(std::span<const PixelRect> regions) {
+    return regions.size() == 1 && regions.front() == kView;
+}
+
+/// A back buffer that last showed a frame some frames ago is drawn over where that frame differs from this
+/// one, which is what changed in all the frames it missed, and then equals this frame drawn whole. The swap
+/// names only what changed since the frame shown last.
+TEST_F(DamageTest, ABufferOfAnyAgeIsDrawnOverWhereItsFrameDiffers) {
+    if (!surface) GTEST_SKIP() << "no OpenGL ES";
+    auto chain = std::make_unique<FakeSwapChain>(SwapChain::Keeping::ByAge);
+    FakeSwapChain& buffers = *chain;
+    surface->useSwapChain(std::move(chain));
+    scene().add<Panel>(Size{200, 160}, Color::rgb(0x182842));
+    auto& box = scene().add<Panel>(Size{30, 20}, Color::rgb(0xff6b6b).withAlpha(200));
+    auto& lamp = scene().add<Panel>(Size{20, 20}, Color::rgb(0x5be39a));
+    lamp.setPosition({150, 120});
+
+    // The box goes round three places, and the lamp is lit every third frame: each frame is as it was three
+    // frames before.
+    const std::array<Vec2, 3> places{Vec2{40, 40}, Vec2{100, 40}, Vec2{100, 100}};
+    std::vector<DrawList> frames;
+    Renderer& renderer = surface->renderer();
+    for (int frame = 0; frame < 12; ++frame) {
+        box.setPosition(places[static_cast<std::size_t>(frame) % places.size()]);
+        lamp.setVisible(frame % 3 == 0);
+        frames.push_back(engine.render());
+        const int age = frame % 4;
+        const std::string when = fmt::format("frame {}, drawn over one {} frames old", frame, age);
+        // The buffer holds that old frame; one of age 0 holds a frame that is of no use.
+        const auto back = static_cast<std::size_t>(std::max(age, 1));
+        renderer.draw(frames[frames.size() > back ? frames.size() - 1 - back : 0], kView);
+        buffers.age = age;
+        ASSERT_TRUE(surface->present(frames.back(), kView)) << when;
+        const Bitmap drawnOver = shown();
+
+        const auto drawn = surface->drawnRegions();
+        EXPECT_EQ(wholeView(drawn), age == 0) << when;
+        EXPECT_TRUE(wholeView(drawn) ? buffers.toDraw.empty() : std::ranges::equal(buffers.toDraw, drawn))
+            << when;
+        if (frame > 0) {
+            EXPECT_FALSE(buffers.swapped.empty()) << when;
+            EXPECT_TRUE(std::ranges::equal(buffers.swapped, surface->damage().regions())) << when;
+        }
+        // Three frames on, the box is back and the lamp as it was: nothing is to be drawn, all to be shown.
+        if (age == 3) {
+            EXPECT_TRUE(drawn.empty()) << when;
+        }
+        renderer.draw(frames.back(), kView);
+        EXPECT_TRUE(drawnOver.bytes == shown().bytes) << when;
+    }
+}
+
+/// Where the display keeps no buffer, each frame is drawn whole; where it keeps the last, only what changed.
+TEST_F(DamageTest, ABufferThatIsNotKeptIsDrawnWhole) {
+    if (!surface) GTEST_SKIP() << "no OpenGL ES";
+    auto& box = scene().add<Panel>(Size{30, 20}, Color::rgb(0xff6b6b));
+    for (const auto keeping : {SwapChain::Keeping::Nothing, SwapChain::Keeping::LastFrame}) {
+        surface->useSwapChain(std::make_unique<FakeSwapChain>(keeping));
+        surface->forgetFrame();
+        ASSERT_TRUE(present());
+        box.setPosition(box.position() + Vec2{40, 0});
+        ASSERT_TRUE(present());
+        EXPECT_EQ(wholeView(surface->drawnRegions()), keeping == SwapChain::Keeping::Nothing);
+        EXPECT_FALSE(wholeView(surface->damage().regions()));
+    }
+}
+
 /// Where two frames differ: how many bytes, by how much at most, and the first pixel.
 std::string differences(const Bitmap& one, const Bitmap& other) {
     std::size_t bytes = 0;
