@@ -13,7 +13,9 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/network/client2server/Campaign.h"
 #include "script/network/client2server/Queue.h"
+#include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
 #include "tests/support/SandboxClient.h"
@@ -254,6 +256,48 @@ TEST_F(SandboxBattle, ARaidFightsTheGroupTakesLossesAndBringsItsLootHomeWithARep
     for (const auto& item : cargo.items)
         brought += item.num;
     EXPECT_EQ(held(), beforeLanding + brought);
+}
+
+TEST_F(SandboxBattle, TheCommandersCardCountsEachBattleAsItIsFought) {
+    const auto card = [&] {
+        client.send(CG_GET_ONE_ROLEINFO, {player.identity.roleId});
+        return client.last(GC_GET_ONE_ROLEINFO);
+    };
+    const GetOneRoleInfoBackMessage start = card();
+    EXPECT_EQ(start.attackWinCount, 34);
+
+    const Long fleetBefore = ships();
+    // The group that the raid meets: the first still standing at the star.
+    const Long raidersBefore = [&] {
+        const auto star = findStar(player, starIdAt(kHomeGalaxy, 2));
+        const auto param = nlohmann::json::parse(star->param);
+        const auto groups = StringUtil::split(param.value("monsterBeanId", ""), ';');
+        const auto states = StringUtil::split(param.value("monsterState", ""), ';');
+        const auto open = std::ranges::find(states, "1") - states.begin();
+        return groupSide(player, std::stoi(groups.at(static_cast<std::size_t>(open)))).ships();
+    }();
+    raid(kHomeGalaxy, 2);
+    GetOneRoleInfoBackMessage now = card();
+    EXPECT_EQ(now.attackWinCount, start.attackWinCount + 1);
+    EXPECT_EQ(now.attackFailCount, start.attackFailCount);
+    EXPECT_EQ(now.deadSoldierCount, start.deadSoldierCount + (fleetBefore - ships()));
+    EXPECT_EQ(now.killSoldierCount, start.killSoldierCount + raidersBefore);
+
+    // A campaign stage counts its fleet, and a chapter's last stage its boss.
+    client.send(CG_ATTACKPOINT, {100101, 0, fleet().id});
+    ASSERT_EQ(client.last(GC_ATTACKPOINT).battulStatus, 1);
+    client.send(CG_ATTACKPOINT, {100112, 0, fleet().id});
+    ASSERT_EQ(client.last(GC_ATTACKPOINT).battulStatus, 1);
+    EXPECT_EQ(card().killArmyCount, start.killArmyCount + 1);
+    EXPECT_EQ(card().killBossCount, start.killBossCount + 1);
+
+    // A raid that lands is a defence, won or lost.
+    sandbox.setRaidMinutes(20);
+    for (int minute = 0; minute < 40; ++minute)
+        pass(kMinute);
+    now = card();
+    EXPECT_EQ(now.defenseWinCount + now.defenseFailCount, start.defenseWinCount + start.defenseFailCount + 1);
+    EXPECT_EQ(now.attackWinCount, start.attackWinCount + 1);
 }
 
 TEST_F(SandboxBattle, AFleetOfNoShipsLosesAndABossKeepsWhatItHasLeft) {

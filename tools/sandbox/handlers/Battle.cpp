@@ -307,6 +307,33 @@ std::string keepReport(Player& player, std::string text) {
     return key;
 }
 
+void BattleRecord::seedVeteran(Player&) {
+    attacksWon = 34;
+    attacksLost = 9;
+    defencesWon = 21;
+    defencesLost = 6;
+    shipsLost = 1'240;
+    shipsDestroyed = 3'875;
+    fleetsBeaten = 58;
+    bossesBeaten = 3;
+}
+
+void countBattle(Player& player, Stand stand, BattleOutcome outcome, Long shipsLost, Long shipsDestroyed) {
+    auto& record = player.state<BattleRecord>();
+    if (outcome != BattleOutcome::Undecided) {
+        const bool won = (outcome == BattleOutcome::Won) == (stand == Stand::Attacking);
+        if (stand == Stand::Attacking) ++(won ? record.attacksWon : record.attacksLost);
+        if (stand == Stand::Defending) ++(won ? record.defencesWon : record.defencesLost);
+    }
+    record.shipsLost += std::max<Long>(shipsLost, 0);
+    record.shipsDestroyed += std::max<Long>(shipsDestroyed, 0);
+}
+
+void countCampaignWin(Player& player, bool boss) {
+    auto& record = player.state<BattleRecord>();
+    ++(boss ? record.bossesBeaten : record.fleetsBeaten);
+}
+
 Goods allDrops(Player& player, int dropId) {
     Goods drops;
     const auto& sheet = player.sheets.drop_Drop;
@@ -334,6 +361,7 @@ Goods rollDrops(Player& player, int dropId) {
 
 void addBattle(Features& features) {
     features.keep<ReportsState>();
+    features.keep<BattleRecord>();
     features.onWeb("/report/campaign/", servedReport);
 }
 

@@ -86,6 +86,31 @@ void keepSurvivors(Player& player, WireArmy& army, const Side& side);
 /// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
 [[nodiscard]] std::string attackersMail(BattleOutcome outcome, std::string_view key);
 
+/// The commander's battle counts, as the card shows them.
+struct BattleRecord {
+    static constexpr auto kKey = "battleRecord";
+    int attacksWon{};
+    int attacksLost{};
+    int defencesWon{};
+    int defencesLost{};
+    Long shipsLost{};
+    Long shipsDestroyed{};
+    int fleetsBeaten{};
+    int bossesBeaten{};
+    WIRE_FIELDS(attacksWon, attacksLost, defencesWon, defencesLost, shipsLost, shipsDestroyed, fleetsBeaten,
+                bossesBeaten)
+    void seedVeteran(Player&);
+};
+
+enum class Stand { Attacking, Defending };
+
+/// Counts a battle of the world on the player's card: won or lost as the player stood (an undecided one is
+/// neither), and the ships that each side lost. The outcome is the attacker's.
+void countBattle(Player& player, Stand stand, BattleOutcome outcome, Long shipsLost, Long shipsDestroyed);
+
+/// Counts a won stage of the campaign: its enemy fleet, or the boss of its chapter's last stage.
+void countCampaignWin(Player& player, bool boss);
+
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);
 
