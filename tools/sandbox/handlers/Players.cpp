@@ -18,8 +18,6 @@ namespace {
 constexpr const Neighbour& kNewcomer = kNeighbours[10];
 /// Has fought so much that the counts stand at the ends of their fields.
 constexpr const Neighbour& kVeteranOfWars = kNeighbours[4];
-/// A VIP level beyond any that has a picture.
-constexpr int kUnknownVip = 12;
 
 /// The card's counts are ints: a larger one stands at the end of the field.
 int countOf(Long count) {
@@ -58,11 +56,10 @@ GetOneRoleInfoBackMessage neighbourCard(const Neighbour& neighbour) {
     const int seed = static_cast<int>(neighbour.roleId % 100);
     GetOneRoleInfoBackMessage card{.roleId = neighbour.roleId,
                                    .img = std::string{neighbour.img},
-                                   .vipLevel = seed % 6,
+                                   .vipLevel = neighbour.vipLevel,
                                    .leagueShort = alliance ? std::string{alliance->tag} : "",
                                    .roleName = std::string{neighbour.name}};
     if (neighbour.roleId == kVeteranOfWars.roleId) {
-        card.vipLevel = kUnknownVip;
         card.attackWinCount = INT_MAX;
         card.defenseWinCount = INT_MAX;
         card.attackFailCount = INT_MAX;
