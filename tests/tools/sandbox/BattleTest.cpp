@@ -408,7 +408,7 @@ TEST_F(SandboxBattle, AGatheringFleetBringsItsHoldsHomeWithAReport) {
     EXPECT_EQ(mail.title, fmt::format("{},{}", holds, star->resType));
     const auto context = nlohmann::json::parse(mail.context);
     EXPECT_EQ(context["resources"], fmt::format("{},0,{}", star->resType + kMailResourceOffset, holds));
-    EXPECT_EQ(context["title"], "X:50 Y:15");
+    EXPECT_EQ(context["title"], fmt::format("X:50 Y:15,{},{}", holds, holds));
 }
 
 TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
@@ -425,7 +425,11 @@ TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
     const Long brought = player.state<Wallet>().*member - before;
     EXPECT_GT(brought, holdsOf(player, fleet().id) / 3);
     EXPECT_LT(brought, holdsOf(player, fleet().id) * 2 / 3);
-    EXPECT_EQ(player.state<MailState>().mails.front().mailBeanId, toInt(MailTemplate::StarResources));
+    // The report fills its text with what the holds brought and what they take.
+    const WireMail& mail = player.state<MailState>().mails.front();
+    EXPECT_EQ(mail.mailBeanId, toInt(MailTemplate::StarResources));
+    EXPECT_EQ(nlohmann::json::parse(mail.context).value("title", ""),
+              fmt::format("X:50 Y:15,{},{}", brought, holdsOf(player, fleet().id)));
 }
 
 /// An attack on another player's star says one outcome in its mail, its report and its losses, and brings
