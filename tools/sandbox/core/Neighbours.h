@@ -49,7 +49,7 @@ struct Neighbour {
     Long allianceId;
     int galaxyId;
     int posZ;
-    /// The same in chat, on the card and on the map; Sable Kesh's is beyond any that has a picture.
+    /// The same in chat, on the card and on the map; Sable Kesh stands at the top.
     int vipLevel;
 
     /// Null for one who is in none.
@@ -61,7 +61,7 @@ inline constexpr std::array kNeighbours{
     Neighbour{902, "Teodor Quill", "1", 11, 38'250, 801, kHomeGalaxy, 12, 6},
     Neighbour{903, "Mirren Oke", "2", 9, 21'900, 801, kHomeGalaxy + 1, 5, 0},
     Neighbour{904, "Bastian Rook", "1", 7, 12'300, 801, kHomeGalaxy - 100, 9, 1},
-    Neighbour{905, "Sable Kesh", "2", 17, 96'800, 802, kHomeGalaxy + 2, 6, 12},
+    Neighbour{905, "Sable Kesh", "2", 17, 96'800, 802, kHomeGalaxy + 2, 6, 10},
     Neighbour{906, "Corvin Hale", "1", 13, 52'700, 802, kHomeGalaxy, 16, 3},
     Neighbour{907, "Nyx Adair", "2", 10, 27'150, 802, kHomeGalaxy + 100, 11, 4},
     Neighbour{908, "Osric Penn", "1", 12, 40'600, 803, kHomeGalaxy - 1, 8, 5},
