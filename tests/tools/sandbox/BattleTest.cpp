@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <map>
+#include <ranges>
+#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -8,8 +11,11 @@
 #include "platform/core/Log.h"
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Build.h"
+#include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/network/client2server/Campaign.h"
 #include "script/network/client2server/Queue.h"
+#include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
 #include "tests/support/SandboxClient.h"
@@ -125,6 +131,93 @@ protected:
     Player& player = client.enterGame();
 };
 
+/// Each side's volleys of every round of a report: the damage by weapon code, and the ships lost by stack.
+struct RoundSide {
+    std::map<int, Long> damage;
+    std::map<std::string, Long> lost;
+};
+
+std::vector<std::pair<RoundSide, RoundSide>> readRounds(const std::string& report) {
+    const auto read = [](const std::string& attacks, const std::string& losses) {
+        RoundSide side;
+        for (const std::string& entry : StringUtil::split(attacks, ','))
+            side.damage[std::stoi(entry)] += std::stoll(entry.substr(entry.find(']') + 1));
+        for (const std::string& entry : StringUtil::split(losses, ',')) {
+            const auto pair = StringUtil::split(entry, '=');
+            side.lost[pair.at(0)] += std::stoll(pair.at(1));
+        }
+        return side;
+    };
+    std::vector<std::pair<RoundSide, RoundSide>> rounds;
+    const auto fields = StringUtil::split(report, '|');
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        auto round = StringUtil::split(fields[i], ';');
+        round.resize(6);
+        // A side's losses are what the other side's volleys took.
+        rounds.emplace_back(read(round[0], round[1]), read(round[3], round[4]));
+    }
+    return rounds;
+}
+
+/// What a side fires in a round, by weapon code, from the ships that each stack has at its start.
+std::map<int, Long> firedBy(const Side& side, const WeaponCodes& codes) {
+    std::map<int, Long> fired;
+    for (const auto& stack : side.stacks)
+        for (std::size_t kind = 0; kind < kWeaponKinds; ++kind)
+            if (stack.num > 0 && stack.armament[kind] > 0)
+                fired[codes[kind]] +=
+                    static_cast<Long>(stack.armament[kind] * static_cast<double>(stack.num));
+    return fired;
+}
+
+TEST_F(SandboxBattle, EachSideFiresOnlyTheWeaponsOfItsShipsWithTheShipsItHasLeft) {
+    // Presets: Dart I carries lasers, Warden I autocannons, Harpoon missiles, Aviary I fighters and bombers.
+    constexpr Long kDart = 40101, kWarden = 40201, kHarpoon = 40211, kAviary = 40401;
+    struct Case {
+        std::vector<std::pair<Long, Long>> fleet, enemy;
+        WeaponCodes codes;
+        std::set<int> fleetFires, enemyFires;
+    };
+    const std::vector<Case> cases{
+        {{{kDart, 30}}, {{kWarden, 12}}, kMailWeapons, {1}, {5}},
+        {{{kDart, 30}}, {{kWarden, 12}}, kReplayWeapons, {6}, {8}},
+        {{{kHarpoon, 8}, {kAviary, 3}}, {{kDart, 40}, {kDart + 2, 5}}, kMailWeapons, {2, 3, 4}, {1}},
+    };
+    for (const auto outcome : {BattleOutcome::Won, BattleOutcome::Lost, BattleOutcome::Undecided}) {
+        for (const Case& each : cases) {
+            Side fleet = designsSide(player, 0, each.fleet);
+            Side enemy = designsSide(player, 0, each.enemy);
+            Side fleetLeft = fleet;
+            Side enemyLeft = enemy;
+            const auto rounds =
+                readRounds(fightRounds(fleet, {"Vega"}, enemy, {"Raiders"}, outcome, {}, each.codes));
+            ASSERT_EQ(rounds.size(), 3U);
+            for (std::size_t round = 0; round < rounds.size(); ++round) {
+                const auto& [ours, theirs] = rounds[round];
+                SCOPED_TRACE(fmt::format("outcome {} round {}", static_cast<int>(outcome), round + 1));
+                const auto expectedOurs = firedBy(fleetLeft, each.codes);
+                const auto expectedTheirs = firedBy(enemyLeft, each.codes);
+                EXPECT_EQ(ours.damage, expectedOurs);
+                EXPECT_EQ(theirs.damage, expectedTheirs);
+                if (round == 0) {
+                    EXPECT_EQ(std::set<int>(std::views::keys(expectedOurs).begin(),
+                                            std::views::keys(expectedOurs).end()),
+                              each.fleetFires);
+                    EXPECT_EQ(std::set<int>(std::views::keys(expectedTheirs).begin(),
+                                            std::views::keys(expectedTheirs).end()),
+                              each.enemyFires);
+                }
+                for (auto& stack : fleetLeft.stacks)
+                    stack.num -= ours.lost.contains(stack.name) ? ours.lost.at(stack.name) : 0;
+                for (auto& stack : enemyLeft.stacks)
+                    stack.num -= theirs.lost.contains(stack.name) ? theirs.lost.at(stack.name) : 0;
+            }
+            EXPECT_EQ(fleetLeft.ships(), fleet.ships());
+            EXPECT_EQ(enemyLeft.ships(), enemy.ships());
+        }
+    }
+}
+
 TEST_F(SandboxBattle, ARaidFightsTheGroupTakesLossesAndBringsItsLootHomeWithAReport) {
     const Long before = ships();
     const MarchDetails home = raid(kHomeGalaxy, 2);
@@ -163,6 +256,48 @@ TEST_F(SandboxBattle, ARaidFightsTheGroupTakesLossesAndBringsItsLootHomeWithARep
     for (const auto& item : cargo.items)
         brought += item.num;
     EXPECT_EQ(held(), beforeLanding + brought);
+}
+
+TEST_F(SandboxBattle, TheCommandersCardCountsEachBattleAsItIsFought) {
+    const auto card = [&] {
+        client.send(CG_GET_ONE_ROLEINFO, {player.identity.roleId});
+        return client.last(GC_GET_ONE_ROLEINFO);
+    };
+    const GetOneRoleInfoBackMessage start = card();
+    EXPECT_EQ(start.attackWinCount, 34);
+
+    const Long fleetBefore = ships();
+    // The group that the raid meets: the first still standing at the star.
+    const Long raidersBefore = [&] {
+        const auto star = findStar(player, starIdAt(kHomeGalaxy, 2));
+        const auto param = nlohmann::json::parse(star->param);
+        const auto groups = StringUtil::split(param.value("monsterBeanId", ""), ';');
+        const auto states = StringUtil::split(param.value("monsterState", ""), ';');
+        const auto open = std::ranges::find(states, "1") - states.begin();
+        return groupSide(player, std::stoi(groups.at(static_cast<std::size_t>(open)))).ships();
+    }();
+    raid(kHomeGalaxy, 2);
+    GetOneRoleInfoBackMessage now = card();
+    EXPECT_EQ(now.attackWinCount, start.attackWinCount + 1);
+    EXPECT_EQ(now.attackFailCount, start.attackFailCount);
+    EXPECT_EQ(now.deadSoldierCount, start.deadSoldierCount + (fleetBefore - ships()));
+    EXPECT_EQ(now.killSoldierCount, start.killSoldierCount + raidersBefore);
+
+    // A campaign stage counts its fleet, and a chapter's last stage its boss.
+    client.send(CG_ATTACKPOINT, {100101, 0, fleet().id});
+    ASSERT_EQ(client.last(GC_ATTACKPOINT).battulStatus, 1);
+    client.send(CG_ATTACKPOINT, {100112, 0, fleet().id});
+    ASSERT_EQ(client.last(GC_ATTACKPOINT).battulStatus, 1);
+    EXPECT_EQ(card().killArmyCount, start.killArmyCount + 1);
+    EXPECT_EQ(card().killBossCount, start.killBossCount + 1);
+
+    // A raid that lands is a defence, won or lost.
+    sandbox.setRaidMinutes(20);
+    for (int minute = 0; minute < 40; ++minute)
+        pass(kMinute);
+    now = card();
+    EXPECT_EQ(now.defenseWinCount + now.defenseFailCount, start.defenseWinCount + start.defenseFailCount + 1);
+    EXPECT_EQ(now.attackWinCount, start.attackWinCount + 1);
 }
 
 TEST_F(SandboxBattle, AFleetOfNoShipsLosesAndABossKeepsWhatItHasLeft) {
@@ -273,7 +408,7 @@ TEST_F(SandboxBattle, AGatheringFleetBringsItsHoldsHomeWithAReport) {
     EXPECT_EQ(mail.title, fmt::format("{},{}", holds, star->resType));
     const auto context = nlohmann::json::parse(mail.context);
     EXPECT_EQ(context["resources"], fmt::format("{},0,{}", star->resType + kMailResourceOffset, holds));
-    EXPECT_EQ(context["title"], "X:50 Y:15");
+    EXPECT_EQ(context["title"], fmt::format("X:50 Y:15,{},{}", holds, holds));
 }
 
 TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
@@ -290,7 +425,11 @@ TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
     const Long brought = player.state<Wallet>().*member - before;
     EXPECT_GT(brought, holdsOf(player, fleet().id) / 3);
     EXPECT_LT(brought, holdsOf(player, fleet().id) * 2 / 3);
-    EXPECT_EQ(player.state<MailState>().mails.front().mailBeanId, toInt(MailTemplate::StarResources));
+    // The report fills its text with what the holds brought and what they take.
+    const WireMail& mail = player.state<MailState>().mails.front();
+    EXPECT_EQ(mail.mailBeanId, toInt(MailTemplate::StarResources));
+    EXPECT_EQ(nlohmann::json::parse(mail.context).value("title", ""),
+              fmt::format("X:50 Y:15,{},{}", brought, holdsOf(player, fleet().id)));
 }
 
 /// An attack on another player's star says one outcome in its mail, its report and its losses, and brings

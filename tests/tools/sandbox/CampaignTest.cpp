@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/network/server2client/Role.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/Battle.h"
 #include "tools/sandbox/handlers/Role.h"
 
 namespace qf::sandbox {
@@ -64,8 +68,16 @@ TEST_F(SandboxCampaign, AWinTakesEnergyStarsTheStageOpensTheNextAndKeepsItsRepor
 
     const auto report = sandbox.get("/report/" + answer.generateReport);
     ASSERT_TRUE(report.has_value());
-    for (const char* weapon : {"1=[", "3=[", "4=[", "6=[", "8=["})
-        EXPECT_NE(report->find(weapon), std::string::npos) << weapon;
+    // Every volley is one that the replay can play.
+    const auto fields = StringUtil::split(*report, '|');
+    ASSERT_GT(fields.size(), 2U);
+    for (std::size_t round = 2; round < fields.size(); ++round) {
+        const auto sides = StringUtil::split(fields[round], ';');
+        for (const std::size_t attacks : {0U, 3U}) {
+            for (const std::string& entry : StringUtil::split(sides.at(attacks), ','))
+                EXPECT_NE(std::ranges::find(kReplayWeapons, std::stoi(entry)), kReplayWeapons.end()) << entry;
+        }
+    }
     EXPECT_FALSE(sandbox.get("/report/campaign/404").has_value());
     EXPECT_TRUE(sandbox.get("/report/battle/7001").has_value());
 }

@@ -1,9 +1,12 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/network/client2server/Chat.h"
 #include "script/network/client2server/LeagueWar.h"
+#include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
 #include "tests/support/SandboxClient.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -38,6 +41,29 @@ TEST_F(SandboxWorldTest, StarsOfEveryKindKeepToTheRulesAndToTheirPlaces) {
     EXPECT_EQ(kinds, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12}));
     EXPECT_EQ(resources, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(starsOf(player, MAX_X * MAX_Y + 1).empty());
+}
+
+TEST_F(SandboxWorldTest, ACommandersVipLevelIsTheSameInChatOnTheCardAndOnTheMap) {
+    const auto cardsVip = [&](Long roleId) {
+        client.send(CG_GET_ONE_ROLEINFO, {roleId});
+        return client.last(GC_GET_ONE_ROLEINFO).vipLevel;
+    };
+    std::set<Long> seen;
+    client.send(CG_GETCHATLIST, {1});
+    for (const WireChatLine& line : client.last(GC_GETCHATLIST).chatList) {
+        EXPECT_EQ(line.chatVipLv, cardsVip(line.chatRoleId)) << line.chatRoleName;
+        seen.insert(line.chatRoleId);
+    }
+    for (const WireStar& star : starsOf(player, kHomeGalaxy)) {
+        const auto owner = nlohmann::json::parse(star.param, nullptr, false);
+        if (!owner.is_object() || !owner.contains("vipLevel")) continue;
+        const Long roleId = owner.value("roleId", Long{0});
+        if (!findBy(kNeighbours, &Neighbour::roleId, roleId)) continue;
+        EXPECT_EQ(owner.value("vipLevel", -1), cardsVip(roleId)) << star.param;
+        seen.insert(roleId);
+    }
+    EXPECT_TRUE(seen.contains(901));
+    EXPECT_EQ(cardsVip(901), 5);
 }
 
 TEST_F(SandboxWorldTest, EveryMarkNamesAStarInTheSameState) {

@@ -49,23 +49,25 @@ struct Neighbour {
     Long allianceId;
     int galaxyId;
     int posZ;
+    /// The same in chat, on the card and on the map; Sable Kesh stands at the top.
+    int vipLevel;
 
     /// Null for one who is in none.
     [[nodiscard]] const Alliance* alliance() const { return findBy(kAlliances, &Alliance::id, allianceId); }
 };
 
 inline constexpr std::array kNeighbours{
-    Neighbour{901, "Ilsa Varrow", "2", 14, 61'400, 801, kHomeGalaxy, 4},
-    Neighbour{902, "Teodor Quill", "1", 11, 38'250, 801, kHomeGalaxy, 12},
-    Neighbour{903, "Mirren Oke", "2", 9, 21'900, 801, kHomeGalaxy + 1, 5},
-    Neighbour{904, "Bastian Rook", "1", 7, 12'300, 801, kHomeGalaxy - 100, 9},
-    Neighbour{905, "Sable Kesh", "2", 17, 96'800, 802, kHomeGalaxy + 2, 6},
-    Neighbour{906, "Corvin Hale", "1", 13, 52'700, 802, kHomeGalaxy, 16},
-    Neighbour{907, "Nyx Adair", "2", 10, 27'150, 802, kHomeGalaxy + 100, 11},
-    Neighbour{908, "Osric Penn", "1", 12, 40'600, 803, kHomeGalaxy - 1, 8},
-    Neighbour{909, "Juno Tarsk", "2", 6, 8'450, 803, kHomeGalaxy - 1, 14},
-    Neighbour{910, "Wren Calloway", "2", 5, 5'200, 0, kHomeGalaxy, 10},
-    Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13},
+    Neighbour{901, "Ilsa Varrow", "2", 14, 61'400, 801, kHomeGalaxy, 4, 5},
+    Neighbour{902, "Teodor Quill", "1", 11, 38'250, 801, kHomeGalaxy, 12, 6},
+    Neighbour{903, "Mirren Oke", "2", 9, 21'900, 801, kHomeGalaxy + 1, 5, 0},
+    Neighbour{904, "Bastian Rook", "1", 7, 12'300, 801, kHomeGalaxy - 100, 9, 1},
+    Neighbour{905, "Sable Kesh", "2", 17, 96'800, 802, kHomeGalaxy + 2, 6, 10},
+    Neighbour{906, "Corvin Hale", "1", 13, 52'700, 802, kHomeGalaxy, 16, 3},
+    Neighbour{907, "Nyx Adair", "2", 10, 27'150, 802, kHomeGalaxy + 100, 11, 4},
+    Neighbour{908, "Osric Penn", "1", 12, 40'600, 803, kHomeGalaxy - 1, 8, 5},
+    Neighbour{909, "Juno Tarsk", "2", 6, 8'450, 803, kHomeGalaxy - 1, 14, 6},
+    Neighbour{910, "Wren Calloway", "2", 5, 5'200, 0, kHomeGalaxy, 10, 0},
+    Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13, 1},
 };
 
 /// The one who scouts and raids the veteran.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,13 @@ constexpr int kRewardOfResource = 3;
 /// The kind of a report's reward row that holds an item.
 constexpr int kItemReward = 13;
 
+/// The branches of the weapon parts, and the last class of hull that counts as light.
+constexpr int kBeams = 1;
+constexpr int kKinetic = 2;
+constexpr int kMissiles = 3;
+constexpr int kWings = 4;
+constexpr int kLastLightHull = 2;
+
 /// A battle's report, served below the server list's report address.
 struct KeptReport {
     std::string key;
@@ -57,18 +65,29 @@ struct ReportsState {
     return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? kFlagshipHp : 0, stacks);
 }
 
-/// One side's volleys of a round: every stack and the flagship fire, each with the next weapon in turn.
-[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round, std::span<const int> weapons) {
-    std::vector<Long> shooters;
-    if (from.hero != 0) shooters.push_back(from.hero);
-    for (const auto& stack : from.stacks)
-        shooters.push_back(stack.templateId);
+/// One side's volleys of a round: an entry for each kind of weapon that its stacks carry, fired by every
+/// stack that still has ships, each at a stack of the other side in turn, with all that those ships deal.
+[[nodiscard]] std::string volleys(const Side& from, const Side& at, int round, const WeaponCodes& weapons) {
+    std::vector<Long> targets;
+    for (const auto& stack : at.stacks)
+        if (stack.num > 0) targets.push_back(stack.templateId);
+    if (targets.empty()) return {};
     std::string text;
-    for (std::size_t i = 0; i < shooters.size() && !at.stacks.empty(); ++i) {
-        const auto& target = at.stacks[(i + static_cast<std::size_t>(round)) % at.stacks.size()];
-        const int weapon = weapons[(i + static_cast<std::size_t>(round)) % weapons.size()];
-        if (!text.empty()) text += ',';
-        text += fmt::format("{}=[{}:{}]{}", weapon, shooters[i], target.templateId, 200 + 40 * (round + 1));
+    for (std::size_t kind = 0; kind < kWeaponKinds; ++kind) {
+        std::string shooters;
+        std::string aims;
+        double damage = 0;
+        std::size_t fired = 0;
+        for (const auto& stack : from.stacks) {
+            if (stack.num <= 0 || stack.armament[kind] <= 0) continue;
+            const Long aim = targets[(static_cast<std::size_t>(round) + kind + fired++) % targets.size()];
+            shooters += fmt::format("{}{}", shooters.empty() ? "" : "#", stack.templateId);
+            aims += fmt::format("{}{}", aims.empty() ? "" : "#", aim);
+            damage += stack.armament[kind] * static_cast<double>(stack.num);
+        }
+        if (shooters.empty()) continue;
+        text += fmt::format("{}{}=[{}:{}]{}", text.empty() ? "" : ",", weapons[kind], shooters, aims,
+                            static_cast<Long>(damage));
     }
     return text;
 }
@@ -109,6 +128,31 @@ WebAnswer servedReport(Realm& realm, const WebRequest& request) {
 }
 
 }  // namespace
+
+Armament armamentOf(const Cfg2Profile& sheets, std::string_view parts) {
+    const auto& sheet = sheets.ship_Parts_Ship_Parts;
+    Armament armament{};
+    for (const auto [id, count] : parseParts(parts)) {
+        if (sheet.getShipPartsType<int>(id) != kWeapon || count <= 0) continue;
+        const auto weapon = [&]() -> std::optional<Weapon> {
+            switch (sheet.getPartsBranch<int>(id)) {
+                case kBeams: return Weapon::Beam;
+                case kKinetic: return Weapon::Kinetic;
+                case kMissiles: return Weapon::Missile;
+                // Wings that hunt the light hulls are fighters; those sent at the heavy ones, bombers.
+                case kWings:
+                    return sheet.getTarget<int>(id) <= kLastLightHull ? Weapon::Fighters : Weapon::Bombers;
+                default: return std::nullopt;
+            }
+        }();
+        if (!weapon) continue;
+        const double each = *weapon == Weapon::Fighters || *weapon == Weapon::Bombers
+                                ? sheet.getAirAction<double>(id)
+                                : sheet.getDamage<double>(id);
+        armament[static_cast<std::size_t>(*weapon)] += each * count;
+    }
+    return armament;
+}
 
 BattleOutcome battleOutcome(double attacker, double defender, double roll) {
     if (attacker <= 0) return BattleOutcome::Lost;
@@ -155,7 +199,8 @@ Side fleetSide(Player& player, const WireArmy& army) {
                                            : design->templateName,
                                .templateId = design->id,
                                .num = entry.num,
-                               .power = partsTotal(player.sheets, design->parts, "Combat_Power")});
+                               .power = partsTotal(player.sheets, design->parts, "Combat_Power"),
+                               .armament = armamentOf(player.sheets, design->parts)});
     }
     return side;
 }
@@ -174,7 +219,8 @@ Side groupSide(Player& player, int groupId) {
         side.stacks.push_back({.name = name.empty() ? fmt::format("Raider {}", slot) : name,
                                .templateId = design,
                                .num = count,
-                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
+                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power"),
+                               .armament = armamentOf(player.sheets, designs.getParts(design))});
     }
     return side;
 }
@@ -194,13 +240,14 @@ Side designsSide(Player& player, Long heroTemplate, std::span<const std::pair<Lo
         side.stacks.push_back({.name = name.empty() ? fmt::format("Wing {}", side.stacks.size() + 1) : name,
                                .templateId = design,
                                .num = count,
-                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power")});
+                               .power = partsTotal(player.sheets, designs.getParts(design), "Combat_Power"),
+                               .armament = armamentOf(player.sheets, designs.getParts(design))});
     }
     return side;
 }
 
 std::string fightRounds(Side& attacker, const SideName& from, Side& defender, const SideName& at,
-                        BattleOutcome outcome, const Goods& loot, std::span<const int> weapons) {
+                        BattleOutcome outcome, const Goods& loot, const WeaponCodes& weapons) {
     const Fate attackerFate = outcome == BattleOutcome::Won    ? Fate::Holds
                               : outcome == BattleOutcome::Lost ? Fate::Beaten
                                                                : Fate::Undecided;
@@ -212,10 +259,12 @@ std::string fightRounds(Side& attacker, const SideName& from, Side& defender, co
                     from.galaxyY, from.posZ, armyText(defender), at.name, at.galaxyX, at.galaxyY, at.posZ);
     text += rewardRows(loot);
     for (int round = 0; round < kRounds; ++round) {
+        // Both sides fire at once, with what each had when the round began.
         const std::string attacks = volleys(attacker, defender, round, weapons);
         const std::string defences = volleys(defender, attacker, round, weapons);
-        text += fmt::format("|{};{};;{};{};", attacks, losses(attacker, attackerFate, round), defences,
-                            losses(defender, defenderFate, round));
+        const std::string attackerLost = losses(attacker, attackerFate, round);
+        const std::string defenderLost = losses(defender, defenderFate, round);
+        text += fmt::format("|{};{};;{};{};", attacks, attackerLost, defences, defenderLost);
     }
     return text;
 }
@@ -258,6 +307,33 @@ std::string keepReport(Player& player, std::string text) {
     return key;
 }
 
+void BattleRecord::seedVeteran(Player&) {
+    attacksWon = 34;
+    attacksLost = 9;
+    defencesWon = 21;
+    defencesLost = 6;
+    shipsLost = 1'240;
+    shipsDestroyed = 3'875;
+    fleetsBeaten = 58;
+    bossesBeaten = 3;
+}
+
+void countBattle(Player& player, Stand stand, BattleOutcome outcome, Long shipsLost, Long shipsDestroyed) {
+    auto& record = player.state<BattleRecord>();
+    if (outcome != BattleOutcome::Undecided) {
+        const bool won = (outcome == BattleOutcome::Won) == (stand == Stand::Attacking);
+        if (stand == Stand::Attacking) ++(won ? record.attacksWon : record.attacksLost);
+        if (stand == Stand::Defending) ++(won ? record.defencesWon : record.defencesLost);
+    }
+    record.shipsLost += std::max<Long>(shipsLost, 0);
+    record.shipsDestroyed += std::max<Long>(shipsDestroyed, 0);
+}
+
+void countCampaignWin(Player& player, bool boss) {
+    auto& record = player.state<BattleRecord>();
+    ++(boss ? record.bossesBeaten : record.fleetsBeaten);
+}
+
 Goods allDrops(Player& player, int dropId) {
     Goods drops;
     const auto& sheet = player.sheets.drop_Drop;
@@ -285,6 +361,7 @@ Goods rollDrops(Player& player, int dropId) {
 
 void addBattle(Features& features) {
     features.keep<ReportsState>();
+    features.keep<BattleRecord>();
     features.onWeb("/report/campaign/", servedReport);
 }
 

@@ -20,6 +20,15 @@ enum class BattleOutcome { Won = 1, Lost = 2, Undecided = 3 };
 /// limit undecided. A side of no strength never wins.
 [[nodiscard]] BattleOutcome battleOutcome(double attacker, double defender, double roll);
 
+/// What a ship's parts fire: beams, kinetic rounds, missiles, and the wings of fighters or of bombers.
+enum class Weapon { Beam, Kinetic, Missile, Fighters, Bombers };
+inline constexpr std::size_t kWeaponKinds = 5;
+/// The damage that one ship deals in a round with each kind of weapon.
+using Armament = std::array<double, kWeaponKinds>;
+
+/// The armament of a ship of a design: each weapon part's damage, or its wing's air attack, by its count.
+[[nodiscard]] Armament armamentOf(const Cfg2Profile& sheets, std::string_view parts);
+
 /// One side of a battle: a flagship, if any, and its stacks.
 struct Side {
     struct Stack {
@@ -27,6 +36,7 @@ struct Side {
         Long templateId{};
         Long num{};
         double power{};
+        Armament armament{};
     };
     Long hero{};
     double power{};
@@ -52,17 +62,18 @@ struct SideName {
     int posZ{};
 };
 
-/// The weapons that a report's rounds cycle through: all that the replay shows (missiles, fighters, bombers,
-/// lasers and shells), or the four that a mail's rounds name.
-inline constexpr std::array kReplayWeapons{1, 3, 4, 6, 8};
-inline constexpr std::array kMailWeapons{1, 2, 3, 4};
+/// The numbers by which a report names each kind of weapon: the replay's, and those of a mail's rounds.
+using WeaponCodes = std::array<int, kWeaponKinds>;
+inline constexpr WeaponCodes kReplayWeapons{6, 8, 1, 3, 4};
+inline constexpr WeaponCodes kMailWeapons{1, 5, 2, 3, 4};
 
 /// Writes the report of three rounds and takes each side's losses from its stacks: a beaten side loses all
-/// by the last round, the other a few ships in the first, and an undecided battle costs both a share. The
+/// by the last round, the other a few ships in the first, and an undecided battle costs both a share. In
+/// each round every stack fires each kind of weapon that it carries, with the ships that it has left. The
 /// loot, if any, is the report's row of rewards, a resource or an item a row.
 [[nodiscard]] std::string fightRounds(Side& attacker, const SideName& from, Side& defender,
                                       const SideName& at, BattleOutcome outcome, const Goods& loot = {},
-                                      std::span<const int> weapons = kReplayWeapons);
+                                      const WeaponCodes& weapons = kReplayWeapons);
 
 /// A report's resources piece: a row for each resource of the goods, "type,0,amount", joined by ";".
 [[nodiscard]] std::string resourceRows(const Goods& goods);
@@ -74,6 +85,31 @@ void keepSurvivors(Player& player, WireArmy& army, const Side& side);
 
 /// The context of the attacker's battle mail: won, lost, or undecided at the round limit.
 [[nodiscard]] std::string attackersMail(BattleOutcome outcome, std::string_view key);
+
+/// The commander's battle counts, as the card shows them.
+struct BattleRecord {
+    static constexpr auto kKey = "battleRecord";
+    int attacksWon{};
+    int attacksLost{};
+    int defencesWon{};
+    int defencesLost{};
+    Long shipsLost{};
+    Long shipsDestroyed{};
+    int fleetsBeaten{};
+    int bossesBeaten{};
+    WIRE_FIELDS(attacksWon, attacksLost, defencesWon, defencesLost, shipsLost, shipsDestroyed, fleetsBeaten,
+                bossesBeaten)
+    void seedVeteran(Player&);
+};
+
+enum class Stand { Attacking, Defending };
+
+/// Counts a battle of the world on the player's card: won or lost as the player stood (an undecided one is
+/// neither), and the ships that each side lost. The outcome is the attacker's.
+void countBattle(Player& player, Stand stand, BattleOutcome outcome, Long shipsLost, Long shipsDestroyed);
+
+/// Counts a won stage of the campaign: its enemy fleet, or the boss of its chapter's last stage.
+void countCampaignWin(Player& player, bool boss);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);

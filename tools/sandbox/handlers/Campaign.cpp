@@ -163,16 +163,17 @@ GetPointStatusBackMessage pointStatus(Player& player, const GetPointStatusMessag
 void recordWin(Player& player, CampaignState& state, int pointId, int difficulty) {
     countDeed(player, MissionGoal::CampaignWins);
     countDeed(player, MissionGoal::CampaignWinsToday);
+    const int chapter = pointId / 100;
+    // A chapter's last stage is its boss.
+    const bool last = pointId % 100 >= player.sheets.stage_main_stage.getSubStageNum<int>(chapter);
+    countCampaignWin(player, last);
     StageProgress* stage = state.find(pointId);
     const bool first = stage->flags.find(kPassed) == std::string::npos;
     stage->flags[static_cast<std::size_t>(difficulty)] = kPassed;
     if (difficulty + 1 < kDifficulties && stage->flags[static_cast<std::size_t>(difficulty + 1)] == kLocked)
         stage->flags[static_cast<std::size_t>(difficulty + 1)] = kOpen;
     if (!first) return;
-    const int chapter = pointId / 100;
-    int next = pointId + 1;
-    if (pointId % 100 >= player.sheets.stage_main_stage.getSubStageNum<int>(chapter))
-        next = (chapter + 1) * 100 + 1;
+    const int next = last ? (chapter + 1) * 100 + 1 : pointId + 1;
     if (player.sheets.stage_stage_detail.hasRow(next) && !state.find(next))
         state.stages.push_back({next, "100"});
 }

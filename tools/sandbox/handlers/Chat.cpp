@@ -40,7 +40,7 @@ constexpr std::array kReplies{"Got it, thanks!", "Sure, on my way.", "Let us tal
 WireChatLine lineOf(const Neighbour& speaker, Long time, std::string content) {
     const Alliance* alliance = speaker.alliance();
     return {.chatRoleId = speaker.roleId,
-            .chatVipLv = static_cast<int>(speaker.roleId % 7),
+            .chatVipLv = speaker.vipLevel,
             .chatRoleName = std::string{speaker.name},
             .chatLeagueShort = alliance ? std::string{alliance->tag} : "",
             .isSelf = kFromOther,

@@ -124,11 +124,14 @@ bool arriveAtPoint(Player& player, MarchDetails& march) {
             : Goods{};
     const auto& home = player.state<CityState>();
     const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);
+    const Long ours = fleet.ships();
+    const Long theirs = guard.ships();
     const std::string text =
         fightRounds(fleet, {player.identity.roleName, homeXY.x, homeXY.y, home.posZ}, guard,
                     {std::string{player.sheets.monster_Monster_Group.getMonsterName(point->monsterId)},
                      march.posX, march.posY, march.posZ},
                     outcome, loot, kMailWeapons);
+    countBattle(player, Stand::Attacking, outcome, ours - fleet.ships(), theirs - guard.ships());
     keepSurvivors(player, *army, fleet);
     const WireExplorePoint site = *point;
     if (site.infoType == kExplorationPoint) {

@@ -49,9 +49,11 @@ void loadGathered(Player& player, MarchDetails& march, double shareDone) {
 void reportGathered(Player& player, const MarchDetails& march) {
     if (march.gathered < 1 || march.gathered > static_cast<int>(kResources.size())) return;
     const Long amount = march.cargo.*kResources[static_cast<std::size_t>(march.gathered - 1)];
+    // The report's text is filled with the place, what the holds bring and what they take.
     const nlohmann::json context{
         {"resources", fmt::format("{},0,{}", march.gathered + kMailResourceOffset, amount)},
-        {"title", fmt::format("X:{} Y:{}", march.posX, march.posY)}};
+        {"title",
+         fmt::format("X:{} Y:{},{},{}", march.posX, march.posY, amount, holdsOf(player, march.armyId))}};
     deliverReport(player, toInt(MailTemplate::StarResources), fmt::format("{},{}", amount, march.gathered),
                   context.dump());
     countDeed(player, MissionGoal::ResourcesGatheredToday, amount);

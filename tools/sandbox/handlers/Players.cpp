@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "script/mvc/instance/model/profile/GalaxyGrid.h"
@@ -5,6 +6,7 @@
 #include "script/network/server2client/Role.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Battle.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Vip.h"
 
@@ -16,8 +18,11 @@ namespace {
 constexpr const Neighbour& kNewcomer = kNeighbours[10];
 /// Has fought so much that the counts stand at the ends of their fields.
 constexpr const Neighbour& kVeteranOfWars = kNeighbours[4];
-/// A VIP level beyond any that has a picture.
-constexpr int kUnknownVip = 12;
+
+/// The card's counts are ints: a larger one stands at the end of the field.
+int countOf(Long count) {
+    return static_cast<int>(std::min<Long>(count, INT_MAX));
+}
 
 void place(GetOneRoleInfoBackMessage& card, int galaxyId, int posZ) {
     const GalaxyXY xy = galaxyXYOf(galaxyId);
@@ -33,16 +38,15 @@ GetOneRoleInfoBackMessage ownCard(Player& player) {
                                    .vipLevel = activeVipLevel(player),
                                    .leagueShort = league.isMember() ? league.info.leagueShort : "",
                                    .roleName = player.identity.roleName};
-    if (player.identity.start == Start::Veteran) {
-        card.attackWinCount = 34;
-        card.attackFailCount = 9;
-        card.defenseWinCount = 21;
-        card.defenseFailCount = 6;
-        card.deadSoldierCount = 1'240;
-        card.killSoldierCount = 3'875;
-        card.killArmyCount = 58;
-        card.killBossCount = 3;
-    }
+    const auto& record = player.state<BattleRecord>();
+    card.attackWinCount = record.attacksWon;
+    card.attackFailCount = record.attacksLost;
+    card.defenseWinCount = record.defencesWon;
+    card.defenseFailCount = record.defencesLost;
+    card.deadSoldierCount = countOf(record.shipsLost);
+    card.killSoldierCount = countOf(record.shipsDestroyed);
+    card.killArmyCount = record.fleetsBeaten;
+    card.killBossCount = record.bossesBeaten;
     place(card, kHomeGalaxy, kHomeSlot);
     return card;
 }
@@ -52,11 +56,10 @@ GetOneRoleInfoBackMessage neighbourCard(const Neighbour& neighbour) {
     const int seed = static_cast<int>(neighbour.roleId % 100);
     GetOneRoleInfoBackMessage card{.roleId = neighbour.roleId,
                                    .img = std::string{neighbour.img},
-                                   .vipLevel = seed % 6,
+                                   .vipLevel = neighbour.vipLevel,
                                    .leagueShort = alliance ? std::string{alliance->tag} : "",
                                    .roleName = std::string{neighbour.name}};
     if (neighbour.roleId == kVeteranOfWars.roleId) {
-        card.vipLevel = kUnknownVip;
         card.attackWinCount = INT_MAX;
         card.defenseWinCount = INT_MAX;
         card.attackFailCount = INT_MAX;

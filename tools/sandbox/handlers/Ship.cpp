@@ -22,22 +22,7 @@ constexpr int kLastPreset = 49'999;
 enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign };
 
 constexpr int kHull = 1;
-constexpr int kWeapon = 2;
-
-struct Part {
-    int id;
-    int count;
-};
-
-std::vector<Part> parseParts(std::string_view parts) {
-    std::vector<Part> parsed;
-    for (const std::string& entry : StringUtil::split(parts, '|')) {
-        const auto pair = StringUtil::split(entry, '=');
-        if (pair.size() < 2) continue;
-        parsed.push_back({toWholeNumber(pair[0]).value_or(0), toWholeNumber(pair[1]).value_or(0)});
-    }
-    return parsed;
-}
+using Part = ShipPart;
 
 ReTemplateListMessage designList(Player& player, const GetTemplateListMessage& request) {
     const auto& designs = request.shipType > kPlatforms ? player.state<LeagueForces>().designs
@@ -212,6 +197,16 @@ bool isResearched(Player& player, std::string_view parts) {
     return std::ranges::all_of(parseParts(parts), [&](const Part& part) {
         return hasTech(player, player.sheets.ship_Parts_Ship_Parts.getTecNeed<int>(part.id));
     });
+}
+
+std::vector<ShipPart> parseParts(std::string_view parts) {
+    std::vector<ShipPart> parsed;
+    for (const std::string& entry : StringUtil::split(parts, '|')) {
+        const auto pair = StringUtil::split(entry, '=');
+        if (pair.size() < 2) continue;
+        parsed.push_back({toWholeNumber(pair[0]).value_or(0), toWholeNumber(pair[1]).value_or(0)});
+    }
+    return parsed;
 }
 
 double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column) {

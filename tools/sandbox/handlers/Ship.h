@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "script/base/enum/Enum_Ship.h"
 #include "script/network/server2client/Ship.h"
 #include "tools/sandbox/core/Player.h"
@@ -32,6 +35,17 @@ struct ShipsState {
 
 /// Whether the player has the technology for every part of a design.
 [[nodiscard]] bool isResearched(Player& player, std::string_view parts);
+
+/// The kind of a part of Ship_Parts_Ship_Parts that fires.
+inline constexpr int kWeapon = 2;
+
+struct ShipPart {
+    int id;
+    int count;
+};
+
+/// The parts of a design's text, "part=count" joined by "|".
+[[nodiscard]] std::vector<ShipPart> parseParts(std::string_view parts);
 
 /// A column of Ship_Parts_Ship_Parts, such as "Tonnage", summed over the parts of one ship.
 [[nodiscard]] double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column);

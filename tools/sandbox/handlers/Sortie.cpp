@@ -171,11 +171,14 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     const int dropId = player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId);
     const Goods loot = outcome == BattleOutcome::Won ? rollDrops(player, dropId) : Goods{};
     const StarPlace home{galaxyXYOf(player.state<CityState>().galaxyId), player.state<CityState>().posZ};
+    const Long ours = fleet.ships();
+    const Long theirs = raiders.ships();
     const std::string text =
         fightRounds(fleet, {player.identity.roleName, home.galaxy.x, home.galaxy.y, home.z}, raiders,
                     {std::string{player.sheets.monster_Monster_Group.getMonsterName(groupId)}, march.posX,
                      march.posY, march.posZ},
                     outcome, loot, kMailWeapons);
+    countBattle(player, Stand::Attacking, outcome, ours - fleet.ships(), theirs - raiders.ships());
     march.reportKey = keepReport(player, text);
     // A won fight has the raiders' report of a win, any other the one of their holding their ground.
     deliverReport(player,
@@ -237,9 +240,12 @@ BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::
     const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);
     const std::string tag = owner.value("leagueShort", std::string{});
     const std::string name = owner.value("roleName", std::string{});
+    const Long ours = fleet.ships();
+    const Long theirs = defenders.ships();
     const std::string text =
         fightRounds(fleet, {player.identity.roleName, homeXY.x, homeXY.y, home.posZ}, defenders,
                     {name, march.posX, march.posY, march.posZ}, outcome, loot, kMailWeapons);
+    countBattle(player, Stand::Attacking, outcome, ours - fleet.ships(), theirs - defenders.ships());
     march.reportKey = keepReport(player, text);
     deliverReport(
         player, toInt(MailTemplate::Battle),

@@ -11,8 +11,8 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Vip.h"
 
-// The lottery wheel, the lucky cat, the star plunder and the two rankings. Every activity runs from two days
-// ago for a week.
+// The lottery wheel, the lucky cat, the star plunder and the two rankings. The activities run a week at a
+// time, one run after the other, the first from two days before the player came.
 namespace qf::sandbox {
 namespace {
 
@@ -24,8 +24,25 @@ constexpr int kNeighboursListed = 10;
 /// The last two listed stand beyond every bracket of the wheel's ranking.
 constexpr std::array kFarPlaces{51, 64};
 
-Long activityStart(Player& player) {
-    return player.now() - kRunning;
+/// When the first run began, kept so that every run starts and ends at the same times whenever one looks.
+struct ActivityCalendar {
+    static constexpr auto kKey = "activityCalendar";
+    Long firstBegins{};
+    WIRE_FIELDS(firstBegins)
+    void seedNew(Player& player) { firstBegins = player.now() - kRunning; }
+};
+
+/// The run under way: which one it is, counted from 0, and when it began.
+struct Run {
+    Long index{};
+    Long begins{};
+    [[nodiscard]] Long ends() const { return begins + kRunFor; }
+};
+
+Run currentRun(Player& player) {
+    const Long first = player.state<ActivityCalendar>().firstBegins;
+    const Long index = std::max<Long>(player.now() - first, 0) / kRunFor;
+    return {index, first + index * kRunFor};
 }
 
 struct WheelState {
@@ -105,24 +122,29 @@ GetLotteryRankBackMessage lotteryRank(Player& player) {
 struct LuckyCatState {
     static constexpr auto kKey = "luckyCat";
     int curLev{};
-    WIRE_FIELDS(curLev)
+    /// The run whose levels these are; a new run starts from the first level.
+    Long run{};
+    WIRE_FIELDS(curLev, run)
     void seedVeteran(Player&) { curLev = 2; }
 };
 
+LuckyCatState& luckyCat(Player& player) {
+    auto& state = player.state<LuckyCatState>();
+    if (const Long run = currentRun(player).index; state.run != run) state = {.curLev = 0, .run = run};
+    return state;
+}
+
 GetLuckyCatBackMessage luckyCatInfo(Player& player) {
-    return {.curLev = player.state<LuckyCatState>().curLev,
-            .activeBiginTime = activityStart(player),
-            .activeEndTime = activityStart(player) + kRunFor};
+    const Run run = currentRun(player);
+    return {.curLev = luckyCat(player).curLev, .activeBiginTime = run.begins, .activeEndTime = run.ends()};
 }
 
 /// The refusal, or nothing when the level may be invested.
 std::optional<ActivityState> luckyCatRefusal(Player& player, int level) {
     const auto& levels = player.sheets.iOSactivity_Luckycat;
-    const Long now = player.now();
-    if (now < activityStart(player) || now > activityStart(player) + kRunFor)
-        return ActivityState::NotRunning;
-    if (!levels.hasRow(player.state<LuckyCatState>().curLev + 1)) return ActivityState::Ended;
-    if (level != player.state<LuckyCatState>().curLev + 1) return ActivityState::Unknown;
+    const int done = luckyCat(player).curLev;
+    if (!levels.hasRow(done + 1)) return ActivityState::Ended;
+    if (level != done + 1) return ActivityState::Unknown;
     if (levels.getNeedViplv<int>(level) > activeVipLevel(player)) return ActivityState::VipTooLow;
     if (!pay(player, {.gold = levels.getNeedStone<Long>(level)})) return ActivityState::TooPoor;
     return std::nullopt;
@@ -137,14 +159,16 @@ void playLuckyCat(Player& player, const PlayLuckyCatMessage& request) {
     const int back = player.random().between(levels.getStoneDown<int>(request.curLev),
                                              levels.getStoneUp<int>(request.curLev));
     grant(player, {.gold = back});
-    player.state<LuckyCatState>().curLev = request.curLev;
+    luckyCat(player).curLev = request.curLev;
     player.push(GC_PLAY_LUCKY_CAT, {.getStoneNum = back, .curLev = request.curLev});
 }
 
 struct PlunderState {
     static constexpr auto kKey = "plunder";
     std::vector<WireStarPlunder> entries;
-    WIRE_FIELDS(entries)
+    /// The run whose tiers these are; a new run has none reached.
+    Long run{};
+    WIRE_FIELDS(entries, run)
 
     /// Each tier not reached, in no particular order; the veteran has claimed the first and reached the
     /// second.
@@ -161,14 +185,25 @@ struct PlunderState {
     }
 };
 
+PlunderState& plunder(Player& player) {
+    auto& state = player.state<PlunderState>();
+    if (const Long run = currentRun(player).index; state.run != run) {
+        state.run = run;
+        for (WireStarPlunder& entry : state.entries)
+            entry.rewardStatus = 0;
+    }
+    return state;
+}
+
 GetStarPlunderBackMessage plunderInfo(Player& player) {
-    return {.activeBiginTime = activityStart(player),
-            .activeEndTime = activityStart(player) + kRunFor,
-            .starPlunderList = player.state<PlunderState>().entries};
+    const Run run = currentRun(player);
+    return {.activeBiginTime = run.begins,
+            .activeEndTime = run.ends(),
+            .starPlunderList = plunder(player).entries};
 }
 
 void claimPlunder(Player& player, const GetStarPlunderRewardMessage& request) {
-    auto& entries = player.state<PlunderState>().entries;
+    auto& entries = plunder(player).entries;
     const auto entry = std::ranges::find(entries, request.rewardId, &WireStarPlunder::id);
     const auto refuse = [&](ActivityState code) {
         player.push(GC_COMMON_RESULT_MSG,
@@ -195,21 +230,22 @@ int rankOf(Player& player, int veteranRank) {
 }
 
 GetFightPowerCompetitionBackMessage powerRanking(Player& player) {
-    return {.curRank = rankOf(player, 7),
-            .activeBiginTime = activityStart(player),
-            .activeEndTime = activityStart(player) + kRunFor};
+    const Run run = currentRun(player);
+    return {.curRank = rankOf(player, 7), .activeBiginTime = run.begins, .activeEndTime = run.ends()};
 }
 
 GetPointCompetitionBackMessage battleRanking(Player& player) {
+    const Run run = currentRun(player);
     return {.curRank = rankOf(player, 2),
             .curStar = player.identity.start == Start::Veteran ? 1'840 : 0,
-            .activeBiginTime = activityStart(player),
-            .activeEndTime = activityStart(player) + kRunFor};
+            .activeBiginTime = run.begins,
+            .activeEndTime = run.ends()};
 }
 
 }  // namespace
 
 void addTimedActivities(Features& features) {
+    features.keep<ActivityCalendar>();
     features.keep<WheelState>();
     features.keep<LuckyCatState>();
     features.keep<PlunderState>();

@@ -281,9 +281,12 @@ void landRaid(Player& player) {
     const auto& city = player.state<CityState>();
     const GalaxyXY home = galaxyXYOf(city.galaxyId);
     const GalaxyXY from = galaxyXYOf(kRaider.galaxyId);
+    const Long theirs = raiders.ships();
     const std::string text =
         fightRounds(raiders, {std::string{kRaider.name}, from.x, from.y, kRaider.posZ}, guard.side,
                     {player.identity.roleName, home.x, home.y, city.posZ}, outcome, taken, kMailWeapons);
+    countBattle(player, Stand::Defending, outcome, before.ships() - guard.side.ships(),
+                theirs - raiders.ships());
     keepGuardSurvivors(player, guard, before);
     const int held = outcome == BattleOutcome::Lost ? 1 : outcome == BattleOutcome::Won ? 2 : 0;
     deliverReport(

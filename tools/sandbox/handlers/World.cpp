@@ -113,14 +113,13 @@ void addAlliance(Param& owner, Long id, std::string_view name, std::string_view 
 }
 
 Param asOwner(const Neighbour& neighbour, Random& dice) {
-    constexpr int kLevelsPerVip = 3;
     const auto familyName = neighbour.name.substr(neighbour.name.find(' ') + 1);
     Param owner{{"roleId", neighbour.roleId},
                 {"roleName", neighbour.name},
                 {"roleImg", neighbour.img},
                 {"cityName", std::string{familyName} + ' ' + pick(dice, kCityWords)},
                 {"roleMainCityLevel", neighbour.level},
-                {"vipLevel", neighbour.level / kLevelsPerVip},
+                {"vipLevel", neighbour.vipLevel},
                 {"fightPower", neighbour.fightPower}};
     if (const Alliance* alliance = neighbour.alliance()) {
         addAlliance(owner, alliance->id, alliance->name, alliance->tag);

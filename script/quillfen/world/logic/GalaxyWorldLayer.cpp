@@ -229,11 +229,12 @@ void GalaxyWorldLayer::initBattleInfoList() {
     if (!own) return;
     battleInfoList_ = std::move(own->underWay);
 
-    // A galaxy in which a fleet has finished has changed, and a new tile will ask for its stars again.
+    // A galaxy in which a fleet has finished has changed: its tile asks for its stars again.
     for (const auto& [armyId, target] : onBattleGalaxyList_) {
         const auto present = own->engagements.find(armyId);
-        if (present == own->engagements.end() || present->second != target)
-            dropTile(galaxyIdAt(target.galaxy));
+        if (present != own->engagements.end() && present->second == target) continue;
+        if (const auto tile = worlditemList_.find(galaxyIdAt(target.galaxy)); tile != worlditemList_.end())
+            tile->second->forgetStars();
     }
     onBattleGalaxyList_ = std::move(own->engagements);
     refreshGalaxy(true);

@@ -46,7 +46,14 @@ void NewGalaxyLayer::setData(const GalaxyRecord& galaxy) {
     view_.stopAllActions();
     unanswered_.clear();
     mainMark_.reset();
-    hideSlots();
+    // A star drawn before that is still there stays as it is until its turn comes to be drawn anew.
+    std::array<bool, STARCOUNT + 1> standing{};
+    for (const Star& star : l_profile->world->editStars(galaxy.id)) {
+        const Slot* slot = slotAt(star->posZ);
+        if (slot && slot->info && star->starType >= StarType::Sun)
+            standing[static_cast<std::size_t>(star->posZ)] = true;
+    }
+    hideSlots(standing);
 
     int turn = 0;
     for (const Star& star : l_profile->world->editStars(galaxy.id)) {
@@ -70,8 +77,10 @@ NewGalaxyLayer::Slot* NewGalaxyLayer::slotAt(int posZ) {
     return slot.node ? &slot : nullptr;
 }
 
-void NewGalaxyLayer::hideSlots() {
-    for (Slot& slot : slots_) {
+void NewGalaxyLayer::hideSlots(const std::array<bool, STARCOUNT + 1>& keep) {
+    for (std::size_t posZ = 0; posZ < slots_.size(); ++posZ) {
+        if (keep[posZ]) continue;
+        Slot& slot = slots_[posZ];
         if (slot.node) slot.node->setVisible(false);
         slot.info.reset();
     }

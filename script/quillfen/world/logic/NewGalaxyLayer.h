@@ -36,7 +36,8 @@ private:
 
     /// Null for a slot that the template lacks.
     [[nodiscard]] Slot* slotAt(int posZ);
-    void hideSlots();
+    /// Hides every slot but those to keep.
+    void hideSlots(const std::array<bool, STARCOUNT + 1>& keep);
     void reveal(const Star& star);
     /// Does nothing for a star whose turn has not come.
     void showStar(const Star& star);

@@ -19,6 +19,9 @@ public:
     void showDetail(bool isShow = true);
     /// Asks for the galaxy's stars, unless the tile has had them.
     void showGalaxyStars();
+    /// Lets the next `showGalaxyStars` ask again, for a galaxy that has changed. The stars stay drawn
+    /// meanwhile.
+    void forgetStars() { hasStarData_ = false; }
 
     /// The shown star at a point of the scene, or null.
     [[nodiscard]] Shared<StarRecord> starAt(Vec2 point) const;

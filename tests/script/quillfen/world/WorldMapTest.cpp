@@ -168,18 +168,28 @@ TEST_F(WorldMapTest, ARouteOverTheMiddleOfTheWorldShowsAtOnce) {
     EXPECT_TRUE(map().sceneBounds().contains(shown("fleet/ship")->sceneBounds().center()));
 }
 
-TEST_F(WorldMapTest, AGalaxyInWhichAFleetHasFinishedIsLoadedAgain) {
+TEST_F(WorldMapTest, AGalaxyInWhichAFleetHasFinishedIsLoadedAgainWithItsStarsStillDrawn) {
     openWorld();
     march("DEPARTURE", {kHome.galaxy, 1});
-    reveal({star(1, StarType::Planet)});
+    reveal({star(1, StarType::Planet), star(13, StarType::Monster), star(6, StarType::Mine)});
     server.clearSent();
     march("COLLECTION", {kHome.galaxy, 1});
     EXPECT_TRUE(shown("star_1"));
     EXPECT_THAT(server.sent(CG_GETGALAXYSTARS), IsEmpty());
 
+    // Asked again, the galaxy keeps what it drew until the answer, and the stars still there after it.
     march("RETURN", {kHome.galaxy, 1});
-    EXPECT_FALSE(shown("star_1"));
     EXPECT_THAT(server.sent(CG_GETGALAXYSTARS), SizeIs(1));
+    EXPECT_TRUE(shown("star_1") && shown("star_6") && shown("star_13"));
+    server.push(GC_GETGALAXYSTARS,
+                {{star(2, StarType::Planet), star(13, StarType::Monster), star(6, StarType::Mine)}});
+    wait(0.05);
+    EXPECT_TRUE(shown("star_6") && shown("star_13"));
+    // A star that has gone goes at once; one that has come waits for its turn.
+    EXPECT_FALSE(shown("star_1"));
+    EXPECT_FALSE(shown("star_2"));
+    wait(0.3);
+    EXPECT_TRUE(shown("star_2") && shown("star_6") && shown("star_13"));
 }
 
 TEST_F(WorldMapTest, OtherRoutesReplaceTheirGalaxysAndSkipWhatCannotBeDrawn) {
