@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kMask = "•";
 constexpr double kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
+/// Less than any part of a line that counts, so that a scroll of whole lines stays as it is.
+constexpr double kPart = 1e-6;
 
 /// The scroll nearest to `scroll` at which a window shows the stretch, without leaving the content.
 double revealing(double scroll, double start, double length, double window, double content) {
@@ -190,6 +192,9 @@ void TextField::revealCaret() {
     const Vec2 caret = caretAfter(text_.substr(0, caret_) + composition_);
     scroll_ = {revealing(scroll_.x, caret.x, kCaretWidth, size().width, text.width + kCaretWidth),
                revealing(scroll_.y, text.height - caret.y - line, line, size().height, text.height)};
+    // Lines go out of sight whole at the top, where a cut one would be read first; what is left over shows
+    // under the last line, and the caret's line stays in sight as long as the field holds one.
+    if (style_.multiline && line > 0) scroll_.y = std::ceil(scroll_.y / line - kPart) * line;
 }
 
 Vec2 TextField::caretAfter(std::string_view typed) const {

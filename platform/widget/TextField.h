@@ -57,6 +57,8 @@ public:
     void setEditListener(EditListener listener) { listener_ = std::move(listener); }
 
     [[nodiscard]] bool editing() const;
+    /// How far the text has moved to keep the caret in sight: to the left, and up out of a multiline field.
+    [[nodiscard]] Vec2 scrolled() const { return scroll_; }
     void beginEditing();
     void endEditing();
 

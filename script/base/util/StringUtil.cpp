@@ -58,6 +58,17 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+namespace {
+
+/// "day|days" for a count: the first word for one, the second for any other count.
+std::string_view countedWord(std::string_view forms, std::string_view count) {
+    const std::size_t bar = forms.find('|');
+    if (bar == forms.npos) return forms;
+    return count == "1" || count == "-1" ? forms.substr(0, bar) : forms.substr(bar + 1);
+}
+
+}  // namespace
+
 std::string getReplacedText(std::string_view text, std::span<const TextArgument> values) {
     // One pass over the template: what an argument holds is copied as it is, never read as a placeholder,
     // so a server's text cannot make the result grow beyond the template's placeholders times its arguments.
@@ -75,10 +86,15 @@ std::string getReplacedText(std::string_view text, std::span<const TextArgument>
             ++end;
         }
         const std::string_view digits = text.substr(open + 1, end - open - 1);
-        const bool placeholder = !digits.empty() && end < text.size() && text[end] == '}' &&
-                                 index < values.size() && digits == std::to_string(index);
+        const bool numbered =
+            !digits.empty() && end < text.size() && index < values.size() && digits == std::to_string(index);
+        const std::size_t close = numbered && text[end] == ':' ? text.find('}', end) : end;
+        const bool placeholder = numbered && close < text.size() && text[close] == '}';
         result.append(text.substr(at, open - at));
-        if (placeholder) {
+        if (placeholder && close != end) {
+            result.append(countedWord(text.substr(end + 1, close - end - 1), values[index].text()));
+            at = close + 1;
+        } else if (placeholder) {
             result.append(values[index].text());
             at = end + 1;
         } else {

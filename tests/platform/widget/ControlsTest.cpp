@@ -1,4 +1,5 @@
 #include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/CheckBox.h"
 #include "platform/widget/EditBox.h"
@@ -135,6 +136,22 @@ TEST_F(Controls, AMultilineFieldTakesReturnAsALineBreak) {
     keyboard().onKey(Key::Home);
     keyboard().onTextInput(">");
     EXPECT_EQ(field.text(), ">one\ntwo");
+}
+
+TEST_F(Controls, AMultilineFieldScrollsItsTextByWholeLinesSoThatNoneIsCutAtTheTop) {
+    // 90 high holds three lines of 26 and a part of a fourth.
+    auto& field = put<TextField>({0, 0, 200, 90});
+    field.setStyle({.fontSize = 20, .multiline = true});
+    const double line = 20 * TextLayout::kLineHeight;
+    tap(field);
+    for (int typed = 1; typed <= 12; ++typed) {
+        keyboard().onTextInput("send frigates ");
+        if (typed < 6) continue;
+        EXPECT_GT(field.scrolled().y, 0) << typed;
+        EXPECT_NEAR(std::remainder(field.scrolled().y, line), 0, 1e-9) << typed;
+    }
+    keyboard().onKey(Key::Up);
+    EXPECT_NEAR(std::remainder(field.scrolled().y, line), 0, 1e-9);
 }
 
 TEST_F(Controls, AnEditBoxTakesAFieldsPlaceAndReportsItsEditing) {

@@ -52,6 +52,17 @@ void addBackground(BaseControl& control, BgType type, Node& layer) {
     control._sys_bg = &background;
 }
 
+/// A panel of the stack, which takes the room that the bars leave and hides the one before it: by its
+/// registry entry, or because it made itself a panel when it was built.
+bool stacks(const BaseControl& control, std::optional<PanelType> panelType) {
+    return control.isPanel && panelType != PanelType::PANEL_ALERT;
+}
+
+/// A pop-up or a dialog, which dims the screens under it and floats over them.
+bool floats(const BaseControl& control) {
+    return control._sys_bg && !stacks(control, control.panelType);
+}
+
 /// Null when the screen refuses the argument.
 BaseControl* buildControl(const ModuleInfo& module, Node& view, const std::any& argument) {
     BaseControl& control = module.attachControl(view);
@@ -100,7 +111,9 @@ void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArg
     const bool closedItself = addToLayer(module, std::move(view), *layer);
 
     currentModule_ = module.name;
-    moduleTable_.insert_or_assign(module.name, Record{&control, moduleArgu, ++openedCount_});
+    Record record{&control, moduleArgu, ++openedCount_};
+    if (stacks(control, module.panelType)) record.covered = coverPopups(*layer, control);
+    moduleTable_.insert_or_assign(module.name, std::move(record));
     present(control, module.panelType);
     if (closedItself) destoryModule(module);
 }
@@ -118,7 +131,29 @@ void MvcEngine::destoryModule(const ModuleInfo& module) {
     }
     if (currentModule_ == module.name) currentModule_.reset();
     const auto entry = moduleTable_.extract(module.name);
-    if (entry && entry.mapped().control) entry.mapped().control->destoryModule();
+    if (!entry) return;
+    if (entry.mapped().control) entry.mapped().control->destoryModule();
+    for (const Weak<Node>& covered : entry.mapped().covered) {
+        if (Node* node = covered.get()) node->setVisible(true);
+    }
+}
+
+std::vector<Weak<Node>> MvcEngine::coverPopups(const Node& layer, const BaseControl& panel) const {
+    // A panel in front of a pop-up would leave the pop-up's edges in sight around it, over the bars: the
+    // pop-up steps aside while the panel is open, and is back in front, as it was, once the panel closes.
+    std::vector<Weak<Node>> covered;
+    for (const auto& [name, record] : moduleTable_) {
+        BaseControl* control = getModuleByName(name);
+        if (!control || control == &panel || !floats(*control) || control->node().parent() != &layer ||
+            !control->node().visible())
+            continue;
+        for (Node* node : {&control->node(), control->_sys_bg.get()}) {
+            if (!node) continue;
+            node->setVisible(false);
+            covered.emplace_back(node);
+        }
+    }
+    return covered;
 }
 
 void MvcEngine::destoryModuleAll() {

@@ -36,6 +36,9 @@ private:
         Weak<BaseControl> control;
         std::any argument;
         std::uint64_t opened = 0;
+        /// For a panel of the stack, what it hid of the pop-ups on its layer, to be shown again when it
+        /// closes.
+        std::vector<Weak<Node>> covered;
     };
 
     /// A screen that is entering the scene, and is not recorded yet.
@@ -46,6 +49,8 @@ private:
 
     /// Returns whether the screen asked to be closed meanwhile.
     bool addToLayer(const ModuleInfo& module, std::unique_ptr<Node> view, Node& layer);
+    /// Hides the pop-ups and dialogs in sight on the panel's layer, and returns what it hid.
+    std::vector<Weak<Node>> coverPopups(const Node& layer, const BaseControl& panel) const;
 
     /// Names are the registry's, and live as long as the program.
     std::map<std::string_view, Record> moduleTable_;

@@ -165,7 +165,9 @@ void Army_createLogic::updateArmyInfo(const ArmyRecord& fleet) {
     for (const ShipStack& stack : fleet.soldiers) {
         if (stack.num <= 0) continue;
         if (const auto design = Tools::getTemplateDateById(stack.templateId, kind())) {
-            sheet.lines.push_back(design->templateName + design->name + " x" + std::to_string(stack.num));
+            // The design's own name, then the hull it is built on: "Dart I (Corvette I) x15".
+            sheet.lines.push_back(design->templateName + " (" + design->name + ") x" +
+                                  std::to_string(stack.num));
         }
     }
     addArmyInfo(sheet);

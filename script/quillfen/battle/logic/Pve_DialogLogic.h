@@ -18,6 +18,9 @@ public:
 private:
     static constexpr std::int64_t kLastLine = -1;
 
+    void showFirstPortraits(std::int64_t firstRow);
+    /// Puts the row's speaker's portrait on her side; false for a row that names none.
+    bool showPortrait(std::int64_t row);
     void dialogue(std::int64_t row);
     void setRolePosition(int position);
     void resumeBattle(const std::string& round);

@@ -45,7 +45,7 @@ void Mail_Content_3Logic::updateView(const VersusArgs& sides) {
         return side.union_.empty() ? side.name : "[" + side.union_ + "]" + side.name;
     };
     const auto place = [](const MailReportSide& side) {
-        return l_lang->getClientText("ZUOBIAO_NAME") + "X:" + side.x + "Y:" + side.y + "Z:" + side.z;
+        return l_lang->getClientText("ZUOBIAO_NAME") + "X:" + side.x + " Y:" + side.y + " Z:" + side.z;
     };
     const std::string nowhere = l_lang->getClientText("ZUOBIAO_NAME") + l_lang->getClientText("PUBLIC_COLON");
     view->Text_selfName->setText(sides.self ? name(*sides.self) : "");

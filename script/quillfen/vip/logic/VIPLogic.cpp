@@ -68,9 +68,10 @@ void VIPLogic::updateView() {
     if (!vip) return;
     showPoints(vip->vipLv, vip->vipScore, vip->nextvipScore);
     countTimeDown(vip->vipEndTime);
-    // Back to the player's own level, even while another was being browsed.
+    // Back to the player's own level, even while another was being browsed; below VIP 1, to the level that
+    // comes next, so that a tab is chosen and the lines say what it brings.
     vip_.reset();
-    updateVipTab(vip->vipLv);
+    updateVipTab(std::max(vip->vipLv, 1));
 }
 
 void VIPLogic::buildTabs() {

@@ -34,6 +34,19 @@ TEST(StringUtil, PlaceholdersAreFilledInOnePassAndArgumentsAreNeverReadAsPlaceho
     EXPECT_EQ(filled.size(), 4 * nested.size());
 }
 
+TEST(StringUtil, ACountedWordAgreesWithItsCount) {
+    const std::pair<TextArgument, std::string_view> cases[] = {
+        {1, "1 day"}, {-1, "-1 day"}, {0, "0 days"}, {2, "2 days"}, {11, "11 days"}, {1.5, "1.5 days"},
+    };
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(getReplacedText("{0} {0:day|days}", {count}), text);
+    }
+    EXPECT_EQ(getReplacedText("{1} more {1:round is|rounds are} left of {0}", {7, 1}),
+              "1 more round is left of 7");
+    // Without a second form, or without a count to agree with, the text is left as it was.
+    EXPECT_EQ(getReplacedText("{0:days} {1:day|days} {0:day|days", {2}), "days {1:day|days} {0:day|days");
+}
+
 TEST(StringUtil, FormatIsExactBeyondTheRangeOfADouble) {
     EXPECT_EQ(format(std::int64_t{9'007'199'254'740'993}), "9007199254740993");
     EXPECT_EQ(format(12.7), "12");

@@ -109,10 +109,13 @@ constexpr Module<Script> kPanel{"Shop", placement::kAboveMenu};
 constexpr Module<Script> kOtherPanel{"Favorites", placement::kAboveMenu};
 constexpr Module<Script> kMapPanel{"MineInfo", placement::kBetweenBars};
 constexpr Module<Script> kDialog{"Remove", placement::kTopDialog};
+constexpr Module<Script> kPopup{"Activity_Menu", placement::kDimmed};
+constexpr Module<Script> kScreenDialog{"AlertPanel", placement::kDialog};
 
 std::vector<ModuleInfo> probeModules() {
     std::vector<ModuleInfo> rows;
-    for (const auto module : {kPlain, kOtherPlain, kPanel, kOtherPanel, kMapPanel, kDialog}) {
+    for (const auto module :
+         {kPlain, kOtherPlain, kPanel, kOtherPanel, kMapPanel, kDialog, kPopup, kScreenDialog}) {
         rows.push_back(moduleRow<ProbeControl>(module, "image/Title.csb"));
     }
     return rows;
@@ -176,6 +179,33 @@ TEST_F(CommandTest, APanelIsFittedToTheRoomThatTheBarsLeave) {
     EXPECT_EQ(betweenBars.node().sceneBounds(), (Rect{0, 163, 640, 641}));
     EXPECT_EQ(betweenBars.node().parent()->tag(), toInt(LayerTag::bgTag));
     EXPECT_TRUE(betweenBars._sys_bg);
+}
+
+TEST_F(CommandTest, APopUpStepsAsideForAPanelOpenedOverItAndIsBackInFrontOnceItCloses) {
+    const ProbeControl& popup = open(kPopup);
+    const ProbeControl& dialog = open(kScreenDialog);
+    open(kPlain);
+    EXPECT_TRUE(shown("Activity_Menu") && shown("AlertPanel")) << "what is no panel leaves them in sight";
+
+    // A panel would leave the pop-ups' edges and dimming in sight around it, over the bars.
+    open(kPanel);
+    EXPECT_FALSE(shown("Activity_Menu") || shown("AlertPanel"));
+    EXPECT_FALSE(popup._sys_bg->visible() || dialog._sys_bg->visible());
+    open(kOtherPanel);
+    tap("Favorites/back");
+    settle();
+    EXPECT_TRUE(shown("Shop"));
+    EXPECT_FALSE(shown("Activity_Menu")) << "the panel that covered it is still open";
+
+    tap("Shop/back");
+    settle();
+    EXPECT_TRUE(shown("Activity_Menu") && shown("AlertPanel"));
+    EXPECT_TRUE(popup._sys_bg->visible() && dialog._sys_bg->visible());
+    const auto siblings = popup.node().parent()->children();
+    const auto at = [&siblings](const Node& node) {
+        return std::ranges::find(siblings, &node, &std::unique_ptr<Node>::get);
+    };
+    EXPECT_LT(at(popup.node()), at(dialog.node())) << "each keeps its place";
 }
 
 TEST_F(CommandTest, APanelClosedWhilePoppingInIsNeverFilledOrStacked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Director.h"
+#include "platform/widget/Image.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
 #include "script/mvc/framework/Framework.h"
@@ -302,6 +303,28 @@ TEST(Dialog, ALineThatTheSheetLacksEndsTheConversation) {
     game.frames(2);
     EXPECT_FALSE(game.shown("Pve_Dialog"));
     EXPECT_GT(shotsOf(scene), before);
+}
+
+TEST(Dialog, EachSpeakerShowsHerOwnPortraitFromTheFirstLine) {
+    test::TestClient game{Platform::Ios, Channel::kAppStore};
+    game.addFile("config/Dialog_dialog.txt",
+                 "id@level_dialog@role_name@role_position@role_speak@role_img"
+                 "#901@902@Wren@1@Contacts.@wren#902@903@Sable@2@Pay up.@sable#903@-1@Ember@2@Burn.@ember");
+    game.addFile("image/intro.txt", report("1=[40101:20101]60;;;;;"));
+    l_loginModel->playIntroBattle("intro.txt");
+    game.wait(0.3 + 2.1);
+    ASSERT_TRUE(game.shown("Pve_Dialog/Button_17"));
+    const auto portrait = [&game](std::string_view side) {
+        return static_cast<const Image*>(game.shown(side))->image();
+    };
+    // The one who listens is in sight before she speaks, and each takes her side's place when she does.
+    EXPECT_EQ(portrait("Pve_Dialog/Image_left"), "image/battle/dialog_wren.png");
+    EXPECT_EQ(portrait("Pve_Dialog/Image_right"), "image/battle/dialog_sable.png");
+    game.tap("Pve_Dialog/Button_17");
+    game.tap("Pve_Dialog/Button_17");
+    EXPECT_EQ(game.textOf("Pve_Dialog/Text_1"), "Ember");
+    EXPECT_EQ(portrait("Pve_Dialog/Image_right"), "image/battle/dialog_ember.png");
+    EXPECT_EQ(portrait("Pve_Dialog/Image_left"), "image/battle/dialog_wren.png");
 }
 
 }  // namespace

@@ -255,8 +255,9 @@ TEST_F(MailScreens, AForgedReportOfEmptyRoundsListsABoundedNumberAndSaysHowManyA
         wait(30);
         const auto& list = dynamic_cast<const ListView&>(*shown("Mail_Info/listView_bag"));
         EXPECT_EQ(list.itemCount(), each.rows) << each.rounds << " rounds";
-        const std::string leftOut =
-            std::to_string(each.rounds - Mail_InfoLogic::kMostRoundsListed) + " more rounds are not listed.";
+        const auto more = each.rounds - Mail_InfoLogic::kMostRoundsListed;
+        const std::string leftOut = std::to_string(more) + (more == 1 ? " more round is not listed."
+                                                                      : " more rounds are not listed.");
         EXPECT_EQ(shown("Mail_Info/\"" + leftOut + "\"") != nullptr, each.leftOut)
             << each.rounds << " rounds";
         l_command->destoryModule("Mail_Info");
