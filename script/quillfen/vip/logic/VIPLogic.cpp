@@ -68,10 +68,10 @@ void VIPLogic::updateView() {
     if (!vip) return;
     showPoints(vip->vipLv, vip->vipScore, vip->nextvipScore);
     countTimeDown(vip->vipEndTime);
-    // Back to the player's own level, even while another was being browsed; below VIP 1, to the level that
-    // comes next, so that a tab is chosen and the lines say what it brings.
+    // Back to the player's own level, even while another was being browsed. Below VIP 1 no tab is chosen,
+    // and the lines keep the layout's hint until the player picks a level.
     vip_.reset();
-    updateVipTab(std::max(vip->vipLv, 1));
+    updateVipTab(vip->vipLv);
 }
 
 void VIPLogic::buildTabs() {
