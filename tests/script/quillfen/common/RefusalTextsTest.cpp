@@ -30,6 +30,26 @@ struct RefusalTextsTest : testing::Test, test::TestClient {
     static std::string general(int code) { return fmt::format("That did not work (code {}).", code); }
 };
 
+TEST_F(RefusalTextsTest, ARequestThatFitsNoFrameIsRefusedAtOnceAndThePlayerIsTold) {
+    l_command->createModule(modules::Alliance_ReinforceInfo);
+    settle();
+    type("Alliance_ReinforceInfo/TextField_3", std::string(40'000, 'x'));
+    tap("Alliance_ReinforceInfo/Button_Ceate");
+    EXPECT_TRUE(server.sent(CG_REQUEST_REINFORCE).empty());
+    EXPECT_TRUE(sees(l_lang->getClientText("MESSAGE_TOO_LONG")));
+
+    struct Asker : Owner {
+    } asker;
+    std::vector<Refusal> refusals;
+    l_msgSender->ask(
+        &asker, CG_SENDCHAT, {.chatType = 1, .content = std::string(40'000, 'x')}, [] {},
+        [&](const Refusal& refusal) { refusals.push_back(refusal); });
+    wait(0.1);
+    ASSERT_EQ(refusals.size(), 1U) << "no answer will come, and the asker must not wait for one";
+    EXPECT_TRUE(refusals[0].linkLost()) << "told already, the asker says nothing more";
+    EXPECT_TRUE(server.sent(CG_SENDCHAT).empty());
+}
+
 TEST_F(RefusalTextsTest, EachFamilyKeepsItsTextsAndNamesACodeThatHasNone) {
     const struct {
         std::string_view family;
