@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include <utf8cpp/utf8.h>
 
@@ -11,8 +12,12 @@ namespace {
 constexpr std::size_t kLongestSequence = 4;
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+/// The bytes of the character that starts the text, which is not empty: a whole valid sequence, or a byte
+/// that starts none.
+std::size_t firstCharacterBytes(std::string_view text) {
+    std::string_view rest = text;
+    (void)takeCharacter(rest);
+    return text.size() - rest.size();
 }
 
 }  // namespace
@@ -28,19 +33,19 @@ std::size_t countCharacters(std::string_view text) {
 }
 
 std::size_t nextCharacter(std::string_view text, std::size_t offset) {
-    if (offset < text.size()) ++offset;
-    while (offset < text.size() && continuesCharacter(text[offset])) {
-        ++offset;
-    }
-    return offset;
+    if (offset >= text.size()) return text.size();
+    return offset + firstCharacterBytes(text.substr(offset));
 }
 
 std::size_t previousCharacter(std::string_view text, std::size_t offset) {
-    if (offset > 0) --offset;
-    while (offset > 0 && continuesCharacter(text[offset])) {
-        --offset;
+    // A valid sequence cannot start inside another, nor take in a byte that starts none, so the character
+    // before the offset is the longest valid sequence that ends there, or else a single byte.
+    offset = std::min(offset, text.size());
+    for (std::size_t length = kLongestSequence; length > 1; --length) {
+        if (length <= offset && firstCharacterBytes(text.substr(offset - length, length)) == length)
+            return offset - length;
     }
-    return offset;
+    return offset > 0 ? offset - 1 : 0;
 }
 
 std::size_t bytesOfFirst(std::string_view text, std::size_t count) {
@@ -49,6 +54,16 @@ std::size_t bytesOfFirst(std::string_view text, std::size_t count) {
         offset = nextCharacter(text, offset);
     }
     return offset;
+}
+
+std::string validUtf8(std::string_view text) {
+    if (utf8::is_valid(text.begin(), text.end())) return std::string{text};
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) {
+        utf8::append(takeCharacter(text), std::back_inserter(valid));
+    }
+    return valid;
 }
 
 char32_t takeCharacter(std::string_view& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +12,17 @@ namespace qf {
 /// Characters as they are shown: a byte that starts no valid sequence counts as one of its own.
 [[nodiscard]] std::size_t countCharacters(std::string_view text);
 
-/// Where the next or the previous character starts. Neither leaves the text.
+/// Where the next or the previous character starts, counted as countCharacters() counts them. Neither
+/// leaves the text.
 [[nodiscard]] std::size_t nextCharacter(std::string_view text, std::size_t offset);
 [[nodiscard]] std::size_t previousCharacter(std::string_view text, std::size_t offset);
 
-/// The length in bytes of the first `count` characters.
+/// The length in bytes of the first `count` characters, counted as countCharacters() counts them.
 [[nodiscard]] std::size_t bytesOfFirst(std::string_view text, std::size_t count);
+
+/// The text as valid UTF-8: each byte that starts no valid sequence becomes the replacement character, so
+/// that the text counts, shows and travels as the same characters.
+[[nodiscard]] std::string validUtf8(std::string_view text);
 
 /// Takes one character off the front of a text that has some. An invalid byte gives the replacement
 /// character.

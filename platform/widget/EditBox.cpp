@@ -19,6 +19,7 @@ EditBox& convertToEditBox(TextField& field, TextField::EditListener listener) {
     box->setZOrder(field.zOrder());
     box->setAnchor(field.anchor());
     box->setPosition(field.position() + kShift);
+    box->setMaxLength(field.maxLength());
     box->setEditListener(std::move(listener));
 
     EditBox& added = field.parent()->addChild(std::move(box));

@@ -18,7 +18,7 @@ protected:
 };
 
 /// Removes a field, which must have a parent, and puts an edit box in its place: slightly larger, with its
-/// name and style, empty and without a length limit.
+/// name, style and length limit, and empty.
 EditBox& convertToEditBox(TextField& field, TextField::EditListener listener = {});
 
 }  // namespace qf

@@ -112,7 +112,8 @@ bool TextField::accepts(char byte) const {
 }
 
 void TextField::onTextInput(std::string_view text) {
-    std::string typed{text};
+    // Made valid where it comes in, so that the limit counts what is shown and what is sent.
+    std::string typed = validUtf8(text);
     std::erase_if(typed, [this](char byte) { return !accepts(byte); });
     if (maxLength_)
         typed.resize(bytesOfFirst(typed, *maxLength_ - std::min(countCharacters(text_), *maxLength_)));

@@ -51,7 +51,8 @@ public:
     void setPlaceholder(std::string placeholder);
     void setPassword(bool password);
 
-    /// In characters.
+    /// In characters. Typed and pasted text is cut to it; what setText() gives is not.
+    [[nodiscard]] std::optional<std::size_t> maxLength() const { return maxLength_; }
     void setMaxLength(std::optional<std::size_t> length) { maxLength_ = length; }
     void setInputMode(InputMode mode) { mode_ = mode; }
     void setEditListener(EditListener listener) { listener_ = std::move(listener); }

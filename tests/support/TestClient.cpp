@@ -4,6 +4,7 @@
 
 #include "platform/widget/TextHolder.h"
 #include "script/mvc/framework/Framework.h"
+#include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tools/drive/Screen.h"
 
@@ -30,6 +31,8 @@ TestClient::TestClient(Platform platform, std::string_view channel, Size screenS
     : TestEngine(screenSize),
       settings(l_packageDefine, install(device, platform, channel)),
       server(*l_scheduler, *l_framework) {
+    // The server's sender stands in for the client's own, and tells the player what that one would.
+    installStoreHooks(client);
     l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
     frames();
 }

@@ -123,6 +123,9 @@ class Field:
         if self.embedded:
             return f"embed<qf::{self.type}>{place}"
         if self.is_edit_box:
+            # Whatever a player types, a request carries; a field without a limit would take a megabyte.
+            if not self.widget.attributes.get("max-length"):
+                raise self.widget.error('an edit field needs a max-length="...", in characters')
             return f"&convertToEditBox(*bind<qf::TextField>{place})"
         return f"bind<qf::{self.type}>{place}"
 

@@ -94,6 +94,12 @@ std::string Lang::fillClientText(std::string_view shortKey, std::span<const Text
     return std::string{shortKey};
 }
 
+std::string Lang::getResultText(std::string_view keyPrefix, const TextArgument& code) const {
+    const std::string shortKey = std::string{keyPrefix} + code.text();
+    if (find(fmt::format("lang_client_1_{}_1", shortKey))) return getClientText(shortKey);
+    return getClientText("RESULT_WITHOUT_TEXT", code);
+}
+
 std::optional<std::string_view> Lang::find(std::string_view key) const {
     if (!langTable_) langTable_.emplace(readTable().value_or(""));
     return langTable_->find(key);

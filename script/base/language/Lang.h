@@ -38,6 +38,10 @@ public:
         return fillClientText(shortKey, std::array<TextArgument, sizeof...(Args)>{TextArgument{args}...});
     }
 
+    /// The client text for a server's result code, whose key is `keyPrefix` followed by the code. A server
+    /// may answer any code: one without a text of its own shows the general text that names it.
+    [[nodiscard]] std::string getResultText(std::string_view keyPrefix, const TextArgument& code) const;
+
 private:
     [[nodiscard]] std::string fillClientText(std::string_view shortKey,
                                              std::span<const TextArgument> args) const;

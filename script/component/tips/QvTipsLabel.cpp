@@ -87,8 +87,7 @@ void QvTipsLabel::alert(std::string text, SHOWTYPE showType, Callback<void()> ca
 }
 
 void QvTipsLabel::alertResult(std::string_view keyPrefix, const TextArgument& code) const {
-    alert(l_lang->getClientText(std::string{keyPrefix} + code.text()),
-          code.text() == "1" ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    alert(l_lang->getResultText(keyPrefix, code), code.text() == "1" ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 void QvTipsLabel::playEffect(ActionType kind) const {

@@ -30,7 +30,8 @@ public:
     /// Shows one line for 2.3 s and then calls `callback`. Toasts take no touches, and simply overlap.
     void alert(std::string text, SHOWTYPE showType = SHOWTYPE::HIDEN, Callback<void()> callback = {}) const;
 
-    /// Shows the client text whose key is the prefix followed by a server's result code: UP for 1, else DOWN.
+    /// Shows the client text whose key is the prefix followed by a server's result code, or the general one
+    /// for a code without a text: UP for 1, else DOWN.
     void alertResult(std::string_view keyPrefix, const TextArgument& code) const;
 
     /// Celebrates a finished job at the centre of the screen.

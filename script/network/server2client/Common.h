@@ -33,6 +33,8 @@ struct Refusal {
     int msgId{};
     /// Empty when the link was lost.
     std::string result;
+    /// No answer will come: the link was lost, or the request never left because it fits no frame. Either
+    /// way the player has been told, by the reconnect dialog or a toast.
     bool lost = false;
 
     [[nodiscard]] bool linkLost() const { return lost; }

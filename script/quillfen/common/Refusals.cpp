@@ -7,7 +7,7 @@ namespace qf {
 
 void toastRefusal(std::string_view keyPrefix, const Refusal& refusal) {
     if (refusal.linkLost()) return;
-    l_QvTipsLabel->alert(l_lang->getClientText(std::string{keyPrefix} + refusal.result), SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(l_lang->getResultText(keyPrefix, refusal.result), SHOWTYPE::DOWN);
 }
 
 }  // namespace qf

@@ -1,3 +1,4 @@
+#include "platform/core/Utf8.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextLayout.h"
 #include "platform/widget/Button.h"
@@ -125,6 +126,38 @@ TEST_F(Controls, AFieldEditsByWholeCharacters) {
     EXPECT_EQ(field.text(), "1é23");
 }
 
+TEST_F(Controls, TypedBytesThatAreNotUtf8ComeInAsTheCharactersThatAreShown) {
+    const std::string lone(2'000, '\x80');
+    const auto replaced = [](std::size_t count) {
+        std::string text;
+        for (; count > 0; --count)
+            text += "\uFFFD";
+        return text;
+    };
+    const struct {
+        std::string typed;
+        std::size_t limit;
+        std::string kept;
+    } cases[] = {
+        {"C" + lone, 500, "C" + replaced(499)},   {"a" + lone.substr(0, 1'000), 200, "a" + replaced(199)},
+        {"\xe2\x82!", 5, replaced(2) + "!"},       // a sequence cut short
+        {"\xc0\xaf\xed\xa0\x80", 9, replaced(5)},  // an overlong slash and a surrogate
+        {"\xff\xc3\xa9", 1, replaced(1)},         {"\xc3\xa9t\xc3\xa9", 2, "\xc3\xa9t"},
+    };
+    for (const auto& [typed, limit, kept] : cases) {
+        auto& field = put<TextField>({0, 0, 300, 48});
+        field.setMaxLength(limit);
+        tap(field);
+        keyboard().onTextInput(typed);
+        // Not printed: a failure would show some thousands of bytes.
+        EXPECT_TRUE(field.text() == kept) << typed.size() << " bytes into " << limit << " characters kept "
+                                          << field.text().size() << " bytes";
+        keyboard().onKey(Key::Backspace);
+        EXPECT_EQ(countCharacters(field.text()), countCharacters(kept) - 1) << "one character at a time";
+        field.remove();
+    }
+}
+
 TEST_F(Controls, AMultilineFieldTakesReturnAsALineBreak) {
     auto& field = put<TextField>({0, 0, 300, 200});
     field.setStyle({.multiline = true});
@@ -158,6 +191,7 @@ TEST_F(Controls, AnEditBoxTakesAFieldsPlaceAndReportsItsEditing) {
     auto& field = put<TextField>({100, 100, 300, 40});
     field.setName("name");
     field.setStyle({.fontSize = 20, .placeholder = "Password", .password = true});
+    field.setMaxLength(2);
     std::vector<EditEvent> events;
     EditBox& box = convertToEditBox(field, {&scene(), [&](EditEvent event) { events.push_back(event); }});
     EXPECT_EQ(scene().find("name"), &box);
@@ -168,7 +202,8 @@ TEST_F(Controls, AnEditBoxTakesAFieldsPlaceAndReportsItsEditing) {
     box.setText("a");
     tap(box);
     tap(box);
-    keyboard().onTextInput("b");
+    keyboard().onTextInput("bcd");
+    EXPECT_EQ(box.text(), "ab") << "the field's limit holds";
     keyboard().onKey(Key::Delete);
     keyboard().onKey(Key::Return);
     tap(box);

@@ -28,7 +28,7 @@ class ControlsTest(unittest.TestCase):
             Row='<layout module="Row" size="9 9"><text name="inner"/></layout>',
             Host='''<layout module="Host" size="640 960">
                       <repeat count="2"><button name="tab$i" tap="true"><text name="label"/></button></repeat>
-                      <field name="entry" edit="true"/>
+                      <field name="entry" edit="true" max-length="20"/>
                       <embed name="row" module="Row"/>
                     </layout>''')
         for line in ('tab2_label = bind<qf::Text>(*tab2, "label");',
@@ -39,6 +39,10 @@ class ControlsTest(unittest.TestCase):
         self.assertIn("all_tab() const { return std::array{tab1, tab2}; }", files["HostControl.h"])
         self.assertNotIn("inner", files["HostControl.h"])
         self.assertIn("using LogicClass = PartLogic<RowControl>;", files["RowControl.h"])
+        for limit in ('', ' limit=""'):
+            with self.assertRaisesRegex(SourceError, "max-length"):
+                self.generate(Host=f'<layout module="Host" size="640 960"><include layout="input" entry="entry" '
+                                   f'edit="true"{limit}/></layout>')
 
     def test_modules_can_share_a_layout_a_control_or_both(self) -> None:
         files = self.generate(Host='<layout module="Host Twin" size="9 9"><text name="label"/></layout>',

@@ -28,9 +28,13 @@ MsgSendAndRevFunc::MsgSendAndRevFunc(MessageService& service, EventBus& bus) : s
         {this, [this](NMBaseMessage& frame) { MessageRouting::messageExecute(frame, *this); }});
 }
 
-void MsgSendAndRevFunc::send(int type, RecordView fields) {
-    if (const auto message = encodeMessage(type, fields)) return service_.sendMessage(*message);
+bool MsgSendAndRevFunc::send(int type, RecordView fields) {
+    if (const auto message = encodeMessage(type, fields)) {
+        service_.sendMessage(*message);
+        return true;
+    }
     onUnsendable(type);
+    return false;
 }
 
 bool MsgSendAndRevFunc::connected() const {

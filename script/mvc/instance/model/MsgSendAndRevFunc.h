@@ -63,7 +63,8 @@ class MsgSendAndRevFunc : public Owner {
 public:
     MsgSendAndRevFunc(MessageService& service, EventBus& bus);
 
-    /// The request leaves with the next batch. It is dropped while there is no link, or if it fits no frame.
+    /// The request leaves with the next batch. It is dropped while there is no link, or if it fits no frame;
+    /// then the player is told (onUnsendable), whichever screen sent it.
     template <class Message, auto... Answers>
     void sendMessage(Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
         send(request.id, RecordView{message});
@@ -82,7 +83,8 @@ public:
     /// `onRefused` as well, `onAnswer` hears only that it was done (its reply, or the generic result with
     /// its success code) and `onRefused` hears a `Refusal` instead: the generic result's other codes, and
     /// the link lost before any answer, so that whoever waits always hears one or the other. A request whose
-    /// declaration names no refusal is refused only by a lost link.
+    /// declaration names no refusal is refused only by a lost link. A request that fits no frame is refused
+    /// as a lost link is, at once: no answer will come, and the player has been told.
     template <class Target, class Message, auto... Answers, class OnAnswer, class OnRefused = NoHandler>
     void ask(Target* owner, Request<Message, Answers...> request,
              const std::type_identity_t<Message>& message, OnAnswer onAnswer, OnRefused onRefused = {},
@@ -137,8 +139,10 @@ public:
             wait->slots.emplace_back(g_signal_Socket_Closed.id,
                                      bus_.addOneTimeSlot(owner, g_signal_Socket_Closed, lost));
             if (!connected()) lost();
+            if (!send(request.id, RecordView{message})) lost();
+        } else if (!send(request.id, RecordView{message})) {
+            wait->end();
         }
-        sendMessage(request, message);
     }
 
     /// Hears the answers to a request, whoever sent it, for as long as `owner` lives: with `onAnswer` alone,
@@ -202,7 +206,8 @@ public:
     Callback<void(int)> onUnsendable;
 
 private:
-    void send(int type, RecordView fields);
+    /// False when the message fits no frame.
+    bool send(int type, RecordView fields);
     static void logUnhandled(int type, RecordView fields);
     /// Emits g_signal_Request_Refused for a result that is not its request's success.
     void reportRefusal(const CommonResultMsgMessage& result);

@@ -132,9 +132,8 @@ void Turntable_InfoLogic::doLottery(const DoLotteryBackMessage& answer) {
     }
     endLight();
     if (answer.result != 1) {
-        l_QvTipsLabel->alert(
-            l_lang->getClientText(fmt::format("GetLotteryInfoBack_RESULT_{}", answer.result)),
-            SHOWTYPE::DOWN);
+        l_QvTipsLabel->alert(l_lang->getResultText("GetLotteryInfoBack_RESULT_", answer.result),
+                             SHOWTYPE::DOWN);
     }
 }
 

@@ -27,7 +27,9 @@ void toastActivityRefusal(const Refusal& refusal) {
     // The success shows through the request's own reply.
     if (refusal.linkLost() || refusal.is(ActivityState::Done)) return;
     const std::string key = activityStateKey(refusal);
-    l_QvTipsLabel->alert(key.empty() ? std::string{} : l_lang->getClientText(key), SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(
+        key.empty() ? l_lang->getResultText("ACTIVITY_STATE_", refusal.result) : l_lang->getClientText(key),
+        SHOWTYPE::DOWN);
 }
 
 }  // namespace qf

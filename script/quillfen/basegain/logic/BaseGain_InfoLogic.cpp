@@ -40,7 +40,7 @@ void BaseGain_InfoLogic::setView() {
 void BaseGain_InfoLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_UPDATEBUFF, &BaseGain_InfoLogic::onBuffChanged);
     l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, [](int result) {
-        l_QvTipsLabel->alert(l_lang->getClientText("GC_USE_ITEM_RESULT_" + std::to_string(result)));
+        l_QvTipsLabel->alert(l_lang->getResultText("GC_USE_ITEM_RESULT_", result));
     });
 }
 

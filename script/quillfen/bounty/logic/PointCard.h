@@ -76,7 +76,7 @@ protected:
 private:
     void onGivenUp(const CommonResultMsgMessage& answer) {
         l_QvTipsLabel->alert(
-            l_lang->getClientText(fmt::format("GIVEUPPOINT_{}_RESULT_{}", kind, answer.result)));
+            l_lang->getResultText(fmt::format("GIVEUPPOINT_{}_RESULT_", kind), answer.result));
         if (answer.succeeded()) this->close();
     }
 };

@@ -49,7 +49,6 @@ void Friends_ChatLogic::setView() {
     view->isPanel = true;
     tabs_.bind({view->button_resource, view->button_queue, view->button_ship});
     view->listView_bag->setShowScrollBar(true);
-    view->TextField_1->setMaxLength(kChatInputLimit);
     std::ignore = Profile_Chat::getRelationById(kAnyRole);
     slideIn();
 }

@@ -10,9 +10,6 @@
 
 namespace qf {
 
-/// What the chat input takes, in characters: well inside the largest message that can leave.
-inline constexpr std::size_t kChatInputLimit = 500;
-
 /// The rows that a list keeps before older lines are added above them.
 inline constexpr std::size_t kMostChatRows = 100;
 /// The older lines that one pull past the top brings at most.

@@ -15,7 +15,7 @@ namespace qf {
 namespace {
 
 void showUseResult(int result) {
-    l_QvTipsLabel->alert(l_lang->getClientText("GC_USE_ITEM_RESULT_" + std::to_string(result)));
+    l_QvTipsLabel->alert(l_lang->getResultText("GC_USE_ITEM_RESULT_", result));
 }
 
 }  // namespace

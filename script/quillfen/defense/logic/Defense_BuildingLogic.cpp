@@ -29,7 +29,7 @@ constexpr int kAlsoBuilt = 5;
 void onBuilt(const CommonResultMsgMessage& answer) {
     const bool built = answer.succeeded() || toWholeNumber(answer.result) == kAlsoBuilt;
     if (built) l_framework->closeAllPanel();
-    l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
+    l_QvTipsLabel->alert(l_lang->getResultText("CREATE_SOLDIER_Result", answer.result),
                          built ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 

@@ -115,13 +115,13 @@ void Friends_ListLogic::answerRequest(Long roleId, bool accept) {
 }
 
 void Friends_ListLogic::onAnswered(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(l_lang->getClientText("CG_ADDFRIEND_" + answer.result), SHOWTYPE::HIDEN);
+    l_QvTipsLabel->alert(l_lang->getResultText("CG_ADDFRIEND_", answer.result), SHOWTYPE::HIDEN);
     askApplyCount();
 }
 
 void Friends_ListLogic::onAnswerRefused(const Refusal& refusal) {
     if (refusal.linkLost()) return;
-    l_QvTipsLabel->alert(l_lang->getClientText("CG_ADDFRIEND_" + refusal.result), SHOWTYPE::HIDEN);
+    l_QvTipsLabel->alert(l_lang->getResultText("CG_ADDFRIEND_", refusal.result), SHOWTYPE::HIDEN);
     askApplyCount();
 }
 

@@ -121,7 +121,7 @@ void ChuangJianJueSeLogic::onCommonResult(const CommonResultMsgMessage& message)
 
 void ChuangJianJueSeLogic::showResult(const std::string& result) {
     if (result == kAccepted) return close();
-    view->Label_Tips->setText(l_lang->getClientText("CHANGE_NAMES_RESULT_" + result));
+    view->Label_Tips->setText(l_lang->getResultText("CHANGE_NAMES_RESULT_", result));
     view->Label_Tips->setVisible(true);
 }
 

@@ -10,20 +10,6 @@
 #include "script/network/client2server/Mail.h"
 
 namespace qf {
-namespace {
-
-/// In characters. A message holds at most 32,767 bytes, and a longer one would never leave.
-constexpr std::size_t kRecipientLimit = 20;
-constexpr std::size_t kTitleLimit = 40;
-constexpr std::size_t kContentLimit = 200;
-
-}  // namespace
-
-void Mail_EditorLogic::setView() {
-    view->TextField_Name->setMaxLength(kRecipientLimit);
-    view->TextField_Title->setMaxLength(kTitleLimit);
-    view->TextField_Content->setMaxLength(kContentLimit);
-}
 
 void Mail_EditorLogic::addCallBack() {
     view->TextField_Name->setEditListener({this, &Mail_EditorLogic::onNameEdit});

@@ -13,7 +13,6 @@ namespace qf {
 /// Writes a mail to one player, whose name is looked up as soon as it is typed, or to the whole alliance.
 class Mail_EditorLogic final : public Logic<Mail_EditorControl, MailEditorArgs> {
 public:
-    void setView() override;
     void addCallBack() override;
     void updateView(const MailEditorArgs& args) override;
 

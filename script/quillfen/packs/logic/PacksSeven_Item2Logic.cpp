@@ -96,7 +96,7 @@ void PacksSeven_Item2Logic::onClaimed() {
 }
 
 void PacksSeven_Item2Logic::onRefused(const Refusal& refusal) {
-    if (!refusal.linkLost()) l_QvTipsLabel->alert(l_lang->getClientText("CG_GET_GIFT_" + refusal.result));
+    if (!refusal.linkLost()) l_QvTipsLabel->alert(l_lang->getResultText("CG_GET_GIFT_", refusal.result));
 }
 
 }  // namespace qf

@@ -6,7 +6,6 @@
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/common/Refusals.h"
-#include "script/quillfen/packs/model/GiftCode.h"
 
 namespace qf {
 
@@ -14,11 +13,6 @@ void Packs_ActivationLogic::onButton_tjClick() {
     const std::string& code = view->TextField_1->text();
     if (code.empty()) {
         l_QvTipsLabel->alert(removeTextMarkers(view->TextField_1->placeholder()));
-        return;
-    }
-    // A code that no frame could carry is never sent: no answer would come for it.
-    if (!fitsOneFrame(code)) {
-        l_QvTipsLabel->alert(l_lang->getClientText("MESSAGE_TOO_LONG"));
         return;
     }
     ask(CG_USE_GIFTCODE, {.giftcode = code}, &Packs_ActivationLogic::onTaken,

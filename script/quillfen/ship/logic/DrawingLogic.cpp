@@ -225,8 +225,7 @@ void DrawingLogic::onSaved(const CommonResultMsgMessage& answer) {
         goBack();
         return;
     }
-    l_QvTipsLabel->alert(l_lang->getClientText(fmt::format("SHIPBODY_TEMP_SAVE_ERROR_{}", answer.result)),
-                         SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(l_lang->getResultText("SHIPBODY_TEMP_SAVE_ERROR_", answer.result), SHOWTYPE::DOWN);
 }
 
 void DrawingLogic::onImage_58Click() {

@@ -146,7 +146,7 @@ void Ship_ProductionLogic::order(const ShipOrder& order) {
 void Ship_ProductionLogic::onOrdered(const CommonResultMsgMessage& answer) {
     const bool ordered = answer.is(ProductionResult::Ordered) || answer.is(ProductionResult::Built);
     if (ordered) l_framework->closeAllPanel();
-    l_QvTipsLabel->alert(sheetText("CREATE_SOLDIER_Result" + answer.result),
+    l_QvTipsLabel->alert(l_lang->getResultText("CREATE_SOLDIER_Result", answer.result),
                          ordered ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 

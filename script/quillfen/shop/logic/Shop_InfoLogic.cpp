@@ -79,7 +79,7 @@ void Shop_InfoLogic::buy(std::int64_t count) {
 void Shop_InfoLogic::onBought(const CommonResultMsgMessage& answer) {
     const std::string text = answer.is(BuyShopItemResult::TooPoor)
                                  ? l_lang->getClientText("CG_BUYSHOPITEM_RESULT_3")
-                                 : l_lang->getClientText("TARGET_BUYSHOPITEM_RESULT_" + answer.result);
+                                 : l_lang->getResultText("TARGET_BUYSHOPITEM_RESULT_", answer.result);
     l_QvTipsLabel->alert(text);
     if (!answer.is(BuyShopItemResult::Bought)) return;
     const std::string icon = icon_;

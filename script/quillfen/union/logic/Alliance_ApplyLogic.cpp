@@ -57,12 +57,12 @@ void Alliance_ApplyLogic::askToApprove(const WireJoinRole& role) {
 }
 
 void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
     if (answer.is(LeagueResult::Done)) showJoinWay();
 }
 
 void Alliance_ApplyLogic::onApproveResult(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
     l_msgSender->sendMessage(CG_GETJOINROLES);
 }
 

@@ -21,7 +21,7 @@ namespace qf {
 namespace {
 
 void toastClaim(const std::string& code) {
-    l_QvTipsLabel->alert(l_lang->getClientText("CG_REQUEST_LEAGUE_GIFT_" + code));
+    l_QvTipsLabel->alert(l_lang->getResultText("CG_REQUEST_LEAGUE_GIFT_", code));
 }
 
 }  // namespace

@@ -139,13 +139,13 @@ void Alliance_DonateLogic::onButton_24Click() {
 }
 
 void Alliance_DonateLogic::onDonated(const CommonResultMsgMessage& answer) {
-    toast("LEAGUE_RESULT_" + answer.result);
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
     l_msgSender->sendMessage(CG_GETLEAGUEINFO);
     showType(tab_);
 }
 
 void Alliance_DonateLogic::onRefused(const Refusal& refusal) {
-    if (!refusal.linkLost()) toast("LEAGUE_RESULT_" + refusal.result);
+    if (!refusal.linkLost()) l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", refusal.result));
 }
 
 void Alliance_DonateLogic::onContributeTimes(const UpdateLeagueContributeTimesMessage& message) {

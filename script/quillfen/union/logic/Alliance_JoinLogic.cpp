@@ -21,7 +21,7 @@ namespace qf {
 namespace {
 
 void toastLeagueResult(const std::string& code) {
-    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + code), SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", code), SHOWTYPE::DOWN);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void Alliance_MembersLogic::expel(Long roleId, bool peace) {
 }
 
 void Alliance_MembersLogic::onResult(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result));
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
     if (answer.is(LeagueResult::Done)) l_msgSender->sendMessage(CG_GETLEAGUEMEMBER);
 }
 

@@ -24,7 +24,7 @@ void Alliance_ReinforceInfoLogic::onButton_CeateClick() {
 }
 
 void Alliance_ReinforceInfoLogic::onRequested(const CommonResultMsgMessage& result) {
-    l_QvTipsLabel->alert(l_lang->getClientText("REQUEST_REINFORCE_RESULT_" + result.result), SHOWTYPE::UP);
+    l_QvTipsLabel->alert(l_lang->getResultText("REQUEST_REINFORCE_RESULT_", result.result), SHOWTYPE::UP);
     close();
 }
 

@@ -79,7 +79,7 @@ void Alliance_Shop_PopLogic::buy(std::int64_t count) {
 }
 
 void Alliance_Shop_PopLogic::onBought(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(l_lang->getClientText("TARGET_BUYSHOPITEM_RESULT_" + answer.result), SHOWTYPE::UP);
+    l_QvTipsLabel->alert(l_lang->getResultText("TARGET_BUYSHOPITEM_RESULT_", answer.result), SHOWTYPE::UP);
     close();
 }
 
@@ -87,8 +87,7 @@ void Alliance_Shop_PopLogic::onRefused(const Refusal& refusal) {
     if (refusal.linkLost()) return;
     if (refusal.is(BuyShopItemResult::NotAllowed))
         return l_QvTipsLabel->alert(l_lang->getClientText("Alliance_Shop_PopLogic_NO_POWER"), SHOWTYPE::DOWN);
-    l_QvTipsLabel->alert(l_lang->getClientText("TARGET_BUYSHOPITEM_RESULT_" + refusal.result),
-                         SHOWTYPE::DOWN);
+    l_QvTipsLabel->alert(l_lang->getResultText("TARGET_BUYSHOPITEM_RESULT_", refusal.result), SHOWTYPE::DOWN);
 }
 
 }  // namespace qf

@@ -109,7 +109,7 @@ void Alliance_UpgradeLogic::onLevelledUp(const CommonResultMsgMessage& answer) {
     // Closed, not gone back: the hub beneath stays hidden until the player leaves the panel above it.
     close();
     l_msgSender->sendMessage(CG_GETROLELEAGUEINFO);
-    l_QvTipsLabel->alert(l_lang->getClientText("LEAGUE_RESULT_" + answer.result), SHOWTYPE::UP);
+    l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result), SHOWTYPE::UP);
 }
 
 void Alliance_UpgradeLogic::onRefused(const Refusal& refusal) {

@@ -47,7 +47,7 @@ void Favorites_popLogic::onButton_TJClick() {
 }
 
 void Favorites_popLogic::onAdded(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alert(sheetText("ADDFAVOURITEDOC_RESULT_" + answer.result),
+    l_QvTipsLabel->alert(l_lang->getResultText("ADDFAVOURITEDOC_RESULT_", answer.result),
                          answer.is(AddBookmarkResult::Added) ? SHOWTYPE::UP : SHOWTYPE::DOWN);
     close();
 }

@@ -102,7 +102,7 @@ void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result
     goBack();
     const bool named = result.is(SendResult::FleetBusy) || result.is(SendResult::NoTarget);
     l_QvTipsLabel->alert(
-        l_lang->getClientText((named ? "CG_GOBATTLE_RESULT_" : "GOBATTLE_RESULT_") + result.result),
+        l_lang->getResultText(named ? "CG_GOBATTLE_RESULT_" : "GOBATTLE_RESULT_", result.result),
         SHOWTYPE::DOWN);
 }
 

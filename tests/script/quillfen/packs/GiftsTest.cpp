@@ -7,7 +7,6 @@
 #include "script/quillfen/activity/model/ActivityMenu.h"
 #include "script/quillfen/packs/model/ChestItems.h"
 #include "script/quillfen/packs/model/GiftCards.h"
-#include "script/quillfen/packs/model/GiftCode.h"
 #include "script/quillfen/packs/model/RechargeDays.h"
 #include "script/quillfen/packs/model/SevenDays.h"
 #include "tests/support/TestClient.h"
@@ -128,12 +127,6 @@ TEST_F(GiftsTest, EachCharacterOfTheStatusIsADayAsFarAsThereAreGifts) {
     EXPECT_EQ(sevenDays(std::string(30'000, '1')).size(), 7U);
     EXPECT_EQ(sevenDays("12").size(), 2U);
     EXPECT_THAT(sevenDays(""), IsEmpty());
-}
-
-TEST(GiftCode, ACodeThatNoFrameCarriesIsNotSent) {
-    EXPECT_TRUE(fitsOneFrame("   "));
-    EXPECT_TRUE(fitsOneFrame(std::string(30000, 'a')));
-    EXPECT_FALSE(fitsOneFrame(std::string(40000, 'a')));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/MissingContent.h"
 #include "platform/widget/Image.h"
 #include "script/base/util/Number.h"
 #include "script/mvc/framework/Framework.h"
@@ -186,13 +185,10 @@ TEST_F(HubTest, AGoodLeaveClosesTheHubAndForgetsTheAllianceAndARefusalSaysWhy) {
     };
     server.clearSent();
     leave();
-    {
-        // A code that has no text shows its key.
-        const Published<MissingContent> unknown{l_missing};
-        server.push(GC_COMMON_RESULT_MSG, {CG_QUITLEAGUE.id, "77"});
-        settle();
-        EXPECT_TRUE(sees("LEAGUE_RESULT_77"));
-    }
+    // A code that has no text of its own is named in the general one.
+    server.push(GC_COMMON_RESULT_MSG, {CG_QUITLEAGUE.id, "77"});
+    settle();
+    EXPECT_TRUE(sees("That did not work (code 77)."));
     EXPECT_TRUE(l_command->getModuleByName(modules::Alliance_Menu));
 
     leave();

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/MissingContent.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
 #include "script/mvc/instance/command/Command.h"
@@ -299,13 +298,10 @@ TEST_F(MembersTest, OnlyTheResultsOfMemberActionsAreToldAndAGoodOneAsksForTheLis
     server.push(GC_COMMON_RESULT_MSG, {CG_MODIFYLEAGUEJOB.id, "18"});
     settle();
     EXPECT_TRUE(sees("The alliance has its deputy already."));
-    {
-        // A code that has no text shows its key.
-        const Published<MissingContent> unknown{l_missing};
-        server.push(GC_COMMON_RESULT_MSG, {CG_KICKMEMBER.id, "77"});
-        settle();
-        EXPECT_TRUE(sees("LEAGUE_RESULT_77"));
-    }
+    // A code that has no text of its own is named in the general one.
+    server.push(GC_COMMON_RESULT_MSG, {CG_KICKMEMBER.id, "77"});
+    settle();
+    EXPECT_TRUE(sees("That did not work (code 77)."));
     EXPECT_TRUE(server.sent(CG_GETLEAGUEMEMBER).empty());
     for (const auto request : {CG_MODIFYLEAGUEJOB.id, CG_TRANSFERLEAGUE.id, CG_KICKMEMBER.id})
         server.push(GC_COMMON_RESULT_MSG, {request, "1"});
