@@ -66,7 +66,7 @@ Timer Scheduler::every(double interval, Callback<void(double)> callback) {
 }
 
 void Scheduler::start(std::shared_ptr<Job> job) {
-    job->lastAdvanced_ = now_;
+    job->lastAdvanced_ = now_ - late_;
     if (!std::exchange(job->scheduled_, true)) jobs_.push_back(std::move(job));
 }
 

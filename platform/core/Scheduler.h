@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -62,6 +63,23 @@ public:
 
     void start(std::shared_ptr<Job> job);
 
+    /// Held while a callback runs that came due `seconds` before this frame: the jobs that it starts count
+    /// their time from that moment. A chain of delays, each started by the last, then lasts their sum, and
+    /// not the rest of a frame more for each. They still first run in the next frame, so a link shorter than
+    /// a frame takes one.
+    class LateStart {
+    public:
+        LateStart(Scheduler& scheduler, double seconds)
+            : scheduler_(scheduler), before_(std::exchange(scheduler.late_, seconds)) {}
+        ~LateStart() { scheduler_.late_ = before_; }
+        LateStart(const LateStart&) = delete;
+        LateStart& operator=(const LateStart&) = delete;
+
+    private:
+        Scheduler& scheduler_;
+        double before_;
+    };
+
     /// Reads the clock and advances every job. Allocates nothing. If jobs throw, the others still have their
     /// turn, and the first exception is passed on afterwards.
     void update();
@@ -72,6 +90,7 @@ public:
 private:
     const Clock& clock_;
     double now_;
+    double late_ = 0;
     std::vector<std::shared_ptr<Job>> jobs_;
 };
 

@@ -171,6 +171,21 @@ Action instant(Function function) {
     return make<Instant<Function>>(std::move(function));
 }
 
+/// Came due as much before this frame as the frame has left over, and what it starts counts from then.
+class Call final : public Action::Behaviour {
+public:
+    explicit Call(std::function<void()> function) : function_(std::move(function)) {}
+
+    bool advance(Step& step) override {
+        const Scheduler::LateStart late(*l_scheduler, step.seconds);
+        function_();
+        return true;
+    }
+
+private:
+    std::function<void()> function_;
+};
+
 class Sequence final : public Action::Behaviour {
 public:
     explicit Sequence(std::vector<Action> actions) : actions_(std::move(actions)) {}
@@ -352,7 +367,7 @@ Action delay(double seconds) {
 }
 
 Action call(std::function<void()> function) {
-    return instant([function = std::move(function)](Node&) { function(); });
+    return make<Call>(std::move(function));
 }
 
 Action show() {

@@ -79,6 +79,8 @@ namespace act {
 
 /// A delay of 0 waits for the next frame.
 [[nodiscard]] Action delay(double seconds);
+/// What the function starts counts its time from the moment the call came due, which may lie before the
+/// frame that runs it: an action that starts the next in a chain keeps to the delays' sum.
 [[nodiscard]] Action call(std::function<void()> function);
 [[nodiscard]] Action show();
 [[nodiscard]] Action hide();

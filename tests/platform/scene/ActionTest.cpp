@@ -1,3 +1,7 @@
+#include <functional>
+#include <numeric>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/scene/Action.h"
@@ -59,6 +63,38 @@ TEST_F(ActionTest, ASteppedActionMovesOnlyOnTheBeatsOfItsRateAndEndsOnTheFirstAf
     EXPECT_LE(frameCount, (kSeconds + 1 / kRate) * 60 + 1);
     EXPECT_EQ(node.position(), (Vec2{50, 0}));
     EXPECT_EQ(calls, "a");
+}
+
+/// Each link's call starts the next delay, on this node or another, as a light that runs from box to box
+/// does: the last call comes within a frame of the delays' sum, for any frame shorter than every link.
+TEST_F(ActionTest, AChainOfDelaysThatStartEachOtherLastsTheirSum) {
+    std::vector<double> delays;
+    for (int step = 0; step < 12; ++step)
+        delays.push_back(0.3 - 0.02 * step);
+    delays.insert(delays.end(), 40, 0.06);
+    for (int step = 0; step < 12; ++step)
+        delays.push_back(0.08 + 0.02 * step);
+    const double sum = std::accumulate(delays.begin(), delays.end(), 0.0);
+    Node& other = scene().add();
+    for (const double frame : {1.0 / 60, 1.0 / 45, 1.0 / 30, 0.05}) {
+        SCOPED_TRACE(frame);
+        std::size_t done = 0;
+        std::function<void()> link = [&] {
+            if (done == delays.size()) return;
+            (done % 2 == 0 ? node : other).after(delays[done], [&] {
+                ++done;
+                link();
+            });
+        };
+        const double begun = clock.seconds();
+        link();
+        while (done < delays.size()) {
+            clock.advance(frame);
+            engine.step();
+        }
+        EXPECT_GE(clock.seconds() - begun, sum - kTimeSlack);
+        EXPECT_LT(clock.seconds() - begun, sum + frame);
+    }
 }
 
 TEST_F(ActionTest, ActionsThatEndInOneFrameEndInStartingOrder) {

@@ -2,6 +2,7 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/quillfen/army/model/ShipChoice.h"
@@ -27,7 +28,7 @@ void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
         if (const auto design = Tools::getTemplateDateById(slot.soldier->templateId, slot.kind)) {
             view->Text_3->setText(design->templateName + " x" + std::to_string(slot.soldier->num));
             if (!design->Parts_Icon.empty())
-                view->Image_Icon->setImage("image/ship/" + design->Parts_Icon + ".png");
+                view->Image_Icon->setImage(picturePath("image/ship/", design->Parts_Icon));
         }
     } else {
         playPlaceholder(*view->Image_Regter);

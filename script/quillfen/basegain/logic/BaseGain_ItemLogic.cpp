@@ -1,7 +1,7 @@
 #include "script/quillfen/basegain/logic/BaseGain_ItemLogic.h"
 
-#include <fmt/format.h>
-
+#include "script/base/GlobalConfig.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
@@ -22,7 +22,7 @@ void BaseGain_ItemLogic::updateView(const int& buffId) {
     const auto& sheet = l_cfg2profile->buff_buff;
     view->label_name->setText(std::string{sheet.getBuffName(buffId)});
     view->label_desc->setText(std::string{sheet.getBuffDesc(buffId)});
-    view->image_icon->setImage(fmt::format("image/icon/item/{}.png", sheet.getBuffIcon(buffId)));
+    view->image_icon->setImage(picturePath(l_itemPath, sheet.getBuffIcon(buffId)));
     const auto running = l_profile->buff->getBuffById(buffId);
     updateBuff(running.get());
 }

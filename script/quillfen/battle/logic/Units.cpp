@@ -7,6 +7,7 @@
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -103,7 +104,7 @@ double getScaleByindex(std::size_t slot) {
 
 ShipLook shipLookOf(UnitNumber templateId, UnitTag side) {
     const auto look = [](std::string_view icon, std::optional<int> hullClass) {
-        return ShipLook{.picture = "image/battle/ship/" + std::string{icon} + ".png",
+        return ShipLook{.picture = picturePath("image/battle/ship/", icon),
                         .shipClass = classOfPicture(icon).value_or(hullClass.value_or(kUnknownClass))};
     };
     if (isPlayer(side) && templateId > kFirstOwnDesign) {

@@ -1,7 +1,6 @@
 #include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
 
-#include <fmt/format.h>
-
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
 
@@ -16,10 +15,7 @@ void MapSP_ItemLogic::updateView(const ItemCell& cell) {
         view->Text_name->setText("");
     } else if (cell.skillId) {
         const auto& sheet = l_cfg2profile->skill_Skill;
-        // A skill that the sheet lacks shows an empty frame.
-        const auto icon = sheet.getSkillIcon(*cell.skillId);
-        view->image_icon->setImage(icon.empty() ? std::string{}
-                                                : fmt::format("image/icon/skill/{}.png", icon));
+        view->image_icon->setImage(picturePath("image/icon/skill/", sheet.getSkillIcon(*cell.skillId)));
         view->Text_name->setText(std::string{sheet.getSkillName(*cell.skillId)});
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/widget/LayoutLoader.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Command.h"
@@ -110,7 +111,7 @@ void BuildingLogic::showBuilding(BuildingData data) {
     showVacancy(false);
 
     picture_ = pictureLayout_->find<Image>("Image_1");
-    if (picture_) picture_->setImage("image/building/" + data_->Building_Mod);
+    if (picture_) picture_->setImage(picturePath("image/building/", data_->Building_Mod, ""));
     if (auto* name = pictureLayout_->find<Text>("name")) name->setText(data_->Building_Name);
     if (auto* level = pictureLayout_->find<Text>("lv")) level->setText(std::to_string(data_->level));
     node().setName(fmt::format("viewItem{}", data_->buildingId));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 
@@ -35,7 +36,7 @@ Shared<BuildingRecord> highestBuildingOf(int buildingId) {
 }
 
 std::string buildingPicture(const BuildingData& building) {
-    return "image/building/" + building.Building_Icon;
+    return picturePath("image/building/", building.Building_Icon, "");
 }
 
 }  // namespace qf

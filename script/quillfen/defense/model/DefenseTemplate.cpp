@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Building.h"
@@ -49,7 +50,7 @@ std::string DefenseTemplate::picture() const {
     for (const ShipPart& part : build.shipparts) {
         if (part.Parts_Branch == PartsAttType::Hp) name = part.Parts_Icon;
     }
-    return "image/ship/" + name + ".png";
+    return picturePath("image/ship/", name);
 }
 
 std::vector<CombatValue> DefenseTemplate::combatValues() const {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -66,7 +65,7 @@ void Ship_ParamInfo4Logic::writeSkills(const std::vector<WireHeroSkill>& skills)
         const auto at = static_cast<std::size_t>(skill.index - 1);
         names.at(at)->setText(std::string{sheet.getSkillName(skill.skillId)});
         if (const auto icon = sheet.getSkillIcon(skill.skillId); !icon.empty()) {
-            pictures.at(at)->setImage(fmt::format("image/icon/skill/{}.png", icon));
+            pictures.at(at)->setImage(picturePath("image/icon/skill/", icon));
             pictures.at(at)->setTint(Color::rgb(0xffffff));
         }
     }

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_City.h"
@@ -34,7 +33,7 @@ RewardLook shipLook(int templateId) {
     const auto parts = StringUtil::split(templates.getParts(templateId), '|');
     if (!parts.empty()) {
         const std::string hull = StringUtil::getInterceptString(parts.front(), "=");
-        look.icon = fmt::format("image/ship/{}.png", l_cfg2profile->ship_Parts_Ship_Parts.getPartsIcon(hull));
+        look.icon = picturePath("image/ship/", l_cfg2profile->ship_Parts_Ship_Parts.getPartsIcon(hull));
     }
     return look;
 }

@@ -3,6 +3,7 @@
 #include "platform/armature/Armature.h"
 #include "platform/scene/Action.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
@@ -46,8 +47,8 @@ void Pve_LevelItemLogic::updateView(const StageArgument& stage) {
     record_ = stage;
     const int pointId = stage.point.pointId;
     view->Icon_suo->setVisible(false);
-    view->Icon_1->setImage("image/panel/" +
-                           std::string(l_cfg2profile->stage_stage_detail.getLevelImage(pointId)) + ".png");
+    view->Icon_1->setImage(
+        picturePath("image/panel/", l_cfg2profile->stage_stage_detail.getLevelImage(pointId)));
     state_->play(kOpen);
     if (showKaiSuo) {
         showKaiSuo = false;

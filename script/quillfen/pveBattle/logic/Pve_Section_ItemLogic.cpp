@@ -1,6 +1,7 @@
 #include "script/quillfen/pveBattle/logic/Pve_Section_ItemLogic.h"
 
 #include "platform/armature/Armature.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 
 namespace qf {
@@ -8,7 +9,7 @@ namespace qf {
 void Pve_Section_ItemLogic::updateView(const ChapterPage& page) {
     page_ = page;
     const auto picture = l_cfg2profile->stage_main_stage.getStageImage(page.chapterId);
-    view->Image_iconbg->setImage("image/panel/" + std::string(picture) + ".png");
+    view->Image_iconbg->setImage(picturePath("image/panel/", picture));
     view->suo->setVisible(page.status == 0);
 }
 

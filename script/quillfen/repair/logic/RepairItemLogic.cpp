@@ -1,7 +1,6 @@
 #include "script/quillfen/repair/logic/RepairItemLogic.h"
 
-#include <fmt/format.h>
-
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
 
@@ -13,7 +12,7 @@ void RepairItemLogic::updateView(const RepairItemArgs& args) {
     view->label_Name->setText(args.ships->name);
     view->label_count->setText(std::to_string(args.ships->num));
     if (const auto design = l_profile->ship->getTemplateDateById(args.ships->templateId)) {
-        view->Image_Icon->setImage(fmt::format("image/ship/{}.png", design->Parts_Icon));
+        view->Image_Icon->setImage(picturePath("image/ship/", design->Parts_Icon));
     }
 }
 

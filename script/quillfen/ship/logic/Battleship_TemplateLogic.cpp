@@ -1,8 +1,7 @@
 #include "script/quillfen/ship/logic/Battleship_TemplateLogic.h"
 
-#include <fmt/core.h>
-
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/command/Command.h"
 
 namespace qf {
@@ -12,7 +11,7 @@ void Battleship_TemplateLogic::updateView(const YardEntry& entry) {
     view->Text_8->setVisible(design_.islock);
     view->Text_Name->setText(design_.templateName);
     view->Text_Combat->setText(numberText(design_.Combat_Power));
-    view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", design_.Parts_Icon));
+    view->Sprite_Icon->setImage(picturePath("image/ship/", design_.Parts_Icon));
     view->Sprite_Icon->setGray(design_.islock);
     view->Text_3->setText(std::to_string(design_.ship.FreeNum.value_or(0) + design_.ship.UseNum));
 

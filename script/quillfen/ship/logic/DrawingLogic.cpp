@@ -7,6 +7,7 @@
 #include "platform/widget/Image.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Views.h"
@@ -26,7 +27,7 @@ constexpr double kHullListSeconds = 0.3;
 constexpr double kPageMargin = 150;
 
 std::string partImage(const ShipPart& part, std::string_view suffix = "") {
-    return fmt::format("image/ship/{}{}.png", part.Parts_Icon, suffix);
+    return picturePath("image/ship/", part.Parts_Icon, std::string{suffix} + ".png");
 }
 
 bool isLocked(const ShipPart& hull) {

@@ -7,6 +7,7 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/ScrollPageView.h"
 #include "script/component/StaggeredFill.h"
 #include "script/mvc/instance/command/Views.h"
@@ -60,7 +61,7 @@ void Drawing_PopLogic::updateView(const PartPick& pick) {
     for (const std::size_t index : candidates_) {
         auto item = carousel.newItem();
         auto [node, row] = makeView<Drawing_ItemControl>(
-            {.image = fmt::format("image/ship/{}.png", pick_.parts[index].part.Parts_Icon)});
+            {.image = picturePath("image/ship/", pick_.parts[index].part.Parts_Icon)});
         node->setAnchor(anchors::kCenter);
         node->setPosition({0, 0});
         item->addChild(std::move(node));

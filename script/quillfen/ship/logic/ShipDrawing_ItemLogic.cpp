@@ -1,8 +1,7 @@
 #include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
 
-#include <fmt/core.h>
-
 #include "script/base/language/Lang.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
@@ -20,7 +19,7 @@ void ShipDrawing_ItemLogic::updateView(const OfficeRow& row) {
     if (isDesign) {
         view->Text_Name->setText(row_.design->templateName);
         view->Text_Name_2->setText(row_.design->name);
-        view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", row_.design->Parts_Icon));
+        view->Sprite_Icon->setImage(picturePath("image/ship/", row_.design->Parts_Icon));
         view->Sprite_YorN->setVisible(row_.design->isActive == 1);
     }
     l_guideModel->announceRow(node(), isDesign ? row_.design->id : 0);

@@ -1,12 +1,12 @@
 #include "script/quillfen/ship/logic/ShipTemplate_ItemLogic.h"
 
-#include <fmt/core.h>
+#include "script/base/util/PicturePath.h"
 
 namespace qf {
 
 void ShipTemplate_ItemLogic::updateView(const Shared<TemplateRecord>& design) {
     if (!design) return;
-    view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", design->Parts_Icon));
+    view->Sprite_Icon->setImage(picturePath("image/ship/", design->Parts_Icon));
     view->Text_Name->setText(design->templateName);
 }
 

@@ -1,10 +1,9 @@
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 
-#include <fmt/core.h>
-
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
@@ -43,7 +42,7 @@ void Ship_ProductionLogic::setView() {
 void Ship_ProductionLogic::updateView(const YardDesign& design) {
     design_ = design;
     fillPart(view->buildqueue, modules::BuildQueue_Item, {.type = yardQueue(ShipType{design_.shipType})});
-    view->Sprite_ShipIcon->setImage(fmt::format("image/ship/{}.png", design_.Parts_Icon));
+    view->Sprite_ShipIcon->setImage(picturePath("image/ship/", design_.Parts_Icon));
     view->Sprite_ShipIcon->setGray(design_.islock);
     view->Text_Name->setText(design_.templateName);
     showStats();

@@ -1,9 +1,8 @@
 #include "script/quillfen/ship/logic/Ship_Production_PartLogic.h"
 
-#include <fmt/core.h>
-
 #include "script/base/SystemConfig.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/mvc/instance/model/profile/Profile.h"
@@ -13,7 +12,7 @@
 namespace qf {
 void Ship_Production_PartLogic::updateView(const ShipPart& part) {
     techNeeded_ = part.Tec_Need;
-    view->Image_93->setImage(fmt::format("image/ship/{}.png", part.Parts_Icon));
+    view->Image_93->setImage(picturePath("image/ship/", part.Parts_Icon));
     view->partname->setText(part.Ship_Parts_Name);
 
     const bool researched = l_profile->tech->hasTech(part.Tec_Need);

@@ -1,8 +1,7 @@
 #include "script/quillfen/task/logic/Task_Info_ItemLogic.h"
 
-#include <fmt/format.h>
-
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
@@ -42,7 +41,7 @@ void Task_Info_ItemLogic::updateView(const MissionReward& reward) {
         if (!parts.empty()) {
             const std::string hull = StringUtil::getInterceptString(parts.front(), "=");
             view->Image_19->setImage(
-                fmt::format("image/ship/{}.png", l_cfg2profile->ship_Parts_Ship_Parts.getPartsIcon(hull)));
+                picturePath("image/ship/", l_cfg2profile->ship_Parts_Ship_Parts.getPartsIcon(hull)));
         }
         view->Text_Number->setText(count(reward.num > 0 ? reward.num : 1));
         return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/model/Economy.h"
@@ -27,7 +28,7 @@ void Alliance_Donate_ItemLogic::updateView(const ShipDonationFill& fill) {
     view->zhandouli->setText(numberText(design_->Combat_Power));
     const Long free = std::max<Long>(design_->ship.FreeNum.value_or(0), 0);
     view->label_num->setText(std::to_string(free));
-    view->image_icon->setImage("image/ship/" + design_->Parts_Icon + ".png");
+    view->image_icon->setImage(picturePath("image/ship/", design_->Parts_Icon));
     const double width = view->image_icon->size().width;
     if (width > 0) view->image_icon->setScale(kIconWidth / width);
     count_.reset(std::min(free, kMostOnWire), 0);

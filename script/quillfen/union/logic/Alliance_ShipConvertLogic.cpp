@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "platform/widget/ListView.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/Grid.h"
 #include "script/component/ViewCopies.h"
 #include "script/mvc/instance/command/Command.h"
@@ -109,7 +108,7 @@ void Alliance_ShipConvert_ItemLogic::updateView(const ExchangeUnitFill& fill) {
         std::string{unit.isHero ? l_cfg2profile->hero_Hero.getHeroName(unit.id)
                                 : l_cfg2profile->ship_Parts_Ship_Templet.getTemplateName(unit.id)});
     // A cell filled again may have shown a unit with an icon.
-    view->Sprite_Icon->setImage(icon.empty() ? std::string{} : fmt::format("image/ship/{}.png", icon));
+    view->Sprite_Icon->setImage(picturePath("image/ship/", icon));
     view->Image_5->setVisible(unit.Unlock);
     view->Text_number->setText(std::to_string(unit.num));
 }

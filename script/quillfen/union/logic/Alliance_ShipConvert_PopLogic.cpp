@@ -7,6 +7,7 @@
 #include "platform/widget/ListView.h"
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/PicturePath.h"
 #include "script/component/HomeBars.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
@@ -58,7 +59,7 @@ void Alliance_ShipConvert_PopLogic::updateView(const ExchangeUnit& unit) {
     view->Text_Name->setText(
         std::string{unit.isHero ? heroes.getHeroName(unit.id) : designs.getTemplateName(unit.id)});
     view->Text_dqsl->setText(std::to_string(unit.num));
-    if (!worth.icon.empty()) view->Sprite_Icon->setImage(fmt::format("image/ship/{}.png", worth.icon));
+    view->Sprite_Icon->setImage(picturePath("image/ship/", worth.icon));
     showStats(worth, unit.isHero ? kFlagshipRoom : kShipRoom);
     showRequirement(unit.isHero ? heroes.getTechHomologous<int>(unit.id)
                                 : designs.getTechHomologous<int>(unit.id));

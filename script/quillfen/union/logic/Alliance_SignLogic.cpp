@@ -16,13 +16,12 @@
 namespace qf {
 namespace {
 
-/// Below this the calendar scrolls as its layout has it; above it, the two rows of days stand in its middle,
-/// with the caption over them.
+/// Below this the calendar scrolls as its layout has it; above it, it holds still and the two rows of days
+/// stand as far below its top edge as the layout has them, whatever the phone's height.
 constexpr double kFixedAbove = 300;
-/// The rows' centres below the top of the two, and the two rows' height.
+/// The rows' centres below the calendar's top.
 constexpr double kUpperRowBelowTop = 60;
 constexpr double kLowerRowBelowTop = 200;
-constexpr double kRowsHeight = 260;
 constexpr int kUpperRowDays = 4;
 
 }  // namespace
@@ -30,8 +29,6 @@ constexpr int kUpperRowDays = 4;
 void Alliance_SignLogic::setView() {
     for (Button* face : view->all_QianD_Y())
         face->setVisible(false);
-    const ScrollView& calendar = *view->ScrollView_3;
-    captionAbove_ = view->Image_22->position().y - (calendar.position().y + calendar.size().height);
 }
 
 void Alliance_SignLogic::addSlot() {
@@ -48,13 +45,10 @@ void Alliance_SignLogic::placeDays() {
     const Size size = calendar.size();
     if (size.height <= kFixedAbove) return;
     calendar.setInnerSize(size);
-    const double lowered = (size.height - kRowsHeight) / 2;
-    const double top = size.height - lowered;
-    view->Image_22->setY(calendar.position().y + top + captionAbove_);
     const auto cells = view->all_QianD();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const double below = static_cast<int>(i) < kUpperRowDays ? kUpperRowBelowTop : kLowerRowBelowTop;
-        cells[i]->setY(top - below);
+        cells[i]->setY(size.height - below);
     }
 }
 

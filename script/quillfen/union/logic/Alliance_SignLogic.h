@@ -36,8 +36,6 @@ private:
     /// The chest of each day, from 1; 0 where the rules give none.
     std::array<int, 8> chests_{};
     int claimedChest_ = 0;
-    /// How far the caption above the days stands above the calendar's top in the layout.
-    double captionAbove_ = 0;
 };
 
 }  // namespace qf

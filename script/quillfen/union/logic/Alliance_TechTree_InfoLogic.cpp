@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/ship/model/ShipStatBlock.h"
 
@@ -33,7 +34,7 @@ void Alliance_TechTree_InfoLogic::updateView(const int& templateId) {
         ship.shipparts, [](const ShipPart& part) { return part.Ship_Parts_Type == PartsType::Body; });
 
     view->Text_Name->setText(known && hasHull ? std::string{templates.getTemplateName(templateId)} : "");
-    if (hasHull) view->Sprite_ShipIcon->setImage("image/ship/" + ship.Parts_Icon + ".png");
+    if (hasHull) view->Sprite_ShipIcon->setImage(picturePath("image/ship/", ship.Parts_Icon));
 
     view->Text_Number_1->setText(figure(ship.Combat_Power));
     view->Text_Number_3->setText(figure(ship.Hp));
@@ -71,7 +72,7 @@ void Alliance_TechTree_InfoLogic::updateView(const int& templateId) {
         if (part.Ship_Parts_Type == PartsType::Body) continue;
         if (slot == kSlots) break;
         images[slot]->setVisible(true);
-        images[slot]->setImage("image/ship/" + part.Parts_Icon + ".png");
+        images[slot]->setImage(picturePath("image/ship/", part.Parts_Icon));
         counts[slot]->setText("x" + figure(part.num));
         ++slot;
     }

@@ -4,6 +4,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -27,8 +28,7 @@ void BBuild_ItemLogic::updateView(const StationedFleetRow& row) {
     view->label_Number_2->setText(std::to_string(fleet.power));
     const auto& flagships = l_cfg2profile->hero_Hero;
     if (flagships.hasRow(fleet.heroTemplateId)) {
-        view->image_icon->setImage("image/ship/" + std::string{flagships.getHeroIcon(fleet.heroTemplateId)} +
-                                   ".png");
+        view->image_icon->setImage(picturePath("image/ship/", flagships.getHeroIcon(fleet.heroTemplateId)));
     }
     if (fleet.flag == toInt(ArmyStateType::Fighting)) {
         view->text_time->setVisible(false);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/core.h>
-
 #include "platform/widget/Image.h"
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/Theme.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Army.h"
@@ -140,7 +139,7 @@ void Alliance_Army_selectShipLogic::addSoldiers(ShipType type) {
     std::vector<PageLook> looks;
     for (const auto& design : l_profile->ship->getTemplateList(type)) {
         if (hasShipsAtRest(*design)) {
-            looks.push_back({.picture = fmt::format("image/ship/{}.png", design->Parts_Icon),
+            looks.push_back({.picture = picturePath("image/ship/", design->Parts_Icon),
                              .count = numberText(static_cast<double>(design->ship.FreeNum.value_or(0)))});
         }
     }

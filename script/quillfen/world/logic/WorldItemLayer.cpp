@@ -7,6 +7,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/Theme.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/world/logic/NewGalaxyLayer.h"
@@ -34,7 +35,7 @@ void WorldItemLayer::setWorldPosition2(GalaxyXY cell) {
     if (!galaxy || galaxy->galaxyType == GalaxyType::Type2) return;
     galaxy_ = galaxy;
 
-    starLayer_ = &add<Image>(fmt::format("image/world/{}.png", galaxy->img1));
+    starLayer_ = &add<Image>(picturePath("image/world/", galaxy->img1));
     starLayer_->setName("starLayer");
     starLayer_->setScale(divideOrZero(kPictureWidth, starLayer_->size().width));
     starLayer_->setZOrder(kPictureZOrder);

@@ -158,6 +158,28 @@ TEST_F(EconomyScreensTest, LevelsOffTheSheetAndNumbersAtTheEndsShowNoNonsense) {
     }
 }
 
+/// On every phone the calendar holds still, and its days stand as far below its top edge as the rules place
+/// them, the first four a row above the last three; they do not drift to its middle as the phone grows.
+TEST(AllianceSignScreen, TheDaysStandAtTheirPlaceBelowTheCalendarsTopAtEveryHeight) {
+    for (const double height : {960.0, 1136.0, 1400.0}) {
+        SCOPED_TRACE(height);
+        test::TestClient game({640, height});
+        game.server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1, .leagueId = 801, .leagueLevel = 4});
+        game.settle();
+        l_command->createModule(modules::Alliance_Sign);
+        game.settle();
+        const Node* calendar = game.shown("Alliance_Sign/ScrollView_3");
+        ASSERT_NE(calendar, nullptr);
+        for (int day = 1; day <= 7; ++day) {
+            const Node* cell = game.shown(fmt::format("Alliance_Sign/QianD_{}", day));
+            ASSERT_NE(cell, nullptr) << day;
+            EXPECT_NEAR(calendar->sceneBounds().top() - cell->sceneBounds().center().y, day <= 4 ? 60 : 200,
+                        1e-6)
+                << day;
+        }
+    }
+}
+
 /// No confirmation, and nothing waits for the first answer: each tap sends what is chosen. A refusal keeps
 /// the choice and leaves the button working; a donation that goes through rebuilds the rows.
 TEST_F(EconomyScreensTest, TwoQuickTapsOnDonateSendTwoAndARefusalKeepsWhatWasChosen) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "script/base/GlobalConfig.h"
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 
@@ -30,7 +31,7 @@ EquipStats readStats(const auto& sheet, const RowKey& key) {
 }
 
 std::string equipIcon(int equipId) {
-    return fmt::format("{}{}.png", l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(equipId));
+    return picturePath(l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(equipId));
 }
 
 /// A cell reads "item_count"; an unused one is "0".
@@ -44,7 +45,7 @@ std::vector<EquipMaterial> readMaterials(const RowKey& levelKey) {
         const int itemId = toWholeNumber(pieces[0]).value_or(0);
         materials.push_back(
             {.itemId = itemId,
-             .icon = fmt::format("{}{}.png", l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId)),
+             .icon = picturePath(l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId)),
              .num = toWholeNumber(pieces[1]).value_or(0)});
     }
     return materials;

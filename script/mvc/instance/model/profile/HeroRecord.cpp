@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 
 namespace qf {
@@ -29,7 +28,7 @@ void assignShared(HeroRecord& hero, const WireHero& entry) {
     const int row = entry.heroTemplateId;
     static_cast<WireHero&>(hero) = entry;
     hero.name = sheet.getHeroName(row);
-    hero.icon = fmt::format("image/ship/{}.png", sheet.getHeroIcon(row));
+    hero.icon = picturePath("image/ship/", sheet.getHeroIcon(row));
     hero.heroType = FlagShipType{sheet.getHeroType<int>(row)};
     hero.canAddExp = static_cast<double>(entry.countExp) + sheet.getCardExp(row);
     hero.Speed = sheet.getSpeed(row);

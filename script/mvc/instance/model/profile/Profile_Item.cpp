@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "script/base/GlobalConfig.h"
+#include "script/base/util/PicturePath.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
@@ -72,9 +73,9 @@ bool Profile_Item::isEquipment(int itemId) {
 
 std::string Profile_Item::getItemIcon(int itemId) {
     if (isEquipment(itemId)) {
-        return fmt::format("{}{}.png", l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(itemId));
+        return picturePath(l_equipPath, l_cfg2profile->item_Item_Equip.getItemIcon(itemId));
     }
-    return fmt::format("{}{}.png", l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId));
+    return picturePath(l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId));
 }
 
 std::string Profile_Item::getItemName(int itemId) {

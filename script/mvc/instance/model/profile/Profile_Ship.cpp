@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
@@ -171,7 +172,7 @@ void Profile_Ship::createTemplate(ShipType shipType) {
 
 std::string Profile_Ship::getPartsBranchIcon(PartsAttType vtype) {
     const std::string_view name = branchIconName(vtype);
-    return name.empty() ? std::string{} : fmt::format("image/icon/{}.png", name);
+    return picturePath("image/icon/", name);
 }
 
 const TemplateTable& Profile_Ship::tableOf(ShipType shipType) {
