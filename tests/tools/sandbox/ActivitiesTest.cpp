@@ -4,22 +4,14 @@
 
 #include "platform/core/Log.h"
 #include "script/network/client2server/Activity.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace qf::sandbox {
 namespace {
 
-class SandboxActivities : public testing::Test {
+class SandboxActivities : public test::VeteranSandbox {
 protected:
-    SandboxActivities()
-        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
-
-    void pass(Long millis) {
-        clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox.game().update();
-    }
     /// Each activity's window, as its screen is told it: lucky cat, star plunder and the two rankings.
     std::vector<std::pair<Long, Long>> windows() {
         client.send(CG_GET_LUCKY_CAT_ACTIVE_INFO, {});
@@ -35,13 +27,6 @@ protected:
                 {power.activeBiginTime, power.activeEndTime},
                 {battle.activeBiginTime, battle.activeEndTime}};
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox;
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxActivities, EachRunKeepsItsTimesAndTheNextStartsWhenItEnds) {

@@ -18,8 +18,7 @@
 #include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -75,15 +74,8 @@ TEST(SandboxBattleRounds, TheBeatenSideLosesAllAndTheReportSaysSo) {
     }
 }
 
-class SandboxBattle : public testing::Test {
+class SandboxBattle : public test::VeteranSandbox {
 protected:
-    SandboxBattle()
-        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
-
-    void pass(Long millis) {
-        clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox.game().update();
-    }
     [[nodiscard]] WireArmy& fleet() { return player.state<ArmiesState>().armies.at(0); }
     [[nodiscard]] QueueSlot* marchOf(Long armyId) {
         return findBy(
@@ -122,13 +114,6 @@ protected:
     [[nodiscard]] int unreadCount() {
         return static_cast<int>(std::ranges::count(player.state<MailState>().mails, 0, &WireMail::isRead));
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox;
-    SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 /// Each side's volleys of every round of a report: the damage by weapon code, and the ships lost by stack.

@@ -9,8 +9,7 @@
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/Queue.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -27,16 +26,8 @@ using test::SandboxClient;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SandboxFleets : public testing::Test {
+class SandboxFleets : public test::VeteranSandbox {
 protected:
-    SandboxFleets()
-        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
-
-    void pass(Long millis) {
-        clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox.game().update();
-    }
-
     [[nodiscard]] std::string result() const { return client.last(GC_COMMON_RESULT_MSG).result; }
     [[nodiscard]] WireArmy& fleet(std::size_t index) { return player.state<ArmiesState>().armies.at(index); }
     [[nodiscard]] WireHero& freeFlagship() {
@@ -67,13 +58,6 @@ protected:
             },
             true);
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox;
-    SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) {
