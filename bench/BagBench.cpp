@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/bag/logic/BagLogic.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "script/component/ScrollPageView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/bounty/logic/Bounty_MapLogic.h"

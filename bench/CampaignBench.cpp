@@ -7,7 +7,7 @@
 
 #include "bench/VeteranPlayer.h"
 #include "platform/widget/ScrollView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/pveBattle/logic/Pve_Level_PopLogic.h"
 

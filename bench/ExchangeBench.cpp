@@ -8,7 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_ShipConvertLogic.h"

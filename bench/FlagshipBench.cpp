@@ -7,8 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Hero.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Hero.h"
@@ -17,6 +16,7 @@
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_UpMaterialLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/widget/ScrollView.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Hero.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/army/logic/Army_selectShipLogic.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

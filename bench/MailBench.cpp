@@ -7,12 +7,12 @@
 #include "bench/Heap.h"
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Mail.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/Mail_InfoLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Mail.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

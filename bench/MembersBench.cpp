@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_MembersLogic.h"

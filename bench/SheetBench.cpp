@@ -7,7 +7,7 @@
 
 #include "platform/storage/Files.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/ship/logic/ShipyardInfoLogic.h"
 #include "tests/support/TestClient.h"

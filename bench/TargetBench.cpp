@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/target/Modules.h"
 #include "script/quillfen/target/logic/Target_WorldLogic.h"

@@ -10,7 +10,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Activity.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/activity/logic/Turntable_InfoLogic.h"

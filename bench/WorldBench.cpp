@@ -3,11 +3,11 @@
 #include "bench/Heap.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Director.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "script/quillfen/world/model/MapGeometry.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 #include "tests/support/WorldClient.h"
 
 namespace qf {

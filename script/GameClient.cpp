@@ -9,13 +9,10 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/MessageService.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/common/StoreHooks.h"
@@ -27,6 +24,9 @@
 #include "script/quillfen/tools/DrawUI.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/sdk/SdkManager.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

@@ -7,36 +7,30 @@ from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[1]
 
-# The first pattern that matches gives a file's layer; a file may include those of the layers it is given here.
-LAYERS = {
+# The floors of the tree, lowest first: a file may include its own floor's headers and those of the floors below
+# it, never one above. The first pattern that matches gives a file's floor.
+FLOORS = {
     "platform": r"platform/",
     "settings": r"res/script/(base/|Config)",
-    "sheets": r"script/mvc/instance/model/cfg2profile/",
-    "protocol": r"script/network/|script/mvc/instance/model/MsgSendAndRevFunc",
-    "stores": r"script/mvc/instance/model/profile/",
-    "framework": r"script/(base|component|mvc|sdk)/",
+    "base": r"script/(base|sdk)/",
     "update": r"res/script/update/",
-    "features": r"script/",
+    "protocol": r"script/network/",
+    "sheets": r"script/sheets/",
+    "framework": r"script/framework/",
+    "stores": r"script/stores/",
+    "widgets": r"script/component/",
+    "features": r"script/(quillfen/|GameClient)",
     "client": r"src/|res/script/",
     "tools": r"tools/",
 }
-STANDS_ON = {
-    "platform": [],
-    "settings": ["platform"],
-    "framework": ["settings"],
-    "sheets": ["framework"],
-    "protocol": ["framework"],
-    "stores": ["sheets", "protocol"],
-    "update": ["framework"],
-    "features": ["stores"],
-    "client": ["features", "update"],
-    "tools": ["client"],
-}
-# The stores that still look whether a screen is open, until their screens tell them through a hook.
+# The stores that still show a toast or look whether a screen is open, until their screens tell them through a hook.
 STORES_THAT_LOOK_AT_SCREENS = {
-    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/common/Modules.h"),
-    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/login/Modules.h"),
-    ("script/mvc/instance/model/profile/Profile_Packs.cpp", "script/quillfen/packs/Modules.h"),
+    ("script/stores/Profile_Login.cpp", "script/quillfen/common/Modules.h"),
+    ("script/stores/Profile_Login.cpp", "script/quillfen/login/Modules.h"),
+    ("script/stores/Profile_Packs.cpp", "script/quillfen/packs/Modules.h"),
+    ("script/stores/Profile_Login.cpp", "script/component/tips/QvTipsLabel.h"),
+    ("script/stores/Profile_Queue.cpp", "script/component/tips/QvTipsLabel.h"),
+    ("script/stores/Profile_Union.cpp", "script/component/tips/QvTipsLabel.h"),
 }
 # A feature sees another through its constants, its controls (a part's public face) and its model.
 FEATURE = re.compile(r"script/quillfen/(\w+)/")
@@ -50,11 +44,11 @@ SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
 
 
 def layer_of(path: str) -> str:
-    return next(layer for layer, pattern in LAYERS.items() if re.match(pattern, path))
+    return next(floor for floor, pattern in FLOORS.items() if re.match(pattern, path))
 
 
 def may_use(layer: str, other: str) -> bool:
-    return layer == other or any(may_use(below, other) for below in STANDS_ON[layer])
+    return list(FLOORS).index(other) <= list(FLOORS).index(layer)
 
 
 def includes(quoted: bool) -> Iterator[tuple[str, str]]:

@@ -1,6 +1,6 @@
 #include "script/component/BaseWorldLayer.h"
 
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/widget/ScrollView.h"
-#include "script/mvc/framework/control/BaseControl.h"
+#include "script/framework/control/BaseControl.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/component/ViewCopies.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 
 namespace qf {
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/Codec.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/Replies.h"
 
 namespace qf::MessageRouting {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/Loopback.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/ConnectionSignals.h"
 
 namespace qf {
 

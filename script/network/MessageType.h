@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "script/mvc/framework/Signal.h"
 #include "script/network/Long.h"
+#include "script/network/Signal.h"
 
 /// Lists a record's members in wire order. This one list drives its writer, its reader, its log dump and its
 /// entry in docs/protocol.md. A member is an `int`, a `Long`, a `std::int16_t`, a text or a vector of

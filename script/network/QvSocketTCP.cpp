@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/network/ConnectionSignals.h"
 
 namespace qf {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/net/Socket.h"
-#include "script/mvc/framework/EventBus.h"
+#include "script/network/EventBus.h"
 
 namespace qf {
 

@@ -15,7 +15,7 @@ list(TRANSFORM layouts REPLACE "/control/.*" "/Controls.cpp" OUTPUT_VARIABLE con
 list(REMOVE_DUPLICATES control_sources)
 set(controls ${control_headers} ${control_sources})
 list(TRANSFORM controls PREPEND ${GENERATED_DIR}/script/quillfen/)
-list(APPEND controls ${GENERATED_DIR}/script/mvc/instance/view/ModuleConfigAuto.cpp)
+list(APPEND controls ${GENERATED_DIR}/script/framework/view/ModuleConfigAuto.cpp)
 
 add_custom_command(OUTPUT ${controls}
   COMMAND Python3::Interpreter -B -m tools.codegen.controls ${GENERATED_DIR}

@@ -8,13 +8,13 @@
 #include "res/script/base/util/XmlUtil.h"
 #include "res/script/update/UpdateList.h"
 #include "script/component/richLabel/RichLabel.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
-#include "script/mvc/instance/model/profile/Profile.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/mail/model/BattleReport.h"
 #include "script/quillfen/scene/BaseScene.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/MailRecord.h"
+#include "script/stores/Profile.h"
 
 namespace qf::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/Published.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/Codec.h"
 #include "script/network/MessageService.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeSockets.h"
 

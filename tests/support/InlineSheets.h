@@ -7,7 +7,7 @@
 
 #include "platform/core/Published.h"
 #include "platform/core/StringMap.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf::test {
 

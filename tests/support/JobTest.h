@@ -4,13 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/framework/command/Views.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/server2client/League.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Vip.h"
 #include "tests/support/TestClient.h"
 
 namespace qf::test {

@@ -3,7 +3,7 @@
 #include "platform/core/Published.h"
 #include "platform/storage/Files.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf::test {
 

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/Framework.h"
+#include "script/stores/Profile.h"
 #include "tests/support/InlineSheets.h"
 #include "tests/support/TestClient.h"
 

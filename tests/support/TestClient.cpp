@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/TextHolder.h"
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/common/StoreHooks.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "tools/drive/Screen.h"

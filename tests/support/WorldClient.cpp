@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 #include "tools/drive/Screen.h"
 
 namespace qf::test {

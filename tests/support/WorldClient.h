@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -149,7 +149,7 @@ class Generator:
             generated[feature / "control" / f"{name}Control.h"] = self._header(source) if source else BANNER
         for feature, sources in features.items():
             generated[feature / "Controls.cpp"] = self._feature_source(feature, sources)
-        generated[Path("script/mvc/instance/view/ModuleConfigAuto.cpp")] = _registry_source(list(features))
+        generated[Path("script/framework/view/ModuleConfigAuto.cpp")] = _registry_source(list(features))
         return generated
 
     def _owner(self, source: Source) -> Source:
@@ -196,7 +196,7 @@ class Generator:
         declared = {field.type for field in fields if field.embedded} | ({logic} if source.logic_header else set())
         return _lines(
             f"{BANNER}#pragma once\n\n#include <array>\n",
-            *_includes(includes | {"script/mvc/framework/control/BaseLogic.h"}),
+            *_includes(includes | {"script/framework/control/BaseLogic.h"}),
             "\nnamespace qf {\n",
             *(f"class {name};" for name in sorted(declared)),
             f"\nclass {control} final : public BaseControl {{\npublic:",
@@ -211,7 +211,7 @@ class Generator:
             "}  // namespace qf")
 
     def _feature_source(self, feature: Path, sources: list[Source]) -> str:
-        includes: set[object] = {"script/mvc/framework/Tap.h", "script/mvc/instance/view/ModuleConfig.h"}
+        includes: set[object] = {"script/framework/Tap.h", "script/framework/view/ModuleConfig.h"}
         definitions, rows = [], []
         for source in sources:
             owner = self._owner(source)
@@ -368,7 +368,7 @@ def _registrar(feature: Path) -> str:
 
 def _registry_source(features: list[Path]) -> str:
     return _lines(
-        BANNER, *_includes({"script/mvc/instance/view/ModuleConfig.h"}), "\nnamespace qf {\n",
+        BANNER, *_includes({"script/framework/view/ModuleConfig.h"}), "\nnamespace qf {\n",
         *(f"void {_registrar(feature)}(std::vector<ModuleInfo>& rows);" for feature in features),
         "\nstd::vector<ModuleInfo> ModuleConfigAuto() {\n    std::vector<ModuleInfo> rows;",
         *(f"    {_registrar(feature)}(rows);" for feature in features),

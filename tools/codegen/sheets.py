@@ -7,7 +7,7 @@ from pathlib import Path
 from tools.codegen.sheet_schema import Column, Kind, Sheet, read_schema
 from tools.source import SourceError, write_if_changed
 
-_FOLDER = "script/mvc/instance/model/cfg2profile"
+_FOLDER = "script/sheets"
 _NOTICE = "// Generated from content/sheets/schema.txt by tools/codegen/sheets.py. Do not edit.\n"
 
 

@@ -1,7 +1,7 @@
 #include "tools/drive/Sightings.h"
 
-#include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/view/ModuleConfig.h"
+#include "script/framework/control/BaseControl.h"
+#include "script/framework/view/ModuleConfig.h"
 #include "tools/drive/Screen.h"
 
 namespace qf::drive {

@@ -10,8 +10,8 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/ToastPlace.h"
-#include "script/mvc/framework/Layers.h"
-#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/framework/Layers.h"
+#include "script/framework/control/BaseLogic.h"
 
 namespace qf {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
+#include "script/framework/Module.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

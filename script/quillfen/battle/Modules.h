@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Owner.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

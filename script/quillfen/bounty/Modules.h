@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/Owner.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 #include "script/network/Long.h"
 #include "script/network/server2client/World.h"
 

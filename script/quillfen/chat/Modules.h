@@ -5,8 +5,8 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/Profile_Chat.h"
+#include "script/framework/Module.h"
+#include "script/stores/Profile_Chat.h"
 
 namespace qf {
 

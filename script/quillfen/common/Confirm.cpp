@@ -1,6 +1,6 @@
 #include "script/quillfen/common/Confirm.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 
 namespace qf {

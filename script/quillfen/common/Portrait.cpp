@@ -2,7 +2,7 @@
 
 #include "platform/widget/Image.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -5,8 +5,8 @@
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 namespace {

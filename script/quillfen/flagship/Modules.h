@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
+#include "script/framework/Module.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/framework/Module.h"
+#include "script/stores/Profile_Friend.h"
 
 namespace qf::modules {
 

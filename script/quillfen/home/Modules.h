@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/framework/Module.h"
 #include "script/network/Long.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/Profile_Friend.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

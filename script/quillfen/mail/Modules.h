@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/framework/Module.h"
 #include "script/quillfen/mail/model/BattleReport.h"
+#include "script/stores/MailRecord.h"
 
 namespace qf {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "script/component/tips/RewardEntry.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

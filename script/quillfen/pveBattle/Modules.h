@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 #include "script/network/Long.h"
 #include "script/network/server2client/Campaign.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Queue.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 #include "script/network/Long.h"
 
 namespace qf {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/framework/Module.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 

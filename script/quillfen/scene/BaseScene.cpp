@@ -2,7 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/sdk/SdkManager.h"
 

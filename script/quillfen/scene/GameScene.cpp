@@ -1,12 +1,12 @@
 #include "script/quillfen/scene/GameScene.h"
 
 #include "script/base/util/AudioUtils.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/guide/Modules.h"
 #include "script/quillfen/home/Modules.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/widget/ScrollView.h"
-#include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/control/BaseControl.h"
 
 namespace qf {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
-#include "script/mvc/instance/command/MvcEngine.h"
+#include "script/framework/command/MvcEngine.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/scene/LayOutAgain.h"
 
 #include "platform/scene/Director.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/scene/GameScene.h"
 #include "script/quillfen/scene/LoginScene.h"

@@ -7,7 +7,7 @@
 #include "platform/widget/Text.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/Theme.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/login/model/LoginModel.h"
 
 namespace qf {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/framework/Module.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/ship/model/ShipDesign.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

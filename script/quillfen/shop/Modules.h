@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Task.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

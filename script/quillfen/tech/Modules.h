@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/TechData.h"
+#include "script/framework/Module.h"
 #include "script/quillfen/tech/model/Research.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
+#include "script/stores/LevelKey.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_UnionShip.h"
 
 namespace qf {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/network/Long.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 

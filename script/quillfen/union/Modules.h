@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/union/model/Exchange.h"
 #include "script/quillfen/world/Modules.h"

@@ -4,8 +4,8 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
+#include "script/framework/Module.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

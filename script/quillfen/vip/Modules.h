@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Owner.h"
-#include "script/mvc/framework/Module.h"
+#include "script/framework/Module.h"
 
 namespace qf {
 

@@ -4,10 +4,10 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/framework/Module.h"
 #include "script/quillfen/world/model/TravelFigures.h"
+#include "script/stores/ArmyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/SheetText.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/WorldMap.h"
+#include "script/sheets/SheetText.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

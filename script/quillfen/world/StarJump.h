@@ -7,8 +7,8 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

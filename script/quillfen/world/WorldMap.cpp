@@ -1,6 +1,6 @@
 #include "script/quillfen/world/WorldMap.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/WorldLogic.h"
 

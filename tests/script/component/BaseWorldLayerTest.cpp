@@ -1,8 +1,8 @@
 #include "platform/core/Published.h"
 #include "platform/widget/CheckBox.h"
 #include "script/component/BaseWorldLayer.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/framework/Framework.h"
+#include "script/stores/GuideModel.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/component/tips/ToastPlace.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/scene/BaseScene.h"

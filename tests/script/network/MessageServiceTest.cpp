@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/MessageService.h"
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Role.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace qf {

@@ -9,7 +9,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"

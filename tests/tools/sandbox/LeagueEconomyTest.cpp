@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile_Union.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
 #include "tools/sandbox/handlers/League.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Login.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Login.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Union.h"
 #include "tests/support/TestClient.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/transport/InProcess.h"

@@ -2,12 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "script/base/enum/Enum_Build.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/League.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/tech/model/Research.h"
+#include "script/stores/Profile_Union.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
 #include "tools/sandbox/core/Goods.h"

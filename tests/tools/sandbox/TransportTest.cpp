@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Role.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/transport/InProcess.h"

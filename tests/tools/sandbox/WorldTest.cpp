@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
+#include "script/stores/GalaxyGrid.h"
 #include "tests/support/SandboxClient.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/World.h"

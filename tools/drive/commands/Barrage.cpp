@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/command/Command.h"
 #include "script/network/MessageRouting.h"
 #include "script/network/MessageService.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/transport/InProcess.h"

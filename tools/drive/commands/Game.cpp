@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "tools/drive/Commands.h"
 

@@ -1,6 +1,6 @@
 // The road from the logo into the game, and starting the program anew.
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/Modules.h"

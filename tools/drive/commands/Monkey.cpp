@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/transport/InProcess.h"

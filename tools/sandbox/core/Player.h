@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/device/Random.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "tools/sandbox/core/Slice.h"
 
 namespace qf::sandbox {

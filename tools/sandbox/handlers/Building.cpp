@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "script/base/enum/Enum_Build.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
-#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
+#include "script/stores/QueueRecord.h"
+#include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/network/server2client/City.h"
+#include "script/stores/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

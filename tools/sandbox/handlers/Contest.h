@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/core/Player.h"
 

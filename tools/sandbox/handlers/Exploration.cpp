@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/client2server/World.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"

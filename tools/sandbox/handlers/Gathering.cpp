@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ParseExactly.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
+#include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/City.h"

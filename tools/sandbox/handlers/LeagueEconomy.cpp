@@ -5,11 +5,11 @@
 
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/League.h"

@@ -7,7 +7,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/client2server/Mail.h"
+#include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/League.h"

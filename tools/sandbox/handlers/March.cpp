@@ -1,9 +1,9 @@
 #include "tools/sandbox/handlers/March.h"
 
 #include "script/base/enum/Enum_Army.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
+#include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Role.h"
+#include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Battle.h"

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "script/base/enum/Enum_Army.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/Hero.h"
 #include "script/quillfen/world/model/Expedition.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

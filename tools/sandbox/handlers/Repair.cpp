@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

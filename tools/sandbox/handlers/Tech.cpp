@@ -3,12 +3,12 @@
 #include <cmath>
 #include <set>
 
-#include "script/mvc/instance/model/profile/Profile_Union.h"
-#include "script/mvc/instance/model/profile/TechData.h"
-#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/tech/model/Research.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/TechData.h"
+#include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

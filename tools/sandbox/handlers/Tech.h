@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/LevelKey.h"
+#include "script/stores/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

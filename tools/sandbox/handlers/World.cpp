@@ -7,9 +7,9 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/client2server/World.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Buff.h"

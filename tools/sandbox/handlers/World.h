@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Player.h"
 
 // The stars are not saved: each follows from its place, so every player finds the same world.

@@ -1,9 +1,9 @@
 #include "tools/sandbox/servers/GameServer.h"
 
 #include "platform/core/Log.h"
-#include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Role.h"
+#include "script/stores/Profile_Login.h"
 #include "tools/wire/MessageCatalogue.h"
 
 namespace qf::sandbox {

@@ -2,11 +2,11 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/packs/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

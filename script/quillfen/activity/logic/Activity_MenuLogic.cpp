@@ -1,7 +1,7 @@
 #include "script/quillfen/activity/logic/Activity_MenuLogic.h"
 
 #include "res/script/base/PackageDefine.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/Activity_ItemLogic.h"
 
 namespace qf {

@@ -1,7 +1,7 @@
 #include "script/quillfen/activity/logic/PacksFIt_MenuLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/PacksFitmenu_itemLogic.h"
 #include "script/quillfen/activity/logic/Packscopymenu_itemLogic.h"
 

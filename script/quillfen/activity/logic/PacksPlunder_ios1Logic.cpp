@@ -4,13 +4,13 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/PacksPlunder_itemLogic.h"
 #include "script/quillfen/activity/model/ActivityCodes.h"
 #include "script/quillfen/activity/model/Plunder.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

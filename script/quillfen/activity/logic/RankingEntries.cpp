@@ -2,8 +2,8 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Command.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/framework/Module.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Module.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

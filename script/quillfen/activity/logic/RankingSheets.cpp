@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/PacksFit_itemLogic.h"
 #include "script/quillfen/activity/logic/RewardSlot.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

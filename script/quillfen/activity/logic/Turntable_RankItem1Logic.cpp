@@ -4,11 +4,11 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/Turntable_RankItemLogic.h"
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/activity/logic/Turntable_RankItemLogic.h"
 
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

@@ -1,12 +1,12 @@
 #include "script/quillfen/activity/logic/Turntable_RankLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/Turntable_RankItem1Logic.h"
 #include "script/quillfen/activity/model/Wheel.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/activity/logic/Turntable_RuleLogic.h"
 
-#include "script/mvc/framework/Tap.h"
+#include "script/framework/Tap.h"
 
 namespace qf {
 

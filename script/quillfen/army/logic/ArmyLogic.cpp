@@ -4,19 +4,19 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
-#include "script/mvc/instance/model/signal/Signal_Army.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_LeagueArmy.h"
+#include "script/framework/Tap.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/quillfen/army/logic/Army_ItemLogic.h"
 #include "script/quillfen/army/logic/Army_itemMenuLogic.h"
 #include "script/quillfen/army/logic/Army_newFleetLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_UnionShip.h"
+#include "script/stores/signal/Signal_Army.h"
+#include "script/stores/signal/Signal_FlagShip.h"
+#include "script/stores/signal/Signal_LeagueArmy.h"
 
 namespace qf {
 namespace {

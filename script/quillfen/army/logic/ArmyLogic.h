@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/army/control/ArmyControl.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

@@ -5,9 +5,9 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/army/model/SlotLook.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

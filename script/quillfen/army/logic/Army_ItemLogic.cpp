@@ -2,15 +2,15 @@
 
 #include "platform/widget/Image.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/Flagship_Small_ItemControl.h"
 #include "script/quillfen/flagship/model/CardLook.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {

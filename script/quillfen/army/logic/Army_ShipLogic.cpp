@@ -4,7 +4,7 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/PicturePath.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/army/model/ShipChoice.h"
 #include "script/quillfen/army/model/SlotLook.h"
 #include "script/quillfen/common/Modules.h"

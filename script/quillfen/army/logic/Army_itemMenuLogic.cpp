@@ -2,15 +2,8 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
-#include "script/mvc/instance/model/signal/Signal_Army.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/army/model/EditFleet.h"
@@ -18,6 +11,13 @@
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/QueueRecord.h"
+#include "script/stores/signal/Signal_Army.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {

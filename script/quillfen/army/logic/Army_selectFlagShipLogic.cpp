@@ -5,13 +5,13 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/army/logic/Army_createLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 namespace {

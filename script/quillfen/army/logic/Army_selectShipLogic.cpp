@@ -11,14 +11,14 @@
 #include "script/base/util/StringUtil.h"
 #include "script/component/CountSlider.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
+#include "script/framework/Tap.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/quillfen/army/logic/Army_pageShipLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"
 #include "script/quillfen/army/model/ShipChoice.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 namespace {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/army/control/Army_selectShipControl.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/army/model/EditFleet.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/army/Modules.h"
 
 namespace qf {

@@ -9,7 +9,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/flagship/Modules.h"
 
 namespace qf {

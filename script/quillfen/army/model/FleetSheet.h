@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

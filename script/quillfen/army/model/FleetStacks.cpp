@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 
 namespace qf {
 

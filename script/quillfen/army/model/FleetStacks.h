@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

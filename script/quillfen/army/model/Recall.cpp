@@ -1,7 +1,7 @@
 #include "script/quillfen/army/model/Recall.h"
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Queue.h"
 
 namespace qf {

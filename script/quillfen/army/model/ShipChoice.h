@@ -3,9 +3,9 @@
 #include <optional>
 #include <set>
 
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/stores/ArmyRecord.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

@@ -2,13 +2,13 @@
 
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {

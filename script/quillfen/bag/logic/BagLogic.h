@@ -5,11 +5,11 @@
 
 #include "script/component/TabStrip.h"
 #include "script/component/ViewCopies.h"
-#include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bag/control/BagControl.h"
 #include "script/quillfen/bag/logic/Bag_ItemLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 

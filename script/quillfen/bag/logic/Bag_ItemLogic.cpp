@@ -1,6 +1,6 @@
 #include "script/quillfen/bag/logic/Bag_ItemLogic.h"
 
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 namespace {

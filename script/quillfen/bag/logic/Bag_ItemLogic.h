@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/quillfen/bag/control/Bag_ItemControl.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "script/component/CountSlider.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/quillfen/bag/control/ItemuseControl.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 

@@ -7,11 +7,11 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/LevelKey.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {

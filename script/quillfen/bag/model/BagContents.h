@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/quillfen/packs/Modules.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

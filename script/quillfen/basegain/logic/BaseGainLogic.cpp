@@ -1,10 +1,10 @@
 #include "script/quillfen/basegain/logic/BaseGainLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/basegain/logic/BaseGain_ItemLogic.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -3,13 +3,13 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/PicturePath.h"
 #include "script/component/Countdown.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Buff.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/basegain/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Buff.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -5,11 +5,11 @@
 #include "platform/scene/Director.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Bullets.h"
 #include "script/quillfen/battle/logic/Units.h"
 #include "script/quillfen/battle/model/BattleService.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

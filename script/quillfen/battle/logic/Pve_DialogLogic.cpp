@@ -4,8 +4,8 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/battle/logic/BattleEngine.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -8,14 +8,14 @@
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/battle/control/Pve_battle_playerControl.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Bullets.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 namespace {

@@ -1,9 +1,9 @@
 #include "script/quillfen/battle/model/BattleData.h"
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {

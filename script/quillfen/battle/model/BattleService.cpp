@@ -7,17 +7,17 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/scene/GameScene.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
 namespace {

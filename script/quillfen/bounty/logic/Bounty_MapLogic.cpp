@@ -6,14 +6,14 @@
 #include "script/base/GlobalConfig.h"
 #include "script/component/ScrollPageView.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/bounty/logic/BountyMap_ItemLogic.h"
 #include "script/quillfen/bounty/model/Pieces.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {}  // namespace

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/bounty/control/Bounty_MapControl.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

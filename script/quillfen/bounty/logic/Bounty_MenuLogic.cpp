@@ -4,10 +4,10 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/bounty/logic/Bounty_MineInfoLogic.h"
 
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

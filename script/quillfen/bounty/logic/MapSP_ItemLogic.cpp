@@ -1,8 +1,8 @@
 #include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
 
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

@@ -5,10 +5,10 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
 #include "script/quillfen/bounty/model/Pieces.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/quillfen/bounty/Modules.h"
 #include "script/quillfen/bounty/control/Map_SPControl.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/building/logic/BuildInfoItemLogic.h"
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"

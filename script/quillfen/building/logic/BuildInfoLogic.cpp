@@ -4,14 +4,14 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/building/logic/Condition_ItemLogic.h"
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 namespace {

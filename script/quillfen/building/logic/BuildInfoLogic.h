@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/building/control/BuildInfoControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

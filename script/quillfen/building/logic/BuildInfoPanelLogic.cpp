@@ -1,6 +1,6 @@
 #include "script/quillfen/building/logic/BuildInfoPanelLogic.h"
 
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/building/logic/BuildInfoLogic.h"
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 #include "script/quillfen/building/logic/BuildingTitle.h"

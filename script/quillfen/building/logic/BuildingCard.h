@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

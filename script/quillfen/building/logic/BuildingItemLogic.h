@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
 #include "script/quillfen/building/control/BuildingItemControl.h"
 #include "script/quillfen/building/model/BuildOrder.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 

@@ -7,15 +7,15 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/signal/Signal_Main.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/Tap.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/model/BuildingSite.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/widget/Image.h"
-#include "script/mvc/framework/control/BaseLogic.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/quillfen/building/control/BuildingControl.h"
+#include "script/stores/Profile_Building.h"
 
 namespace qf {
 

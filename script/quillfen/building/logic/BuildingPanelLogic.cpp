@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 #include "script/quillfen/building/logic/BuildingTitle.h"
 #include "script/quillfen/building/model/BuildingSite.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {

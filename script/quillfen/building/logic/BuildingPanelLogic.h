@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/control/BuildingPanelControl.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

@@ -1,8 +1,8 @@
 #include "script/quillfen/building/logic/BuildlistPanelLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/building/logic/BuildInfoItemLogic.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "script/base/SystemConfig.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/model/BuildingSite.h"
+#include "script/stores/LevelKey.h"
 
 namespace qf {
 namespace {

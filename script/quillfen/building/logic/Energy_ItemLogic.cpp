@@ -4,9 +4,9 @@
 
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/League.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/control/Energy_ItemControl.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

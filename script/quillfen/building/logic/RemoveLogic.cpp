@@ -1,13 +1,13 @@
 #include "script/quillfen/building/logic/RemoveLogic.h"
 
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/SheetText.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/sheets/SheetText.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/building/logic/ResourcesInfoLogic.h"
 
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/building/logic/YieldLogic.h"
 #include "script/quillfen/common/Modules.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/quillfen/building/control/ResourcesInfoControl.h"
+#include "script/stores/BuildingData.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Owner.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/network/server2client/City.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

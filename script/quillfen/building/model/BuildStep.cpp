@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
 #include "script/quillfen/common/ResourceCost.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
+#include "script/stores/BuildingData.h"
 
 // What a building's next step takes, and what stands in its way.
 

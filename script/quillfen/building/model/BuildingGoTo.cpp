@@ -1,6 +1,6 @@
 #include "script/quillfen/building/model/BuildingGoTo.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingPanelLogic.h"
 

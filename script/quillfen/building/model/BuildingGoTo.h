@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/stores/Profile_Building.h"
 
 // How other screens lead the player into a building's panel.
 namespace qf {

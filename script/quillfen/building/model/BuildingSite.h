@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/stores/Profile_Building.h"
 
 // What stands on a slot of the city, or could.
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Buff.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Buff.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Vip.h"
 
 namespace qf {
 namespace {

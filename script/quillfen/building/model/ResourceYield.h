@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/stores/BuildingData.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

@@ -1,15 +1,15 @@
 #include "script/quillfen/chat/logic/FriendsChat1_ItemLogic.h"
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Friend.h"
 #include "script/quillfen/chat/logic/ChatBubble.h"
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
 #include "script/quillfen/chat/model/ChatLines.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Friend.h"
 
 namespace qf {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/chat/model/ChatLines.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

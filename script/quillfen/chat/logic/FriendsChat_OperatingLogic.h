@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/chat/control/FriendsChat_OperatingControl.h"
 #include "script/quillfen/world/StarJump.h"
+#include "script/stores/Profile_Friend.h"
 
 namespace qf {
 

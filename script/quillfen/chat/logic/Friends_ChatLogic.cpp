@@ -9,17 +9,17 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/framework/ScreenSignals.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/framework/ScreenSignals.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Chat.h"
 #include "script/quillfen/chat/logic/FriendsChat1_ItemLogic.h"
 #include "script/quillfen/chat/logic/FriendsChat2_ItemLogic.h"
 #include "script/quillfen/chat/model/ChatLines.h"
 #include "script/quillfen/common/Refusals.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

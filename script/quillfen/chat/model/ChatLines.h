@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/core/Geometry.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/Profile_Chat.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/Profile_Chat.h"
 
 namespace qf {
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "script/component/Grid.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/defense/logic/Defense_ItemLogic.h"

@@ -1,6 +1,6 @@
 #include "script/quillfen/defense/logic/Defense_ItemLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/tools/DrawUI.h"
 

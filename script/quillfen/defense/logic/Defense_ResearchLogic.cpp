@@ -1,11 +1,11 @@
 #include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
 
 #include "script/base/SystemConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/LevelKey.h"
 #include "script/quillfen/defense/control/Defense_ResearchControl.h"
+#include "script/stores/LevelKey.h"
 
 namespace qf {
 

@@ -4,13 +4,13 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/ShipClasses.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/ShipClasses.h"
 
 namespace qf {
 namespace {

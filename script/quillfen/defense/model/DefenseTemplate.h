@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/ShipParts.h"
 #include "script/quillfen/common/ResourceCost.h"
+#include "script/stores/ShipParts.h"
 
 namespace qf {
 

@@ -2,8 +2,8 @@
 
 #include "platform/widget/Image.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/flagship/model/BaseOverview.h"
 

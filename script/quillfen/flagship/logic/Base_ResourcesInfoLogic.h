@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/quillfen/flagship/control/Base_ResourcesInfoControl.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

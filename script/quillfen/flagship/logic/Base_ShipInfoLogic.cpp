@@ -1,12 +1,12 @@
 #include "script/quillfen/flagship/logic/Base_ShipInfoLogic.h"
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/flagship/model/BaseOverview.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 
 namespace qf {
 

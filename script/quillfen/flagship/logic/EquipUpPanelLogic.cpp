@@ -4,18 +4,18 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/logic/EquipUpPanel_ItemLogic.h"
 #include "script/quillfen/flagship/logic/EquipUpPanel_StatLogic.h"
 #include "script/quillfen/flagship/logic/EquipUpPanel_TitleLogic.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/EquipRecord.h"
-#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/framework/command/Views.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/EquipUpPanelControl.h"
+#include "script/stores/EquipRecord.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "script/base/Theme.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

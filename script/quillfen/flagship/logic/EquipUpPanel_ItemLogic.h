@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/quillfen/flagship/control/EquipUpPanel_ItemControl.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 

@@ -1,13 +1,13 @@
 #include "script/quillfen/flagship/logic/EquipUsePanelLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/signal/Signal_FlagShip.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 namespace {

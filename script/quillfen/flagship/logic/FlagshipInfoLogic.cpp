@@ -4,17 +4,17 @@
 
 #include "script/base/util/Number.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/logic/Base_ResourcesInfoLogic.h"
 #include "script/quillfen/flagship/logic/Base_ShipInfoLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
 #include "script/quillfen/flagship/model/CardLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {

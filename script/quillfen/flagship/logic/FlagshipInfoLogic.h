@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/network/Long.h"
 #include "script/quillfen/flagship/control/FlagshipInfoControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

@@ -8,10 +8,7 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/flagship/logic/FlagshipFlight.h"
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
@@ -20,6 +17,9 @@
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/flagship/model/Feeding.h"
 #include "script/quillfen/tools/DrawUI.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "script/quillfen/flagship/logic/FlagshipLogic.h"
 
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 
 namespace qf {
 

@@ -6,15 +6,15 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/flagship/logic/FlagshipFlight.h"
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
 #include "script/quillfen/flagship/model/Feeding.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/armature/Armature.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 

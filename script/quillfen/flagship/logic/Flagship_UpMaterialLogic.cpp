@@ -6,11 +6,11 @@
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
 #include "script/quillfen/flagship/model/CardLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {}  // namespace

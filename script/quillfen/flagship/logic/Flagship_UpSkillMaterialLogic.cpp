@@ -2,13 +2,13 @@
 
 #include "script/component/Grid.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
+#include "script/stores/signal/Signal_Login.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/control/BaseControl.h"
+#include "script/framework/control/BaseControl.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Hero.h"
 #include "script/quillfen/bounty/Modules.h"

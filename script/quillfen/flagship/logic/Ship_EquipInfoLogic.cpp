@@ -1,9 +1,9 @@
 #include "script/quillfen/flagship/logic/Ship_EquipInfoLogic.h"
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/bag/Modules.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {

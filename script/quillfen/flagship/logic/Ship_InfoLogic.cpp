@@ -5,13 +5,10 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_FlagShip.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
 #include "script/quillfen/flagship/logic/Ship_EquipInfoLogic.h"
@@ -21,6 +18,9 @@
 #include "script/quillfen/flagship/logic/Ship_ParamInfoLogic.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/StatPairs.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {

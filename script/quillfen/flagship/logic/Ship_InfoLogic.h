@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "script/base/enum/Enum_Item.h"
-#include "script/mvc/instance/model/profile/EquipRecord.h"
 #include "script/network/server2client/Hero.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/Ship_InfoControl.h"
+#include "script/stores/EquipRecord.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/flagship/logic/Ship_ParamInfo3Logic.h"
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/network/server2client/Hero.h"
 #include "script/quillfen/flagship/control/Ship_ParamInfo4Control.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

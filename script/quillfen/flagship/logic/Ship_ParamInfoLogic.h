@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/quillfen/flagship/control/Ship_ParamInfoControl.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

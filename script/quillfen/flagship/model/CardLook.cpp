@@ -8,7 +8,7 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/core/Geometry.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 

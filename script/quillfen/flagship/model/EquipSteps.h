@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/EquipRecord.h"
+#include "script/stores/EquipRecord.h"
 
 // What the next step of a piece of equipment costs and gives, for display. The server decides.
 namespace qf {

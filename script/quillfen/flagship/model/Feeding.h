@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/RecordTable.h"
 
 // What feeding flagships to another gives, and which flagships a star-up gives up, for display. The server
 // decides; these only preview it.

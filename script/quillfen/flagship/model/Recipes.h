@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 // The merges of equipment materials, as the recipe sheet gives them: one unit of the row's item from the
 // lower materials of its columns. The server and the screens read them alike.

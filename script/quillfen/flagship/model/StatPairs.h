@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/stores/Profile_Friend.h"
 
 namespace qf {
 

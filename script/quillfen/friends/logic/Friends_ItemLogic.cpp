@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/friends/logic/Friends_Item_ButtonLogic.h"
 
 namespace qf {

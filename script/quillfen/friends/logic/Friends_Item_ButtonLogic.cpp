@@ -1,7 +1,7 @@
 #include "script/quillfen/friends/logic/Friends_Item_ButtonLogic.h"
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/home/Modules.h"
 

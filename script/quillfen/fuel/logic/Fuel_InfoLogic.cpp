@@ -2,18 +2,18 @@
 
 #include "script/component/Countdown.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/fuel/Modules.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

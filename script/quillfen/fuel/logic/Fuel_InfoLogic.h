@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/fuel/control/Fuel_InfoControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/fuel/model/FuelOrder.h"

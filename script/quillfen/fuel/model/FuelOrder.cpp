@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/LevelKey.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
 
 namespace qf {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/guide/logic/GuideDisplay.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Common.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
 #include "script/quillfen/guide/logic/GuideMask.h"
 
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/framework/Tap.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/widget/ScrollView.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/BaseWorldLayer.h"
-#include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/control/BaseControl.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/stores/GuideModel.h"
 
 // The rows of the tutorial's sheets. A missing row reads as zeros and empty texts.
 namespace qf {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "script/base/enum/Enum_Task.h"
-#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/network/server2client/Activity.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Gift.h"

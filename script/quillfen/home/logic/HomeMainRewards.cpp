@@ -8,15 +8,15 @@
 #include "script/component/Countdown.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/home/logic/HomeMainLogic.h"
 #include "script/quillfen/home/model/HomeGeometry.h"
 #include "script/quillfen/home/model/OnlineGift.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

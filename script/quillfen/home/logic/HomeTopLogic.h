@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "script/mvc/framework/control/BaseLogic.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/home/control/HomeTopControl.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

@@ -3,10 +3,10 @@
 #include "platform/armature/Armature.h"
 #include "platform/device/Random.h"
 #include "platform/render/Assets.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/home/logic/MainCityLogic.h"
 #include "script/quillfen/home/model/CityStart.h"
+#include "script/stores/signal/Signal_Common.h"
 
 namespace qf {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/quillfen/building/logic/BuildingLogic.h"
 #include "script/quillfen/home/control/MainCityControl.h"
 

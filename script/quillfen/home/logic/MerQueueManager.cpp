@@ -2,8 +2,8 @@
 
 #include "script/base/SystemConfig.h"
 #include "script/component/richLabel/RichLabel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Merqueue.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Merqueue.h"
 
 namespace qf {
 namespace {

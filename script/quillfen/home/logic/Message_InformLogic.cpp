@@ -2,11 +2,11 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

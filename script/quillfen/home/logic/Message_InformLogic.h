@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/home/control/Message_InformControl.h"
 #include "script/quillfen/home/logic/Message_ItemLogic.h"

@@ -1,8 +1,8 @@
 #include "script/quillfen/home/logic/Message_ItemLogic.h"
 
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

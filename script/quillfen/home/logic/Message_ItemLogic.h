@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/control/BaseLogic.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/home/control/Message_ItemControl.h"
 

@@ -4,11 +4,8 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
-#include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Friend.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/friends/Modules.h"
@@ -16,6 +13,9 @@
 #include "script/quillfen/packs/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/sdk/SdkManager.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Friend.h"
+#include "script/stores/Profile_Login.h"
 
 namespace qf {
 namespace {

@@ -2,13 +2,8 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Friend.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/basegain/Modules.h"
@@ -20,6 +15,11 @@
 #include "script/quillfen/login/Modules.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/rank/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

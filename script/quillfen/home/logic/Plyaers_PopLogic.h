@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Chat.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/home/control/Plyaers_PopControl.h"
+#include "script/stores/Profile_Chat.h"
 
 namespace qf {
 

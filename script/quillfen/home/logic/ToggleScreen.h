@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 
 namespace qf {
 

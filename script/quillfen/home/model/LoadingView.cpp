@@ -3,8 +3,8 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
-#include "script/mvc/framework/Layers.h"
-#include "script/mvc/instance/view/BgEnum.h"
+#include "script/framework/Layers.h"
+#include "script/framework/view/BgEnum.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #include "script/quillfen/home/model/OnlineGift.h"
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

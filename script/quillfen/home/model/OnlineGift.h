@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/stores/Profile_Packs.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Task.h"
+#include "script/stores/Profile_Task.h"
 
 namespace qf {
 

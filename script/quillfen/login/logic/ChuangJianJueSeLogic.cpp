@@ -4,16 +4,16 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
+#include "script/framework/Tap.h"
 #include "script/network/MessageService.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/login/model/RandomNames.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/Modules.h"
 #include "script/quillfen/login/logic/TypedLogin.h"

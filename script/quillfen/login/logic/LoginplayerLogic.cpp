@@ -1,6 +1,6 @@
 #include "script/quillfen/login/logic/LoginplayerLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"

@@ -3,7 +3,7 @@
 #include "platform/widget/Image.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/SystemConfig.h"
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/widget/TextField.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/framework/control/BaseLogic.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/quillfen/login/model/LoginModel.h"
 
 namespace qf {

@@ -1,12 +1,7 @@
 #include "script/quillfen/login/model/LoginFlow.h"
 
 #include "platform/scene/Director.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Login.h"
-#include "script/mvc/instance/model/profile/RoleReporter.h"
+#include "script/framework/command/Command.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/login/model/LoginModel.h"
@@ -14,6 +9,11 @@
 #include "script/quillfen/login/model/SavedAccounts.h"
 #include "script/quillfen/scene/LoginScene.h"
 #include "script/sdk/SdkManager.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Login.h"
+#include "script/stores/RoleReporter.h"
 
 namespace qf {
 namespace {

@@ -8,11 +8,11 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/device/Random.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/login/model/AccountProtocol.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/stores/signal/Signal_Login.h"
 
 namespace qf {
 

@@ -7,7 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 
 namespace qf {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/stores/signal/Signal_Login.h"
 
 namespace qf {
 

@@ -6,15 +6,15 @@
 #include "script/component/Badge.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/signal/Signal_Mail.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mail.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 #include "script/quillfen/mail/logic/SearchPanelLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Mail.h"
 
 namespace qf {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/Profile_Mail.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/mail/control/MailPanelControl.h"
+#include "script/stores/Profile_Mail.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/mail/logic/Mail_Content_9Logic.h"
 
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

@@ -6,13 +6,13 @@
 
 #include "platform/core/Shared.h"
 #include "platform/net/HttpClient.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/mail/control/Mail_DetailsControl.h"
 #include "script/quillfen/mail/logic/Mail_Content_2Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_9Logic.h"
 #include "script/quillfen/mail/model/BattleReport.h"
 #include "script/quillfen/mail/model/MailBody.h"
+#include "script/stores/MailRecord.h"
 
 namespace qf {
 

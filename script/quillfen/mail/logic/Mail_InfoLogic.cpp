@@ -7,8 +7,8 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/mail/logic/Mail_Content_1Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_4Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_7Logic.h"

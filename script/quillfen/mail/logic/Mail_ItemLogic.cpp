@@ -2,11 +2,11 @@
 
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/signal/Signal_Mail.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/mail/model/MailTexts.h"
+#include "script/stores/signal/Signal_Mail.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/quillfen/mail/control/Mail_ItemControl.h"
+#include "script/stores/MailRecord.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/mail/logic/SearchPanelLogic.h"
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mail.h"
 
 namespace qf {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/quillfen/mail/control/SearchPanelControl.h"
+#include "script/stores/MailRecord.h"
 
 namespace qf {
 

@@ -5,8 +5,8 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Json.h"
 #include "script/quillfen/battle/model/BattleReport.h"
+#include "script/stores/Json.h"
 
 namespace qf {
 namespace {

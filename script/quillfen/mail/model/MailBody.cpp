@@ -3,10 +3,10 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Json.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/mail/model/MailTexts.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Json.h"
 
 namespace qf {
 namespace {

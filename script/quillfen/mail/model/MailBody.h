@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/quillfen/mail/model/LineStyle.h"
 #include "script/quillfen/mail/model/ResourceRow.h"
+#include "script/stores/MailRecord.h"
 
 namespace qf {
 

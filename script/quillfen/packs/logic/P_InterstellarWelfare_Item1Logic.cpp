@@ -1,13 +1,13 @@
 #include "script/quillfen/packs/logic/P_InterstellarWelfare_Item1Logic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/packs/logic/P_InterstellarWelfare_Item2Logic.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <variant>
 
-#include "script/mvc/instance/model/profile/Profile_Gift.h"
 #include "script/quillfen/packs/control/P_InterstellarWelfare_Item1Control.h"
 #include "script/quillfen/packs/model/ChestItems.h"
 #include "script/quillfen/packs/model/GiftCards.h"
+#include "script/stores/Profile_Gift.h"
 
 namespace qf {
 

@@ -5,13 +5,13 @@
 #include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/packs/logic/PacksSeven_ItemLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Packs.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
 #include "script/quillfen/packs/logic/PacksWelfare_ItemLogic.h"
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

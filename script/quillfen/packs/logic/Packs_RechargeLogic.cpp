@@ -4,15 +4,15 @@
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/packs/logic/PacksWelfare_ItemLogic.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 namespace {

@@ -1,11 +1,11 @@
 #include "script/quillfen/packs/logic/Packs_SevenLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Packs.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/packs/logic/PacksSeven_Item2Logic.h"
 #include "script/quillfen/packs/model/SevenDays.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Packs.h"
 
 namespace qf {
 namespace {

@@ -4,11 +4,8 @@
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/common/Refusals.h"
@@ -17,6 +14,9 @@
 #include "script/quillfen/packs/logic/PacksWelfare_ItemLogic.h"
 #include "script/quillfen/packs/model/GiftCards.h"
 #include "script/quillfen/recharge/model/Purchases.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

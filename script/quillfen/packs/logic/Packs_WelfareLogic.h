@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/Profile_Gift.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Gift.h"
 #include "script/quillfen/packs/control/Packs_WelfareControl.h"
+#include "script/stores/Profile_Gift.h"
 
 namespace qf {
 

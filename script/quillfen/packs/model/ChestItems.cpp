@@ -1,8 +1,8 @@
 #include "script/quillfen/packs/model/ChestItems.h"
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

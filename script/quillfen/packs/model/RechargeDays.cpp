@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/packs/model/ChestItems.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

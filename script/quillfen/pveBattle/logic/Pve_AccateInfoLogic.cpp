@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/pveBattle/logic/Pve_AccateInfo_Item1Logic.h"

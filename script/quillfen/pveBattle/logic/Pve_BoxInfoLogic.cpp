@@ -4,14 +4,14 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/activity/control/Turntable_RankItemControl.h"
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

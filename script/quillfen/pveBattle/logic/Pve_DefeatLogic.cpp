@@ -3,16 +3,16 @@
 #include "platform/scene/Action.h"
 #include "platform/widget/Image.h"
 #include "script/base/util/AudioUtils.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/tools/DrawUI.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 

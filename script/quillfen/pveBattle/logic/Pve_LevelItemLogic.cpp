@@ -6,9 +6,9 @@
 #include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/framework/command/Command.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 

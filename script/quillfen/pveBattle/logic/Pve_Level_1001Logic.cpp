@@ -3,8 +3,8 @@
 #include "platform/armature/Armature.h"
 #include "platform/scene/Action.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/pveBattle/logic/Pve_LevelItemLogic.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -4,7 +4,7 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/pveBattle/logic/Pve_BoxInfoLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_RaidsInfo_Item2Logic.h"
 #include "script/quillfen/pveBattle/logic/Pve_RaidsInfo_Item4Logic.h"

@@ -5,9 +5,9 @@
 
 #include "platform/widget/Slider.h"
 #include "script/component/CountSlider.h"
-#include "script/mvc/framework/Tap.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/Tap.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/pveBattle/logic/Pve_RaidsInfoLogic.h"
 

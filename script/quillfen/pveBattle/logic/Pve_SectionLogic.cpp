@@ -7,15 +7,15 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/pveBattle/logic/Pve_Section_ItemLogic.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include "platform/armature/Armature.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "script/base/enum/Enum_Item.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

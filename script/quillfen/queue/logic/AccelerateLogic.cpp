@@ -3,13 +3,13 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/queue/logic/PropsLogic.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/quillfen/queue/model/JobAction.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {

@@ -1,10 +1,10 @@
 #include "script/quillfen/queue/logic/BuildQueue_ItemLogic.h"
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/queue/logic/JobButton.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 

@@ -3,10 +3,10 @@
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/queue/model/JobText.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/mvc/instance/model/signal/Signal_Item.h"
 #include "script/network/Long.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/PropsControl.h"
+#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 

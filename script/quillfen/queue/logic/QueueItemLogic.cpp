@@ -2,10 +2,10 @@
 
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/quillfen/queue/logic/JobButton.h"
 #include "script/quillfen/queue/model/JobOwner.h"
 #include "script/quillfen/queue/model/Overgo.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Queue.h"
 #include "script/quillfen/common/Portrait.h"
 

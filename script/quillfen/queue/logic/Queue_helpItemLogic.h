@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
 #include "script/quillfen/queue/control/Queue_helpItemControl.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 

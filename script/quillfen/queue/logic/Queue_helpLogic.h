@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/QueueRecord.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/queue/control/Queue_helpControl.h"
+#include "script/stores/QueueRecord.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 

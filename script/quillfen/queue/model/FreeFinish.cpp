@@ -1,8 +1,8 @@
 #include "script/quillfen/queue/model/FreeFinish.h"
 
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/queue/model/JobAction.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/base/enum/Enum_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Vip.h"
+#include "script/stores/Profile_Vip.h"
 
 namespace qf {
 

@@ -1,13 +1,13 @@
 #include "script/quillfen/queue/model/JobAction.h"
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Queue.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 

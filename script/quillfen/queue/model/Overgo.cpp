@@ -3,14 +3,14 @@
 #include "platform/scene/Node.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
-#include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/control/BaseControl.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/home/Modules.h"
 
 namespace qf {

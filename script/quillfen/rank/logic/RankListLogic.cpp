@@ -1,6 +1,6 @@
 #include "script/quillfen/rank/logic/RankListLogic.h"
 
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/rank/logic/RankList_ItemLogic.h"
 
 namespace qf {

@@ -3,9 +3,9 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/rank/logic/RankListInfo_ItemLogic.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

@@ -2,9 +2,9 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/rank/Modules.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Rank.h"
 #include "script/quillfen/rank/control/RankList_ItemControl.h"
+#include "script/stores/Profile_Rank.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/Profile_Rank.h"
+#include "script/stores/Profile_Rank.h"
 
 namespace qf {
 

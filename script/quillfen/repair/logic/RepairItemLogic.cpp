@@ -1,8 +1,8 @@
 #include "script/quillfen/repair/logic/RepairItemLogic.h"
 
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 

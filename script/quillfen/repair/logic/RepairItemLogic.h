@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/quillfen/repair/control/RepairItemControl.h"
+#include "script/stores/Profile_Repair.h"
 
 namespace qf {
 

@@ -6,17 +6,17 @@
 #include "script/base/language/Lang.h"
 #include "script/component/Grid.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/repair/Modules.h"
 #include "script/quillfen/repair/logic/RepairItemLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 namespace {

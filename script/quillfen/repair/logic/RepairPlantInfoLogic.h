@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
-#include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/quillfen/repair/control/RepairPlantInfoControl.h"
+#include "script/stores/BuildingData.h"
+#include "script/stores/Profile_Repair.h"
 
 namespace qf {
 

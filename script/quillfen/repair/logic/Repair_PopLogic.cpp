@@ -2,7 +2,7 @@
 
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 
 namespace qf {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/TimeReduction.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/TimeReduction.h"
 
 namespace qf {
 namespace {

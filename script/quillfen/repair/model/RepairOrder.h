@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "script/mvc/instance/model/profile/Profile_Repair.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/ResourceCost.h"
+#include "script/stores/Profile_Repair.h"
 
 namespace qf {
 

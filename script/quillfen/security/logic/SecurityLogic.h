@@ -1,8 +1,8 @@
 #pragma once
 
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/security/control/SecurityControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "script/component/Countdown.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/common/Portrait.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

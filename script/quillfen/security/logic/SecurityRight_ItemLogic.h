@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/security/control/SecurityRight_ItemControl.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 
 namespace qf {
 

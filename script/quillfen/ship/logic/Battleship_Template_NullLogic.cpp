@@ -1,7 +1,7 @@
 #include "script/quillfen/ship/logic/Battleship_Template_NullLogic.h"
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 

@@ -10,9 +10,9 @@
 #include "script/base/util/PicturePath.h"
 #include "script/component/ScrollPageView.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/ship/logic/Drawing_ItemLogic.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,6 @@
 #include "script/quillfen/ship/logic/ShipDrawing_Item2Logic.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/ship/Modules.h"
 
 namespace qf {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/quillfen/ship/control/ShipDrawing_Item2Control.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

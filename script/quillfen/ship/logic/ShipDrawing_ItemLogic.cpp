@@ -3,10 +3,10 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/PicturePath.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/ship/logic/ShipDrawing_Item2Logic.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 

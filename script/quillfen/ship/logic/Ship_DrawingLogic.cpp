@@ -1,11 +1,11 @@
 #include "script/quillfen/ship/logic/Ship_DrawingLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/quillfen/ship/control/Ship_DrawingControl.h"
+#include "script/stores/BuildingData.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

@@ -6,17 +6,17 @@
 #include "script/base/util/PicturePath.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/SheetText.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/ship/logic/Ship_Production_PartLogic.h"
 #include "script/quillfen/ship/model/ShipStatBlock.h"
 #include "script/quillfen/ship/model/Shipyard.h"
+#include "script/sheets/SheetText.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 namespace {

@@ -5,15 +5,15 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 #include "script/quillfen/ship/model/Shipyard.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 

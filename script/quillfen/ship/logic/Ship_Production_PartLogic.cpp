@@ -3,11 +3,11 @@
 #include "script/base/SystemConfig.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
+#include "script/stores/LevelKey.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 void Ship_Production_PartLogic::updateView(const ShipPart& part) {

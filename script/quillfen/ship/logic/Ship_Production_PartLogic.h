@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/ShipParts.h"
 #include "script/quillfen/ship/control/Ship_Production_PartControl.h"
+#include "script/stores/ShipParts.h"
 
 namespace qf {
 

@@ -1,13 +1,13 @@
 #include "script/quillfen/ship/logic/ShipyardInfoLogic.h"
 
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/ship/logic/Battleship_TemplateLogic.h"
 #include "script/quillfen/ship/logic/Battleship_Template_NullLogic.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 

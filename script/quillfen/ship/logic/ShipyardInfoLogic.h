@@ -4,10 +4,10 @@
 
 #include "script/base/util/Number.h"
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/ship/control/ShipyardInfoControl.h"
 #include "script/quillfen/ship/model/YardList.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

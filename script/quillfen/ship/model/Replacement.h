@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
+#include "script/stores/TemplateRecord.h"
 
 // Putting a waiting design into service in place of one in service.
 namespace qf {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "script/base/enum/Enum_Ship.h"
-#include "script/mvc/instance/model/profile/ShipParts.h"
+#include "script/stores/ShipParts.h"
 
 // The rules of the drawing board: which parts a design holds, what they weigh and what they add up to.
 namespace qf {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/base/enum/Enum_Ship.h"
-#include "script/mvc/instance/model/profile/ShipParts.h"
+#include "script/stores/ShipParts.h"
 
 namespace qf {
 

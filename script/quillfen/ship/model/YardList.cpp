@@ -5,10 +5,10 @@
 
 #include <fmt/core.h>
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 namespace {

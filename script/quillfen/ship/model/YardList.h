@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/quillfen/ship/Modules.h"
+#include "script/stores/TemplateRecord.h"
 
 // What a shipyard lists for a class: the player's designs, and the presets that the player does not own.
 namespace qf {

@@ -3,14 +3,14 @@
 #include "platform/widget/ListView.h"
 #include "script/component/Grid.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/recharge/Modules.h"
 #include "script/quillfen/shop/logic/Shop_ItemLogic.h"
 #include "script/quillfen/shop/model/ShopOffers.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
 namespace {

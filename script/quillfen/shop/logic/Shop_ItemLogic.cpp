@@ -1,9 +1,9 @@
 #include "script/quillfen/shop/logic/Shop_ItemLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/shop/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

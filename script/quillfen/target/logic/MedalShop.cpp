@@ -7,13 +7,9 @@
 #include "script/component/HomeBars.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/common/Confirm.h"
@@ -22,6 +18,10 @@
 #include "script/quillfen/target/logic/TargetWorld_ShopItemLogic.h"
 #include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
 #include "script/quillfen/target/logic/Target_World_Page2Logic.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Target.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
 #include "script/quillfen/target/logic/TargetRows.h"
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/target/logic/TargetTitle_ItemLogic.h"
 #include "script/quillfen/target/logic/Target_ItemLogic.h"
 #include "script/quillfen/target/logic/Target_TaskLogic.h"

@@ -5,8 +5,8 @@
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Item.h"
 
 namespace qf {
 

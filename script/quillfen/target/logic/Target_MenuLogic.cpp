@@ -1,9 +1,9 @@
 #include "script/quillfen/target/logic/Target_MenuLogic.h"
 
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/target/Modules.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 

@@ -5,15 +5,15 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/target/logic/TargetRows.h"
 #include "script/quillfen/target/logic/Target_Single_DescLogic.h"
 #include "script/quillfen/target/model/TargetGoals.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Target.h"
 
 namespace qf {
 namespace {

@@ -4,12 +4,9 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/target/Modules.h"
 #include "script/quillfen/target/logic/TargetRows.h"
@@ -22,6 +19,9 @@
 #include "script/quillfen/target/logic/Target_World_Page1Logic.h"
 #include "script/quillfen/target/model/MarkerLabel.h"
 #include "script/quillfen/target/model/TargetGoals.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Target.h"
 
 namespace qf {
 namespace {

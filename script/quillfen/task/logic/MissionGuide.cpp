@@ -3,11 +3,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/model/BuildingGoTo.h"
@@ -20,6 +16,10 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/WorldMap.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

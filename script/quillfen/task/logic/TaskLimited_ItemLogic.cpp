@@ -1,11 +1,11 @@
 #include "script/quillfen/task/logic/TaskLimited_ItemLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/model/MissionList.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {

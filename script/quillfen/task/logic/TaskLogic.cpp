@@ -6,11 +6,8 @@
 #include "script/component/Badge.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/task/Modules.h"
@@ -19,6 +16,9 @@
 #include "script/quillfen/task/logic/Task_ItemLogic.h"
 #include "script/quillfen/task/logic/Task_Other_ItemLogic.h"
 #include "script/quillfen/task/model/MissionList.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

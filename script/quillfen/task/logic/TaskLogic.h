@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "script/component/TabStrip.h"
-#include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/task/control/TaskControl.h"
+#include "script/stores/Profile_Task.h"
 
 namespace qf {
 

@@ -2,14 +2,14 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/Task_Info_Item2Logic.h"
 #include "script/quillfen/task/logic/Task_Info_ItemLogic.h"
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/quillfen/task/model/MissionRewards.h"
+#include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/quillfen/task/control/Task_InfoControl.h"
 #include "script/quillfen/task/model/TimedMission.h"
+#include "script/stores/Profile_Task.h"
 
 namespace qf {
 

@@ -1,11 +1,11 @@
 #include "script/quillfen/task/logic/Task_ItemLogic.h"
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/model/MissionList.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/quillfen/task/control/Task_JianLiControl.h"
+#include "script/stores/Profile_Task.h"
 
 namespace qf {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/stores/Profile_Building.h"
 
 // Where the go button of a mission finds the building or the slot to show. Removed buildings count for none
 // of them; among equals the first found wins.

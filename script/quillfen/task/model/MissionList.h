@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/Profile_Task.h"
+#include "script/stores/Profile_Task.h"
 
 // How the missions screen orders and groups missions, without a screen.
 namespace qf {

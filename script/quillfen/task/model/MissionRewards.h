@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/quillfen/packs/Modules.h"
+#include "script/stores/Profile_Task.h"
 
 namespace qf {
 

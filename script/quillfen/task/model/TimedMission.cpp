@@ -4,13 +4,13 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/core/Shared.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/LoadingBar.h"
-#include "script/mvc/instance/model/profile/Profile_Task.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
+#include "script/stores/Profile_Task.h"
+#include "script/stores/QueueRecord.h"
 
 // The one action of a time-limited mission, which the details and the rows of the timed tab share. All such
 // missions run one at a time, in the queue of type Daily_tasks.

@@ -1,14 +1,14 @@
 #include "script/quillfen/tech/logic/BuildingTechInfoLogic.h"
 
 #include "script/component/Grid.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/tech/logic/TechListItemLogic.h"
 #include "script/quillfen/tech/model/Research.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/quillfen/tech/control/BuildingTechInfoControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

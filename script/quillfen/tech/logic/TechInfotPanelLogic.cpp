@@ -3,13 +3,8 @@
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Centre.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/LevelKey.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/queue/Modules.h"
@@ -17,6 +12,11 @@
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/union/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/LevelKey.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/control/TechInfotPanelControl.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

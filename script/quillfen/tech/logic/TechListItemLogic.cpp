@@ -1,8 +1,8 @@
 #include "script/quillfen/tech/logic/TechListItemLogic.h"
 
-#include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/quillfen/tech/logic/TechPages.h"
 #include "script/quillfen/tech/model/TechPicture.h"
+#include "script/stores/GuideModel.h"
 
 namespace qf {
 namespace {

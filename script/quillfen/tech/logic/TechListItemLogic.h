@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/quillfen/tech/control/TechListItemControl.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
 
 namespace qf {

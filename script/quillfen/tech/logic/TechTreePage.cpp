@@ -5,11 +5,11 @@
 
 #include "platform/scene/Node.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/quillfen/tech/logic/TechTree_ItemLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

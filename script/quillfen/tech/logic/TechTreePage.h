@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/quillfen/tech/model/Research.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

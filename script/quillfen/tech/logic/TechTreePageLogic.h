@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/logic/TechTreePage.h"
 

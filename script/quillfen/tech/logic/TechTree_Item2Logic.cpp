@@ -1,6 +1,6 @@
 #include "script/quillfen/tech/logic/TechTree_Item2Logic.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/model/TechLook.h"
 

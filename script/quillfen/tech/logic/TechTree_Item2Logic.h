@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/quillfen/tech/control/TechTree_Item2Control.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

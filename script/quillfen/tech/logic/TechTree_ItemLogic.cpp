@@ -5,15 +5,15 @@
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/tech/model/TechLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/quillfen/tech/control/TechTree_ItemControl.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

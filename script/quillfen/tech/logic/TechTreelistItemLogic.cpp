@@ -5,13 +5,9 @@
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"
@@ -19,6 +15,10 @@
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/tech/model/TechLook.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/network/Long.h"
 #include "script/quillfen/tech/control/TechTreelistItemControl.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

@@ -1,6 +1,6 @@
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
 
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 
 namespace qf {
 namespace {

@@ -6,14 +6,14 @@
 
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Tech.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/server2client/City.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

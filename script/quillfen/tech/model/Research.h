@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/TechData.h"
 #include "script/network/Long.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

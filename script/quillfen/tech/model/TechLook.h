@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/TechData.h"
+#include "script/stores/TechData.h"
 
 namespace qf {
 

@@ -3,15 +3,15 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/union/logic/Alliance_Apply_ItemLogic.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 

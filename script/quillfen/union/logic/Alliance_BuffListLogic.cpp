@@ -1,12 +1,12 @@
 #include "script/quillfen/union/logic/Alliance_BuffListLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/logic/Alliance_BuffList_BuffItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_BuffList_GalaxyItemLogic.h"
+#include "script/stores/Profile.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/quillfen/union/control/Alliance_BuffListControl.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 

@@ -4,10 +4,10 @@
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/union/model/Territory.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 

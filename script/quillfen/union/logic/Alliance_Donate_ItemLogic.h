@@ -1,8 +1,8 @@
 #pragma once
 
 #include "script/component/CountSlider.h"
-#include "script/mvc/instance/model/profile/TemplateRecord.h"
 #include "script/quillfen/union/control/Alliance_Donate_ItemControl.h"
+#include "script/stores/TemplateRecord.h"
 
 namespace qf {
 

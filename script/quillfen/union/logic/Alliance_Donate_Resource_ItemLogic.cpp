@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "script/mvc/instance/model/profile/Profile_City.h"
 #include "script/quillfen/union/model/Economy.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

@@ -4,17 +4,17 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/union/logic/Alliance_Fleet_ItemLogic.h"
 #include "script/quillfen/world/model/Expedition.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_UnionShip.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/Expedition.h"
 

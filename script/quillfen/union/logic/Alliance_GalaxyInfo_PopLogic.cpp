@@ -7,11 +7,8 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/HomeBars.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/union/model/Emblem.h"
@@ -19,6 +16,9 @@
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Contest.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 

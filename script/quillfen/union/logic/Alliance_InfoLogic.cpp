@@ -6,14 +6,14 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 

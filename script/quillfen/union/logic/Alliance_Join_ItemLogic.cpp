@@ -1,6 +1,6 @@
 #include "script/quillfen/union/logic/Alliance_Join_ItemLogic.h"
 
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/model/Emblem.h"
 

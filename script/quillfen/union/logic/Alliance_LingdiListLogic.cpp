@@ -1,9 +1,9 @@
 #include "script/quillfen/union/logic/Alliance_LingdiListLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/logic/Alliance_LingdiList_GalaxyItemLogic.h"
 

@@ -1,13 +1,9 @@
 #include "script/quillfen/union/logic/Alliance_Members_ItemLogic.h"
 
 #include "platform/widget/Text.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/mail/Modules.h"
@@ -15,6 +11,10 @@
 #include "script/quillfen/union/model/Hub.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

@@ -6,12 +6,9 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/Queue.h"
@@ -26,6 +23,9 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_InfoLogic.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 

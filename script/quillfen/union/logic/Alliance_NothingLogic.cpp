@@ -5,14 +5,14 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
 
 namespace qf {
 

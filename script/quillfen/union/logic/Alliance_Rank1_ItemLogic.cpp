@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/union/logic/MemberRows.h"
 
 namespace qf {

@@ -5,8 +5,8 @@
 #include "platform/widget/ListView.h"
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/union/logic/Alliance_ShipConvertInfo_ItemLogic.h"
 
 namespace qf {

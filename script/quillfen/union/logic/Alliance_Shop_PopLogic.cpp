@@ -5,16 +5,16 @@
 #include "script/base/language/Lang.h"
 #include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "script/quillfen/union/model/Economy.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -1,17 +1,17 @@
 #include "script/quillfen/union/logic/Alliance_SignLogic.h"
 
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
 #include "script/quillfen/union/logic/Alliance_InfoLogic.h"
 #include "script/quillfen/union/model/Economy.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/quillfen/ship/model/ShipStatBlock.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/union/logic/BBuild_ItemLogic.h"

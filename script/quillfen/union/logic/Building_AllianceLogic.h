@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/union/control/Building_AllianceControl.h"
+#include "script/stores/BuildingData.h"
 
 namespace qf {
 

@@ -1,10 +1,10 @@
 #include "script/quillfen/union/logic/FocusLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #include "script/quillfen/union/logic/Focus_ApplyLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/logic/Focus_Apply_ItemLogic.h"
 

@@ -7,13 +7,13 @@
 #include "platform/widget/Text.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/model/Rally.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

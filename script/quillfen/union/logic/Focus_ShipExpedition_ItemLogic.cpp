@@ -1,8 +1,8 @@
 #include "script/quillfen/union/logic/Focus_ShipExpedition_ItemLogic.h"
 
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/quillfen/world/model/FleetRowLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 

@@ -1,15 +1,15 @@
 #include "script/quillfen/union/logic/Focus_Ship_ExpeditionLogic.h"
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
 #include "script/quillfen/union/logic/RallyFleets.h"
 #include "script/quillfen/world/model/Expedition.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

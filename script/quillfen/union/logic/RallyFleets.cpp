@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/army/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 
 namespace qf {
 

@@ -5,10 +5,10 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_UnionShip.h"
-#include "script/mvc/instance/model/profile/ShipParts.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_UnionShip.h"
+#include "script/stores/ShipParts.h"
 
 namespace qf {
 namespace {

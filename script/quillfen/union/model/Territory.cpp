@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/world/WorldMap.h"
 #include "script/quillfen/world/model/Contest.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

@@ -1,9 +1,9 @@
 #include "script/quillfen/unionArmy/logic/Alliance_Army_FlagShipLogic.h"
 
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/quillfen/army/model/SlotLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 

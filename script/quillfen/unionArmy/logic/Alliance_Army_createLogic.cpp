@@ -2,13 +2,13 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/army/model/FleetSheet.h"
 #include "script/quillfen/unionArmy/logic/Alliance_Army_FlagShipLogic.h"
 #include "script/quillfen/unionArmy/logic/Alliance_Army_ShipLogic.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 

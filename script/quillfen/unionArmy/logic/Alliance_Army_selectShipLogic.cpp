@@ -10,12 +10,12 @@
 #include "script/base/Theme.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/unionArmy/control/Alliance_Army_pageShipControl.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/component/ScrollPageView.h"
-#include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/quillfen/unionArmy/Modules.h"
 #include "script/quillfen/unionArmy/control/Alliance_Army_selectShipControl.h"
+#include "script/stores/HeroRecord.h"
 
 namespace qf {
 

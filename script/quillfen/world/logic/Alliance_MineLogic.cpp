@@ -8,16 +8,16 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Contest.h"
 #include "script/quillfen/world/model/Expedition.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

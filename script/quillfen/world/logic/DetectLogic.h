@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/control/DetectControl.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

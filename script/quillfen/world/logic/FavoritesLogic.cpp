@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Favorites_ItemLogic.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

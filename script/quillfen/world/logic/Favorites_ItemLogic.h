@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/quillfen/world/control/Favorites_ItemControl.h"
+#include "script/stores/GalaxyGrid.h"
 
 namespace qf {
 

@@ -4,12 +4,12 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/cfg2profile/SheetText.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/sheets/SheetText.h"
 
 namespace qf {
 

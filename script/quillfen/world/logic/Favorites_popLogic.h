@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/control/Favorites_popControl.h"
 #include "script/quillfen/world/model/Bookmarks.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

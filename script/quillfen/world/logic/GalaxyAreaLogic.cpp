@@ -6,14 +6,14 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/HomeBars.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyArea_ItemLogic.h"
 #include "script/quillfen/world/model/Regions.h"
+#include "script/stores/signal/Signal_Common.h"
 
 namespace qf {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Galaxy_LingdiLogic.h"
 #include "script/quillfen/world/model/Regions.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

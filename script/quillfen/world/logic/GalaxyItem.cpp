@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "platform/device/Random.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/world/logic/Galaxy_NameItemLogic.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/armature/Armature.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

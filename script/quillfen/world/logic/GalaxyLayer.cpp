@@ -1,8 +1,8 @@
 #include "script/quillfen/world/logic/GalaxyLayer.h"
 
 #include "script/base/util/AudioUtils.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/world/Modules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf::GalaxyLayer {
 

@@ -2,12 +2,8 @@
 
 #include "platform/scene/Director.h"
 #include "script/component/HomeBars.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/logic/GalaxyLayer.h"
 #include "script/quillfen/world/logic/OwnFleet.h"
@@ -15,6 +11,10 @@
 #include "script/quillfen/world/logic/Starfield.h"
 #include "script/quillfen/world/logic/WorldItemLayer.h"
 #include "script/quillfen/world/model/MapGeometry.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

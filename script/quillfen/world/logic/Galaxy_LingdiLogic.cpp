@@ -1,6 +1,6 @@
 #include "script/quillfen/world/logic/Galaxy_LingdiLogic.h"
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/union/model/Emblem.h"
 
 namespace qf {

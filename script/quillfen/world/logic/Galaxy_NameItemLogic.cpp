@@ -5,13 +5,13 @@
 #include "platform/armature/Armature.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Buff.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Buff.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

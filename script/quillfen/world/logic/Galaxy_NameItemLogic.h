@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/quillfen/world/control/Galaxy_NameItemControl.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

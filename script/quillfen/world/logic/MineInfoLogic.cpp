@@ -5,12 +5,12 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -5,7 +5,7 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/stores/Profile_City.h"
 
 namespace qf {
 

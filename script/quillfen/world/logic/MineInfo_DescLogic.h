@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
 #include "script/quillfen/world/control/MineInfo_DescControl.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

@@ -3,10 +3,10 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 
 #include "platform/widget/LayoutLoader.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/Framework.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/logic/GalaxyItem.h"
 #include "script/quillfen/world/model/Marches.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/widget/Image.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

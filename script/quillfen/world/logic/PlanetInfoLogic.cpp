@@ -10,13 +10,8 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_Building.h"
-#include "script/mvc/instance/model/profile/Profile_Item.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/home/Modules.h"
@@ -24,6 +19,11 @@
 #include "script/quillfen/world/WorldMap.h"
 #include "script/quillfen/world/model/Expedition.h"
 #include "script/quillfen/world/model/Stars.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Item.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -5,10 +5,10 @@
 #include "platform/render/DrawList.h"
 #include "platform/scene/Director.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/RecordTable.h"
 #include "script/quillfen/world/logic/OwnFleet.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/RecordTable.h"
 
 namespace qf {
 namespace {

@@ -3,13 +3,8 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Buff.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
@@ -17,6 +12,11 @@
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/pveBattle/Modules.h"
 #include "script/quillfen/world/model/FleetRowLook.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Buff.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 namespace {

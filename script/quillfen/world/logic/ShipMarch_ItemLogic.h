@@ -3,9 +3,9 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Shared.h"
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
-#include "script/mvc/instance/model/profile/QueueRecord.h"
 #include "script/quillfen/world/control/ShipMarch_ItemControl.h"
+#include "script/stores/ArmyRecord.h"
+#include "script/stores/QueueRecord.h"
 
 namespace qf {
 

@@ -5,15 +5,9 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_Buff.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
@@ -22,6 +16,12 @@
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/world/logic/ShipExpedition_ItemLogic.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_Buff.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

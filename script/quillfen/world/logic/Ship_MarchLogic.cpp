@@ -4,15 +4,15 @@
 
 #include "platform/widget/ListView.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
+#include "script/framework/command/Views.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/server2client/Army.h"
 #include "script/quillfen/world/logic/ShipMarch_ItemLogic.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 namespace {

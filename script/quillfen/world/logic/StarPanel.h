@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/core/Shared.h"
-#include "script/mvc/framework/control/BaseLogic.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/control/BaseLogic.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/GalaxyRecord.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 

@@ -8,10 +8,10 @@
 #include "script/base/Theme.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/world/logic/NewGalaxyLayer.h"
 #include "script/quillfen/world/model/MapGeometry.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Node.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
 
 namespace qf {
 

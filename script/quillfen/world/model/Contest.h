@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 
 // What the panels of a beacon and of a territory's stars say of the contest for them.
 namespace qf {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/quillfen/world/model/TravelFigures.h"
+#include "script/stores/GalaxyGrid.h"
 
 // What sending a fleet costs, and the server's answers to what the star panels ask.
 namespace qf {

@@ -6,13 +6,13 @@
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Views.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/world/model/Expedition.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
 namespace {

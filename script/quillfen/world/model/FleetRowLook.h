@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "script/mvc/instance/model/profile/ArmyRecord.h"
 #include "script/quillfen/flagship/control/Flagship_Small_ItemControl.h"
 #include "script/quillfen/world/model/TravelFigures.h"
+#include "script/stores/ArmyRecord.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/Geometry.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/stores/GalaxyGrid.h"
 
 // The galaxies lie on a hexagonal grid of upright columns, and copies of that grid tile the plane.
 namespace qf {

@@ -1,9 +1,9 @@
 #include "script/quillfen/world/model/Marches.h"
 
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Queue.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/quillfen/world/model/MapGeometry.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 namespace {

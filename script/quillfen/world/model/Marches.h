@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/model/Route.h"
+#include "script/stores/GalaxyGrid.h"
 
 // The fleets that the map shows: the player's from the queues, and the others' from the server's lists.
 namespace qf {

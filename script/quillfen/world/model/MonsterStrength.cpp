@@ -7,9 +7,9 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 
 namespace qf {
 

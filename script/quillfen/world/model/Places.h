@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
+#include "script/stores/GalaxyGrid.h"
 
 // Coordinates as the player types and reads them.
 namespace qf {

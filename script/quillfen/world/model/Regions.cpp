@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 

@@ -1,8 +1,8 @@
 #include "script/quillfen/world/model/Route.h"
 
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/world/model/MapGeometry.h"
+#include "script/stores/Profile_Role.h"
 
 namespace qf {
 namespace {

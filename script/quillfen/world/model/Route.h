@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/network/Long.h"
+#include "script/stores/GalaxyGrid.h"
 
 namespace qf {
 

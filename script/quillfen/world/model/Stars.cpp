@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Union.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/mvc/instance/model/profile/GalaxyRecord.h"
+#include "script/stores/GalaxyRecord.h"
 
 // What the map and the star panels read out of a star's record.
 namespace qf {

@@ -6,7 +6,7 @@
 #include "platform/widget/Button.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/server2client/Activity.h"
 #include "script/quillfen/activity/Modules.h"

@@ -2,9 +2,6 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Army.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
@@ -18,6 +15,9 @@
 #include "script/quillfen/army/logic/Army_selectFlagShipLogic.h"
 #include "script/quillfen/army/logic/Army_selectShipLogic.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_FlagShip.h"
 #include "tests/support/JobTest.h"
 
 namespace qf {

@@ -1,4 +1,4 @@
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/basegain/Modules.h"
 #include "tests/support/JobTest.h"

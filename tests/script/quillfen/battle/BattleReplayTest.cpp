@@ -4,8 +4,7 @@
 #include "platform/widget/Image.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/battle/logic/BattleEngine.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Bullets.h"
@@ -13,6 +12,7 @@
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/login/model/LoginModel.h"
+#include "script/stores/signal/Signal_Main.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -6,9 +6,7 @@
 #include "script/base/SystemConfig.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/Common.h"
@@ -21,6 +19,8 @@
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

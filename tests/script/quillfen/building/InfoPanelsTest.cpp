@@ -5,11 +5,8 @@
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/enum/Enum_Queue.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/City.h"
@@ -23,6 +20,9 @@
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/defense/logic/Defense_BuildingLogic.h"
 #include "script/quillfen/defense/model/DefenseTemplate.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

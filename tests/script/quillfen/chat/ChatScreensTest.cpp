@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/framework/ScreenSignals.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile_Chat.h"
+#include "script/framework/ScreenSignals.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Chat.h"
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
+#include "script/stores/Profile_Chat.h"
 #include "tests/support/StoreTest.h"
 #include "tools/drive/Screen.h"
 

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/logic/Ship_InfoLogic.h"

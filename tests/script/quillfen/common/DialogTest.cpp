@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/common/logic/AlertPanelLogic.h"
 #include "tests/support/TestClient.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/widget/TextField.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/friends/Modules.h"

@@ -4,7 +4,7 @@
 
 #include "platform/widget/TextField.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/Friend.h"
 #include "script/network/client2server/Gift.h"

@@ -8,10 +8,7 @@
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Hero.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
@@ -19,6 +16,9 @@
 #include "script/quillfen/flagship/logic/FlagshipInfoLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
 #include "script/quillfen/flagship/model/CardLook.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -7,11 +7,8 @@
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/command/Views.h"
 #include "script/network/client2server/Hero.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Hero.h"
@@ -23,6 +20,9 @@
 #include "script/quillfen/flagship/logic/Ship_ParamInfo2Logic.h"
 #include "script/quillfen/flagship/logic/Ship_ParamInfo4Logic.h"
 #include "script/quillfen/flagship/model/StatPairs.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

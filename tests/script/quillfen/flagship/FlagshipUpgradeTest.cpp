@@ -5,11 +5,8 @@
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_FlagShip.h"
-#include "script/mvc/instance/model/signal/Signal_Login.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Hero.h"
 #include "script/network/server2client/City.h"
@@ -22,6 +19,9 @@
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/Feeding.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -2,12 +2,12 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/framework/ScreenSignals.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/framework/Framework.h"
+#include "script/framework/ScreenSignals.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Friend.h"
 #include "script/quillfen/friends/Modules.h"
+#include "script/stores/Profile_Friend.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Published.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/framework/ScreenSignals.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/framework/Framework.h"
+#include "script/framework/ScreenSignals.h"
 #include "script/quillfen/guide/model/GuideScript.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/signal/Signal_Common.h"
 
 namespace qf {
 namespace {

@@ -3,16 +3,16 @@
 
 #include "platform/widget/ScrollView.h"
 #include "script/component/BaseWorldLayer.h"
-#include "script/mvc/framework/control/BaseControl.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
+#include "script/framework/command/Command.h"
+#include "script/framework/control/BaseControl.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/guide/Modules.h"
 #include "script/quillfen/guide/logic/GuideDisplay.h"
 #include "script/quillfen/guide/logic/GuideMask.h"
 #include "script/quillfen/guide/logic/GuideTarget.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Common.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/Framework.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/AccountProtocol.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/InlineSheets.h"
 #include "tests/support/TestClient.h"
 #include "tools/drive/Screen.h"

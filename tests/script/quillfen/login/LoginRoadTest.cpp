@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/DiskFile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Login.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Login.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/UnreadWatch.h"
 #include "tools/drive/Player.h"

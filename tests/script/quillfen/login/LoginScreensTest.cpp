@@ -2,10 +2,7 @@
 
 #include "platform/scene/Director.h"
 #include "platform/widget/TextHolder.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/GuideModel.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/home/model/LoadingView.h"
@@ -15,6 +12,9 @@
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
 #include "tools/drive/Screen.h"
 

@@ -3,9 +3,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Mail.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Mail.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
@@ -15,6 +13,8 @@
 #include "script/quillfen/mail/logic/Mail_InfoLogic.h"
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 #include "script/quillfen/mail/model/MailTexts.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Mail.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

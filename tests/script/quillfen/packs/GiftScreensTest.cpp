@@ -4,7 +4,7 @@
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/TextField.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/server2client/Activity.h"

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Gift.h"
 #include "script/network/server2client/Gift.h"
 #include "script/quillfen/activity/model/ActivityMenu.h"
 #include "script/quillfen/packs/model/ChestItems.h"
 #include "script/quillfen/packs/model/GiftCards.h"
 #include "script/quillfen/packs/model/RechargeDays.h"
 #include "script/quillfen/packs/model/SevenDays.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Gift.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

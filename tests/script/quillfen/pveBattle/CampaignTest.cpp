@@ -6,8 +6,7 @@
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/Campaign.h"
@@ -26,6 +25,7 @@
 #include "script/quillfen/pveBattle/logic/Pve_RaidsLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_SectionLogic.h"
 #include "script/quillfen/pveBattle/logic/Pve_VictoryLogic.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -1,12 +1,12 @@
 #include "platform/widget/LoadingBar.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/signal/Signal_Common.h"
-#include "script/mvc/instance/model/signal/Signal_Queue.h"
+#include "script/framework/Framework.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
+#include "script/stores/signal/Signal_Common.h"
+#include "script/stores/signal/Signal_Queue.h"
 #include "tests/support/JobTest.h"
 
 namespace qf {

@@ -1,9 +1,9 @@
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/profile/Profile_City.h"
+#include "script/framework/Framework.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/common/logic/ResourcesLogic.h"
 #include "script/quillfen/queue/logic/AccelerateLogic.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
+#include "script/stores/Profile_City.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/StoreTest.h"
 

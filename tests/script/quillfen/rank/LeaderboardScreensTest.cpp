@@ -3,7 +3,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Rank.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/rank/Modules.h"

@@ -4,13 +4,13 @@
 #include "platform/storage/Preferences.h"
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/recharge/Modules.h"
 #include "script/quillfen/recharge/model/Purchases.h"
 #include "script/sdk/SdkManager.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

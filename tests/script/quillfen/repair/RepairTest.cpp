@@ -1,5 +1,5 @@
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/framework/Framework.h"
+#include "script/framework/Framework.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/building/Modules.h"

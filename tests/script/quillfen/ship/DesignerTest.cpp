@@ -2,7 +2,7 @@
 
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/ship/Modules.h"
 #include "script/quillfen/ship/logic/DrawingLogic.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Role.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/ship/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile_Ship.h"
 #include "tests/support/JobTest.h"
 
 namespace qf {

@@ -2,8 +2,8 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/widget/LayoutLoader.h"
-#include "script/mvc/framework/Layers.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/Layers.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/shop/Modules.h"

@@ -3,9 +3,7 @@
 
 #include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Target.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/target/Modules.h"
@@ -14,6 +12,8 @@
 #include "script/quillfen/target/logic/Target_World_Page1Logic.h"
 #include "script/quillfen/target/model/MarkerLabel.h"
 #include "script/quillfen/target/model/TargetGoals.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Target.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
@@ -16,6 +15,7 @@
 #include "script/quillfen/task/model/GuidePlaces.h"
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/quillfen/task/model/MissionRewards.h"
+#include "script/stores/Profile.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

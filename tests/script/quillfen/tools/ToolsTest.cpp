@@ -1,9 +1,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/LoadingBar.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/quillfen/tools/DrawUI.h"
 #include "script/quillfen/tools/Tools.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {

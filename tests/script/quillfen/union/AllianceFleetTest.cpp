@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/LeagueWar.h"

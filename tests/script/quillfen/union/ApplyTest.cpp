@@ -2,7 +2,7 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "tests/support/TestClient.h"

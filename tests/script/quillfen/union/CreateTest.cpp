@@ -4,14 +4,14 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_CreateLogic.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/stores/Profile_Union.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -7,9 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/City.h"
@@ -19,6 +17,8 @@
 #include "script/quillfen/union/logic/Alliance_BoxLogic.h"
 #include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
 #include "script/quillfen/union/model/Economy.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
 #include "tools/drive/Screen.h"
 

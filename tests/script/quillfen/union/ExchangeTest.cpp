@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/server2client/League.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/quillfen/union/Modules.h"

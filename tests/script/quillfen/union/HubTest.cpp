@@ -6,11 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/widget/Image.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_Union.h"
+#include "script/framework/Framework.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/Queue.h"
@@ -18,6 +15,9 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_MenuLogic.h"
 #include "script/quillfen/union/model/Hub.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/ListView.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/client2server/League.h"

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/World.h"

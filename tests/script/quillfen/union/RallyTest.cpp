@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "script/base/util/StringUtil.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/City.h"

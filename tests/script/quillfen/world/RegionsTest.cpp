@@ -4,7 +4,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
 #include "script/base/GlobalConfig.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Regions.h"

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/StarJump.h"
 #include "script/quillfen/world/model/Places.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 #include "tests/support/WorldClient.h"
 
 namespace qf {

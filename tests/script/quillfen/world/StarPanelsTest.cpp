@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 #include "tests/support/InlineSheets.h"
 #include "tests/support/WorldClient.h"
 

@@ -4,10 +4,7 @@
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
-#include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
-#include "script/mvc/instance/model/profile/Profile.h"
-#include "script/mvc/instance/model/profile/Profile_World.h"
+#include "script/framework/command/Views.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
@@ -18,6 +15,9 @@
 #include "script/quillfen/world/logic/GalaxyLayer.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "script/quillfen/world/logic/Galaxy_NameItemLogic.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_World.h"
 #include "tests/support/WorldClient.h"
 
 namespace qf {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/Director.h"
-#include "script/mvc/instance/command/Command.h"
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"

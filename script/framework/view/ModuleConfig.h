@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "script/base/PanelEnum.h"
+#include "script/base/TagEnum.h"
+#include "script/framework/Module.h"
+#include "script/framework/Sound/SoundEnum.h"
+#include "script/framework/view/BgEnum.h"
+
+namespace qf {
+
+class BaseControl;
+class Node;
+
+/// How one module is built and where it goes.
+struct ModuleInfo {
+    using ControlFactory = std::unique_ptr<BaseControl> (*)(Node& node, std::string_view name);
+
+    /// Gives the root of the module's layout its control, which is not initialised yet. `host` is the name
+    /// the control reports: the module's own, or that of a screen that the view is embedded in.
+    BaseControl& attachControl(Node& view, std::string_view host) const;
+    BaseControl& attachControl(Node& view) const { return attachControl(view, name); }
+
+    std::string_view name;
+    std::string_view viewPath;
+    ControlFactory makeControl = nullptr;
+    LayerTag layerTag = LayerTag::uiTag;
+    BgType bgType = BgType::BG_NONE;
+    std::optional<PanelType> panelType;
+    /// False for a part, which only lives inside another screen and is never opened as one.
+    bool isScreen = true;
+
+    // Recorded for every module, though nothing acts on them.
+    bool isHide = false;
+    std::string_view openSound = SoundEnum::OpenMusic_WINDOW;
+    std::string_view closeSound = SoundEnum::CloseMusic_CLOSE;
+};
+
+template <class Control>
+std::unique_ptr<BaseControl> makeControlOf(Node& node, std::string_view name) {
+    return std::make_unique<Control>(node, name);
+}
+
+/// The row of a Module or Part constant, placed where the constant says.
+template <class Control, class Constant>
+ModuleInfo moduleRow(Constant constant, std::string_view viewPath) {
+    const Placement& place = constant.placement;
+    return {.name = constant.name,
+            .viewPath = viewPath,
+            .makeControl = makeControlOf<Control>,
+            .layerTag = place.layer,
+            .bgType = place.background,
+            .panelType = place.panel,
+            .isScreen = Constant::kScreen};
+}
+
+/// The row of a part that has no constant, because only its host, which knows its control, builds it.
+template <class Control>
+ModuleInfo partRow(std::string_view name, std::string_view viewPath) {
+    return {.name = name, .viewPath = viewPath, .makeControl = makeControlOf<Control>, .isScreen = false};
+}
+
+/// One row for each layout that names a module. The build generates it.
+[[nodiscard]] std::vector<ModuleInfo> ModuleConfigAuto();
+
+/// The registry of modules: one row for each name.
+class ModuleConfig {
+public:
+    explicit ModuleConfig(std::span<const ModuleInfo> rows);
+
+    /// Null for a name that is not registered.
+    [[nodiscard]] const ModuleInfo* find(std::string_view name) const;
+    /// In alphabetical order.
+    [[nodiscard]] std::vector<std::string_view> names() const;
+
+private:
+    std::unordered_map<std::string_view, ModuleInfo> modules_;
+};
+
+}  // namespace qf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "script/stores/ArmyRecord.h"
+#include "script/stores/RecordTable.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+/// The player's fleets, which the server calls armies. Each follows the changes of its flagship.
+class Profile_Army final : public Store {
+public:
+    Profile_Army();
+    void clear() override;
+
+    [[nodiscard]] bool hasArmyList() const { return loaded_; }
+    [[nodiscard]] Records<ArmyRecord> getArmyList() const { return armies_.all(); }
+
+    // Each of these gives null when there is no such fleet.
+    [[nodiscard]] Shared<ArmyRecord> getArmyDateWithId(Long id) const { return armies_.find(id); }
+    [[nodiscard]] Shared<ArmyRecord> getArmyInfoByHeroId(Long heroId) const;
+
+    /// The class, 1 to 4, of one of the player's designs.
+    [[nodiscard]] static std::optional<int> getShipType(Long templateId);
+
+private:
+    void setArmyList(const ReArmyListMessage& message);
+    void updateArmyList(const WireArmy& entry);
+    void setDisbandArmy(const DisbandArmyResultMessage& message);
+    void updateArmyInfo(const std::optional<Long>& heroId);
+    Shared<ArmyRecord> reviewArmyDate(const WireArmy& entry);
+
+    RecordTable<Long, ArmyRecord> armies_;
+    bool loaded_ = false;
+};
+
+}  // namespace qf

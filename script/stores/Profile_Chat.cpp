@@ -1,0 +1,90 @@
+#include "script/stores/Profile_Chat.h"
+
+#include <algorithm>
+#include <span>
+
+#include "script/base/util/Number.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Chat.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Friend.h"
+#include "script/stores/signal/Signal_Chat.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kLinesKeptOfHistory = 11;
+constexpr std::size_t kMostLines = 101;
+
+bool isListed(FriendType type, Long roleId) {
+    return std::ranges::any_of(l_profile->friend_->getFriendList(type),
+                               [roleId](const auto& record) { return record->roleId == roleId; });
+}
+
+}  // namespace
+
+std::optional<ChatType> chatChannelOf(int chatType) {
+    switch (ChatType{chatType}) {
+        case ChatType::World:
+        case ChatType::Alliance:
+        case ChatType::Private: return ChatType{chatType};
+    }
+    return std::nullopt;
+}
+
+Profile_Chat::Profile_Chat() {
+    listen(GC_GETCHATLIST, &Profile_Chat::setChatList);
+    listen(GC_UPDATECHAT, &Profile_Chat::updateChat);
+}
+
+void Profile_Chat::clear() {
+    channels_.clear();
+    lastPushed_.reset();
+    unread_ = 0;
+}
+
+Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) {
+    auto& channel = channels_[type];
+    if (channel.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
+    return channel.all();
+}
+
+void Profile_Chat::setNewChatNum() {
+    unread_ = 0;
+    l_framework->emit(g_signal_Chat_Count, 0);
+}
+
+RoleRelation Profile_Chat::getRelationById(Long roleId) {
+    RoleRelation result;
+    if (isListed(FriendType::Friend, roleId)) {
+        result.relation = RoleRelation::Kind::Friend;
+    } else if (isListed(FriendType::Enemy, roleId)) {
+        result.relation = RoleRelation::Kind::Enemy;
+    }
+    result.blocked = isListed(FriendType::Black, roleId);
+    return result;
+}
+
+void Profile_Chat::setChatList(const GetChatListBackMessage& message) {
+    const auto type = chatChannelOf(message.chatType);
+    if (!type) return;
+    const std::span lines{message.chatList};
+    channels_[*type].assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
+}
+
+void Profile_Chat::updateChat(const UpdateChatMessage& message) {
+    const auto known = chatChannelOf(message.chatType);
+    if (!known) return;
+    const ChatType type = *known;
+    lastPushed_ = std::make_shared<UpdateChatMessage>(message);
+
+    auto& channel = channels_[type];
+    channel.append(lastPushed_);
+    if (channel.records->size() > kMostLines) channel.records->erase(channel.records->begin());
+
+    if (type != ChatType::Private) return;
+    if (message.isSelf == kChatFromOther) ++unread_;
+    l_framework->emit(g_signal_Chat_Count, int{unread_});
+}
+
+}  // namespace qf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "script/network/server2client/Chat.h"
+#include "script/stores/PushedList.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+enum class ChatType { World = 1, Alliance, Private };
+
+/// The channel of a wire `chatType`, or nothing for one that the client does not know.
+[[nodiscard]] std::optional<ChatType> chatChannelOf(int chatType);
+
+using ChatRecord = WireChatLine;
+
+/// The values of a chat record's `isSelf`.
+inline constexpr int kChatFromSelf = 1;
+inline constexpr int kChatFromOther = 2;
+
+/// How the player stands towards another role.
+struct RoleRelation {
+    enum class Kind { None, Friend, Enemy };
+
+    Kind relation = Kind::None;
+    bool blocked = false;
+};
+
+/// The recent lines of each chat channel, and the count of unread private ones. Lines of a channel that the
+/// client does not know are dropped, and are not remembered as the line pushed last.
+class Profile_Chat final : public Store {
+public:
+    Profile_Chat();
+    void clear() override;
+
+    /// Oldest first. Asks the server on a channel's first use, and again for as long as it has no list.
+    Records<ChatRecord> getChatListByType(ChatType type);
+
+    /// The line pushed last, or null.
+    [[nodiscard]] Shared<UpdateChatMessage> getUpdateChat() const { return lastPushed_; }
+
+    [[nodiscard]] int getNewChatNum() const { return unread_; }
+
+    /// Marks every private line as read.
+    void setNewChatNum();
+
+    /// The channel that the chat screen showed last. It survives a logout.
+    [[nodiscard]] std::optional<ChatType> getChatType() const { return shownChannel_; }
+    void setChatType(ChatType type) { shownChannel_ = type; }
+
+    /// A friend, enemy or block list that is not held yet is asked for, and counts as empty.
+    [[nodiscard]] static RoleRelation getRelationById(Long roleId);
+
+private:
+    void setChatList(const GetChatListBackMessage& message);
+    void updateChat(const UpdateChatMessage& message);
+
+    std::unordered_map<ChatType, PushedList<ChatRecord>> channels_;
+    Shared<UpdateChatMessage> lastPushed_;
+    int unread_ = 0;
+    std::optional<ChatType> shownChannel_;
+};
+
+}  // namespace qf

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "script/stores/HeroRecord.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+/// The player's flagships, which the server calls heroes, with their equipment and skills.
+class Profile_FlagShip final : public Store {
+public:
+    Profile_FlagShip();
+    void clear() override;
+
+    [[nodiscard]] bool hasHeroList() const { return loaded_; }
+    [[nodiscard]] Records<HeroRecord> getHeroList() const { return heroes_.all(); }
+
+    /// Null when there is none.
+    [[nodiscard]] Shared<HeroRecord> getHeroDateWithId(Long heroId) const { return heroes_.find(heroId); }
+
+    /// In the order of the pieces' ids.
+    [[nodiscard]] Records<EquipRecord> getEquipListWithHeroId(Long heroId) const;
+
+    /// For a flagship that was used up; the server sends nothing about those.
+    void deleteHeroById(Long heroId);
+
+    /// Fills the stored record of that id, or else a new one that stays out of the list, as a preview needs.
+    /// Asks for the equipment unless the record has some or the id is 0.
+    std::shared_ptr<HeroRecord> reviewHeroDate(const WireHero& entry);
+
+private:
+    void setHeroList(const ReHeroListMessage& message);
+    void updateHeroList(const HeroUpdateMessage& message);
+    void setHeroEquipList(const ReHeroEquipListMessage& message);
+    void updateHeroEquip(const WireHeroEquip& entry);
+    void updateSkillMsg(const GetAllHeroSkillsBackMessage& message);
+    Shared<HeroRecord> store(const WireHero& entry);
+
+    RecordTable<Long, HeroRecord> heroes_;
+    bool loaded_ = false;
+};
+
+/// Tells the screens and the fleets that a flagship has changed.
+void announceHeroUpdate(const Shared<HeroRecord>& hero);
+
+/// Asks for the equipment of a flagship that has none yet.
+void requestMissingEquipment(const HeroRecord& hero);
+
+}  // namespace qf

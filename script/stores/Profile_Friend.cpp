@@ -1,0 +1,90 @@
+#include "script/stores/Profile_Friend.h"
+
+#include <algorithm>
+
+#include "script/base/util/Number.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Friend.h"
+#include "script/stores/signal/Signal_Main.h"
+
+namespace qf {
+namespace {
+
+constexpr int kCameOnline = 1;
+constexpr int kWentOffline = 2;
+
+double onlineChange(int presence) {
+    switch (presence) {
+        case kCameOnline: return 1;
+        case kWentOffline: return -1;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<FriendType> friendListOf(int friType) {
+    switch (FriendType{friType}) {
+        case FriendType::Friend:
+        case FriendType::Enemy:
+        case FriendType::Black:
+        case FriendType::Apply: return FriendType{friType};
+    }
+    return std::nullopt;
+}
+
+Profile_Friend::Profile_Friend() {
+    listen(GC_GETFRIENDLIST, &Profile_Friend::setFriendList);
+    listen(GC_UPDATEFRIEND, &Profile_Friend::updateFriend);
+    listen(GC_MYFRIENDONLINECOUNT, &Profile_Friend::setOnlineCount);
+    listen(GC_UPDATEFRIENDONLINEOROFFLINE, &Profile_Friend::updateOnlineCount);
+}
+
+void Profile_Friend::clear() {
+    lists_.clear();
+    lastPushed_.reset();
+    online_ = 0;
+}
+
+Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
+    auto& list = lists_[type];
+    if (list.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETFRIENDLIST, {.friType = toInt(type)});
+    return list.all();
+}
+
+void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
+    const auto type = friendListOf(message.friType);
+    if (!type) return;
+    auto& list = lists_[*type];
+    list.assign(message.list);
+    list.asked = true;
+}
+
+void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
+    const auto type = friendListOf(message.friType);
+    if (!type) return;
+    lastPushed_ = std::make_shared<UpdateFriendMessage>(message);
+    auto& list = lists_[*type];
+    if (message.udpateType == kFriendAdded) {
+        list.append(lastPushed_);
+    } else if (list.records) {
+        const auto record = std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId);
+        if (record != list.records->end()) list.records->erase(record);
+    }
+}
+
+void Profile_Friend::setOnlineCount(const MyFriendOnLineCountMessage& message) {
+    announceOnline(message.myFriendOnLineCount);
+}
+
+void Profile_Friend::updateOnlineCount(const UpdateFriendOnLineOrOffLineMessage& message) {
+    // Summed as a double, since the server's count may stand at the limit of an int.
+    announceOnline(floorToInt(online_ + onlineChange(message.friendOnLineOrOffLineType)));
+}
+
+void Profile_Friend::announceOnline(int count) {
+    online_ = std::max(count, 0);
+    l_framework->emit(g_siganl_Update_Home_OnlineNum);
+}
+
+}  // namespace qf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "script/network/server2client/Friend.h"
+#include "script/stores/PushedList.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+/// The four lists: friends, enemies, blocked players and requests to become friends.
+enum class FriendType { Friend = 1, Enemy, Black, Apply };
+
+/// The list of a wire `friType`, or nothing for one that the client does not know.
+[[nodiscard]] std::optional<FriendType> friendListOf(int friType);
+
+using FriendRecord = WireFriend;
+
+/// The `udpateType` of a pushed change that adds; any other removes.
+inline constexpr int kFriendAdded = 1;
+
+/// The friend lists, and the number of friends online. What the server says of a list that the client does
+/// not know is dropped, and a change to one is not remembered as the change pushed last.
+class Profile_Friend final : public Store {
+public:
+    Profile_Friend();
+    void clear() override;
+
+    /// In the order received. Asks the server until the list has been answered or started by a push, and
+    /// once for a list that pushes alone have started.
+    Records<FriendRecord> getFriendList(FriendType type);
+
+    /// The change pushed last, or null.
+    [[nodiscard]] Shared<UpdateFriendMessage> getUpdateFriend() const { return lastPushed_; }
+
+    [[nodiscard]] int getFriendOnlineCount() const { return online_; }
+
+private:
+    void setFriendList(const GetFriendListBackMessage& message);
+    void updateFriend(const UpdateFriendMessage& message);
+    void setOnlineCount(const MyFriendOnLineCountMessage& message);
+    void updateOnlineCount(const UpdateFriendOnLineOrOffLineMessage& message);
+    void announceOnline(int count);
+
+    std::unordered_map<FriendType, PushedList<FriendRecord>> lists_;
+    Shared<UpdateFriendMessage> lastPushed_;
+    int online_ = 0;
+};
+
+}  // namespace qf

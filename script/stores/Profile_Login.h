@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Scheduler.h"
+#include "script/network/server2client/Role.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+/// The game server's answer to a login. Everything but STATE_CREATE and STATE_LOGIN is a refusal.
+enum class LoginEnum {
+    STATE_FAIL = 0,
+    STATE_CREATE = 1,  ///< The account has no role on this server yet.
+    STATE_LOGIN = 2,
+    STOP_USER = 3,
+    STATE_FULL = 4,
+    SERVER_LIMITED = 5,
+    OTHER_LOGIN = 6,
+    COOKIE_ERROR = 7,
+    PROFIL_TIME_EXCEED = 9,
+    KR_CFM = 12,
+};
+
+/// Whether the result is one of the refusals that have a name above.
+[[nodiscard]] bool isNamedRefusal(LoginEnum result);
+
+/// What to tell a player whose login did not lead into the game.
+[[nodiscard]] std::string loginRefusalText(LoginEnum result);
+
+/// Logs in on every connect, and deals with a lost connection.
+class Profile_Login final : public Store {
+public:
+    Profile_Login();
+
+    /// Keeps the credentials and the results; only a pending reconnect belongs to the account that is
+    /// leaving.
+    void clear() override { cancelReconnect(); }
+
+    [[nodiscard]] LoginEnum getLoginResult() const { return loginResult_; }
+    void setLoginResult(LoginEnum result);
+
+    /// 1 is success, and -1 means that there has been no answer.
+    [[nodiscard]] int getRoleCreateResult() const { return roleCreateResult_.value_or(-1); }
+
+    /// Closes every screen, disconnects, ends the running tutorial step, clears the stores and shows the
+    /// login scene.
+    void returnToLogin();
+
+    /// For a way back to the login scene that does not clear the stores.
+    void cancelReconnect() { reconnectTimer_.cancel(); }
+
+    // The login screen sets these. They are never logged or saved from here.
+    std::string pUserName;
+    std::string pPassword;
+    std::string pLoginType;
+
+    /// Set by the login feature: replaces the running scene with a new login scene.
+    Callback<void()> showLoginScene;
+    /// Set by the login feature: asks whether to connect again, and hears the answer.
+    Callback<void(Callback<void(bool)>)> askToReconnect;
+
+private:
+    void onSocketConnect();
+    void onNetworkError();
+    void askAgain();
+    void onReconnectAnswer(bool reconnect);
+    void onLoginReply(const LoginSendMessage& message);
+    void setRoleCreateResult(const CreateRoleSendMessage& message);
+
+    LoginEnum loginResult_ = LoginEnum::STATE_FAIL;
+    std::optional<int> roleCreateResult_;
+    /// Of the silent reconnect, or of asking until the player has answered.
+    Timer reconnectTimer_;
+};
+
+}  // namespace qf

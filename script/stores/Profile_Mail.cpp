@@ -1,0 +1,138 @@
+#include "script/stores/Profile_Mail.h"
+
+#include <algorithm>
+
+#include "script/base/enum/Enum_Mail.h"
+#include "script/base/language/Lang.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_Mail.h"
+
+namespace qf {
+namespace {
+
+/// Newest first; mails of the same time by id, so that the order holds from one call to the next.
+MailList newestFirst(const std::map<Long, Shared<MailRecord>>& mails) {
+    MailList list;
+    list.reserve(mails.size());
+    for (const auto& [id, mail] : mails)
+        list.push_back(mail);
+    std::ranges::stable_sort(list,
+                             [](const auto& a, const auto& b) { return a->createTime > b->createTime; });
+    return list;
+}
+
+}  // namespace
+
+Profile_Mail::Profile_Mail() {
+    listen(GC_GETMAILLIST, &Profile_Mail::setMailListBack);
+}
+
+void Profile_Mail::clear() {
+    tabs_.clear();
+    searchList_.clear();
+    mode_.reset();
+    currentTab_ = 0;
+}
+
+const Profile_Mail::Tab* Profile_Mail::find(int tab) const {
+    const auto found = tabs_.find(tab);
+    return found == tabs_.end() ? nullptr : &found->second;
+}
+
+std::optional<MailList> Profile_Mail::getMailListWithPage(MailPageIndex tab) {
+    mode_ = MailListMode::Tab;
+    currentTab_ = toInt(tab);
+    return mailsOf(tab);
+}
+
+std::optional<MailList> Profile_Mail::mailsOf(MailPageIndex tab) const {
+    const Tab* found = find(toInt(tab));
+    if (!found) return std::nullopt;
+    return newestFirst(found->mails);
+}
+
+int Profile_Mail::getTotalMailNum(MailPageIndex tab) const {
+    const Tab* found = find(toInt(tab));
+    return found ? found->totalMailNum.value_or(0) : 0;
+}
+
+Shared<MailRecord> Profile_Mail::getMailInfoByindex(MailPageIndex tab, int index) const {
+    const auto mails = mailsOf(tab);
+    if (!mails || index < 1 || index > static_cast<int>(mails->size())) return nullptr;
+    return (*mails)[index - 1];
+}
+
+std::optional<int> Profile_Mail::positionOf(const MailRecord& mail) const {
+    const auto mails = mailsOf(MailPageIndex{mail.mailTab});
+    if (!mails) return std::nullopt;
+    const auto found =
+        std::ranges::find(*mails, mail.mailId, [](const auto& record) { return record->mailId; });
+    if (found == mails->end()) return std::nullopt;
+    return static_cast<int>(found - mails->begin()) + 1;
+}
+
+void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
+    const Long now = l_profile->role->getCurTimestamp();
+    if (mode_ == MailListMode::Tab) {
+        for (const WireMail& mail : message.mailList) {
+            auto record = std::make_shared<const MailRecord>(reviewMailDate(mail, now));
+            currentTab_ = record->mailTab;
+            tabs_[record->mailTab].mails[record->mailId] = std::move(record);
+        }
+        if (currentTab_ != 0) {
+            Tab& tab = tabs_[currentTab_];
+            tab.totalPageNo = message.totalPageNo;
+            tab.totalMailNum = message.totalMailNum;
+        }
+    } else if (mode_ == MailListMode::Search) {
+        std::map<Long, Shared<MailRecord>> found;
+        for (const WireMail& mail : message.mailList) {
+            found[mail.mailId] = std::make_shared<const MailRecord>(reviewMailDate(mail, now));
+        }
+        searchList_ = newestFirst(found);
+        l_framework->emit(g_signal_Search_Mail, searchList_);
+    }
+    warnWhenFull(message.totalMailNum);
+}
+
+void Profile_Mail::warnWhenFull(int total) const {
+    if (total >= MailMaxNum && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
+}
+
+void Profile_Mail::deleteMailList(const MailList& mails) {
+    for (const auto& mail : mails) {
+        const auto tab = tabs_.find(mail->mailTab);
+        if (tab == tabs_.end() || tab->second.mails.erase(mail->mailId) == 0) continue;
+        if (tab->second.totalMailNum) --*tab->second.totalMailNum;
+    }
+    l_framework->emit(g_signal_Delete_Mail, mails);
+}
+
+Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
+    auto saved = std::make_shared<MailRecord>(*mail);
+    saved->mailType = toInt(MailType::Mail7);
+    saved->mailTab = toInt(kSavedTab);
+    const auto old = tabs_.find(mail->mailTab);
+    if (old != tabs_.end() && old->second.mails.erase(mail->mailId) > 0 && old->second.totalMailNum) {
+        --*old->second.totalMailNum;
+    }
+    Tab& savedTab = tabs_[saved->mailTab];
+    savedTab.mails[saved->mailId] = saved;
+    if (savedTab.totalMailNum) ++*savedTab.totalMailNum;
+    l_framework->emit(g_signal_Delete_Mail, MailList{mail});
+    return saved;
+}
+
+Shared<MailRecord> Profile_Mail::addIsReadMail(const Shared<MailRecord>& mail) {
+    const auto tab = tabs_.find(mail->mailTab);
+    if (tab == tabs_.end()) return nullptr;
+    auto read = std::make_shared<MailRecord>(*mail);
+    read->isRead = 1;
+    Shared<MailRecord> shared = read;
+    tab->second.mails[read->mailId] = shared;
+    l_framework->emit(g_signal_IsRead_Mail, shared);
+    return shared;
+}
+
+}  // namespace qf

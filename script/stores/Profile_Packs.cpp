@@ -1,0 +1,48 @@
+#include "script/stores/Profile_Packs.h"
+
+#include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Gift.h"
+#include "script/quillfen/packs/Modules.h"
+#include "script/stores/GuideModel.h"
+
+namespace qf {
+
+Profile_Packs::Profile_Packs() {
+    listen(GC_RE_SEVENDAY_GIFTS_LIST, &Profile_Packs::setSevenDayGift);
+    listen(GC_RE_ONLINE_GIFT, &Profile_Packs::setOnLineGift);
+}
+
+void Profile_Packs::clear() {
+    sevenDayGifts_.reset();
+    onlineGift_.reset();
+    day_.reset();
+    sevenDayScreenOpened_ = false;
+}
+
+void Profile_Packs::getAllPacks() const {
+    getSevenDayGift();
+    getOnLineGift();
+}
+
+std::optional<std::string> Profile_Packs::getSevenDayGift() const {
+    if (!sevenDayGifts_) l_msgSender->sendMessage(CG_GET_SEVENDAY_GIFTS_LIST);
+    return sevenDayGifts_;
+}
+
+std::optional<OnlineGift> Profile_Packs::getOnLineGift() const {
+    if (!onlineGift_) l_msgSender->sendMessage(CG_GET_ONLINE_GIFT);
+    return onlineGift_;
+}
+
+void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {
+    sevenDayGifts_ = message.param;
+    const bool giftWaits = message.param.find('1') != std::string::npos;
+    if (!giftWaits || sevenDayScreenOpened_ || l_guideModel->isStepRunning()) return;
+    if (l_command->getModuleByName(modules::Packs_Seven)) return;
+
+    sevenDayScreenOpened_ = true;
+    showSevenDayGifts();
+}
+
+}  // namespace qf

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Owner.h"
+#include "script/network/server2client/Gift.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+using OnlineGift = ReOnlineGiftMessage;
+
+/// The seven-day gifts and the online gift. Once a login it opens the seven-day screen if a gift is waiting.
+class Profile_Packs final : public Store {
+public:
+    Profile_Packs();
+    void clear() override;
+
+    /// Asks the server for whichever of the two is not held.
+    void getAllPacks() const;
+
+    /// One character a day, "1" for a gift that can be claimed. Asks the server until it has arrived.
+    std::optional<std::string> getSevenDayGift() const;
+
+    /// Asks the server until it has arrived.
+    std::optional<OnlineGift> getOnLineGift() const;
+
+    /// The day being claimed, which the gift screens pass among themselves.
+    [[nodiscard]] std::optional<int> getLingQuDay() const { return day_; }
+    void setLingQuDay(int day) { day_ = day; }
+
+    /// Shows the seven-day screen in place of the open panels. The screens set it.
+    Callback<void()> showSevenDayGifts;
+
+private:
+    void setSevenDayGift(const ReSevenDayGiftsListMessage& message);
+    void setOnLineGift(const ReOnlineGiftMessage& message) { onlineGift_ = message; }
+
+    std::optional<std::string> sevenDayGifts_;
+    std::optional<OnlineGift> onlineGift_;
+    std::optional<int> day_;
+    bool sevenDayScreenOpened_ = false;
+};
+
+}  // namespace qf

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "script/stores/ShipClasses.h"
+#include "script/stores/Store.h"
+#include "script/stores/TemplateRecord.h"
+
+namespace qf {
+
+/// The ship designs of every class with their stock, and the rules for designing and building ships.
+/// It emits nothing: screens listen to the same messages.
+class Profile_Ship final : public Store {
+public:
+    Profile_Ship();
+    void clear() override { templates_.clear(); }
+
+    /// Whether the class's designs have arrived; never asks.
+    [[nodiscard]] bool hasTemplateList(ShipType shipType) const { return templates_.contains(shipType); }
+
+    // These three ask the server, once, for each class that they look in and find nothing held of.
+    Records<TemplateRecord> getTemplateList(ShipType shipType) { return tableOf(shipType).all(); }
+    Shared<TemplateRecord> getTemplate(ShipType shipType, Long id) { return tableOf(shipType).find(id); }
+    /// Looks through the classes in order. Null when there is no such design.
+    Shared<TemplateRecord> getTemplateDateById(Long id);
+
+    /// The first design of the class that stems from that sheet row, or null. Never asks.
+    [[nodiscard]] Shared<TemplateRecord> getTemplateByTemplateId(ShipType shipType, Long templateId) const;
+
+    /// One ship of a parts text, research included. Parts that the sheet lacks add nothing.
+    [[nodiscard]] ShipBuild parts2Ship(std::string_view parts) const;
+
+    /// Fills in the part's `level`, its research bonus and `AddCombat_Power`.
+    void addTechEffectToPart(ShipPart& part) const;
+
+    /// Finds the effect that strengthens each part. Until then no part gets a research bonus.
+    void setPartsTech();
+    [[nodiscard]] std::optional<Effect> getPartTechByPartId(int partId) const;
+
+    /// The best researched hull of the class, or 0.
+    [[nodiscard]] static int getShipBody(ShipType shipType);
+
+    // The researched parts that fit a hull, given its `Ship_CanUse`, in the sheet's order.
+    [[nodiscard]] std::vector<ShipPart> getShipAttackParts(std::string_view Ship_CanUse) const;
+    [[nodiscard]] std::vector<ShipPart> getShipDefParts(std::string_view Ship_CanUse) const;
+
+    /// How many ships of the class the yards can build at once.
+    [[nodiscard]] static double getMaxBuildShip(ShipType shipType);
+
+    /// One ship's build time after the reductions by buildings, research and buffs.
+    [[nodiscard]] static double getBuindTime(double needTime, ShipType shipType);
+
+    /// Opens the designer on the bare best hull of the class, if one is researched.
+    static void createTemplate(ShipType shipType);
+    /// Opens the designer on a design. The screens set it.
+    Callback<void(const WireSoldierTemplate&)> showDesigner;
+
+    /// Empty for a branch without an icon.
+    [[nodiscard]] static std::string getPartsBranchIcon(PartsAttType vtype);
+
+private:
+    const TemplateTable& tableOf(ShipType shipType);
+    [[nodiscard]] std::vector<ShipPart> fittingParts(PartsType kind, std::string_view hullKey) const;
+
+    void setTemplateList(const ReTemplateListMessage& message);
+    void addTemplate(const WireSoldierTemplate& entry);
+    void storeTemplate(const WireSoldierTemplate& entry);
+    void setShipList(const ReSoldierListMessage& message);
+    void addShip(const WireSoldier& stack);
+    void ensurePlatformTemplate(Long id);
+    void updateTech();
+
+    TemplatesByClass templates_;
+    /// By part. It depends only on the sheet, so it outlasts the account.
+    std::unordered_map<int, Effect> partsTech_;
+};
+
+}  // namespace qf

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "script/network/server2client/Gift.h"
+#include "script/network/server2client/League.h"
+#include "script/network/server2client/LeagueWar.h"
+#include "script/stores/RecordTable.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+/// The posts of an alliance.
+enum class JobType {
+    MEMBERS = 1,
+    TECHNOLOGY,
+    MILITARY,
+    DEPUTY,
+    LEADER,
+    Type1 = MEMBERS,
+    Type2,
+    Type3,
+    Type4,
+    Type5,
+};
+
+/// What a post may or may not do.
+enum class POWER {
+    TYPE1 = 1,
+    TYPE2,
+    TYPE3,
+    TYPE4,  ///< Disband the alliance.
+    TYPE5,
+    TYPE6,
+    TYPE7,  ///< Write the notice.
+    TYPE8,  ///< Raise the alliance's level.
+    TYPE9,  ///< Switch on a galaxy's buff.
+    TYPE10,
+    TYPE11,
+    TYPE12,  ///< Manage the alliance's fleets.
+    TYPE13,
+    TYPE14,  ///< Research for the alliance.
+    TYPE15,
+    TYPE16,
+    TYPE17,  ///< Appoint members to posts.
+    TYPE18,
+    TYPE19,
+    TYPE20,
+    TYPE21,
+    TYPE22,
+    TYPE23,  ///< Leave the alliance.
+};
+
+/// The permission table. A value that is no post may do nothing.
+[[nodiscard]] bool hasPermission(POWER power, JobType job);
+
+/// The alliance and the player's place in it. Each answer replaces only its own half; all zero before that.
+struct UnionRecord : GetLeagueInfoBackMessage, GetRoleLeagueInfoBackMessage {
+    std::vector<WireAllyInfo> allyList;
+};
+
+struct UnionGiftRecord {
+    Long id = 0;
+    int giftId = 0;  ///< The item.
+    Long validTime = 0;
+    std::string name;
+    std::optional<int> getCount;
+};
+
+using UnionBuffRecord = WireLeagueBuff;
+
+/// The player's alliance. On learning that there is one, it asks for everything else that belongs to it.
+/// It emits nothing: screens listen to the same messages.
+class Profile_Union final : public Store {
+public:
+    Profile_Union();
+    /// Also for when the player has left the alliance.
+    void clear() override;
+
+    [[nodiscard]] const UnionRecord& getUnionInfo() const { return union_; }
+    [[nodiscard]] bool isHaveLeague() const { return union_.isHaveLeague == 1; }
+
+    /// Whether the post, by default the player's, has the permission. If not, tells the player.
+    bool checkPermission(POWER power, std::optional<JobType> job = {}) const;
+
+    [[nodiscard]] bool getIsAllyByGalaxyID(int galaxyId) const;
+
+    [[nodiscard]] Records<UnionGiftRecord> getGiftList() const { return gifts_.all(); }
+    /// In the server's order.
+    [[nodiscard]] Records<UnionBuffRecord> getBuffList() const { return buffs_; }
+
+    /// Asks the server whether the alliance is at peace. Clearing the store drops the question.
+    void isInPeaceTime(Callback<void(bool)> callback = {});
+
+private:
+    void setUnionInfo(const GetLeagueInfoBackMessage& message);
+    void setRoleUnionInfo(const GetRoleLeagueInfoBackMessage& message);
+    void setGiftList(const GetRequestLeagueGiftListBackMessage& message);
+    void setBuffList(const GetLeagueBuffListBackMessage& message);
+    void setLeagueAllyInfo(const AllyInfoForStarMessage& message);
+
+    UnionRecord union_;
+    RecordTable<Long, UnionGiftRecord> gifts_;
+    Records<UnionBuffRecord> buffs_;
+    Owner peaceQuestions_;
+};
+
+}  // namespace qf

@@ -1,0 +1,136 @@
+#include "script/stores/Profile_UnionShip.h"
+
+#include "script/base/util/Number.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/LeagueWar.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_LeagueArmy.h"
+
+namespace qf {
+
+Profile_UnionShip::Profile_UnionShip() {
+    listen(GC_G_LEAGHUE_SOLDIERSES, &Profile_UnionShip::setShipDate);
+    listen(GC_LEAGUESHIPDISCOUNT, &Profile_UnionShip::updateLeagueSoldier);
+    listen(GC_LEAGUESOLDIER_LIST, &Profile_UnionShip::setLeagueSoldierList);
+    listen(GC_LEAGUEHERODISCOUNT, &Profile_UnionShip::setLeagueHeroList);
+    listen(GC_UPDATELEAGUEHERO, &Profile_UnionShip::updateLeagueHero);
+    listen(GC_GET_LEAGUEARMY, &Profile_UnionShip::updateLeagueArmy);
+    listen(GC_GET_LEAGUEARMY_LIST, &Profile_UnionShip::setLeagueArmyList);
+}
+
+void Profile_UnionShip::clear() {
+    templates_.clear();
+    bought_.clear();
+    heroes_.clear();
+    armies_.clear();
+}
+
+void Profile_UnionShip::setShipList(const TemplatesByClass& allShip) {
+    for (const ShipType shipType : kLeagueShipTypes) {
+        if (const auto& table = valueOrEmpty(allShip, shipType)) templates_[shipType] = table;
+        l_msgSender->sendMessage(CG_G_LEAGHUE_SOLDIERSES, {.shipType = toInt(shipType)});
+    }
+}
+
+std::map<ShipType, Records<TemplateRecord>> Profile_UnionShip::getShipList() const {
+    std::map<ShipType, Records<TemplateRecord>> designs;
+    for (const auto& [shipType, table] : templates_) {
+        designs[shipType] = table->all();
+    }
+    return designs;
+}
+
+Shared<TemplateRecord> Profile_UnionShip::getLeagueTemplateDateById(Long templateId) {
+    for (const ShipType shipType : kLeagueShipTypes) {
+        if (auto design = tableOf(shipType).find(templateId)) return design;
+    }
+    return nullptr;
+}
+
+std::optional<int> Profile_UnionShip::getShipType(Long templateId) const {
+    for (const ShipType shipType : kLeagueShipTypes) {
+        const auto& table = valueOrEmpty(templates_, shipType);
+        if (table && table->find(templateId)) return toInt(shipType) - kLeagueShipTypeOffset;
+    }
+    return std::nullopt;
+}
+
+Shared<LeagueSoldierRecord> Profile_UnionShip::getLeagueSoldierByTypeID(UnionShipType shipType,
+                                                                        Long shipId) const {
+    return valueOrEmpty(bought_, shipType).find(shipId);
+}
+
+int Profile_UnionShip::getHeroCountByTempletID(int tid) const {
+    return static_cast<int>(
+        heroes_.where([tid](const HeroRecord& hero) { return hero.heroTemplateId == tid; }).size());
+}
+
+const TemplateTable& Profile_UnionShip::tableOf(ShipType shipType) {
+    if (!templates_.contains(shipType)) {
+        requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
+    }
+    return obtainTable(templates_, shipType);
+}
+
+void Profile_UnionShip::setShipDate(const GLeagueSoldieresBackMessage& message) {
+    for (const WireSoldier& stack : message.soldierTemplateList) {
+        const auto design = obtainTable(templates_, ShipType{stack.shipType}).edit(stack.templateId);
+        if (design) design->ship.record(stack);
+    }
+}
+
+void Profile_UnionShip::setLeagueSoldierList(const GetLeagueSoldierListBackMessage& message) {
+    for (const WireLeagueSoldier& entry : message.leagueSoldierList) {
+        storeBought(entry);
+    }
+}
+
+void Profile_UnionShip::updateLeagueSoldier(const LeagueShipDiscountBackMessage& message) {
+    storeBought({message.soldierId, message.soldierNum, message.soldierType});
+}
+
+void Profile_UnionShip::storeBought(const LeagueSoldierRecord& record) {
+    bought_[UnionShipType{record.soldierType}].replace(record.soldierId, record);
+}
+
+void Profile_UnionShip::setLeagueHeroList(const LeagueHeroDiscountBackMessage& message) {
+    heroes_.clear();
+    for (const WireHero& entry : message.heroList) {
+        reviewHeroDate(entry);
+    }
+}
+
+void Profile_UnionShip::updateLeagueHero(const WireHero& entry) {
+    if (heroes_.find(entry.id)) announceHeroUpdate(reviewHeroDate(entry));
+}
+
+Shared<HeroRecord> Profile_UnionShip::reviewHeroDate(const WireHero& entry) {
+    const auto hero = heroes_.obtain(entry.id);
+    hero->assignLeague(entry);
+    requestMissingEquipment(*hero);
+    return hero;
+}
+
+void Profile_UnionShip::setLeagueArmyList(const LeagueArmyListMessage& message) {
+    armies_.clear();
+    for (const WireArmy& entry : message.armyList) {
+        reviewArmyDate(entry);
+    }
+    l_framework->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
+}
+
+void Profile_UnionShip::updateLeagueArmy(const WireArmy& entry) {
+    l_framework->emit(l_signal_LEAGUE_UPDATE_ARMY_LIST, reviewArmyDate(entry));
+    l_framework->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
+}
+
+Shared<ArmyRecord> Profile_UnionShip::reviewArmyDate(const WireArmy& entry) {
+    const auto army = armies_.obtain(entry.id);
+    army->assign(entry, ResearchBonus::LeftOut);
+    if (const auto hero = heroes_.find(army->heroId)) army->setFlagship(*hero);
+    return army;
+}
+
+}  // namespace qf

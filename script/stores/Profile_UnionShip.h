@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "script/network/server2client/LeagueWar.h"
+#include "script/stores/ArmyRecord.h"
+#include "script/stores/HeroRecord.h"
+#include "script/stores/ShipClasses.h"
+#include "script/stores/Store.h"
+#include "script/stores/TemplateRecord.h"
+
+namespace qf {
+
+/// How many ships of one row of the design sheet the alliance has bought.
+using LeagueSoldierRecord = WireLeagueSoldier;
+
+/// The alliance's ships, flagships and fleets. Getters of one record give null when there is none.
+class Profile_UnionShip final : public Store {
+public:
+    Profile_UnionShip();
+    void clear() override;
+
+    /// For the ship store, which receives all designs: shares those of the alliance's classes, and asks for
+    /// their stock.
+    void setShipList(const TemplatesByClass& allShip);
+
+    /// The designs of the classes that are held so far. Never asks.
+    [[nodiscard]] std::map<ShipType, Records<TemplateRecord>> getShipList() const;
+
+    // These two ask the server, once, for each class that they look in and find nothing held of.
+    Records<TemplateRecord> getLeagueShipByType(ShipType shipType) { return tableOf(shipType).all(); }
+    Shared<TemplateRecord> getLeagueTemplateDateById(Long templateId);
+
+    /// Which of the alliance's four classes a design belongs to, from 1 to 4.
+    [[nodiscard]] std::optional<int> getShipType(Long templateId) const;
+
+    [[nodiscard]] Shared<LeagueSoldierRecord> getLeagueSoldierByTypeID(UnionShipType shipType,
+                                                                       Long shipId) const;
+
+    [[nodiscard]] Records<HeroRecord> getLeagueHeroList() const { return heroes_.all(); }
+    [[nodiscard]] Shared<HeroRecord> getHeroDateWithId(Long heroId) const { return heroes_.find(heroId); }
+    [[nodiscard]] int getHeroCountByTempletID(int tid) const;
+
+    [[nodiscard]] Records<ArmyRecord> getLeagueArmyList() const { return armies_.all(); }
+    [[nodiscard]] Shared<ArmyRecord> getLeagueArmyDateWithId(Long id) const { return armies_.find(id); }
+
+private:
+    const TemplateTable& tableOf(ShipType shipType);
+
+    void setShipDate(const GLeagueSoldieresBackMessage& message);
+    void setLeagueSoldierList(const GetLeagueSoldierListBackMessage& message);
+    void updateLeagueSoldier(const LeagueShipDiscountBackMessage& message);
+    void storeBought(const LeagueSoldierRecord& record);
+    void setLeagueHeroList(const LeagueHeroDiscountBackMessage& message);
+    void updateLeagueHero(const WireHero& entry);
+    Shared<HeroRecord> reviewHeroDate(const WireHero& entry);
+    void setLeagueArmyList(const LeagueArmyListMessage& message);
+    void updateLeagueArmy(const WireArmy& entry);
+    Shared<ArmyRecord> reviewArmyDate(const WireArmy& entry);
+
+    TemplatesByClass templates_;
+    std::map<UnionShipType, RecordTable<Long, LeagueSoldierRecord>> bought_;
+    RecordTable<Long, HeroRecord> heroes_;
+    RecordTable<Long, ArmyRecord> armies_;
+};
+
+}  // namespace qf

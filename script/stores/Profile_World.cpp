@@ -1,0 +1,201 @@
+#include "script/stores/Profile_World.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "script/base/util/StringUtil.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/World.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/Json.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_City.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_Main.h"
+
+namespace qf {
+namespace {
+
+/// `fallback` is the state of a warning that names none.
+Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<DetectEvent> fallback) {
+    const auto pieces = StringUtil::split(entry.msg, '|');
+    const auto state = pieces.size() > 1 ? toWholeNumber(pieces[1]) : std::nullopt;
+    return std::make_shared<DetectRecord>(DetectRecord{.msg = pieces.empty() ? "" : pieces.front(),
+                                                       .state = state ? DetectEvent{*state} : fallback,
+                                                       .msgTime = entry.msgTime,
+                                                       .msgParam = entry.msgParam});
+}
+
+}  // namespace
+
+Profile_World::Profile_World() {
+    listen(GC_GETGALAXYSTARS, &Profile_World::setGalaxyStars);
+    listen(GC_MineGalaxyState, &Profile_World::setGalaxyStates);
+    listen(GC_GETSTARINFO, &Profile_World::setStarState);
+    listen(GC_GETDETECTMSG, &Profile_World::setDetectMsg);
+    listen(GC_UPDATEDETECTMSG, &Profile_World::updateDetectMsg);
+    listen(GC_GETBATTLEINFO, &Profile_World::setBattleInfoList);
+}
+
+void Profile_World::clear() {
+    galaxies_.clear();
+    waitingForStars_.clear();
+    playerStar_.reset();
+    playerGalaxy_.reset();
+    warnings_ = {};
+    attacks_ = {};
+    jumps_.dropPendingWork();
+}
+
+Shared<GalaxyRecord> Profile_World::getGalaxyStars(int galaxyId, StarsCallback callback) {
+    auto& waiting = waitingForStars_[galaxyId];
+    std::erase_if(waiting, [](const StarsCallback& each) { return !each.alive(); });
+    if (callback) waiting.push_back(std::move(callback));
+    l_msgSender->sendMessage(CG_GETGALAXYSTARS, {.galaxyId = galaxyId});
+
+    auto record = galaxy(galaxyId);
+    if (!record || record->starList) return record;
+    record->starList.emplace();
+    return nullptr;
+}
+
+Shared<StarRecord> Profile_World::getStarInfo(int galaxyId, Long starId) const {
+    const auto record = galaxies_.find(galaxyId);
+    return record && record->starList ? record->starList->find(starId) : nullptr;
+}
+
+std::vector<std::shared_ptr<StarRecord>> Profile_World::editStars(int galaxyId) {
+    std::vector<std::shared_ptr<StarRecord>> stars;
+    const auto record = galaxies_.edit(galaxyId);
+    if (!record || !record->starList) return stars;
+    for (const auto& star : record->starList->all()) {
+        stars.push_back(record->starList->edit(star->starId));
+    }
+    return stars;
+}
+
+std::map<int, Shared<GalaxyRecord>> Profile_World::getGalaxyAllSandInfo() {
+    const auto& sheet = l_cfg2profile->world_galaxy;
+    std::map<int, Shared<GalaxyRecord>> territories;
+    for (const int id : sheet.sortedIds()) {
+        if (GalaxyType{sheet.getGalaxyType<int>(id)} != GalaxyType::Type4) continue;
+        territories[sheet.getBelongGroup<int>(id)] = galaxy(id);
+    }
+    return territories;
+}
+
+const GalaxyTemplates& Profile_World::getGalaxyStarPositionList() {
+    if (!templates_) templates_ = readGalaxyTemplates();
+    return *templates_;
+}
+
+StarPlace Profile_World::homeStar() {
+    const CityRecord& city = l_profile->city->getCityData();
+    return {galaxyXYOf(city.galaxyId), city.posZ};
+}
+
+double Profile_World::getMoveTime(int x, int y, int z, double speed) {
+    return travelSeconds(homeStar(), {{x, y}, z}, speed);
+}
+
+double Profile_World::getscoutsTime(int x, int y) {
+    return scoutingMillis(homeStar().galaxy, {x, y},
+                          l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
+}
+
+Records<DetectRecord> Profile_World::getDetectMsg() {
+    if (warnings_.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETDETECTMSG);
+    return warnings_.all();
+}
+
+DetectState Profile_World::getDetectStateNow() const {
+    const auto count = [warnings = warnings_.all()](DetectEvent event) {
+        return std::ranges::count(warnings, std::optional{event}, &DetectRecord::state);
+    };
+    return count(DetectEvent::Ended) < count(DetectEvent::Begun) ? DetectState::Scouted : DetectState::Quiet;
+}
+
+Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
+    if (!attacks_.records) l_msgSender->sendMessage(CG_GETBATTLEINFO);
+    return attacks_.all();
+}
+
+void Profile_World::gotoWorld(int galaxyId) {
+    l_framework->closeAllPanel();
+    l_profile->world->showWorld(galaxyId);
+}
+
+std::shared_ptr<GalaxyRecord> Profile_World::galaxy(int galaxyId) {
+    if (auto held = galaxies_.edit(galaxyId)) return held;
+    auto row = GalaxyRecord::read(galaxyId);
+    return row ? galaxies_.replace(galaxyId, std::move(*row)) : nullptr;
+}
+
+void Profile_World::setGalaxyStars(const GetGalaxyStarsBackMessage& message) {
+    if (message.starList.empty()) return;
+    const auto record = galaxy(message.starList.front().galaxyId);
+    if (!record) return;
+
+    record->starList.emplace();
+    for (const WireStar& entry : message.starList) {
+        addStar(record, entry);
+    }
+    // Taken out first, because a callback may ask again.
+    for (const StarsCallback& callback : std::exchange(waitingForStars_[record->id], {})) {
+        callback(record);
+    }
+}
+
+void Profile_World::addStar(const std::shared_ptr<GalaxyRecord>& home, const WireStar& entry) {
+    const auto star = home->starList->obtain(entry.starId);
+    // A list may name a star twice, and then both entries count.
+    StarParam param = std::move(star->param);
+    *star = StarRecord::read(entry);
+    param.merge(star->param);
+    star->param = std::move(param);
+
+    if (l_profile->role->hasRoleData() && star->param.roleId == l_profile->role->getRoleId()) {
+        playerStar_ = star;
+        playerGalaxy_ = home;
+    }
+}
+
+void Profile_World::setStarState(const GetStarInfoBackMessage& message) {
+    const auto record = galaxy(message.galaxyId);
+    if (!record) return;
+    if (!record->starList) record->starList.emplace();
+    // What the answer leaves out is gone: a lapsed shield, or the holder of a mine who has left.
+    const auto star = record->starList->obtain(message.starId);
+    StarMarks marks = std::move(star->marks);
+    *star = StarRecord::read(message);
+    star->marks = std::move(marks);
+    constexpr std::size_t kLevelMember = 8;
+    star->levelText = Json::memberTextAt(message.param, kLevelMember);
+}
+
+void Profile_World::setGalaxyStates(const MineGalaxyStateBackMessage& message) {
+    for (const WireGalaxyState& entry : message.galaxyList) {
+        if (const auto record = galaxy(entry.galaxyId)) record->state = entry.state;
+    }
+}
+
+void Profile_World::setDetectMsg(const GetDetectMsgBackMessage& message) {
+    warnings_ = {.records = Records<DetectRecord>{}, .asked = true};
+    for (const WireDetectMsg& entry : message.msgList) {
+        warnings_.append(readWarning(entry, DetectEvent::Begun));
+    }
+    l_framework->emit(g_siganl_Update_World_BattleInfo);
+}
+
+void Profile_World::updateDetectMsg(const UpdateDetectMsgBackMessage& message) {
+    warnings_.append(readWarning(message, std::nullopt));
+    l_framework->emit(g_siganl_Update_World_BattleInfo);
+}
+
+void Profile_World::setBattleInfoList(const GetBattleInfoBackMessage& message) {
+    attacks_.assign(message.infoList);
+    l_framework->emit(g_siganl_Update_World_BattleInfo);
+}
+
+}  // namespace qf

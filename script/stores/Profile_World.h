@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/GalaxyRecord.h"
+#include "script/stores/GalaxyTemplate.h"
+#include "script/stores/PushedList.h"
+#include "script/stores/Store.h"
+
+namespace qf {
+
+enum class DetectEvent { Begun = 1, Ended };
+
+/// A warning that someone scouts the player, or has stopped.
+struct DetectRecord {
+    std::string msg;
+    std::optional<DetectEvent> state;
+    Long msgTime = 0;
+    std::string msgParam;
+};
+
+enum class DetectState { Quiet = 1, Scouted };
+
+/// An attack on its way to the player.
+using BattleInfoRecord = WireBattleInfo;
+
+/// The galaxies and their stars, and the threats to the home city.
+class Profile_World final : public Store {
+public:
+    using StarsCallback = Callback<void(const Shared<GalaxyRecord>&)>;
+
+    Profile_World();
+    void clear() override;
+
+    /// Null when the sheet has no such galaxy. Later messages change the record in place.
+    Shared<GalaxyRecord> getGalaxy(int galaxyId) { return galaxy(galaxyId); }
+
+    /// Always asks the server, and calls back on the next answer that has stars. Gives the galaxy if its
+    /// stars have been asked for before, and otherwise null.
+    Shared<GalaxyRecord> getGalaxyStars(int galaxyId, StarsCallback callback = {});
+
+    /// Null when it is not held.
+    [[nodiscard]] Shared<StarRecord> getStarInfo(int galaxyId, Long starId) const;
+
+    /// The galaxy's stars by id, for the map, which adds their marks.
+    [[nodiscard]] std::vector<std::shared_ptr<StarRecord>> editStars(int galaxyId);
+
+    // The player's star that a star list showed last; null before that.
+    [[nodiscard]] Shared<StarRecord> getPlayerStar() const { return playerStar_; }
+    [[nodiscard]] Shared<GalaxyRecord> getPlayerGalaxy() const { return playerGalaxy_; }
+
+    /// The territory galaxy of each region, by `belongGroup`.
+    std::map<int, Shared<GalaxyRecord>> getGalaxyAllSandInfo();
+    Shared<GalaxyRecord> getGalaxySandInfoById(int belongGroup) {
+        return getGalaxyAllSandInfo()[belongGroup];
+    }
+
+    /// Read on first use. They belong to no account, so the reference outlasts a logout.
+    const GalaxyTemplates& getGalaxyStarPositionList();
+
+    [[nodiscard]] static StarPlace homeStar();
+    /// The seconds that a fleet flies from the home star.
+    [[nodiscard]] static double getMoveTime(int x, int y, int z, double speed);
+    /// The milliseconds that scouts take from the home galaxy.
+    [[nodiscard]] static double getscoutsTime(int x, int y);
+
+    /// Oldest first. Asks the server until the list has arrived.
+    Records<DetectRecord> getDetectMsg();
+    /// Scouted while more scoutings have begun than ended.
+    [[nodiscard]] DetectState getDetectStateNow() const;
+
+    /// Attacks that have arrived included. Asks the server on every call until the list has come.
+    Records<BattleInfoRecord> getBattleInfoList() const;
+
+    /// Closes the panels and, unless the world map is open already, opens it on the galaxy.
+    static void gotoWorld(int galaxyId);
+    /// Opens the world map on the galaxy in place of the city. The screens set it.
+    Callback<void(int)> showWorld;
+
+    /// The tutorial's wish that the map frame its monsters. Clearing leaves it alone.
+    bool showMonsterFrame = false;
+
+    /// Hosts the trips to a star that outlive the screen that started them; clearing ends them.
+    Owner& jumps() { return jumps_; }
+
+private:
+    std::shared_ptr<GalaxyRecord> galaxy(int galaxyId);
+
+    void setGalaxyStars(const GetGalaxyStarsBackMessage& message);
+    void addStar(const std::shared_ptr<GalaxyRecord>& home, const WireStar& entry);
+    void setStarState(const GetStarInfoBackMessage& message);
+    void setGalaxyStates(const MineGalaxyStateBackMessage& message);
+    void setDetectMsg(const GetDetectMsgBackMessage& message);
+    void updateDetectMsg(const UpdateDetectMsgBackMessage& message);
+    void setBattleInfoList(const GetBattleInfoBackMessage& message);
+
+    /// Only those that were needed so far.
+    RecordTable<int, GalaxyRecord> galaxies_;
+    std::unordered_map<int, std::vector<StarsCallback>> waitingForStars_;
+    std::optional<GalaxyTemplates> templates_;
+    Shared<StarRecord> playerStar_;
+    Shared<GalaxyRecord> playerGalaxy_;
+    PushedList<DetectRecord> warnings_;
+    PushedList<BattleInfoRecord> attacks_;
+    Owner jumps_;
+};
+
+}  // namespace qf

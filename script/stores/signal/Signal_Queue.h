@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Shared.h"
+#include "script/network/Signal.h"
+
+namespace qf {
+
+struct QueueRecord;
+
+inline constexpr Signal<> g_signal_QUEUE_LIST{11650};
+inline constexpr Signal<Shared<QueueRecord>> g_signal_UPDATE_QUEUE{11651};
+inline constexpr Signal<> g_signal_HELP_QUEUE_LIST{11652};
+
+/// From the screens that cover the queue list while they are open.
+inline constexpr Signal<> g_signal_HIDDEN_QUEUE_LIST{11653};
+inline constexpr Signal<> g_signal_SHOW_QUEUE_LIST{11654};
+
+}  // namespace qf

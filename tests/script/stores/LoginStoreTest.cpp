@@ -1,0 +1,93 @@
+#include "script/network/client2server/Role.h"
+#include "script/stores/GuideModel.h"
+#include "script/stores/Profile_Login.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_Common.h"
+#include "tests/support/StoreTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct LoginStore : test::StoreTest, Owner {
+    LoginStore() {
+        sheets.add("Lang_client_lang", "id@value#NETWORK_ERROR@Lost");
+        login.pUserName = "ada";
+        login.pPassword = "token";
+        login.showLoginScene = {this, [this] { ++loginScenes; }};
+        server.push(GC_UPDATE_ROLEINFO_STONE, {.stone = 5});
+    }
+
+    void loseConnection() {
+        server.sockets.link().closed = true;
+        settle();
+    }
+
+    Profile_Login& login = *l_profile->login;
+    int loginScenes = 0;
+};
+
+TEST_F(LoginStore, YesReconnectsAndLogsInAgainWithTheStoresKept) {
+    loseConnection();
+    EXPECT_EQ(textOf("label_text"), "Lost");
+    test::Heard reports{g_signale_Guide_Trigger};
+    tap("button_confirm");
+    settle();
+
+    EXPECT_THAT(server.sent(CG_LOGIN_MESSAGE), ElementsAre(FieldsAre(2, "ada", "token")));
+    EXPECT_THAT(reports.all, testing::Contains(GuideReport{GuideCondition::NETWORK_CONNECT}));
+    EXPECT_EQ(l_profile->role->getRoleStone(), 5);
+}
+
+TEST_F(LoginStore, NoClearsTheStoresAndGoesBackToLogin) {
+    loseConnection();
+    tap("button_cancel");
+    wait(6);
+
+    EXPECT_EQ(loginScenes, 1);
+    EXPECT_EQ(l_profile->role->getRoleStone(), 0);
+    EXPECT_EQ(login.pUserName, "ada");
+    EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(LoginStore, ATutorialStepReconnectsSilently) {
+    l_guideModel->guideId = 3;
+    loseConnection();
+    EXPECT_FALSE(shown("label_text"));
+    EXPECT_THAT(server.sentIds(), IsEmpty());
+
+    wait(1);
+    EXPECT_THAT(server.sentIds(), ElementsAre(CG_LOGIN_MESSAGE.id));
+}
+
+TEST_F(LoginStore, LeavingCancelsTheSilentReconnect) {
+    l_guideModel->guideId = 3;
+    loseConnection();
+    l_profile->clear();
+    wait(2);
+    EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(LoginStore, ARefusedReconnectIsShownAndEndsTheGame) {
+    server.push(GC_LOGIN_MESSAGE, {.act = toInt(LoginEnum::OTHER_LOGIN)});
+    settle();
+
+    EXPECT_THAT(textOf("label_text"), HasSubstr("another device"));
+    EXPECT_EQ(loginScenes, 1);
+    EXPECT_FALSE(server.service->connected());
+    EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(LoginStore, EveryResultUpToTheHighestHasItsText) {
+    for (int result = 0; result <= toInt(LoginEnum::KR_CFM); ++result) {
+        if (LoginEnum{result} == LoginEnum::STATE_LOGIN) continue;
+        EXPECT_THAT(loginRefusalText(LoginEnum{result}), testing::EndsWith("."));
+    }
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,233 @@
+#include <limits>
+
+#include "script/base/language/Lang.h"
+#include "script/framework/command/Command.h"
+#include "script/network/server2client/Role.h"
+#include "script/quillfen/common/Modules.h"
+#include "script/stores/Profile_Mail.h"
+#include "script/stores/signal/Signal_Mail.h"
+#include "tests/support/StoreTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+
+constexpr Long kDayMs = 86'400'000;
+
+struct MailStore : test::StoreTest {
+    MailStore() {
+        sheets.add("Mail_mail",
+                   "id@title@context@sender@item_desc"
+                   "#2@Notice@Dear {0} of {1}@Command@"
+                   "#16@{0} at {1}:{2}|against {0} {1}@Battle text@Fleet@"
+                   "#18@{0}|Lv{0} {1}@Monster text@Fleet@"
+                   "#41@Warning@@Station@Raid coming"
+                   "#48@VIP@@Shop@Until {0}"
+                   "#52@Muted@@Moderator@For {0} until {1}"
+                   "#99@Report {0} {1}@Body {0}@Base@");
+        sheets.add("Monster_Monster_Group", "id@Group_Lv@Monster_Name#7@12@Raiders");
+    }
+
+    static WireMail mail(Long id, int type, int templateId = 0, Long created = 0) {
+        return {.mailId = id, .mailType = type, .mailBeanId = templateId, .createTime = created};
+    }
+
+    void receive(std::vector<WireMail> mails, int total = 0) {
+        server.push(GC_GETMAILLIST, {.totalPageNo = 1, .totalMailNum = total, .mailList = std::move(mails)});
+    }
+
+    /// The record that one mail becomes.
+    Shared<MailRecord> built(WireMail wire) {
+        store.getMailListWithPage(MailPageIndex{getMailTabType(wire.mailType)});
+        receive({wire}, 1);
+        return store.getMailInfoByindex(MailPageIndex{getMailTabType(wire.mailType)}, 1);
+    }
+
+    static std::vector<Long> ids(const std::optional<MailList>& mails) {
+        std::vector<Long> result;
+        for (const auto& record : mails.value_or(MailList{}))
+            result.push_back(record->mailId);
+        return result;
+    }
+
+    static std::string text(std::string_view key) {
+        return l_lang->getClientText("Profile_Mail_" + std::string{key});
+    }
+
+    Profile_Mail& store = *l_profile->mail;
+};
+
+TEST_F(MailStore, AnswersBeforeAModeAreDroppedButAFullMailboxIsStillAnnounced) {
+    receive({mail(1, 1)}, 200);
+    EXPECT_EQ(store.mailsOf(kInboxTab), std::nullopt);
+    EXPECT_NE(l_command->getModuleByName(modules::AlertPanel), nullptr);
+    EXPECT_EQ(store.getTotalMailNum(kInboxTab), 0);
+
+    l_command->destoryModuleAll();
+    store.getMailListWithPage(kInboxTab);
+    receive({mail(2, 1)}, 199);
+    EXPECT_EQ(l_command->getModuleByName(modules::AlertPanel), nullptr);
+}
+
+TEST_F(MailStore, PagesAddUpNewestFirstAndAMailSentAgainReplacesItsRecord) {
+    store.getMailListWithPage(kReportTab);
+    receive({mail(1, 4, 99, 100), mail(2, 4, 99, 300)}, 25);
+    receive({mail(3, 6, 0, 200), {.mailId = 1, .mailType = 4, .isRead = 1, .createTime = 100}}, 25);
+
+    EXPECT_THAT(ids(store.mailsOf(kReportTab)), ElementsAre(2, 3, 1));
+    EXPECT_EQ(store.getMailInfoByindex(kReportTab, 3)->isRead, 1);
+    EXPECT_EQ(store.getMailInfoByindex(kReportTab, 4), nullptr);
+    EXPECT_EQ(store.getTotalMailNum(kReportTab), 25);
+
+    // An empty answer files its totals under the tab that was current.
+    receive({}, 24);
+    EXPECT_EQ(store.getTotalMailNum(kReportTab), 24);
+    l_profile->clear();
+    EXPECT_EQ(store.mailsOf(kReportTab), std::nullopt);
+    EXPECT_EQ(store.getMialListType(), std::nullopt);
+}
+
+TEST_F(MailStore, SenderNamesLoseTheirAllianceTagIntoUnion) {
+    struct Case {
+        int type;
+        std::string sent;
+        std::optional<std::string> union_;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "(Wing)Ann", "[Wing]", "Ann"}, {1, "x(Wing)Ann", "[Wing]", "Ann"}, {1, "Bob", "", "Bob"},
+        {1, "Bo(b", "", "Bo(b"},           {7, "Bob", std::nullopt, "Fleet"},  {5, "(W)Cy", "[W]", "Cy"},
+    };
+    for (const Case& c : cases) {
+        const auto record = built({.mailId = 5, .sendName = c.sent, .mailType = c.type, .mailBeanId = 16});
+        EXPECT_EQ(record->union_, c.union_) << c.sent;
+        EXPECT_EQ(record->sendName, c.shown) << c.sent;
+    }
+}
+
+TEST_F(MailStore, NoticesAndReportsDeriveTheirLinesByTemplate) {
+    struct Case {
+        WireMail mail;
+        std::optional<std::string> title1, title2, desc;
+    };
+    const Case cases[] = {
+        {{.mailType = 2, .mailBeanId = 2, .context = "Ann,Wing"},
+         std::nullopt,
+         std::nullopt,
+         "Dear Ann of Wing"},
+        {{.mailType = 2, .mailBeanId = 48, .context = "0"},
+         "VIP",
+         text("VIP_STATE_2"),
+         text("VIP_STATE_2") + text("VIP_STATE_3")},
+        {{.mailType = 2, .mailBeanId = 48, .context = "soon"},
+         "VIP",
+         text("VIP_STATE_2"),
+         text("VIP_STATE_2") + text("VIP_STATE_3")},
+        {{.mailType = 6, .mailBeanId = 52, .context = "5"}, "Muted", std::nullopt, ""},
+        {{.mailType = 4, .mailBeanId = 16, .title = "Ann|Wing,3,4,Bob,9"},
+         "Ann at Wing:3",
+         "against 4 Bob",
+         "Battle text"},
+        {{.mailType = 4, .mailBeanId = 18, .title = "Ann,1,2,0"}, "Ann", std::nullopt, "Monster text"},
+        {{.mailType = 4, .mailBeanId = 18, .title = "Ann,1,2,7"}, "Ann", "Lv12 Raiders", "Monster text"},
+        {{.mailType = 4, .mailBeanId = 41, .context = "A|B|C|D,5"},
+         "Raid coming",
+         "Raid coming",
+         l_lang->getClientText("Profile_Mail_ATTACKED_1", "A", "B", "C", "D")},
+        {{.mailType = 4, .mailBeanId = 41, .context = ",5"},
+         "Raid coming",
+         "Raid coming",
+         text("ATTACKED_0")},
+        {{.mailType = 4, .mailBeanId = 99, .title = "x", .context = "{\"a\""},
+         "Report x {1}",
+         std::nullopt,
+         "Body {\"a\""},
+        {{.mailType = 4, .mailBeanId = 1234, .title = "", .context = ""}, "", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const auto record = built(c.mail);
+        EXPECT_EQ(record->title1, c.title1) << c.mail.mailBeanId << " " << c.mail.context;
+        EXPECT_EQ(record->title2, c.title2) << c.mail.mailBeanId << " " << c.mail.context;
+        EXPECT_EQ(record->desc, c.desc) << c.mail.mailBeanId << " " << c.mail.context;
+    }
+    EXPECT_EQ(built({.mailType = 4, .mailBeanId = 18, .title = "a,b,c,0"})->monsterName, std::nullopt);
+    EXPECT_EQ(built({.mailType = 4, .mailBeanId = 18, .title = "a,b,c,7"})->monsterName, "Raiders");
+    EXPECT_EQ(built({.mailType = 4, .mailBeanId = 41})->sendName, text("informationStation"));
+}
+
+TEST_F(MailStore, TheTimeLeftCountsThirtyDaysFromTheMailAndGoesBelowZero) {
+    server.push(GC_RES_SERVER_TIME, {.curTimestamp = 40 * kDayMs});
+    EXPECT_EQ(built(mail(1, 1, 0, 39 * kDayMs))->lastTime, 29 * kDayMs);
+    EXPECT_EQ(built(mail(1, 1, 0, 5 * kDayMs))->lastTime, -5 * kDayMs);
+    // A server's times can be anything: the ends of the range hold instead of overflowing.
+    constexpr Long kLast = std::numeric_limits<Long>::max();
+    EXPECT_EQ(built(mail(1, 1, 0, kLast))->lastTime, kLast - 10 * kDayMs);
+    EXPECT_EQ(built(mail(1, 1, 0, std::numeric_limits<Long>::min()))->lastTime,
+              std::numeric_limits<Long>::min());
+}
+
+TEST_F(MailStore, ASavedMailMovesToTheSavedTabWithItsCountsAndCanBeDeletedThere) {
+    store.getMailListWithPage(kSavedTab);
+    receive({mail(9, 7, 0, 1)}, 1);
+    store.getMailListWithPage(kInboxTab);
+    receive({mail(1, 1, 0, 5), mail(2, 1, 0, 6)}, 12);
+    test::Heard removed{g_signal_Delete_Mail};
+
+    const auto letter = store.getMailInfoByindex(kInboxTab, 2);
+    const auto saved = store.addSaveMail(letter);
+    EXPECT_EQ(saved->mailType, 7);
+    EXPECT_EQ(saved->mailTab, 4);
+    EXPECT_EQ(letter->mailType, 1);
+    EXPECT_THAT(ids(store.mailsOf(kInboxTab)), ElementsAre(2));
+    EXPECT_THAT(ids(store.mailsOf(kSavedTab)), ElementsAre(1, 9));
+    EXPECT_EQ(store.getTotalMailNum(kInboxTab), 11);
+    EXPECT_EQ(store.getTotalMailNum(kSavedTab), 2);
+    ASSERT_EQ(removed.all.size(), 1);
+    EXPECT_EQ(removed.all[0][0], letter);
+
+    store.deleteMailList({saved, letter});
+    EXPECT_THAT(ids(store.mailsOf(kSavedTab)), ElementsAre(9));
+    EXPECT_EQ(store.getTotalMailNum(kSavedTab), 1);
+    EXPECT_EQ(store.getTotalMailNum(kInboxTab), 11);
+    EXPECT_EQ(removed.all.size(), 2);
+}
+
+TEST_F(MailStore, ReadingMakesANewRecordAndPositionsFollowTheCurrentOrder) {
+    store.getMailListWithPage(kInboxTab);
+    receive({mail(1, 1, 0, 1), mail(2, 1, 0, 2), mail(3, 1, 0, 3)}, 3);
+    test::Heard read{g_signal_IsRead_Mail};
+
+    const auto first = store.getMailInfoByindex(kInboxTab, 1);
+    const auto marked = store.addIsReadMail(first);
+    EXPECT_EQ(first->isRead, 0);
+    EXPECT_EQ(marked->isRead, 1);
+    EXPECT_EQ(store.getMailInfoByindex(kInboxTab, 1), marked);
+    EXPECT_THAT(read.all, ElementsAre(marked));
+
+    EXPECT_THAT(store.positionOf(*store.getMailInfoByindex(kInboxTab, 3)), Optional(3));
+    store.deleteMailList({first});
+    EXPECT_THAT(store.positionOf(*store.getMailInfoByindex(kInboxTab, 2)), Optional(2));
+    EXPECT_EQ(store.positionOf(*first), std::nullopt);
+    const auto report = built(mail(4, 4));
+    const auto reportRead = store.addIsReadMail(report);
+    EXPECT_EQ(reportRead, store.getMailInfoByindex(kReportTab, 1));
+}
+
+TEST_F(MailStore, SearchResultsAreAnnouncedAndLeaveTheTabsAlone) {
+    store.getMailListWithPage(kInboxTab);
+    store.setMialListType(MailListMode::Search);
+    test::Heard found{g_signal_Search_Mail};
+    receive({mail(1, 1, 0, 1), mail(2, 1, 0, 2)}, 2);
+
+    EXPECT_EQ(store.mailsOf(kInboxTab), std::nullopt);
+    ASSERT_EQ(found.all.size(), 1);
+    EXPECT_THAT(ids(found.all[0]), ElementsAre(2, 1));
+    receive({}, 0);
+    EXPECT_THAT(found.all[1], IsEmpty());
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,98 @@
+#include "script/network/client2server/Chat.h"
+#include "script/network/client2server/Friend.h"
+#include "script/stores/Profile_Chat.h"
+#include "script/stores/Profile_Friend.h"
+#include "script/stores/signal/Signal_Chat.h"
+#include "tests/support/StoreTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+struct SocialStores : test::StoreTest {
+    Profile_Chat& chat = *l_profile->chat;
+    Profile_Friend& friends = *l_profile->friend_;
+};
+
+TEST_F(SocialStores, AChannelKeepsTheEndOfItsHistoryAndAtMost101Lines) {
+    GetChatListBackMessage history{.chatType = 1};
+    for (Long time = 1; time <= 30; ++time) {
+        history.chatList.push_back({.time = time});
+    }
+    server.push(GC_GETCHATLIST, history);
+    EXPECT_EQ(chat.getChatListByType(ChatType::World).front()->time, 20);
+
+    for (Long time = 31; time <= 121; ++time) {
+        server.push(GC_UPDATECHAT, {{.time = time}, 1});
+    }
+    const auto lines = chat.getChatListByType(ChatType::World);
+    EXPECT_EQ(lines.size(), 101);
+    EXPECT_EQ(lines.front()->time, 21);
+}
+
+TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDropped) {
+    server.push(GC_UPDATECHAT, {{.content = "kept"}, 1});
+    server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
+    for (const int type : {0, 5, -1, 1'000'000}) {
+        server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther, .content = "unknown"}, type});
+        server.push(GC_GETCHATLIST, {type, {{.content = "listed"}}});
+        server.push(GC_UPDATEFRIEND, {{.roleId = 6}, type, kFriendAdded});
+        server.push(GC_GETFRIENDLIST, {.friType = type, .list = {{.roleId = 7}}});
+    }
+    EXPECT_EQ(chat.getUpdateChat()->content, "kept");
+    EXPECT_EQ(friends.getUpdateFriend()->roleId, 5);
+    for (const ChatType channel : {ChatType::World, ChatType::Alliance, ChatType::Private}) {
+        EXPECT_EQ(chat.getChatListByType(channel).size(), channel == ChatType::World ? 1 : 0);
+    }
+    EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
+    for (const FriendType list : {FriendType::Enemy, FriendType::Black, FriendType::Apply}) {
+        EXPECT_THAT(friends.getFriendList(list), IsEmpty());
+    }
+}
+
+TEST_F(SocialStores, OnlyOthersPrivateLinesCountAsUnread) {
+    test::Heard counts{g_signal_Chat_Count};
+    server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 1});
+    server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 3});
+    server.push(GC_UPDATECHAT, {{.isSelf = kChatFromSelf}, 3});
+    chat.setNewChatNum();
+    EXPECT_THAT(counts.all, ElementsAre(1, 1, 0));
+}
+
+TEST_F(SocialStores, AListThatPushesStartedIsAskedForOnceAndAMissingOneEveryTime) {
+    server.push(GC_UPDATECHAT, {{}, 2});
+    server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
+    server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 2, 2});
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(chat.getChatListByType(ChatType::Alliance).size(), 1);
+        EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
+        EXPECT_THAT(friends.getFriendList(FriendType::Enemy), IsEmpty());
+    }
+    EXPECT_THAT(server.sent(CG_GETCHATLIST), ElementsAre(FieldsAre(2)));
+    EXPECT_THAT(server.sent(CG_GETFRIENDLIST), ElementsAre(FieldsAre(1), FieldsAre(2), FieldsAre(2)));
+}
+
+TEST_F(SocialStores, FriendshipOutranksEnmityAndBlockingIsApart) {
+    for (const int type : {1, 2, 3}) {
+        server.push(GC_GETFRIENDLIST, {.friType = type, .list = {{.roleId = 5}}});
+    }
+    EXPECT_THAT(chat.getRelationById(5), FieldsAre(RoleRelation::Kind::Friend, true));
+    EXPECT_THAT(chat.getRelationById(6), FieldsAre(RoleRelation::Kind::None, false));
+
+    server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, 2});
+    EXPECT_EQ(chat.getRelationById(5).relation, RoleRelation::Kind::Enemy);
+    EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(SocialStores, TheOnlineCountNeverFallsBelowZero) {
+    for (const int change : {2, 1, 1, 9, 2}) {
+        server.push(GC_UPDATEFRIENDONLINEOROFFLINE, {change});
+    }
+    EXPECT_EQ(friends.getFriendOnlineCount(), 1);
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,167 @@
+#include <cmath>
+
+#include "script/base/enum/Enum_Build.h"
+#include "script/network/client2server/World.h"
+#include "script/network/server2client/City.h"
+#include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "tests/support/StoreTest.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(GalaxyGrid, IdsAndPlacesConvertBothWays) {
+    const std::pair<int, GalaxyXY> cases[]{{1, {1, 1}}, {100, {100, 1}}, {101, {1, 2}}, {3000, {100, 30}}};
+    for (const auto& [id, place] : cases) {
+        EXPECT_EQ(galaxyXYOf(id), place) << id;
+        EXPECT_EQ(galaxyIdAt(place), id);
+    }
+}
+
+TEST(GalaxyGrid, FleetsTakeTheShorterWayRound) {
+    EXPECT_EQ(travelSeconds({{1, 1}, 20}, {{100, 30}, 20}, 1), 360);
+    EXPECT_EQ(travelSeconds({{1, 1}, 20}, {{51, 16}, 20}, 1), 11700);
+    EXPECT_EQ(travelSeconds({{1, 1}, 5}, {{2, 1}, 12}, 500), 226);
+    EXPECT_EQ(travelSeconds({{1, 1}, 5}, {{2, 1}, 12}, 0), 0);
+}
+
+struct WorldStore : test::StoreTest {
+    WorldStore() {
+        sheets.add("World_galaxy", "id@GalaxyName@galaxyType@belongGroup#1@g1@1@1#2@g2@4@7");
+        sheets.addText("g1", "Alara");
+    }
+
+    Profile_World& world = *l_profile->world;
+};
+
+TEST_F(WorldStore, EstimatesFromTheHomeStarAndTheRadar) {
+    server.push(GC_GETCITYINFO, {.galaxyId = 300, .posZ = 3});
+    EXPECT_EQ(world.getMoveTime(100, 3, 7, 1000), 4);
+    EXPECT_EQ(world.getscoutsTime(2, 3), 210'000);
+    server.push(GC_GETBUILDING,
+                {{{.indexId = 19, .buildingId = 13, .level = 4, .state = toInt(BuildingState::Idle)}}});
+    EXPECT_EQ(world.getscoutsTime(2, 3), 52'500);
+}
+
+TEST_F(WorldStore, KnowsOnlyTheGalaxiesOfTheSheet) {
+    server.push(GC_MineGalaxyState, {{{2, 5}, {3, 5}}});
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 1, .galaxyId = 3}}});
+    server.push(GC_GETSTARINFO, {.starId = 1, .galaxyId = 3});
+
+    EXPECT_EQ(world.getGalaxy(1)->GalaxyName2, "Alara");
+    EXPECT_EQ(world.getGalaxy(1)->state, std::nullopt);
+    EXPECT_EQ(world.getGalaxySandInfoById(7)->state, 5);
+    EXPECT_FALSE(world.getGalaxy(3) || world.getStarInfo(3, 1) || world.getGalaxySandInfoById(1));
+}
+
+TEST_F(WorldStore, TheFirstAnswerWithStarsRunsTheLivingCallbacksOnceInOrder) {
+    Owner tile;
+    auto goneTile = std::make_unique<Owner>();
+    std::string calls;
+    EXPECT_FALSE(world.getGalaxyStars(1, {&tile, [&] { calls += 'a'; }}));
+    EXPECT_TRUE(world.getGalaxyStars(1, {goneTile.get(), [&] { calls += 'x'; }}));
+    world.getGalaxyStars(1, {&tile, [&](const Shared<GalaxyRecord>& galaxy) {
+                                 calls += std::to_string(galaxy->starList->size());
+                                 world.getGalaxyStars(1, {&tile, [&] { calls += 'c'; }});
+                             }});
+    goneTile.reset();
+    EXPECT_THAT(server.sent(CG_GETGALAXYSTARS), SizeIs(3));
+
+    server.push(GC_GETGALAXYSTARS, {});
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 9, .galaxyId = 2}}});
+    EXPECT_EQ(calls, "");
+
+    const GetGalaxyStarsBackMessage answer{{{.starId = 7, .galaxyId = 1}, {.starId = 8, .galaxyId = 1}}};
+    server.push(GC_GETGALAXYSTARS, answer);
+    EXPECT_EQ(calls, "a2");
+    server.push(GC_GETGALAXYSTARS, answer);
+    server.push(GC_GETGALAXYSTARS, answer);
+    EXPECT_EQ(calls, "a2c");
+}
+
+TEST_F(WorldStore, AStarsOwnAnswerChangesItsRecordInPlaceAndAListMakesANewOne) {
+    constexpr Long kRole = 9'007'199'254'740'993;
+    server.push(GC_ROLEINFO_SEND, {.roleId = kRole});
+    server.push(GC_GETGALAXYSTARS,
+                {{{.starId = 7, .galaxyId = 1, .param = R"({"roleId":9007199254740993,"protectBuff":0})"},
+                  {.starId = 8, .galaxyId = 1, .param = "{broken"},
+                  {.starId = 7, .galaxyId = 1, .posZ = 4, .param = R"({"cityName":"Haven"})"}}});
+    const auto held = world.getStarInfo(1, 7);
+    EXPECT_EQ(world.getPlayerStar(), held);
+    EXPECT_EQ(held->posZ, 4);
+    EXPECT_EQ(held->param.cityName, "Haven");
+    EXPECT_TRUE(held->param.protectBuff);
+    EXPECT_EQ(world.getStarInfo(1, 8)->param.roleId, std::nullopt);
+
+    server.push(GC_GETSTARINFO,
+                {.starId = 7, .galaxyId = 1, .param = R"({"resNum":50,"protectBuff":false})"});
+    EXPECT_EQ(world.getStarInfo(1, 7), held);
+    EXPECT_EQ(held->param.resNum, 50);
+    EXPECT_FALSE(held->param.protectBuff || held->param.roleId);
+
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 7, .galaxyId = 1}}});
+    EXPECT_NE(world.getStarInfo(1, 7), held);
+    EXPECT_FALSE(world.getStarInfo(1, 8));
+}
+
+TEST_F(WorldStore, KeepsTheNinthMemberOfAStarsOwnAnswerOnly) {
+    constexpr auto kCity =
+        R"({"roleId":5,"roleName":"Ash, Jr.","roleImg":"1","cityName":"Haven","vipLevel":2,"fightPower":9,)"
+        R"("leagueId":0,"leagueName":"","roleMainCityLevel":14,"leagueShort":"X"})";
+    server.push(GC_GETGALAXYSTARS, {{{.starId = 7, .galaxyId = 1, .param = kCity}}});
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, std::nullopt);
+    server.push(GC_GETSTARINFO, {.starId = 7, .galaxyId = 1, .param = kCity});
+    // The comma in the name is no separator, and the level stands ninth however the keys would sort.
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, "14");
+    server.push(GC_GETSTARINFO, {.starId = 7, .galaxyId = 1, .param = R"({"roleId":5})"});
+    EXPECT_EQ(world.getStarInfo(1, 7)->levelText, std::nullopt);
+}
+
+TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
+    test::Heard changes{g_siganl_Update_World_BattleInfo};
+    server.push(GC_UPDATEDETECTMSG, {.msg = "no state"});
+    EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet);
+    EXPECT_THAT(world.getDetectMsg(), SizeIs(1));
+    world.getDetectMsg();
+    EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETDETECTMSG.id)) << "a push is not the whole list";
+
+    server.push(GC_GETDETECTMSG, {{{.msg = "a|1"}, {.msg = "b|2"}, {.msg = ""}}});
+    EXPECT_EQ(world.getDetectMsg().at(1)->msg, "b");
+    EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted);
+    server.push(GC_UPDATEDETECTMSG, {.msg = "c|2"});
+    EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet);
+    EXPECT_THAT(changes.all, SizeIs(3));
+}
+
+TEST_F(WorldStore, AsksForTheAttacksUntilTheyHaveCome) {
+    test::Heard changes{g_siganl_Update_World_BattleInfo};
+    world.getBattleInfoList();
+    world.getBattleInfoList();
+    server.push(GC_GETBATTLEINFO, {});
+    EXPECT_THAT(world.getBattleInfoList(), IsEmpty());
+    EXPECT_THAT(server.sent(CG_GETBATTLEINFO), SizeIs(2));
+    EXPECT_THAT(changes.all, SizeIs(1));
+}
+
+// A star near its tile's edge would make a neighbour the centre tile when the map centres on it.
+// A cell reaches 600 to each side and 800 up and down, and the opening zoom lowers the view a little.
+TEST_F(WorldStore, EveryTemplateHasAllSlotsWellInsideItsTile) {
+    const auto& templates = world.getGalaxyStarPositionList();
+    EXPECT_THAT(templates, SizeIs(7));
+    for (const auto& [name, layout] : templates) {
+        for (int slot = 1; slot <= MAX_Z; ++slot) {
+            const auto offset = layout.offsetOf(slot);
+            ASSERT_TRUE(offset) << name << " lacks slot " << slot;
+            EXPECT_LT(std::abs(offset->x), 600) << name;
+            EXPECT_LT(std::abs(offset->y), 700) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qf
