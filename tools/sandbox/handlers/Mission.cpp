@@ -6,6 +6,7 @@
 #include "script/base/enum/Enum_Task.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/mvc/instance/model/profile/Profile_Task.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/task/model/MissionCodes.h"
@@ -22,9 +23,9 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kInProgress = 0;
-constexpr int kClaimable = 1;
-constexpr int kClaimed = 2;
+constexpr int kInProgress = toInt(MissionStatus::InProgress);
+constexpr int kClaimable = toInt(MissionStatus::Finished);
+constexpr int kClaimed = toInt(MissionStatus::Claimed);
 constexpr Long kRefreshInterval = 6 * kHour;
 constexpr Long kRefreshPrice = 80;
 /// How many timed missions a draw offers.

@@ -9,11 +9,10 @@
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/flagship/model/SkillResults.h"
 
 namespace qf {
 namespace {
-
-constexpr int kSkillSlots = 4;
 
 bool isSlot(int index) {
     return index >= 1 && index <= kSkillSlots;

@@ -5,16 +5,10 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Ship.h"
+#include "script/mvc/instance/model/profile/ShipClasses.h"
 #include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
 
 namespace qf {
-namespace {
-
-/// The tabs from left to right: corvettes to carriers.
-constexpr std::array kTabTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
-
-}  // namespace
-
 void Ship_DrawingLogic::setView() {
     tabs_.bind({view->Button_4, view->Button_3, view->Button_2, view->Button_1});
 }
@@ -29,7 +23,7 @@ void Ship_DrawingLogic::onInfoListClick() {
 }
 
 void Ship_DrawingLogic::showShipType(ShipType shipType) {
-    tabs_.select(static_cast<int>(std::ranges::find(kTabTypes, shipType) - kTabTypes.begin()));
+    tabs_.select(static_cast<int>(std::ranges::find(kOwnShipTypes, shipType) - kOwnShipTypes.begin()));
     shipType_ = shipType;
     updateTemplate();
 }

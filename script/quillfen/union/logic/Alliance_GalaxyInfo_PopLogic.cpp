@@ -10,6 +10,7 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
+#include "script/mvc/instance/model/profile/GalaxyGrid.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Union.h"
 #include "script/network/client2server/LeagueWar.h"
@@ -21,13 +22,6 @@
 #include "script/quillfen/world/model/Places.h"
 
 namespace qf {
-
-namespace {
-
-constexpr int kMainStarSlot = 2;
-constexpr auto kBlankEmblem = "image/union/icon_zanshi.png";
-
-}  // namespace
 
 Alliance_GalaxyInfo_PopLogic::Alliance_GalaxyInfo_PopLogic()
     : jump_{*this,
