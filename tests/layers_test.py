@@ -96,3 +96,56 @@ class LayersTest(unittest.TestCase):
                                 for file in (REPOSITORY / "script/quillfen").rglob("*")
                                 if file.suffix in (".h", ".cpp") and picks(file.read_text())), [])
 
+    def test_a_rule_is_named_once(self) -> None:
+        # A named constant (kName or NAME; constexpr or const, in a namespace, a class or a function) that two files
+        # define with one value is one rule written twice, which sooner or later says two things. It lives once,
+        # beside the message, sheet, store or model that it belongs to, and the sandbox and the other screens include
+        # it from there. Where a twin stands tells nothing (a rule is as often private to a .cpp or to a function as
+        # public in a header), so what the check leaves alone is told by what it says:
+        # - the same name with other values, which names two things;
+        # - a value that is another constant's name (`X::kMost`, `toInt(Kind::Radar)`), which is named once already,
+        #   and `true` or `false`, which says what the class it stands in is (`kScreen`), not a number to agree on;
+        # - a name made only of words of timing, layout and measure (kScrollSeconds, kGap, kColumns, kPercent,
+        #   kDay): it says what a number measures, not what it rules. Two screens that scroll alike chose so each
+        #   for itself and may part tomorrow, and a day has 24 hours in the client and the sandbox alike, so
+        #   neither can drift into a disagreement between them.
+        generic = {"Beat", "Columns", "Corners", "Day", "Delay", "Digit", "Fade", "First", "Font", "Full", "Gap",
+                   "Guide", "Height", "Hour", "Line", "Margin", "Millis", "Minute", "Opaque", "Out", "Page", "Per",
+                   "Percent", "Poll", "Relayout", "Report", "Rim", "Scroll", "Second", "Seconds", "Side", "Size",
+                   "Slack", "Start", "Tick", "Whole"}
+        # Comments go; a text keeps its words but not its braces or semicolons; and an access label, a line of the
+        # preprocessor and a macro's line (WIRE_FIELDS) end a statement as a semicolon would.
+        noise = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|(//[^\n]*|/\*.*?\*/)'
+                           r"|\b(?:public|protected|private)\s*:(?!:)|^\s*#[^\n]*|(?<=\))\n",
+                           re.DOTALL | re.MULTILINE)
+
+        def quiet(match: re.Match[str]) -> str:
+            if match[1]:
+                return match[1].translate(str.maketrans("{};", "\x01\x02\x03"))
+            return " " if match[2] else ";"
+
+        head = re.compile(r"(?:^|(?<=[;{}]))\s*(?:template\s*<[^;{}]*>\s*)?(?:(?:inline|static)\s+)*"
+                          r"(?:constexpr|constinit|const)\b[^;{}=()]*?\b(k[A-Z]\w*|[A-Z][A-Z0-9_]+)"
+                          r"(?:\[\w*\])?\s*[={]")
+        alias = re.compile(r"[\w:]*::\w+|toInt\([\w:]+\)|true|false")
+
+        def definitions(text: str) -> Iterator[tuple[str, str]]:
+            """Each constant's name with its value, spaces and digit separators aside, up to its semicolon."""
+            for match in head.finditer(text):
+                depth, at = 0, match.end() - 1
+                while at < len(text) and (depth or text[at] != ";"):
+                    depth += {"{": 1, "}": -1}.get(text[at], 0)
+                    at += 1
+                said = re.sub(r"\s+|(?<=\d)'(?=\d)", "", text[match.end() - 1:at].removeprefix("="))
+                said = said.removeprefix("{").removesuffix("}") if said.startswith("{") else said
+                yield match[1], repr(float(said)) if re.fullmatch(r"-?\d+(\.\d*)?", said) else said
+
+        files: dict[tuple[str, str], set[str]] = {}
+        for folder in ("platform", "res", "script", "src", "tools"):
+            for file in (REPOSITORY / folder).rglob("*"):
+                if file.suffix in (".h", ".cpp"):
+                    for name, said in definitions(noise.sub(quiet, file.read_text())):
+                        words = re.findall(r"[A-Z][a-z]*", name[1:] if name[0] == "k" else "")
+                        if not alias.fullmatch(said) and not (words and set(words) <= generic):
+                            files.setdefault((name, said), set()).add(file.relative_to(REPOSITORY).as_posix())
+        self.assertEqual(sorted((name, sorted(where)) for (name, _), where in files.items() if len(where) > 1), [])

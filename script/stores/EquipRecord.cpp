@@ -11,8 +11,6 @@ namespace qf {
 namespace {
 
 constexpr int kClasses = 10;
-constexpr int kLevelsPerClass = 10;
-constexpr int kMaterialColumns = 4;
 
 /// The sheets of equipment and of its levels have the same stat columns.
 EquipStats readStats(const auto& sheet, const RowKey& key) {

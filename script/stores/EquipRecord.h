@@ -8,6 +8,11 @@
 
 namespace qf {
 
+/// An equipment piece levels up within its class this many times, and then steps up to the next class.
+inline constexpr int kLevelsPerClass = 10;
+/// The level cost sheet names a step's materials in this many cells, `Item_ID1` on.
+inline constexpr int kMaterialColumns = 4;
+
 struct EquipStats {
     double Damage = 0;
     double Lower = 0;

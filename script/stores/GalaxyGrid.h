@@ -7,6 +7,8 @@ inline constexpr int MAX_X = 100;
 inline constexpr int MAX_Y = 30;
 /// The star slots of a galaxy. Fleets enter and leave by the last.
 inline constexpr int MAX_Z = 20;
+/// The slot of a territory's main star, which its towers surround.
+inline constexpr int kMainStarSlot = 2;
 
 /// The scale at which the world map draws a galaxy's template.
 inline constexpr double GalaxyLayerScale = 0.6;

@@ -9,7 +9,6 @@
 namespace qf {
 namespace {
 
-constexpr double kGainPerStar = 0.15;
 /// The row of the factor sheet that holds the divisors of a flagship's base power.
 constexpr int kPowerFactors = 3;
 

@@ -11,6 +11,9 @@
 
 namespace qf {
 
+/// A flagship's stats grow by this share of their one-star value for each star above the first.
+inline constexpr double kGainPerStar = 0.15;
+
 /// The values of a flagship's `flag`.
 enum class SHHIP_FLAG_TYPE { FREE = 1, FORMATION, INJURED };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "script/network/MessageType.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/Common.h"
@@ -17,6 +19,9 @@ inline constexpr Request<DisbandArmyMessage, GC_DISBAND_ARMY_RESULT> CG_DISBAND_
 
 /// An `id` of 0 forms a new fleet. `soldiers` is as in WireArmy.
 struct CreateArmyMessage {
+    /// The most stacks that `soldiers` lists.
+    static constexpr std::size_t kStackSlots = 5;
+
     Long id{};
     Long heroId{};
     std::string soldiers;
@@ -25,6 +30,9 @@ struct CreateArmyMessage {
 inline constexpr Request<CreateArmyMessage, GC_COMMON_RESULT_MSG> CG_CREATE_ARMY{11855};
 
 struct RenameArmyMessage {
+    /// The longest `name`, in bytes.
+    static constexpr std::size_t kNameBytes = 18;
+
     Long id{};
     std::string name;
     WIRE_FIELDS(id, name)

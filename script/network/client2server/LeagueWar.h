@@ -86,6 +86,10 @@ inline constexpr Request<LeagueBattleMarkStarInfoMessage, GC_LEAGUE_BATTLEMARK_S
     CG_LEAGUE_BATTLEMARK_STAR_INFO{11967};
 
 struct AllyOrUnallyForStarMessage {
+    /// The two values of `allyType`.
+    static constexpr int kUnite = 0;
+    static constexpr int kDissolve = 1;
+
     Long starId{};
     int allyType{};
     WIRE_FIELDS(starId, allyType)

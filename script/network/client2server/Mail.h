@@ -8,6 +8,9 @@
 namespace qf {
 
 struct GetMailListMessage {
+    /// A page holds this many mails; `pageNo` counts from 1.
+    static constexpr int kMailsPerPage = 10;
+
     int mailPageIndex{};
     int pageNo{};
     WIRE_FIELDS(mailPageIndex, pageNo)

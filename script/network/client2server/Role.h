@@ -26,6 +26,9 @@ inline constexpr Request<CreateRoleRevMessage, GC_CREATE_ROLE_SEND, GC_COMMON_RE
     10206};
 
 struct ChangeNamesMessage {
+    /// The item that a rename uses up, one of it.
+    static constexpr int kRenameItem = 300012;
+
     std::string roleName;
     std::string img;
     std::string cityName;

@@ -154,14 +154,15 @@ TEST_F(SandboxTest, APriceIsPaidWholeOrNotAtAll) {
     SandboxClient client{start(Start::Veteran)};
     Player& player = client.enterGame();
     const Goods owned = player.state<Wallet>();
-    const int cards = owned.countOf(kRenameItem);
-    for (const Goods& price : {Goods{.resourceA = 1, .gold = owned.gold + 1}, Goods{.fuel = -1},
-                               Goods{.items = {{kRenameItem, cards}, {kRenameItem, 1}}}}) {
+    const int cards = owned.countOf(ChangeNamesMessage::kRenameItem);
+    for (const Goods& price :
+         {Goods{.resourceA = 1, .gold = owned.gold + 1}, Goods{.fuel = -1},
+          Goods{.items = {{ChangeNamesMessage::kRenameItem, cards}, {ChangeNamesMessage::kRenameItem, 1}}}}) {
         EXPECT_FALSE(pay(player, price));
     }
     EXPECT_THAT(client.received(GC_UPDATERES), IsEmpty());
 
-    EXPECT_TRUE(pay(player, {.fuel = 1, .gold = 2, .items = {{kRenameItem, cards}}}));
+    EXPECT_TRUE(pay(player, {.fuel = 1, .gold = 2, .items = {{ChangeNamesMessage::kRenameItem, cards}}}));
     EXPECT_EQ(wire::toJson(client.last(GC_UPDATERES)), wire::toJson(UpdateResMessage{7, owned.fuel - 1}));
     EXPECT_EQ(client.last(GC_UPDATE_ROLEINFO_STONE).stone, owned.gold - 2);
     EXPECT_EQ(client.last(GC_UPDATE_ITEM).UpdateItemList.at(0).num, 0);
@@ -173,12 +174,12 @@ TEST_F(SandboxTest, RenamingCostsACard) {
     client.send(CG_CHANGE_NAMES, {"Grace", "2", "Newport"});
     EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, "5");
 
-    grant(player, {.items = {{kRenameItem, 1}}});
+    grant(player, {.items = {{ChangeNamesMessage::kRenameItem, 1}}});
     client.send(CG_CHANGE_NAMES, {"Grace", "2", "Newport"});
     EXPECT_TRUE(client.last(GC_COMMON_RESULT_MSG).succeeded());
     EXPECT_EQ(client.last(GC_ROLEINFO_SEND).roleName, "Grace");
     EXPECT_EQ(client.last(GC_CHANGECITYNAME).cityName, "Newport");
-    EXPECT_EQ(player.state<Wallet>().countOf(kRenameItem), 0);
+    EXPECT_EQ(player.state<Wallet>().countOf(ChangeNamesMessage::kRenameItem), 0);
 }
 
 TEST_F(SandboxTest, AJobEndsInItsTimeOrWithinAVipsFreeMinutes) {

@@ -33,8 +33,6 @@ inline constexpr std::array kResources{&Goods::resourceA,     &Goods::resourceB,
                                        &Goods::resourceD,     &Goods::resourceTechA, &Goods::resourceTechB,
                                        &Goods::resourceTechC, &Goods::fuel};
 
-inline constexpr int kRenameItem = 300012;
-
 /// What the player owns. Change it through pay() and grant().
 struct Wallet : Goods {
     static constexpr auto kKey = "wallet";

@@ -70,6 +70,8 @@ inline constexpr std::array kNeighbours{
     Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13, 1},
 };
 
+/// The one who has blocked the player: a line to her is refused, and she cannot be befriended.
+inline constexpr const Neighbour& kBlocker = kNeighbours[4];
 /// The one who scouts and raids the veteran.
 inline constexpr const Neighbour& kRaider = kNeighbours[5];
 

@@ -14,10 +14,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr std::size_t kStackSlots = 5;
-/// The longest fleet name, in bytes.
-constexpr std::size_t kNameBytes = 18;
-
 enum class ArmyResult {
     Ok = 1,
     NoSuchFleet,
@@ -103,7 +99,7 @@ void load(Player& player, WireArmy& army, const std::vector<FleetStack>& stacks)
 /// Checks a composition against the ships at rest (and those the fleet holds already) and the flagship.
 ArmyResult checkStacks(Player& player, const std::vector<FleetStack>& stacks, const WireArmy* army,
                        const WireHero& hero) {
-    if (stacks.size() > kStackSlots) return ArmyResult::BadStacks;
+    if (stacks.size() > CreateArmyMessage::kStackSlots) return ArmyResult::BadStacks;
     double tonnage = 0;
     for (const FleetStack& entry : stacks) {
         if (entry.num < 0) return ArmyResult::BadStacks;
@@ -167,7 +163,8 @@ ArmyResult composeFleet(Player& player, const CreateArmyMessage& request) {
 ArmyResult rename(Player& player, const RenameArmyMessage& request) {
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, request.id);
     if (!army) return ArmyResult::NoSuchFleet;
-    if (request.name.empty() || request.name.size() > kNameBytes) return ArmyResult::BadName;
+    if (request.name.empty() || request.name.size() > RenameArmyMessage::kNameBytes)
+        return ArmyResult::BadName;
     army->name = request.name;
     player.push(GC_ARMY_UPDATE, *army);
     return ArmyResult::Ok;

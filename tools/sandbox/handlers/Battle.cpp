@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/ParseExactly.h"
+#include "script/quillfen/world/model/MonsterStrength.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
@@ -17,8 +18,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kMonsterStacks = 6;
-constexpr int kDropColumns = 10;
 /// Drop chances are out of this many.
 constexpr int kCertain = 10000;
 constexpr int kRounds = 3;

@@ -34,8 +34,7 @@ struct BookmarksState {
 
     void seedVeteran(Player&) {
         constexpr int kRaiderSlot = 2;
-        constexpr int kMineSlot = 3;
-        docs = {bookmark("Rich seam", kHomeGalaxy - 1, kMineSlot, toInt(Favourite)),
+        docs = {bookmark("Rich seam", kHomeGalaxy - 1, kSettledMineSlot, toInt(Favourite)),
                 bookmark(kNeighbours[0], Friend),
                 bookmark(kNeighbours[4], Enemy),
                 bookmark("Raider nest", kHomeGalaxy + 1, kRaiderSlot, toInt(Favourite)),

@@ -24,9 +24,6 @@ constexpr Long kChatterEvery = 40 * kSecond;
 constexpr Long kReplyAfter = 3 * kSecond;
 constexpr Long kRepeatWindow = kMinute;
 
-/// The neighbour who blocks the player: a line to her is refused.
-constexpr const Neighbour& kBlocker = kNeighbours[4];
-
 constexpr std::array kWorldTalk{
     "Selling titanium, fair prices.",   "Is any alliance recruiting?", "Raiders near 48, 13 again.",
     "Who holds the beacon at 50, 8?",   "Trading crystal for energy.", "Good fight last night, all.",

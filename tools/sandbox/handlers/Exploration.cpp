@@ -5,6 +5,7 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
+#include "script/quillfen/bounty/model/Pieces.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -26,7 +27,6 @@ enum class GenerateResult { Placed = 1, NoMap, AlreadyHeld, NoSuchMap };
 enum class GiveUpResult { GivenUp = 1, NoSuchPoint };
 enum class ComposeResult { Composed = 1, MissingPiece, NoSuchMap };
 
-constexpr int kPieces = 4;
 /// A point lies in the galaxy below home, in the last slot, which is always free.
 constexpr int kPointGalaxyOffset = 100;
 constexpr int kPointSlot = 19;
@@ -77,7 +77,7 @@ ComposeResult compose(Player& player, const MapComposeMessage& request) {
     const auto& maps = player.sheets.explore_explore;
     if (!maps.hasRow(request.mapItemId)) return ComposeResult::NoSuchMap;
     Goods pieces;
-    for (int piece = 1; piece <= kPieces; ++piece)
+    for (int piece = 1; piece <= kMapPieces; ++piece)
         pieces.addItem(maps.numberAt<int>(request.mapItemId, fmt::format("Item_Piece{}", piece)), 1);
     if (!pay(player, pieces)) return ComposeResult::MissingPiece;
     grant(player, {.items = {{request.mapItemId, 1}}});

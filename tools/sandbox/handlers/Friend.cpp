@@ -29,9 +29,6 @@ constexpr std::size_t kListLimit = 8;
 /// How often someone new asks to be the player's friend.
 constexpr Long kRequestEvery = 10 * kMinute;
 
-/// She has blocked the player, so she cannot be befriended.
-constexpr const Neighbour& kBlocker = kNeighbours[4];
-
 struct Relation {
     Long roleId{};
     ListType list{};

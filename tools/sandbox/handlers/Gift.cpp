@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "script/network/server2client/Gift.h"
+#include "script/quillfen/home/model/OnlineGift.h"
+#include "script/quillfen/packs/model/SevenDays.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -41,10 +43,9 @@ ReOnlineGiftMessage onlineGift(Player& player) {
 enum class ClaimResult { Ok = 1, NotDue };
 
 ClaimResult claimOnlineGift(Player& player) {
-    constexpr int kRowBeforeFirst = 1100;
     const auto& sheet = player.sheets.timeGift_TimeGift;
     ReOnlineGiftMessage& gift = player.state<GiftsState>().onlineGift;
-    const int row = kRowBeforeFirst + gift.levelcode;
+    const int row = kOnlineGiftRowBeforeFirst + gift.levelcode;
     const int chest = sheet.getChestID<int>(row);
     if (chest == 0 || player.now() < gift.whattime + sheet.getGiftTime<int>(row) * kSecond) {
         return ClaimResult::NotDue;
@@ -165,7 +166,6 @@ GetCanBuyGalaxyBagBakMessage canBuyWelfarePackage(Player&) {
 
 /// The gift of the day-th of the seven-day gifts, in order of their ids.
 int dayGiftChest(const Player& player, int day) {
-    constexpr int kSevenDayGift = 1;
     const auto& sheet = player.sheets.timeGift_TimeGift;
     std::vector<int> ids;
     for (const std::string& key : sheet.getKeyList()) {

@@ -7,9 +7,12 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Hero.h"
+#include "script/quillfen/flagship/model/Feeding.h"
 #include "script/quillfen/flagship/model/Recipes.h"
 #include "script/quillfen/flagship/model/SkillResults.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/stores/EquipRecord.h"
+#include "script/stores/HeroRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"
@@ -22,7 +25,6 @@ constexpr int kFirstLens = 401201;
 constexpr int kFirstCircuit = 401221;
 
 double grown(const WireHero& hero, double base, double perLevel) {
-    constexpr double kGainPerStar = 0.15;
     return (base + perLevel * (hero.level - 1)) * (1 + kGainPerStar * (hero.star - 1));
 }
 
@@ -60,8 +62,8 @@ StudySkillResult study(Player& player, const StudyHeroSkillsMessage& request) {
     auto& state = player.state<HeroesState>();
     const WireHero* hero = findBy(state.heroes, &WireHero::id, request.heroId);
     if (!hero) return StudySkillResult::NoSuchFlagship;
-    constexpr int kSlots = 4;
-    const int open = std::min(player.sheets.hero_Hero.getHeroSkillNum<int>(hero->heroTemplateId), kSlots);
+    const int open =
+        std::min(player.sheets.hero_Hero.getHeroSkillNum<int>(hero->heroTemplateId), kSkillSlots);
     if (request.index < 1 || request.index > open) return StudySkillResult::SlotLocked;
     auto held = std::ranges::find(state.heldSkills, request.skillId, &WireRoleSkill::skillId);
     if (held == state.heldSkills.end() || held->num <= 0) return StudySkillResult::SkillNotHeld;
@@ -77,7 +79,6 @@ StudySkillResult study(Player& player, const StudyHeroSkillsMessage& request) {
 
 /// What a flagship gives when it is fed to `target`, as the client previews it.
 double feedValue(const Cfg2Profile& sheets, const WireHero& material, const WireHero& target) {
-    constexpr double kLossPerStar = 0.15;
     const double full =
         static_cast<double>(material.countExp) + sheets.hero_Hero.getCardExp(material.heroTemplateId);
     const int fewer = target.star - material.star;
@@ -163,9 +164,8 @@ int levelKey(int equipId, int level) {
 
 /// The materials of one step from `level`, as the cost row lists them: "item_count" a cell.
 Goods stepCost(const Cfg2Profile& sheets, int equipId, int level) {
-    constexpr int kColumns = 4;
     Goods cost;
-    for (int column = 1; column <= kColumns; ++column) {
+    for (int column = 1; column <= kMaterialColumns; ++column) {
         const auto cell = sheets.weapon_lv_Weapon_Lv_Cost.textAt(levelKey(equipId, level),
                                                                  fmt::format("Item_ID{}", column));
         const auto parts = StringUtil::split(cell, '_');
@@ -180,8 +180,6 @@ Goods stepCost(const Cfg2Profile& sheets, int equipId, int level) {
 WireHeroEquip* findPiece(Player& player, Long pieceId) {
     return findBy(player.state<HeroesState>().equipment, &WireHeroEquip::id, pieceId);
 }
-
-constexpr int kLevelsPerClass = 10;
 
 /// Levels a piece up to `toLevel` within its class, paying each level's row.
 EquipStepResult levelUpPiece(Player& player, const HeroEquipLevelUpMessage& request) {

@@ -7,6 +7,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/quillfen/union/model/Exchange.h"
 #include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -186,7 +187,6 @@ AllyInfoForStarMessage allyList(Player& player) {
 }
 
 enum class AllyResult { Ok = 1, NoSuchStar, NotAllowed = 8 };
-constexpr int kUnite = 0;
 
 /// Unites with the alliance that holds the star's territory, or dissolves that union.
 AllyResult allyForStar(Player& player, const AllyOrUnallyForStarMessage& request) {
@@ -196,7 +196,7 @@ AllyResult allyForStar(Player& player, const AllyOrUnallyForStarMessage& request
     if (!star) return AllyResult::NoSuchStar;
     auto& allies = player.state<LeagueForces>().allies;
     std::erase_if(allies, [&](const WireAllyInfo& ally) { return ally.belongGalaxy == star->galaxyId; });
-    if (request.allyType == kUnite) {
+    if (request.allyType == AllyOrUnallyForStarMessage::kUnite) {
         const GalaxyXY place = galaxyXYOf(star->galaxyId);
         allies.push_back({.belongGalaxy = star->galaxyId,
                           .curPosX = place.x,
@@ -351,8 +351,6 @@ void seedBuffs(Player& player, LeagueForces& forces) {
 }
 
 // The ship exchange: the alliance's pay buys flagships and ships at ten times their power.
-
-constexpr Long kPayPerPower = 10;
 
 Long shipPower(Player& player, int templateId) {
     const auto& parts = player.sheets.ship_Parts_Ship_Parts;

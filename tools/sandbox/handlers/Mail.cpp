@@ -12,7 +12,7 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kMailsPerPage = 10;
+constexpr int kMailsPerPage = GetMailListMessage::kMailsPerPage;
 constexpr int kWelcomeTemplate = 1;
 constexpr int kAllianceLetter = 3;
 constexpr Long kReplyDelay = 3 * kMinute;

@@ -1,5 +1,7 @@
 #include "tools/sandbox/handlers/March.h"
 
+#include <algorithm>
+
 #include "script/base/enum/Enum_Army.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
@@ -10,6 +12,7 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Gathering.h"
+#include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
 namespace {
@@ -42,12 +45,11 @@ struct MarchesState {
     void seedVeteran(Player& player) {
         constexpr double kGatherSeconds = 3 * 60 * 60;
         constexpr double kFlightSeconds = 50 * 60;
-        constexpr int kMineSlot = 3;
         constexpr int kRaiderSlot = 5;
         const auto& armies = player.state<ArmiesState>().armies;
         if (armies.size() < 3) return;
         send(player, ArmyStateType::Collection, kGatherSeconds,
-             marchTo(armies[2], "COLLECTION", kHomeGalaxy + 1, kMineSlot));
+             marchTo(armies[2], "COLLECTION", kHomeGalaxy + 1, kSettledMineSlot));
         send(player, ArmyStateType::Fighting, kFlightSeconds,
              marchTo(armies[1], "DEPARTURE", kHomeGalaxy - 1, kRaiderSlot));
     }
@@ -128,6 +130,11 @@ MarchResult takeShortcut(Player& player, const GalaxyOvergoMessage& request) {
 }
 
 }  // namespace
+
+double marchSpeed(const Player& player, const WireHero* hero) {
+    constexpr double kLeastSpeed = 50;
+    return hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
+}
 
 void addMarch(Features& features) {
     features.keep<MarchesState>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/network/server2client/Hero.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -21,6 +22,10 @@ struct MarchDetails {
     int gathered{};
     WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ, cargo, reportKey, gathered)
 };
+
+/// How fast a fleet led by `hero` flies, or one with none: as the rules give the flagship, but never so slow
+/// that it does not move.
+double marchSpeed(const Player& player, const WireHero* hero);
 
 /// What a fleet does when it reaches its goal. True when it stays there on a job of its own, such as
 /// gathering; otherwise it heads for home.

@@ -9,6 +9,7 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/task/model/MissionCodes.h"
+#include "script/stores/Profile_Task.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -22,9 +23,9 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kInProgress = 0;
-constexpr int kClaimable = 1;
-constexpr int kClaimed = 2;
+constexpr int kInProgress = toInt(MissionStatus::InProgress);
+constexpr int kClaimable = toInt(MissionStatus::Finished);
+constexpr int kClaimed = toInt(MissionStatus::Claimed);
 constexpr Long kRefreshInterval = 6 * kHour;
 constexpr Long kRefreshPrice = 80;
 /// How many timed missions a draw offers.

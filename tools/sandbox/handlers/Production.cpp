@@ -18,8 +18,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kPlatformCapacityEffect = 18;
-constexpr int kFirstPreset = 40'001;
-constexpr int kLastPreset = 49'999;
 
 struct ProductionDetails {
     Long soldierTemplateId{};

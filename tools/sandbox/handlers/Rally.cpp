@@ -1,3 +1,5 @@
+#include "script/quillfen/union/model/Rally.h"
+
 #include <algorithm>
 
 #include "script/base/enum/Enum_Army.h"
@@ -23,13 +25,11 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kFleetsPerLevel = 10;
 /// A fellow member joins each open rally this often.
 constexpr Long kJoinEvery = 3 * kMinute;
 /// How long a rally that the player starts gathers.
 constexpr Long kGathering = 10 * kMinute;
-constexpr Long kStartFuel = 600;
-constexpr double kLeastSpeed = 50;
+constexpr auto kStartFuel = static_cast<Long>(kRallyStartFuel);
 
 struct Rally {
     Long focusId{};
@@ -144,8 +144,7 @@ std::optional<RallyResult> setOut(Player& player, WireArmy& army, const Rally& r
         hero->energy -= kSendEnergy;
         player.push(GC_HERO_UPDATE, {*hero});
     }
-    const double speed =
-        hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
+    const double speed = marchSpeed(player, hero);
     const StarPlace from{galaxyXYOf(rally.senderGalaxy), rally.senderZ};
     const StarPlace to{galaxyXYOf(rally.targetGalaxy), rally.targetZ};
     const double waiting = static_cast<double>(rally.endsAt - player.now()) / kSecond;

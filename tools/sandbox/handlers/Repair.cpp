@@ -5,6 +5,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/quillfen/repair/model/RepairOrder.h"
 #include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kInstantRepair = 2;
 constexpr int kRepairSpeedEffect = 26;
-constexpr double kResourceShare = 0.5;
-constexpr double kTimeShare = 0.2;
 
 enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold };
 
@@ -80,13 +79,13 @@ double total(Player& player, const RepairDetails& order, std::string_view column
 
 Goods resourcesFor(Player& player, const RepairDetails& order) {
     const auto cost = [&](std::string_view column) {
-        return floorToInt64(kResourceShare * total(player, order, column));
+        return floorToInt64(kRepairResourceShare * total(player, order, column));
     };
     return {cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")};
 }
 
 double secondsFor(Player& player, const RepairDetails& order) {
-    return kTimeShare * total(player, order, "Time_Use") /
+    return kRepairTimeShare * total(player, order, "Time_Use") /
            (1 + techEffect(player, kRepairSpeedEffect) / kWholeEffect);
 }
 

@@ -5,6 +5,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
+#include "script/quillfen/ship/model/Replacement.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kBuiltIn = 1;
 constexpr int kDrawn = 2;
-constexpr int kFirstPreset = 40'001;
-constexpr int kLastPreset = 49'999;
 
 enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign };
 
@@ -93,8 +92,6 @@ enum class ReplaceResult {
     SameDesign,
     NoSuchDesign
 };
-
-constexpr Long kRefitCrystalPerShip = 50;
 
 QueueType yardOf(int shipType) {
     return shipType <= toInt(ShipType::Type2) ? QueueType::Light_Ship : QueueType::Heavy_ship;

@@ -9,6 +9,10 @@
 
 namespace qf::sandbox {
 
+/// The rows of the design sheet that are preset designs, which the yards offer without a drawing.
+inline constexpr int kFirstPreset = 40'001;
+inline constexpr int kLastPreset = 49'999;
+
 /// The class of the defence platforms. Those after it are the alliance's.
 inline constexpr int kPlatforms = toInt(ShipType::Type5);
 

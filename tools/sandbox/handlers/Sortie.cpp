@@ -36,8 +36,6 @@
 namespace qf::sandbox {
 namespace {
 
-/// A flagship that the rules give no speed still moves.
-constexpr double kLeastSpeed = 50;
 constexpr double kFuelPerGalaxy = 10;
 constexpr double kGatherSeconds = 30 * 60;
 constexpr double kStaySeconds = 60 * 60;
@@ -112,8 +110,7 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     if (owner.is_object() && owner.contains("roleId") && owner["roleId"] != player.identity.roleId)
         endShield(player);
 
-    const double speed =
-        hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
+    const double speed = marchSpeed(player, hero);
     QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return SendResult::FleetBusy;
     army->flag = toInt(ArmyStateType::Fighting);

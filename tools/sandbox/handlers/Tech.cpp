@@ -69,7 +69,6 @@ bool meetsRequirements(Player& player, const Research& next) {
 /// A lab's tiles open from the best lab's level: one up to level 7, then one more a level.
 constexpr int kLevelsBeforeTheSecondTile = 7;
 constexpr std::array kLabs{BuildingType::Lab1, BuildingType::Lab2, BuildingType::Lab3};
-constexpr int kInstantPriceRow = 2;
 
 OpenTechBackMessage openTiles(Player& player) {
     int best = 0;

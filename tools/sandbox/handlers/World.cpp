@@ -8,6 +8,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
+#include "script/quillfen/world/model/MonsterStrength.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -58,6 +59,7 @@ constexpr Plan kTerritoryPlan{Sun,  Empty,   Empty, Empty, Empty,   Empty,  Depo
 
 /// The inner slots keep to the plan everywhere, so that a march or a script can count on them.
 constexpr int kFirstShuffledSlot = 6;
+static_assert(kSettledMineSlot < kFirstShuffledSlot && kSettledPlan[kSettledMineSlot] == Mine);
 /// Galaxies this close to home have no gaps.
 constexpr double kCrowdedDistance = 2;
 constexpr double kGapShare = 0.25;
@@ -346,10 +348,9 @@ StarChange& changeOf(Player& player, Long starId) {
 }
 
 std::string fullBossArmy(Player& player, int groupId) {
-    constexpr int kStacks = 6;
     const auto& groups = player.sheets.monster_Monster_Group;
     std::string army;
-    for (int stack = 1; stack <= kStacks; ++stack) {
+    for (int stack = 1; stack <= kMonsterStacks; ++stack) {
         const int ships = groups.numberAt<int>(groupId, fmt::format("Monster_Num{}", stack));
         if (ships > 0)
             army += fmt::format("{}={}|", groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)),

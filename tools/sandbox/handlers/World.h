@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "script/stores/GalaxyGrid.h"
 #include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Player.h"
 
 // The stars are not saved: each follows from its place, so every player finds the same world.
 namespace qf::sandbox {
 
-/// The client looks for a territory's main star in this slot.
-inline constexpr int kMainStarSlot = 2;
 /// The main star's, and then those of its towers.
 inline constexpr std::array kTerritorySlots{kMainStarSlot, 1, 3, 4, 5};
 /// Those of a mining galaxy.
 inline constexpr std::array kBeaconSlots{1, 3};
+/// A settled galaxy has a mine in this slot, which it keeps to everywhere, so that a script can count on it.
+inline constexpr int kSettledMineSlot = 3;
 
 /// What fleets have done to a star, saved over what its place gives it.
 struct StarChange {

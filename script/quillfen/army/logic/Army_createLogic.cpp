@@ -23,10 +23,7 @@ namespace qf {
 
 namespace {
 
-constexpr std::size_t kStackSlots = 5;
 constexpr std::size_t kHolders = 6;
-/// The longest name that the server takes, in bytes.
-constexpr std::size_t kNameBytes = 18;
 
 std::string ratio(double used, double capacity) {
     return numberText(used) + "/" + numberText(capacity);
@@ -133,7 +130,7 @@ void Army_createLogic::updateShips() {
     // Viewing a fleet that is away offers no slot for a further stack.
     const bool busy = argu().army && argu().army->flag != ArmyStateType::Free;
     bool emptyPlaced = false;
-    for (std::size_t slot = 1; slot <= kStackSlots; ++slot) {
+    for (std::size_t slot = 1; slot <= CreateArmyMessage::kStackSlots; ++slot) {
         if (slot <= info_->soldiers.size()) {
             const ShipStack& stack = info_->soldiers[slot - 1];
             if (stack.num > 0) {
@@ -216,7 +213,7 @@ void Army_createLogic::onRename(bool confirmed, const std::string& name) {
         l_QvTipsLabel->alert(l_lang->getClientText("FLAGSHIP_ALERT_1"), SHOWTYPE::DOWN);
     } else if (isPending()) {
         l_QvTipsLabel->alert(l_lang->getClientText("Army_createLogic_PROMPT_2"), SHOWTYPE::DOWN);
-    } else if (name.size() > kNameBytes) {
+    } else if (name.size() > RenameArmyMessage::kNameBytes) {
         l_QvTipsLabel->alert(l_lang->getClientText("Army_createLogic_PROMPT_1"), SHOWTYPE::DOWN);
     } else {
         l_msgSender->sendMessage(CG_RENAME_ARMY, {.id = info_->id, .name = name});

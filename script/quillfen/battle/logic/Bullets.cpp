@@ -15,7 +15,6 @@ constexpr double kFlightSpeed = 200;
 constexpr double kShellSpeed = 300;
 constexpr double kMissileScale = 0.6;
 constexpr double kExplosionScale = 0.7;
-constexpr double kTurned = 180;
 constexpr double kExitMargin = 100;
 
 constexpr int kLowOrder = 100;
@@ -123,7 +122,7 @@ MisslieBullet::MisslieBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, Ba
     yVelocity = kFlightSpeed;
     armature = &add<Armature>(battleEffect("gongji-daodan"));
     armature->setScale(kMissileScale);
-    if (!onPlayerSide(tag)) armature->setRotation(kTurned);
+    if (!onPlayerSide(tag)) armature->setRotation(kTurnedAbout);
 }
 
 MisslieBullet& MisslieBullet::getOrCreateBullet(BattleScene& scene, Vec2 origin, Unit& target, UnitTag tag) {
@@ -180,7 +179,7 @@ Rect MisslieBullet::collideRect() const {
 KinBullet::KinBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE8, tag) {
     armature = &add<Armature>(battleEffect("gongji-dongnengdan"));
     yVelocity = onPlayerSide(tag) ? kShellSpeed : -kShellSpeed;
-    if (!onPlayerSide(tag)) armature->setRotation(kTurned);
+    if (!onPlayerSide(tag)) armature->setRotation(kTurnedAbout);
 }
 
 KinBullet& KinBullet::getOrCreateBullet(BattleScene& scene, Vec2 origin, Unit& target, UnitTag tag) {
@@ -357,7 +356,7 @@ void AirBullet::init(Vec2 origin, int number) {
     const Vec2 bend{(start.x + end.x) / 2 + randomOffset(-spread, spread), (start.y + end.y) / 2};
 
     setPosition(start);
-    armature->setRotation(onPlayerSide(mode) ? 0 : kTurned);
+    armature->setRotation(onPlayerSide(mode) ? 0 : kTurnedAbout);
     const double seconds = distance(start, end) / kFlightSpeed;
     setRotation(heading(start, bend));
     stopAllActions();
@@ -378,7 +377,7 @@ void AirBullet::attack(Vec2 start, Vec2 bend, double seconds) {
              flash.remove();
              if (launch != launches_ || !active) return;
              if (HP <= 0) return destroy();
-             armature->setRotation(onPlayerSide(mode) ? kTurned : 0);
+             armature->setRotation(onPlayerSide(mode) ? kTurnedAbout : 0);
              armature->setVisible(true);
              run(act::sequence(act::parallel(act::bezierBy(seconds, {}, bend - end, start - end),
                                              act::rotateTo(seconds, heading(start, bend))),
@@ -424,7 +423,7 @@ void BomberBattle::init(Vec2 origin, Unit& aim) {
     setRotation(rotate_1);
     // The curve itself bends behind the launcher.
     const Vec2 bend{bendX, onPlayerSide(mode) ? start.y - 100 : start.y + 100};
-    armature->setRotation(onPlayerSide(mode) ? 0 : kTurned);
+    armature->setRotation(onPlayerSide(mode) ? 0 : kTurnedAbout);
     controlPoints_reverse = {Vec2{}, bend - end, start - end};
 
     stopAllActions();
@@ -436,7 +435,7 @@ void BomberBattle::flyBack() {
     stopAllActions();
     active = true;
     setVisible(true);
-    armature->setRotation(onPlayerSide(mode) ? kTurned : 0);
+    armature->setRotation(onPlayerSide(mode) ? kTurnedAbout : 0);
     armature->play(onPlayerSide(mode) ? "daiji-lan" : "daiji-hong");
     setRotation(rotate_2);
     const auto& [from, bend, back] = controlPoints_reverse;

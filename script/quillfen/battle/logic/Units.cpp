@@ -24,7 +24,6 @@ constexpr int kStackOrder = 200;
 constexpr int kFlagshipOrder = 300;
 constexpr double kEntryDelay = 0.2;
 constexpr double kEntrySeconds = 3;
-constexpr double kTurned = 180;
 constexpr double kBarGap = 20;
 /// Close enough under the ships that the last row's bar stays on the screen.
 constexpr double kStackBarGap = 6;
@@ -362,7 +361,7 @@ Ship::Ship(BattleScene& scene, const StackUnitRecord& entry)
         armature->setBoneImage(slot, look.picture);
         armature->setBoneVisible(slot, false);
     }
-    if (!isPlayer(mode)) armature->setRotation(kTurned);
+    if (!isPlayer(mode)) armature->setRotation(kTurnedAbout);
     armature->play("daiji");
     setNum(num, false);
     if (look.shipClass >= 1 && look.shipClass <= kUnknownClass) {
@@ -407,7 +406,7 @@ void Ship::showDeath(std::size_t slot) {
     for (const std::string_view bone : kSlots)
         death.setBoneVisible(bone, false);
     death.setScale(getScaleByindex(slot + 1));
-    death.setRotation(isPlayer(mode) ? 0 : kTurned);
+    death.setRotation(isPlayer(mode) ? 0 : kTurnedAbout);
     death.setPosition(layer->pointFromScene(slotPoint(slot)));
     death.setZOrder(kStackOrder);
     death.onCompleted({&death, [&death] { death.remove(); }});
@@ -482,7 +481,7 @@ void Ship::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
         auto& charge = static_cast<Armature&>(battle->addReadyBattleEffect(std::make_unique<Armature>(
             battleEffect(isPlayer(mode) ? "gongji-jiguang" : "gongji-jiguang-hong"))));
         charge.setScale(kStackChargeScale);
-        charge.setRotation(isPlayer(mode) ? 0 : kTurned);
+        charge.setRotation(isPlayer(mode) ? 0 : kTurnedAbout);
         charge.setPosition(battle->effectLayer().pointFromScene(start));
         charge.onCompleted(
             {&charge, [&charge, battle, aim, start, share, tag = bullet_mode](std::string_view movement) {
@@ -597,7 +596,7 @@ void Hero::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
     const std::int64_t share = ceilDiv(damage, kFlagshipBeams);
     auto& effect = static_cast<Armature&>(battle->addReadyBattleEffect(
         std::make_unique<Armature>(battleEffect(isPlayer(mode) ? "gongji-jiguang" : "gongji-jiguang-hong"))));
-    effect.setRotation(isPlayer(mode) ? 0 : kTurned);
+    effect.setRotation(isPlayer(mode) ? 0 : kTurnedAbout);
     effect.setPosition(battle->effectLayer().pointFromScene(charge));
     readyToLaser = &effect;
     const Weak<Unit> aim = &target;

@@ -13,6 +13,9 @@
 // and show the figures and losses that the report gives; nothing in them is decided on the device.
 namespace qf {
 
+/// Degrees that turn a picture about: the enemy's side is drawn so, facing the player's.
+inline constexpr double kTurnedAbout = 180;
+
 class BattleScene;
 class BomberBattle;
 class Explosion;

@@ -12,6 +12,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
+#include "script/quillfen/bounty/model/Pieces.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -19,7 +20,6 @@
 namespace qf {
 namespace {
 
-constexpr int kPieces = 4;
 constexpr Color kMissing = Color::rgb(0xea0000);
 
 int pieceOf(int mapId, int slot) {
@@ -31,7 +31,7 @@ int pieceOf(int mapId, int slot) {
 std::optional<int> mapOfItem(int itemId) {
     const auto& maps = l_cfg2profile->explore_explore;
     for (const int id : maps.sortedIds()) {
-        for (int slot = 1; slot <= kPieces; ++slot) {
+        for (int slot = 1; slot <= kMapPieces; ++slot) {
             if (pieceOf(id, slot) == itemId) return id;
         }
     }
@@ -51,9 +51,10 @@ void BountyMap_SynthesisLogic::updateView(const int& itemId) {
     const auto& items = l_cfg2profile->item_Item_Use;
     view->Image_46->setImage(
         Profile_Item::getItemIcon(l_cfg2profile->explore_explore.getExploreItemID<int>(*map_)));
-    const std::array<Image*, kPieces> icons{view->Image_48, view->Image_49, view->Image_50, view->Image_51};
-    const std::array<Text*, kPieces> names{view->Text_35, view->Text_36, view->Text_34, view->Text_37};
-    for (int slot = 1; slot <= kPieces; ++slot) {
+    const std::array<Image*, kMapPieces> icons{view->Image_48, view->Image_49, view->Image_50,
+                                               view->Image_51};
+    const std::array<Text*, kMapPieces> names{view->Text_35, view->Text_36, view->Text_34, view->Text_37};
+    for (int slot = 1; slot <= kMapPieces; ++slot) {
         const int piece = pieceOf(*map_, slot);
         const auto index = static_cast<std::size_t>(slot - 1);
         icons[index]->setImage(Profile_Item::getItemIcon(piece));

@@ -7,6 +7,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/Movements.h"
 #include "script/framework/Tap.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"
@@ -29,8 +30,8 @@ constexpr double kCommandCentreTapReach = 10000;
 constexpr double kFlashSeconds = 0.1;
 
 constexpr std::string_view kUpgradeLight = "jianzhuguangzhao-texiao";
-constexpr std::string_view kAppear = "chuxian";
-constexpr std::string_view kLoop = "xunhuan";
+using movement::kAppear;
+using movement::kLoop;
 constexpr std::string_view kDisappear = "xiaoshi";
 
 /// A sheet marks "no working animation" with a name no longer than this.

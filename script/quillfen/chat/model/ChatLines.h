@@ -30,7 +30,8 @@ struct OlderLines {
 
 /// A bubble's sender: "(TAG)Name", or the name alone.
 [[nodiscard]] std::string bubbleSender(const WireChatLine& line);
-/// A sender as the pop-up and the private chat's label name them: "[TAG]Name", or the name alone.
+/// A sender as the pop-up, the private chat's label and the home bar's last line name them: "[TAG]Name", or
+/// the name alone.
 [[nodiscard]] std::string addressee(const WireChatLine& line);
 
 /// Friends green, enemies red, and anyone else white.

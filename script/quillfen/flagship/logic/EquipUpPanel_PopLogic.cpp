@@ -19,7 +19,7 @@
 namespace qf {
 namespace {
 
-constexpr int kSlots = 4;
+constexpr int kMaterialSlots = 4;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void EquipUpPanel_PopLogic::updateView(const EquipUpArgs& args) {
     }
     const auto icons = view->all_Image_icon();
     const auto names = view->all_Text_name();
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < kMaterialSlots; ++slot) {
         icons[slot]->setVisible(false);
         names[slot]->setText("");
     }
@@ -57,7 +57,7 @@ void EquipUpPanel_PopLogic::updateView(const EquipUpArgs& args) {
         const int held = l_profile->item->getItemCount(part.itemId);
         const bool short_ = held < part.num;
         if (short_) needEnough_ = false;
-        for (int slot = 0; slot < std::min(held, kSlots); ++slot) {
+        for (int slot = 0; slot < std::min(held, kMaterialSlots); ++slot) {
             icons[slot]->setImage(knownIcon(part.itemId));
             icons[slot]->setVisible(true);
             names[slot]->setText(Profile_Item::getItemName(part.itemId));

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kGuideReportDelay = 1.0 / 60;
 constexpr Vec2 kFirstPowerDigit{70, 12};
-constexpr Vec2 kFirstLevelDigit{20, -30};
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void Flagship_itemLogic::draw(const Shared<HeroRecord>& hero) {
     view->label_name->setText(hero->name);
     showDigits(*view->Image_21, kPowerDigits, wholeFigure(hero->CombatPower), kFirstPowerDigit);
     showStars(view->all_xin(), hero->star);
-    showDigits(*view->lv, kLevelDigits, hero->level, kFirstLevelDigit);
+    showDigits(*view->lv, kLevelDigits, hero->level, kCardLevelDigit);
     if (const auto pad = cardBackOf(hero->heroTemplateId, 'C')) view->Image_70->setImage(*pad);
     if (const auto back = cardBackOf(hero->heroTemplateId, 'A')) view->image_bg->setImage(*back);
     showStatusTag(*view->Image_biaoqian, hero->flag);

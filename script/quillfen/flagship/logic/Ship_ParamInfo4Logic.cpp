@@ -8,12 +8,11 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/flagship/model/SkillResults.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 namespace {
-
-constexpr int kSkillSlots = 4;
 
 bool isSlot(int index) {
     return index >= 1 && index <= kSkillSlots;

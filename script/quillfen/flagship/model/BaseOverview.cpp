@@ -7,6 +7,7 @@
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Tech.h"
+#include "script/stores/ShipClasses.h"
 
 namespace qf {
 namespace {
@@ -64,9 +65,8 @@ ResourceOverview resourceOverview(ResourceType resource) {
 }
 
 std::optional<ShipCounts> shipCounts() {
-    constexpr std::array kClasses{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
     bool held = true;
-    for (const ShipType shipType : kClasses) {
+    for (const ShipType shipType : kOwnShipTypes) {
         if (l_profile->ship->hasTemplateList(shipType)) continue;
         held = false;
         (void)l_profile->ship->getTemplateList(shipType);  // Asks for it, once.

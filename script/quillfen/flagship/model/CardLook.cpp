@@ -82,7 +82,6 @@ void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
     constexpr std::string_view kEmptySlot = "image/panel/Army_tianjiahexin_ditu.png";
     // The picture leaves this much of the card's back around it.
     constexpr double kPictureMargin = 20;
-    constexpr Vec2 kFirstLevelDigit{20, -30};
     card.bg->setGray(!hero);
     if (!hero) {
         card.icon->setImage(kEmptySlot);
@@ -96,7 +95,7 @@ void showSmallCard(const SmallCard& card, const HeroRecord* hero) {
     const double width = card.icon->naturalSize().width;
     card.icon->setScale(width > 0 ? (card.bg->size().width - kPictureMargin) / width : 1);
     showStars(card.stars, hero->star);
-    showDigits(*card.lv, kLevelDigits, hero->level, kFirstLevelDigit);
+    showDigits(*card.lv, kLevelDigits, hero->level, kCardLevelDigit);
 }
 
 Records<HeroRecord> sortedForCards(Records<HeroRecord> heroes) {

@@ -24,6 +24,8 @@ Node& addCardToRows(ListView& list, std::size_t index, std::unique_ptr<Node> car
 /// The pictures of combat power and of levels, one a digit.
 inline constexpr std::string_view kPowerDigits = "image/panel/zhanliwenzi_";
 inline constexpr std::string_view kLevelDigits = "image/panel/shizi_1_";
+/// Where a flagship card's level starts, on its holder.
+inline constexpr Vec2 kCardLevelDigit{20, -30};
 
 /// Replaces the children of `holder` with the pictures of the digits of `value`, side by side at their own
 /// width: the first is centred on `first`, each next one a picture's width to the right of the one before.

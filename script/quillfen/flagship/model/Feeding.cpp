@@ -11,7 +11,6 @@
 namespace qf {
 namespace {
 
-constexpr double kLossPerStar = 0.15;
 constexpr double kFullBar = 100;
 constexpr double kAlmostFullBar = 98;
 

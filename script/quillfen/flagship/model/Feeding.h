@@ -14,8 +14,11 @@ inline constexpr std::size_t kMostMaterials = 6;
 /// A star-up gives up this many copies.
 inline constexpr std::size_t kStarUpCopies = 5;
 
-/// The experience that the materials give the target: each its `canAddExp`, less 0.15 of it for every star
-/// that it has fewer than the target.
+/// A material gives this share of its experience less for every star that it has fewer than the target.
+inline constexpr double kLossPerStar = 0.15;
+
+/// The experience that the materials give the target: each its `canAddExp`, less `kLossPerStar` of it for
+/// every star that it has fewer than the target.
 [[nodiscard]] double feedExperience(const HeroRecord& target, const Records<HeroRecord>& materials);
 
 struct LevelReached {

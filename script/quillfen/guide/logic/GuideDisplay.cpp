@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "platform/scene/Director.h"
+#include "script/component/Movements.h"
 #include "script/quillfen/guide/logic/GuideTarget.h"
 
 namespace qf {
 namespace {
 
-constexpr std::string_view kAppear = "chuxian";
-constexpr std::string_view kLoop = "xunhuan";
-constexpr std::string_view kVanish = "xiaoshi";
+using movement::kAppear;
+using movement::kLoop;
+using movement::kVanish;
 
 constexpr double kPollSeconds = 1;
 constexpr double kScrollSettleSeconds = 1.0 / 30;

@@ -16,6 +16,7 @@
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/chat/Modules.h"
+#include "script/quillfen/chat/model/ChatLines.h"
 #include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/home/logic/ToggleScreen.h"
@@ -42,23 +43,6 @@ constexpr double kPollSeconds = 600;
 constexpr double kChatOpenDelay = 0.25;
 constexpr int kHasNewMail = 1;
 constexpr int kMostMailsCounted = 99;
-
-constexpr Color kFriendColor{0, 255, 0};
-constexpr Color kEnemyColor{255, 0, 0};
-
-Color colorOf(RoleRelation::Kind relation) {
-    switch (relation) {
-        case RoleRelation::Kind::Friend: return kFriendColor;
-        case RoleRelation::Kind::Enemy: return kEnemyColor;
-        case RoleRelation::Kind::None: break;
-    }
-    return SystemConfig::WHITE_COLOR3B;
-}
-
-std::string senderText(const WireChatLine& line) {
-    const std::string alliance = line.chatLeagueShort.empty() ? "" : "[" + line.chatLeagueShort + "]";
-    return alliance + line.chatRoleName + l_lang->getClientText("PUBLIC_COLON");
-}
 
 void enterWorld() {
     l_command->destoryModule(modules::HomeMain);
@@ -173,12 +157,12 @@ void HomeBottomLogic::updateChatBack(const UpdateChatMessage& message) {
     const auto channel = chatChannelOf(message.chatType);
     const auto line = l_profile->chat->getUpdateChat();
     if (!channel || !line || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
-    showChatLine(*line, colorOf(Profile_Chat::getRelationById(line->chatRoleId).relation));
+    showChatLine(*line, relationColor(Profile_Chat::getRelationById(line->chatRoleId).relation));
 }
 
 void HomeBottomLogic::showChatLine(const WireChatLine& line, Color senderColor) {
     Text& sender = *view->label_ChatName;
-    sender.setText(senderText(line));
+    sender.setText(addressee(line) + l_lang->getClientText("PUBLIC_COLON"));
     sender.setColor(senderColor);
     view->noticeText->setText(StringUtil::replaceAll(line.content, "\n", " "));
     view->noticeText->setX(sender.position().x + sender.size().width);

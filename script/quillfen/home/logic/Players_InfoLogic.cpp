@@ -112,7 +112,7 @@ void Players_InfoLogic::showStats(const GetOneRoleInfoBackMessage& role) {
 }
 
 void Players_InfoLogic::onButton_UpdateClick() {
-    const auto item = l_profile->item->getItemInfoWithId(kRenameItem);
+    const auto item = l_profile->item->getItemInfoWithId(ChangeNamesMessage::kRenameItem);
     if (!item || item->num <= 0) {
         l_QvTipsLabel->alert(l_lang->getClientText("CG_CHANGE_NAMES_ALERT"), SHOWTYPE::DOWN);
         return;

@@ -14,9 +14,6 @@ namespace qf {
 /// unblocking.
 class Players_InfoLogic final : public Logic<Players_InfoControl, std::optional<PlayerArgs>> {
 public:
-    /// The item that a rename uses up.
-    static constexpr int kRenameItem = 300012;
-
     void setView() override;
     void addSlot() override;
     void updateView(const std::optional<PlayerArgs>& player) override;

@@ -10,8 +10,7 @@ namespace {
 constexpr int kGiftCount = 10;
 
 Long rowOf(const OnlineGift& gift) {
-    constexpr Long kRowBeforeFirst = 1100;
-    return kRowBeforeFirst + gift.levelcode;
+    return kOnlineGiftRowBeforeFirst + gift.levelcode;
 }
 
 }  // namespace

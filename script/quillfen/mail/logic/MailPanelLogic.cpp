@@ -19,7 +19,6 @@
 namespace qf {
 namespace {
 
-constexpr int kMailsPerPage = 10;
 /// Room between the search bar and the list.
 constexpr double kSearchGap = 8;
 
@@ -132,8 +131,8 @@ void MailPanelLogic::askForNextPage() {
     if (!shownTab_ || loading_) return;
     const int rowCount = static_cast<int>(view->ListView_Mail->itemCount());
     if (l_profile->mail->getTotalMailNum(*shownTab_) <= rowCount) return;
-    l_msgSender->sendMessage(CG_GETMAILLIST,
-                             {.mailPageIndex = toInt(*shownTab_), .pageNo = rowCount / kMailsPerPage + 1});
+    l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = toInt(*shownTab_),
+                                              .pageNo = rowCount / GetMailListMessage::kMailsPerPage + 1});
     loading_ = true;
 }
 

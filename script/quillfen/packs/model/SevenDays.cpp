@@ -9,8 +9,6 @@
 namespace qf {
 namespace {
 
-constexpr int kSevenDayGift = 1;
-
 /// The gifts of the seven days, in order of their ids.
 std::vector<int> dayGiftIds() {
     const auto& gifts = l_cfg2profile->timeGift_TimeGift;

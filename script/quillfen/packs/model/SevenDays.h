@@ -7,6 +7,10 @@
 
 namespace qf {
 
+/// The `GiftType` of the time gift sheet's rows that are the seven-day gifts, one a day in order of their
+/// ids.
+inline constexpr int kSevenDayGift = 1;
+
 /// A day of the seven-day gifts as its row shows it.
 struct SevenDay {
     /// The day's character of the status string: '0' still to come, '1' to claim, '2' claimed.

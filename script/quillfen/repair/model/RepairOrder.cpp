@@ -11,10 +11,6 @@
 namespace qf {
 namespace {
 
-// What a repair takes, as a share of building the ship anew.
-constexpr double kResourceShare = 0.5;
-constexpr double kTimeShare = 0.2;
-
 constexpr int kRepairTechnology = 14;
 
 }  // namespace
@@ -45,11 +41,12 @@ RepairCost RepairOrder::cost(double speedBonus) const {
     RepairCost cost;
     for (const auto& [ships, count] : lines_) {
         for (std::size_t type = 0; type < cost.resources.size(); ++type) {
-            cost.resources[type] += kResourceShare * ships->Resource_Use[type] * static_cast<double>(count);
+            cost.resources[type] +=
+                kRepairResourceShare * ships->Resource_Use[type] * static_cast<double>(count);
         }
         cost.seconds += ships->Time_Use * static_cast<double>(count);
     }
-    cost.seconds = divideOrZero(kTimeShare * cost.seconds, 1 + speedBonus / kWholeEffect);
+    cost.seconds = divideOrZero(kRepairTimeShare * cost.seconds, 1 + speedBonus / kWholeEffect);
     cost.gold = goldToSkip(cost.seconds);
     return cost;
 }

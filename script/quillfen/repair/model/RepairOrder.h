@@ -8,6 +8,10 @@
 
 namespace qf {
 
+/// What a repair takes, as a share of building the ship anew.
+inline constexpr double kRepairResourceShare = 0.5;
+inline constexpr double kRepairTimeShare = 0.2;
+
 enum class RepairType { Queued = 1, Instant };
 
 /// Fractions are kept; only the price is rounded, up.

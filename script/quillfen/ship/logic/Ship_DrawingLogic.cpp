@@ -6,15 +6,9 @@
 #include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/ShipClasses.h"
 
 namespace qf {
-namespace {
-
-/// The tabs from left to right: corvettes to carriers.
-constexpr std::array kTabTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
-
-}  // namespace
-
 void Ship_DrawingLogic::setView() {
     tabs_.bind({view->Button_4, view->Button_3, view->Button_2, view->Button_1});
 }
@@ -29,7 +23,7 @@ void Ship_DrawingLogic::onInfoListClick() {
 }
 
 void Ship_DrawingLogic::showShipType(ShipType shipType) {
-    tabs_.select(static_cast<int>(std::ranges::find(kTabTypes, shipType) - kTabTypes.begin()));
+    tabs_.select(static_cast<int>(std::ranges::find(kOwnShipTypes, shipType) - kOwnShipTypes.begin()));
     shipType_ = shipType;
     updateTemplate();
 }

@@ -8,7 +8,7 @@
 namespace qf {
 
 /// Crystal for refitting each ship of the design that leaves service.
-inline constexpr double kRefitCrystalPerShip = 50;
+inline constexpr Long kRefitCrystalPerShip = 50;
 
 /// Why the client refuses a replacement, by the server's own codes.
 enum class ReplaceResult { Replaced = 1, ShipsInFleets, YardBusy, TooLittleCrystal, SameDesign };

@@ -1,16 +1,11 @@
 #include <fmt/format.h>
 
 #include "script/base/util/StringUtil.h"
+#include "script/quillfen/rank/model/RankRows.h"
 #include "script/quillfen/target/logic/TargetWorld_RankItemLogic.h"
 #include "script/quillfen/target/logic/TargetWorld_RanktimeItemLogic.h"
 
 namespace qf {
-namespace {
-
-/// The first places have a picture of their digit.
-constexpr int kPicturedPlaces = 3;
-
-}  // namespace
 
 void TargetWorld_RanktimeItemLogic::updateView(const std::optional<WireWorldRank>& entry) {
     if (entry) view->label_name->setText(StringUtil::formatTime(entry->beginTime));
@@ -21,7 +16,7 @@ void TargetWorld_RankItemLogic::updateView(const WireWorldRank& entry) {
                                   ? fmt::format("{} ", entry.roleName)
                                   : fmt::format("({}) {} ", entry.leagueShort, entry.roleName));
     view->rankScore->setText(std::to_string(entry.rankScore));
-    const bool pictured = entry.rank >= 1 && entry.rank <= kPicturedPlaces;
+    const bool pictured = hasPlacePicture(entry.rank);
     using Place = TargetWorld_RankItemControl::Place;
     view->show(pictured ? Place::Pictured : Place::Digits);
     if (pictured) {

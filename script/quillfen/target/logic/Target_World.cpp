@@ -48,7 +48,7 @@ void Target_WorldLogic::requestMsg() {
 
 void Target_WorldLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GET_WORLD_HISRANK, [this] {
-        if (tab_ == kRanking) updateWorldHISRank();
+        if (tab_ == kRankingPage) updateWorldHISRank();
     });
 }
 
@@ -58,11 +58,11 @@ void Target_WorldLogic::chagePage(int tab) {
     list.removeAllChildren();
     tab_ = tab;
     const double height = list.size().height;
-    if (tab == kStages) {
+    if (tab == kStagesPage) {
         auto page = makeView<Target_World_Page1Control>();
         l_framework->fitToHeight(page.control, height);
         list.addChild(std::move(page.node));
-    } else if (tab == kRanking) {
+    } else if (tab == kRankingPage) {
         updateWorldHISRank();
     } else {
         auto page = makeView<Target_ProgressControl>();

@@ -13,18 +13,18 @@ public:
     void setView() override;
     void requestMsg() override;
     void addSlot() override;
-    void updateView() override { chagePage(kStages); }
+    void updateView() override { chagePage(kStagesPage); }
 
-    void onButton_mubiaoClick() { chagePage(kStages); }
-    void onButton_shandianClick() { chagePage(kRanking); }
-    void onButton_paimingClick() { chagePage(kChapters); }
+    void onButton_mubiaoClick() { chagePage(kStagesPage); }
+    void onButton_shandianClick() { chagePage(kRankingPage); }
+    void onButton_paimingClick() { chagePage(kChaptersPage); }
 
     [[nodiscard]] std::optional<int> tab() const { return tab_; }
 
 private:
-    static constexpr int kStages = 1;
-    static constexpr int kRanking = 2;
-    static constexpr int kChapters = 3;
+    static constexpr int kStagesPage = 1;
+    static constexpr int kRankingPage = 2;
+    static constexpr int kChaptersPage = 3;
 
     void chagePage(int tab);
     void updateWorldHISRank();

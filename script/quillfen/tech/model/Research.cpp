@@ -18,8 +18,6 @@
 namespace qf {
 namespace {
 
-constexpr int kInstantPriceRow = 2;
-
 bool isAllianceKind(TecType kind) {
     return kind == TecType::UnionShip || kind == TecType::UnionBattle;
 }

@@ -10,6 +10,9 @@
 
 namespace qf {
 
+/// The row of the factor sheet whose `coeffic_1` is the diamonds that a second of research costs at once.
+inline constexpr int kInstantPriceRow = 2;
+
 struct WireOpenTech;
 
 /// How a node of a tree looks: locked, open to research now, part-way, at its limit.

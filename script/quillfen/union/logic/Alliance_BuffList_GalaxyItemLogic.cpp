@@ -13,7 +13,6 @@ namespace qf {
 
 namespace {
 
-constexpr int kPeace = 21;
 constexpr double kFirstTick = 1;
 
 }  // namespace
@@ -21,7 +20,7 @@ constexpr double kFirstTick = 1;
 void Alliance_BuffList_GalaxyItemLogic::updateView(const WireLeagueBuff& entry) {
     galaxyId_ = entry.belongGalaxy;
     view->Text_Name->setText(std::string{l_cfg2profile->world_galaxy.getGalaxyName(galaxyId_)});
-    const bool peace = entry.status == kPeace;
+    const bool peace = entry.status == TerritoryStatus::kPeace;
     view->Text_MZ->setText(l_lang->getClientText(peace ? "Alliance_BuffList_GalaxyItemLogic_STATE_ZHANBEI"
                                                        : "Alliance_BuffList_GalaxyItemLogic_STATE_ZHENGDUO"));
     if (peace) {

@@ -17,12 +17,12 @@
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/ShipClasses.h"
 
 namespace qf {
 namespace {
 
 constexpr double kResourceRowInterval = 1.0 / 15;
-constexpr std::array kShipTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
 
 std::string shortOf(Long value) {
     return StringUtil::shortNumber(static_cast<double>(value));
@@ -104,7 +104,7 @@ void Alliance_DonateLogic::chooseAmount(int resource, std::int64_t amount) {
 
 void Alliance_DonateLogic::showShip() {
     std::vector<Shared<TemplateRecord>> candidates;
-    for (const ShipType type : kShipTypes) {
+    for (const ShipType type : kOwnShipTypes) {
         for (const Shared<TemplateRecord>& design : l_profile->ship->getTemplateList(type)) {
             if (design->ship.FreeNum.value_or(0) > 0) candidates.push_back(design);
         }

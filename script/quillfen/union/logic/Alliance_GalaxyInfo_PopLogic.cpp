@@ -17,17 +17,11 @@
 #include "script/quillfen/world/model/Contest.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GalaxyGrid.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
 
 namespace qf {
-
-namespace {
-
-constexpr int kMainStarSlot = 2;
-constexpr auto kBlankEmblem = "image/union/icon_zanshi.png";
-
-}  // namespace
 
 Alliance_GalaxyInfo_PopLogic::Alliance_GalaxyInfo_PopLogic()
     : jump_{*this,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/control/Alliance_GalaxyInfo_PopControl.h"
 #include "script/quillfen/world/StarJump.h"
@@ -24,13 +25,10 @@ public:
     void onSprite_ProductionClick() {}
     void onButton_NowShipClick() { enter(); }
     void onButton_NowShip_1Click() { enter(); }
-    void onButton_lianheClick() { ally(kUnite); }
-    void onButton_jiesanClick() { ally(kDissolve); }
+    void onButton_lianheClick() { ally(AllyOrUnallyForStarMessage::kUnite); }
+    void onButton_jiesanClick() { ally(AllyOrUnallyForStarMessage::kDissolve); }
 
 private:
-    static constexpr int kUnite = 0;
-    static constexpr int kDissolve = 1;
-
     void draw();
     void drawTexts();
     void enter();

@@ -10,7 +10,7 @@
 namespace qf {
 namespace {
 
-constexpr std::size_t kSlots = 6;
+constexpr std::size_t kPartSlots = 6;
 
 std::string figure(double value) {
     return numberText(value);
@@ -70,13 +70,13 @@ void Alliance_TechTree_InfoLogic::updateView(const int& templateId) {
     std::size_t slot = 0;
     for (const ShipPart& part : ship.shipparts) {
         if (part.Ship_Parts_Type == PartsType::Body) continue;
-        if (slot == kSlots) break;
+        if (slot == kPartSlots) break;
         images[slot]->setVisible(true);
         images[slot]->setImage(picturePath("image/ship/", part.Parts_Icon));
         counts[slot]->setText("x" + figure(part.num));
         ++slot;
     }
-    for (; slot < kSlots; ++slot)
+    for (; slot < kPartSlots; ++slot)
         counts[slot]->setText("");
 }
 

@@ -5,7 +5,6 @@
 namespace qf {
 namespace {
 
-constexpr int kFleetsPerLevel = 10;
 constexpr double kMillisPerSecond = 1000;
 constexpr int kJoined = 1;
 

@@ -16,7 +16,10 @@ enum class RallyResult { Ok = 1 };
 /// The fuel that a start from home needs, however far the target.
 inline constexpr double kRallyStartFuel = 600;
 
-/// Ten fleets for each level of the player's alliance.
+/// A rally holds this many fleets for each level of the player's alliance.
+inline constexpr int kFleetsPerLevel = 10;
+
+/// `kFleetsPerLevel` for each level of the player's alliance.
 [[nodiscard]] int rallyCapacity(int leagueLevel);
 
 /// What a rally's row offers: nothing on the player's own, a full or joined one that takes no touch, or a

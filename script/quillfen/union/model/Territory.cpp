@@ -95,19 +95,11 @@ std::string buffCostIcon(int resource) {
 
 namespace qf {
 
-namespace {
-
-constexpr int kNone = 0;
-constexpr int kPrepare = 19;
-constexpr int kWar = 20;
-constexpr int kPeace = 21;
-
-}  // namespace
-
 TerritoryButtons territoryButtons(const TerritorySide& side) {
-    const bool prepare = side.status == kPrepare;
+    const bool prepare = side.status == TerritoryStatus::kPrepare;
     const bool contest = prepare && side.mayAlly && !side.wild;
-    const bool open = side.status == kPeace || side.status == kWar || side.wild || (prepare && !side.mayAlly);
+    const bool open = side.status == TerritoryStatus::kPeace || side.status == TerritoryStatus::kWar ||
+                      side.wild || (prepare && !side.mayAlly);
     return {.firstEnter = open,
             .secondEnter = contest,
             .unite = contest && !side.ours && !side.allied,
@@ -116,10 +108,10 @@ TerritoryButtons territoryButtons(const TerritorySide& side) {
 
 std::optional<std::string_view> galaxyInfoStateKey(int status) {
     switch (status) {
-        case kNone: return "Alliance_GalaxyInfo_PopLogic_StateEnum_NONE";
-        case kPrepare: return "Alliance_GalaxyInfo_PopLogic_StateEnum_PREPARE";
-        case kWar: return "Alliance_GalaxyInfo_PopLogic_StateEnum_WAR";
-        case kPeace: return "Alliance_GalaxyInfo_PopLogic_StateEnum_PEACE";
+        case TerritoryStatus::kNone: return "Alliance_GalaxyInfo_PopLogic_StateEnum_NONE";
+        case TerritoryStatus::kPrepare: return "Alliance_GalaxyInfo_PopLogic_StateEnum_PREPARE";
+        case TerritoryStatus::kWar: return "Alliance_GalaxyInfo_PopLogic_StateEnum_WAR";
+        case TerritoryStatus::kPeace: return "Alliance_GalaxyInfo_PopLogic_StateEnum_PEACE";
         default: return std::nullopt;
     }
 }

@@ -11,6 +11,14 @@
 // What the alliance's own lists say of a territory.
 namespace qf {
 
+/// The states of a territory's contest, as its `status` says them.
+struct TerritoryStatus {
+    static constexpr int kNone = 0;
+    static constexpr int kPrepare = 19;
+    static constexpr int kWar = 20;
+    static constexpr int kPeace = 21;
+};
+
 /// The server's answers to closing a galaxy buff.
 enum class BuffCloseResult { Closed = 1, TooSoon = 32 };
 

@@ -16,13 +16,13 @@
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/ShipClasses.h"
 
 namespace qf {
 namespace {
 
 constexpr double kHeaderDelay = 1.0 / 30;
 constexpr double kStars = 5;
-constexpr std::array kShipTypes{ShipType::Type1, ShipType::Type2, ShipType::Type3, ShipType::Type4};
 
 bool hasShipsAtRest(const TemplateRecord& design) {
     return design.ship.FreeNum.value_or(0) > 0;
@@ -58,7 +58,7 @@ void Alliance_Army_selectShipLogic::updateView(const AllianceFleetSlot& slot) {
     view->Panel_2->setVisible(!slot.isHero);
     view->Panel_Tab->setVisible(!slot.isHero);
     if (slot.isHero) return addHeroList();
-    for (const ShipType type : kShipTypes) {
+    for (const ShipType type : kOwnShipTypes) {
         if (std::ranges::any_of(l_profile->ship->getTemplateList(type),
                                 [](const auto& design) { return hasShipsAtRest(*design); })) {
             return updateTabPageViewByType(type);
@@ -124,7 +124,7 @@ void Alliance_Army_selectShipLogic::touchListener(const ScrollPageView::Event& e
 void Alliance_Army_selectShipLogic::updateTabPageViewByType(ShipType type) {
     const std::array tabs{view->Button_TJ, view->Button_HW, view->Button_ZJ, view->Button_MJ};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const bool own = kShipTypes.at(i) == type;
+        const bool own = kOwnShipTypes.at(i) == type;
         tabs.at(i)->setBright(!own);
         tabs.at(i)->setHighlighted(own);
         tabs.at(i)->setZOrder(own ? 2 : 0);

@@ -6,7 +6,6 @@
 namespace qf {
 
 void Galaxy_LingdiLogic::updateView(const TerritoryArgs& territory) {
-    constexpr auto kBlankEmblem = "image/union/icon_zanshi.png";
     territory_ = territory;
     const bool wild = territory.belong == Galaxy_Type_Enum::WILD;
     const std::string emblem = wild ? "" : emblemPath(territory.img);

@@ -12,12 +12,6 @@
 #include "script/stores/Profile_Ship.h"
 
 namespace qf {
-namespace {
-
-constexpr int kStacks = 6;
-constexpr int kDropColumns = 10;
-
-}  // namespace
 
 Strength& Strength::operator+=(const Strength& other) {
     Air_Defense += other.Air_Defense;
@@ -76,7 +70,7 @@ std::optional<Strength> shipStrength(int templateId) {
 Strength groupStrength(int groupId) {
     const auto& groups = l_cfg2profile->monster_Monster_Group;
     Strength group = heroStrength(groups.getMonsterHeroID<int>(groupId)).value_or(Strength{});
-    for (int stack = 1; stack <= kStacks; ++stack) {
+    for (int stack = 1; stack <= kMonsterStacks; ++stack) {
         const double count = groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
         if (count <= 0) continue;
         auto ship = shipStrength(groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)));
@@ -90,7 +84,7 @@ Strength groupStrength(int groupId) {
 double groupShips(int groupId) {
     const auto& groups = l_cfg2profile->monster_Monster_Group;
     double total = 0;
-    for (int stack = 1; stack <= kStacks; ++stack)
+    for (int stack = 1; stack <= kMonsterStacks; ++stack)
         total += groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
     return total;
 }
