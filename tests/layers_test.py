@@ -32,12 +32,9 @@ STANDS_ON = {
     "client": ["features", "update"],
     "tools": ["client"],
 }
-# The stores that still look whether a screen is open, until their screens tell them through a hook.
-STORES_THAT_LOOK_AT_SCREENS = {
-    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/common/Modules.h"),
-    ("script/mvc/instance/model/profile/Profile_Login.cpp", "script/quillfen/login/Modules.h"),
-    ("script/mvc/instance/model/profile/Profile_Packs.cpp", "script/quillfen/packs/Modules.h"),
-}
+# A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set.
+STORES = re.compile(r"script/mvc/instance/model/profile/")
+WHAT_STORES_REACH_THROUGH_HOOKS = re.compile(r"script/(component|mvc/instance/command|quillfen)/")
 # A feature sees another through its constants, its controls (a part's public face) and its model.
 FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
@@ -70,9 +67,13 @@ def includes(quoted: bool) -> Iterator[tuple[str, str]]:
 class LayersTest(unittest.TestCase):
     def test_includes_point_down(self) -> None:
         def allowed(file: str, header: str) -> bool:
-            return may_use(layer_of(file), layer_of(header)) or (file, header) in STORES_THAT_LOOK_AT_SCREENS
+            return may_use(layer_of(file), layer_of(header))
 
         self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
+
+    def test_a_store_reaches_widgets_and_screens_only_through_hooks(self) -> None:
+        self.assertEqual(sorted(pair for pair in includes(quoted=True)
+                                if STORES.match(pair[0]) and WHAT_STORES_REACH_THROUGH_HOOKS.match(pair[1])), [])
 
     def test_a_feature_never_includes_another_features_logic(self) -> None:
         def reaches(file: str, header: str) -> bool:

@@ -1,10 +1,8 @@
 #include "script/mvc/instance/model/profile/Profile_Packs.h"
 
-#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/network/client2server/Gift.h"
-#include "script/quillfen/packs/Modules.h"
 
 namespace qf {
 
@@ -39,7 +37,7 @@ void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {
     sevenDayGifts_ = message.param;
     const bool giftWaits = message.param.find('1') != std::string::npos;
     if (!giftWaits || sevenDayScreenOpened_ || l_guideModel->isStepRunning()) return;
-    if (l_command->getModuleByName(modules::Packs_Seven)) return;
+    if (sevenDayGiftsShown()) return;
 
     sevenDayScreenOpened_ = true;
     showSevenDayGifts();

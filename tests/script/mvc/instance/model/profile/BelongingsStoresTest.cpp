@@ -11,7 +11,9 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/quillfen/packs/Modules.h"
 #include "tests/support/StoreTest.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -109,6 +111,17 @@ TEST_F(BelongingsStores, AWaitingSevenDayGiftTakesTheScreenOnceALoginButNotFromA
     EXPECT_FALSE(closesPanels("2100000"));
     l_profile->clear();
     EXPECT_TRUE(closesPanels("2100000"));
+}
+
+TEST_F(BelongingsStores, ASevenDayScreenThatIsOpenAlreadyIsNotTheOneOpenedThisLogin) {
+    l_command->createModule(modules::Packs_Seven);
+    server.push(GC_RE_SEVENDAY_GIFTS_LIST, {"2100000"});
+    settle();
+    EXPECT_EQ(drive::findShown("Packs_Seven").size(), 1);
+
+    l_command->destoryModuleAll();
+    server.push(GC_RE_SEVENDAY_GIFTS_LIST, {"2100000"});
+    EXPECT_TRUE(l_command->getModuleByName(modules::Packs_Seven));
 }
 
 TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {

@@ -1,9 +1,11 @@
+#include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile_Login.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/network/client2server/Role.h"
 #include "tests/support/StoreTest.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -52,6 +54,17 @@ TEST_F(LoginStore, NoClearsTheStoresAndGoesBackToLogin) {
     EXPECT_EQ(l_profile->role->getRoleStone(), 0);
     EXPECT_EQ(login.pUserName, "ada");
     EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoneIsUp) {
+    loseConnection();
+    wait(3);
+    EXPECT_EQ(drive::findShown("AlertPanel").size(), 1);
+
+    // As a change of scene ends it.
+    l_command->destoryModuleAll();
+    wait(1.5);
+    EXPECT_EQ(drive::findShown("AlertPanel").size(), 1);
 }
 
 TEST_F(LoginStore, ATutorialStepReconnectsSilently) {
