@@ -32,6 +32,8 @@ STANDS_ON = {
     "client": ["features", "update"],
     "tools": ["client"],
 }
+# A screen's base sends its requests and hears their answers, for which it stands above the sender.
+SCREENS_SEND = {("script/mvc/framework/control/BaseLogic.h", "script/mvc/instance/model/MsgSendAndRevFunc.h")}
 # A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set.
 STORES = re.compile(r"script/mvc/instance/model/profile/")
 WHAT_STORES_REACH_THROUGH_HOOKS = re.compile(r"script/(component|mvc/instance/command|quillfen)/")
@@ -67,7 +69,7 @@ def includes(quoted: bool) -> Iterator[tuple[str, str]]:
 class LayersTest(unittest.TestCase):
     def test_includes_point_down(self) -> None:
         def allowed(file: str, header: str) -> bool:
-            return may_use(layer_of(file), layer_of(header))
+            return may_use(layer_of(file), layer_of(header)) or (file, header) in SCREENS_SEND
 
         self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Button.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/RewardSlot.h"

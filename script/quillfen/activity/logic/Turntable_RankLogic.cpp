@@ -2,7 +2,6 @@
 
 #include "platform/widget/ListView.h"
 #include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/Turntable_RankItem1Logic.h"

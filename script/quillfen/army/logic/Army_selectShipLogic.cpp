@@ -13,7 +13,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Tap.h"
 #include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/HeroRecord.h"
 #include "script/quillfen/army/logic/Army_pageShipLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"

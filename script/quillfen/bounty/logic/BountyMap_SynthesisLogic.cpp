@@ -10,7 +10,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/Synthesis.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Command.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile_Chat.h"
 #include "script/network/client2server/Friend.h"
 #include "script/quillfen/common/Modules.h"

@@ -3,7 +3,6 @@
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/MailRecord.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"

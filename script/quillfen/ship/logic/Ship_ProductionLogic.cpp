@@ -8,7 +8,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/SheetText.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/network/client2server/Ship.h"

@@ -5,7 +5,6 @@
 #include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/command/Views.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"

@@ -1,7 +1,6 @@
 #include "script/quillfen/union/logic/Alliance_SignLogic.h"
 
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"

@@ -2,7 +2,6 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Portrait.h"

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/framework/Framework.h"
-#include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/SheetText.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/Places.h"
