@@ -5,6 +5,7 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Friend.h"
+#include "script/mvc/instance/model/signal/Signal_Friend.h"
 #include "script/network/server2client/Friend.h"
 #include "script/quillfen/chat/logic/ChatBubble.h"
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
@@ -20,7 +21,7 @@ constexpr double kBadgeGap = 8;
 }  // namespace
 
 void FriendsChat1_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_UPDATEFRIEND, &FriendsChat1_ItemLogic::onFriendChanged);
+    l_framework->addSlot2Signal(this, g_signal_Friend_Update, &FriendsChat1_ItemLogic::onFriendChanged);
 }
 
 void FriendsChat1_ItemLogic::updateView(const ChatLineArgs& fill) {
@@ -58,9 +59,8 @@ void FriendsChat1_ItemLogic::colourName(RoleRelation::Kind relation) {
     view->label_name->setColor(relationColor(relation));
 }
 
-void FriendsChat1_ItemLogic::onFriendChanged() {
-    const auto change = l_profile->friend_->getUpdateFriend();
-    if (!change || !fill_.line || change->roleId != fill_.line->chatRoleId) return;
+void FriendsChat1_ItemLogic::onFriendChanged(const Shared<UpdateFriendMessage>& change) {
+    if (!fill_.line || change->roleId != fill_.line->chatRoleId) return;
     colourName(Profile_Chat::getRelationById(fill_.line->chatRoleId).relation);
 }
 

@@ -8,6 +8,7 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Friend.h"
 #include "script/network/client2server/Friend.h"
 #include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/friends/logic/Friends_ItemLogic.h"
@@ -44,12 +45,10 @@ void Friends_ListLogic::requestMsg() {
 }
 
 void Friends_ListLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETFRIENDLIST, [this](const GetFriendListBackMessage& message) {
-        onListChanged(message.friType);
-    });
-    l_framework->addSlot2Signal(this, GC_UPDATEFRIEND, [this](const UpdateFriendMessage& message) {
-        onListChanged(message.friType);
-    });
+    l_framework->addSlot2Signal(this, g_signal_Friend_List, &Friends_ListLogic::onListChanged);
+    l_framework->addSlot2Signal(
+        this, g_signal_Friend_Update,
+        [this](const Shared<UpdateFriendMessage>& change) { onListChanged(FriendType{change->friType}); });
 }
 
 void Friends_ListLogic::updateView() {
@@ -92,8 +91,8 @@ void Friends_ListLogic::addRow(const Shared<FriendRecord>& record) {
     list.addChild(std::move(first.node));
 }
 
-void Friends_ListLogic::onListChanged(int friType) {
-    if (FriendType{friType} == friendType_) fill();
+void Friends_ListLogic::onListChanged(FriendType list) {
+    if (list == friendType_) fill();
 }
 
 void Friends_ListLogic::askApplyCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/mvc/framework/control/BaseLogic.h"
+#include "script/mvc/instance/model/profile/Profile_Chat.h"
 #include "script/network/server2client/Chat.h"
 #include "script/network/server2client/Mail.h"
 #include "script/quillfen/home/control/HomeBottomControl.h"
@@ -40,8 +41,8 @@ private:
     void updateMark();
     void setOnLineCount();
     void setNewChatCount(int count);
-    void updateFristChatBack(const GetChatListBackMessage& message);
-    void updateChatBack(const UpdateChatMessage& message);
+    void updateFristChatBack(const Records<ChatRecord>& lines);
+    void updateChatBack(const Shared<UpdateChatMessage>& line);
     void showChatLine(const WireChatLine& line, Color senderColor);
 };
 

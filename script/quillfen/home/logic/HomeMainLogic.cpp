@@ -20,6 +20,7 @@
 #include "script/mvc/instance/model/profile/Profile_World.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/mvc/instance/model/signal/Signal_Main.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/City.h"
@@ -101,7 +102,7 @@ void HomeMainLogic::addSlot() {
     hear(CG_COMPLETE_MISSION, [this](const CommonResultMsgMessage& answer) {
         if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
     });
-    redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
+    redrawOn(&HomeMainLogic::setRecommendTask, g_signal_Mission_List, g_signal_Mission_Update);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);

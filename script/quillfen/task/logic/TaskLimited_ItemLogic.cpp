@@ -3,6 +3,7 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/model/MissionList.h"
@@ -23,7 +24,7 @@ void TaskLimited_ItemLogic::setView() {
 }
 
 void TaskLimited_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &TaskLimited_ItemLogic::followTrigger);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &TaskLimited_ItemLogic::followTrigger);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &TaskLimited_ItemLogic::updateQueue);
 }
 
@@ -45,9 +46,8 @@ void TaskLimited_ItemLogic::updateQueue() {
     if (action_.blocked()) node().setTint(kBlockedTint);
 }
 
-void TaskLimited_ItemLogic::followTrigger() {
-    const auto pushed = l_profile->task->getUpdateTaskInfo();
-    if (pushed && mission_ && sameMission(*pushed, *mission_)) updateView(pushed);
+void TaskLimited_ItemLogic::followTrigger(const Shared<MissionRecord>& pushed) {
+    if (mission_ && sameMission(*pushed, *mission_)) updateView(pushed);
 }
 
 void TaskLimited_ItemLogic::onImage_bgClick() {

@@ -11,6 +11,7 @@
 #include "script/mvc/instance/model/profile/GuideModel.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Role.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/network/client2server/Mission.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/task/Modules.h"
@@ -67,8 +68,8 @@ void TaskLogic::requestMsg() {
 }
 
 void TaskLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &TaskLogic::addItems);
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &TaskLogic::updateTaskList);
+    l_framework->addSlot2Signal(this, g_signal_Mission_List, &TaskLogic::addItems);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &TaskLogic::updateTaskList);
     // The rows claim and start their missions.
     hear(CG_COMPLETE_MISSION, &TaskLogic::onCommonResult);
     hear(CG_START_TIME_MISSION, [](const CommonResultMsgMessage& answer) {

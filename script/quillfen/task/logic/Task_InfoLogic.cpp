@@ -4,6 +4,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/mvc/instance/model/signal/Signal_Queue.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/Task_Info_Item2Logic.h"
@@ -57,7 +58,7 @@ void Task_InfoLogic::setView() {
 }
 
 void Task_InfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &Task_InfoLogic::updateTaskList);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &Task_InfoLogic::updateTaskList);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &Task_InfoLogic::updateQueue);
 }
 
@@ -135,9 +136,8 @@ void Task_InfoLogic::fitRewards() {
     list.refreshView();
 }
 
-void Task_InfoLogic::updateTaskList() {
-    const auto pushed = l_profile->task->getUpdateTaskInfo();
-    if (pushed && info_ && sameMission(*pushed, *info_)) show(pushed);
+void Task_InfoLogic::updateTaskList(const Shared<MissionRecord>& pushed) {
+    if (info_ && sameMission(*pushed, *info_)) show(pushed);
 }
 
 void Task_InfoLogic::updateQueue() {

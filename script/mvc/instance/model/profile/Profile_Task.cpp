@@ -10,6 +10,7 @@
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/cfg2profile/Cfg2Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Item.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/network/client2server/Mission.h"
 
 namespace qf {
@@ -95,7 +96,6 @@ Profile_Task::Profile_Task() {
 void Profile_Task::clear() {
     missions_.clear();
     timeInfo_.reset();
-    lastPushed_.reset();
     claims_.clear();
     answeredClaim_.reset();
 }
@@ -146,11 +146,14 @@ void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
             std::min(message.lastRefreshTime, std::numeric_limits<Long>::max() - kRefreshMillis);
         timeInfo_ = {.lastRefreshTime = drawnAt, .canFreshTime = drawnAt + kRefreshMillis};
     }
+    l_framework->emit(g_signal_Mission_List);
 }
 
 void Profile_Task::updateTask(const MissionTriggerMessage& message) {
     const TaskType type{message.misType};
-    lastPushed_ = missions_[type].replace(message.missionId, makeRecord(type, message));
+    const Shared<MissionRecord> mission =
+        missions_[type].replace(message.missionId, makeRecord(type, message));
+    l_framework->emit(g_signal_Mission_Update, mission);
 }
 
 }  // namespace qf

@@ -8,6 +8,7 @@
 #include "script/mvc/instance/model/profile/Profile_Vip.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/mvc/instance/model/signal/Signal_Item.h"
+#include "script/mvc/instance/model/signal/Signal_Mission.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
@@ -125,11 +126,12 @@ TEST_F(BelongingsStores, ASevenDayScreenThatIsOpenAlreadyIsNotTheOneOpenedThisLo
 }
 
 TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
+    test::Heard pushed{g_signal_Mission_Update};
     server.push(GC_GET_MISSION_LIST, {.misType = 2, .missionList = {{.missionId = 1}, {.missionId = 404}}});
     server.push(GC_MISSION_TRIGGER, {{.missionId = 1, .param = "3", .status = 1}, 2});
     const auto mission = task.getTaskListByType(TaskType::Main).at(0);
 
-    EXPECT_EQ(mission, task.getUpdateTaskInfo());
+    EXPECT_THAT(pushed.all, ElementsAre(mission)) << "told once it is held";
     EXPECT_EQ(std::tuple(mission->goal, mission->finishType, mission->branch),
               std::tuple(3, 6, TaskBranch::Build));
     EXPECT_EQ(mission->goal_num, 3);
