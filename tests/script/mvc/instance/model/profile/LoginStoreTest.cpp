@@ -4,8 +4,8 @@
 #include "script/mvc/instance/model/profile/Profile_Role.h"
 #include "script/mvc/instance/model/signal/Signal_Common.h"
 #include "script/network/client2server/Role.h"
+#include "script/quillfen/common/Modules.h"
 #include "tests/support/StoreTest.h"
-#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -56,15 +56,16 @@ TEST_F(LoginStore, NoClearsTheStoresAndGoesBackToLogin) {
     EXPECT_THAT(server.sentIds(), IsEmpty());
 }
 
-TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoneIsUp) {
+TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoQuestionIsUp) {
     loseConnection();
+    l_command->createModule(modules::AlertPanel, {.msg = "Another question"});
     wait(3);
-    EXPECT_EQ(drive::findShown("AlertPanel").size(), 1);
+    EXPECT_EQ(textOf("label_text"), "Another question");
 
     // As a change of scene ends it.
     l_command->destoryModuleAll();
     wait(1.5);
-    EXPECT_EQ(drive::findShown("AlertPanel").size(), 1);
+    EXPECT_EQ(textOf("label_text"), "Lost");
 }
 
 TEST_F(LoginStore, ATutorialStepReconnectsSilently) {
