@@ -23,15 +23,9 @@ FLOORS = {
     "client": r"src/|res/script/",
     "tools": r"tools/",
 }
-# The stores that still show a toast or look whether a screen is open, until their screens tell them through a hook.
-STORES_THAT_LOOK_AT_SCREENS = {
-    ("script/stores/Profile_Login.cpp", "script/quillfen/common/Modules.h"),
-    ("script/stores/Profile_Login.cpp", "script/quillfen/login/Modules.h"),
-    ("script/stores/Profile_Packs.cpp", "script/quillfen/packs/Modules.h"),
-    ("script/stores/Profile_Login.cpp", "script/component/tips/QvTipsLabel.h"),
-    ("script/stores/Profile_Queue.cpp", "script/component/tips/QvTipsLabel.h"),
-    ("script/stores/Profile_Union.cpp", "script/component/tips/QvTipsLabel.h"),
-}
+# A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set.
+STORES = re.compile(r"script/stores/")
+WHAT_STORES_REACH_THROUGH_HOOKS = re.compile(r"script/(component|framework/command|quillfen)/")
 # A feature sees another through its constants, its controls (a part's public face) and its model.
 FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")
@@ -63,10 +57,12 @@ def includes(quoted: bool) -> Iterator[tuple[str, str]]:
 
 class LayersTest(unittest.TestCase):
     def test_includes_point_down(self) -> None:
-        def allowed(file: str, header: str) -> bool:
-            return may_use(layer_of(file), layer_of(header)) or (file, header) in STORES_THAT_LOOK_AT_SCREENS
+        self.assertEqual([(file, header) for file, header in includes(quoted=True)
+                          if not may_use(layer_of(file), layer_of(header))], [])
 
-        self.assertEqual([pair for pair in includes(quoted=True) if not allowed(*pair)], [])
+    def test_a_store_reaches_widgets_and_screens_only_through_hooks(self) -> None:
+        self.assertEqual(sorted(pair for pair in includes(quoted=True)
+                                if STORES.match(pair[0]) and WHAT_STORES_REACH_THROUGH_HOOKS.match(pair[1])), [])
 
     def test_a_feature_never_includes_another_features_logic(self) -> None:
         def reaches(file: str, header: str) -> bool:

@@ -69,41 +69,49 @@ private:
     Lifeline lifeline_;
 };
 
-/// Calls a lambda, or a member function of `owner`, with `args` if it takes them and with nothing otherwise.
+/// Calls a lambda, or a member function of `owner`, with `args` if it takes them and with nothing otherwise,
+/// and gives what it returns.
 template <class Target, class Function, class... Args>
-void callAsDeclared([[maybe_unused]] Target* owner, Function& function, [[maybe_unused]] Args&&... args) {
+decltype(auto) callAsDeclared([[maybe_unused]] Target* owner, Function& function,
+                              [[maybe_unused]] Args&&... args) {
     if constexpr (!std::is_member_function_pointer_v<Function>) {
         if constexpr (std::is_invocable_v<Function&, Args...>) {
-            function(std::forward<Args>(args)...);
+            return function(std::forward<Args>(args)...);
         } else {
-            function();
+            return function();
         }
     } else if constexpr (std::is_invocable_v<Function, Target*, Args...>) {
-        (owner->*function)(std::forward<Args>(args)...);
+        return (owner->*function)(std::forward<Args>(args)...);
     } else {
-        (owner->*function)();
+        return (owner->*function)();
     }
 }
 
 template <class Signature>
 class Callback;
 
-/// A function to call later on behalf of an owner; calling it after the owner has gone does nothing.
+/// A function to call later on behalf of an owner; calling it after the owner has gone does nothing, and
+/// gives a default result when the function has one (false for a question that a lower layer asks a screen).
 ///
 ///     Callback<void(bool)> answer{this, &RemoveLogic::onAnswer};
 ///     Callback<void(bool)> answer{this, [this](bool yes) { ... }};
+///     Callback<bool()> shown{this, &Panel::isShown};
 ///
 /// The function may take no arguments at all when it has no use for them.
-template <class... Args>
-class Callback<void(Args...)> {
+template <class Result, class... Args>
+class Callback<Result(Args...)> {
 public:
     Callback() = default;
 
     template <std::derived_from<Owner> Target, class Function>
     Callback(Target* owner, Function function) : lifeline_(owner->lifeline()) {
-        function_ = std::make_shared<std::function<void(Args...)>>(
-            [owner, function = std::move(function)](Args&&... args) mutable {
-                callAsDeclared(owner, function, std::forward<Args>(args)...);
+        function_ = std::make_shared<std::function<Result(Args...)>>(
+            [owner, function = std::move(function)](Args&&... args) mutable -> Result {
+                if constexpr (std::is_void_v<Result>) {
+                    callAsDeclared(owner, function, std::forward<Args>(args)...);
+                } else {
+                    return callAsDeclared(owner, function, std::forward<Args>(args)...);
+                }
             });
     }
 
@@ -114,15 +122,15 @@ public:
     [[nodiscard]] bool alive() const { return lifeline_.alive(); }
 
     /// The function may replace or destroy this callback while it runs.
-    void operator()(Args... args) const {
-        if (!alive()) return;
+    Result operator()(Args... args) const {
+        if (!alive()) return Result();
         const auto running = function_;
-        (*running)(std::forward<Args>(args)...);
+        return (*running)(std::forward<Args>(args)...);
     }
 
 private:
     Lifeline lifeline_;
-    std::shared_ptr<std::function<void(Args...)>> function_;
+    std::shared_ptr<std::function<Result(Args...)>> function_;
 };
 
 }  // namespace qf

@@ -291,17 +291,9 @@ int getMailTabType(int mailType) {
 }
 
 MailRecord reviewMailDate(const WireMail& mail, Long now) {
-    MailRecord record{.mailId = mail.mailId,
-                      .sendId = mail.sendId,
-                      .sendName = mail.sendName,
-                      .mailType = mail.mailType,
-                      .mailBeanId = mail.mailBeanId,
-                      .isRead = mail.isRead,
-                      .title = mail.title,
-                      .context = mail.context,
-                      .createTime = mail.createTime,
-                      .lastTime = addSaturating(mail.createTime, kMailLifetimeMs - now),
-                      .mailTab = getMailTabType(mail.mailType)};
+    MailRecord record{mail};
+    record.lastTime = addSaturating(mail.createTime, kMailLifetimeMs - now);
+    record.mailTab = getMailTabType(mail.mailType);
     const SheetTexts sheet = sheetTexts(mail.mailBeanId);
     switch (MailType{mail.mailType}) {
         case MailType::Mail1:

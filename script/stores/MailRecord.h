@@ -43,18 +43,10 @@ enum class MailTemplate {
     FreeNotice = 54,
 };
 
-/// A mail as the screens show it. The texts that a template derives are unset where it gives none, which
+/// A mail as the screens show it: the mail as sent, whose sender and title the template may have replaced,
+/// and what the client derives. The texts that a template derives are unset where it gives none, which
 /// differs from "": an unset text leaves its label as it was.
-struct MailRecord {
-    Long mailId{};
-    Long sendId{};
-    std::string sendName;
-    int mailType{};
-    int mailBeanId{};
-    int isRead{};
-    std::string title;
-    std::string context;
-    Long createTime{};
+struct MailRecord : WireMail {
     /// Milliseconds left before the mail expires, as it was when the record was built; negative once expired.
     Long lastTime{};
     int mailTab{};

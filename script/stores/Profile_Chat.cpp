@@ -39,7 +39,6 @@ Profile_Chat::Profile_Chat() {
 
 void Profile_Chat::clear() {
     channels_.clear();
-    lastPushed_.reset();
     unread_ = 0;
 }
 
@@ -65,26 +64,36 @@ RoleRelation Profile_Chat::getRelationById(Long roleId) {
     return result;
 }
 
+void Profile_Chat::askForRelations() {
+    for (const FriendType type : {FriendType::Friend, FriendType::Enemy, FriendType::Black}) {
+        l_profile->friend_->askForList(type);
+    }
+}
+
 void Profile_Chat::setChatList(const GetChatListBackMessage& message) {
     const auto type = chatChannelOf(message.chatType);
     if (!type) return;
     const std::span lines{message.chatList};
-    channels_[*type].assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
+    auto& channel = channels_[*type];
+    channel.assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
+    l_framework->emit(g_signal_Chat_List, *channel.records);
 }
 
 void Profile_Chat::updateChat(const UpdateChatMessage& message) {
     const auto known = chatChannelOf(message.chatType);
     if (!known) return;
     const ChatType type = *known;
-    lastPushed_ = std::make_shared<UpdateChatMessage>(message);
+    const auto line = std::make_shared<UpdateChatMessage>(message);
 
     auto& channel = channels_[type];
-    channel.append(lastPushed_);
+    channel.append(line);
     if (channel.records->size() > kMostLines) channel.records->erase(channel.records->begin());
 
-    if (type != ChatType::Private) return;
-    if (message.isSelf == kChatFromOther) ++unread_;
-    l_framework->emit(g_signal_Chat_Count, int{unread_});
+    if (type == ChatType::Private) {
+        if (message.isSelf == kChatFromOther) ++unread_;
+        l_framework->emit(g_signal_Chat_Count, int{unread_});
+    }
+    l_framework->emit(g_signal_Chat_Line, Shared<UpdateChatMessage>{line});
 }
 
 }  // namespace qf

@@ -29,7 +29,8 @@ struct RoleRelation {
 };
 
 /// The recent lines of each chat channel, and the count of unread private ones. Lines of a channel that the
-/// client does not know are dropped, and are not remembered as the line pushed last.
+/// client does not know are dropped; the others are told, once held, under g_signal_Chat_Line and
+/// g_signal_Chat_List.
 class Profile_Chat final : public Store {
 public:
     Profile_Chat();
@@ -37,9 +38,6 @@ public:
 
     /// Oldest first. Asks the server on a channel's first use, and again for as long as it has no list.
     Records<ChatRecord> getChatListByType(ChatType type);
-
-    /// The line pushed last, or null.
-    [[nodiscard]] Shared<UpdateChatMessage> getUpdateChat() const { return lastPushed_; }
 
     [[nodiscard]] int getNewChatNum() const { return unread_; }
 
@@ -52,13 +50,14 @@ public:
 
     /// A friend, enemy or block list that is not held yet is asked for, and counts as empty.
     [[nodiscard]] static RoleRelation getRelationById(Long roleId);
+    /// Asks for the friend, enemy and block lists that are not held yet, by which lines colour their senders.
+    static void askForRelations();
 
 private:
     void setChatList(const GetChatListBackMessage& message);
     void updateChat(const UpdateChatMessage& message);
 
     std::unordered_map<ChatType, PushedList<ChatRecord>> channels_;
-    Shared<UpdateChatMessage> lastPushed_;
     int unread_ = 0;
     std::optional<ChatType> shownChannel_;
 };

@@ -5,6 +5,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Friend.h"
+#include "script/stores/signal/Signal_Friend.h"
 #include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
@@ -42,14 +43,16 @@ Profile_Friend::Profile_Friend() {
 
 void Profile_Friend::clear() {
     lists_.clear();
-    lastPushed_.reset();
     online_ = 0;
 }
 
 Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
-    auto& list = lists_[type];
-    if (list.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETFRIENDLIST, {.friType = toInt(type)});
-    return list.all();
+    askForList(type);
+    return lists_[type].all();
+}
+
+void Profile_Friend::askForList(FriendType type) {
+    if (lists_[type].takeTurnToAsk()) l_msgSender->sendMessage(CG_GETFRIENDLIST, {.friType = toInt(type)});
 }
 
 void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
@@ -58,19 +61,21 @@ void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
     auto& list = lists_[*type];
     list.assign(message.list);
     list.asked = true;
+    l_framework->emit(g_signal_Friend_List, *type);
 }
 
 void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
     const auto type = friendListOf(message.friType);
     if (!type) return;
-    lastPushed_ = std::make_shared<UpdateFriendMessage>(message);
+    const auto change = std::make_shared<UpdateFriendMessage>(message);
     auto& list = lists_[*type];
     if (message.udpateType == kFriendAdded) {
-        list.append(lastPushed_);
+        list.append(change);
     } else if (list.records) {
         const auto record = std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId);
         if (record != list.records->end()) list.records->erase(record);
     }
+    l_framework->emit(g_signal_Friend_Update, Shared<UpdateFriendMessage>{change});
 }
 
 void Profile_Friend::setOnlineCount(const MyFriendOnLineCountMessage& message) {

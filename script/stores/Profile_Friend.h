@@ -21,7 +21,7 @@ using FriendRecord = WireFriend;
 inline constexpr int kFriendAdded = 1;
 
 /// The friend lists, and the number of friends online. What the server says of a list that the client does
-/// not know is dropped, and a change to one is not remembered as the change pushed last.
+/// not know is dropped; the rest is told, once held, under g_signal_Friend_Update and g_signal_Friend_List.
 class Profile_Friend final : public Store {
 public:
     Profile_Friend();
@@ -30,9 +30,8 @@ public:
     /// In the order received. Asks the server until the list has been answered or started by a push, and
     /// once for a list that pushes alone have started.
     Records<FriendRecord> getFriendList(FriendType type);
-
-    /// The change pushed last, or null.
-    [[nodiscard]] Shared<UpdateFriendMessage> getUpdateFriend() const { return lastPushed_; }
+    /// Asks the server for the list as getFriendList() would, without reading it.
+    void askForList(FriendType type);
 
     [[nodiscard]] int getFriendOnlineCount() const { return online_; }
 
@@ -44,7 +43,6 @@ private:
     void announceOnline(int count);
 
     std::unordered_map<FriendType, PushedList<FriendRecord>> lists_;
-    Shared<UpdateFriendMessage> lastPushed_;
     int online_ = 0;
 };
 

@@ -3,14 +3,10 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Layers.h"
-#include "script/framework/command/Command.h"
 #include "script/network/MessageService.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/common/Modules.h"
-#include "script/quillfen/login/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/signal/Signal_Login.h"
@@ -63,7 +59,7 @@ void Profile_Login::setLoginResult(LoginEnum result) {
 }
 
 void Profile_Login::returnToLogin() {
-    l_command->destoryModuleAll();
+    closeAllScreens();
     l_messageService->disconnect();
     l_guideModel->forgetPlayer();
     l_profile->clear();
@@ -88,11 +84,9 @@ void Profile_Login::onNetworkError() {
     l_messageService->removeWaiting();
 
     // A battle cannot show the dialog, and a change of scene ends it. Unasked, the player would stay offline.
-    reconnectTimer_ =
-        l_scheduler->every(kAskAgainInterval, {this, [this] {
-                                                   if (!l_command->getModuleByName(modules::AlertPanel))
-                                                       askAgain();
-                                               }});
+    reconnectTimer_ = l_scheduler->every(kAskAgainInterval, {this, [this] {
+                                                                 if (!questionShown()) askAgain();
+                                                             }});
 }
 
 void Profile_Login::askAgain() {
@@ -109,14 +103,13 @@ void Profile_Login::onReconnectAnswer(bool reconnect) {
 
 void Profile_Login::onLoginReply(const LoginSendMessage& message) {
     const LoginEnum result{message.act};
-    const bool loginScreenOpen = l_command->getModuleByName(modules::Login) != nullptr;
+    const bool loginScreenOpen = loginScreenShown();
     setLoginResult(result);
     if (result == LoginEnum::STATE_LOGIN || loginScreenOpen) return;
 
     // A reconnect was refused. The toast waits for the login scene, since it would end with the present one.
     returnToLogin();
-    l_scheduler->after(0,
-                       {this, [result] { l_QvTipsLabel->alert(loginRefusalText(result), SHOWTYPE::DOWN); }});
+    l_scheduler->after(0, {this, [this, result] { warnLoginRefused(loginRefusalText(result)); }});
 }
 
 void Profile_Login::setRoleCreateResult(const CreateRoleSendMessage& message) {

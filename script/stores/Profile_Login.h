@@ -61,6 +61,16 @@ public:
     /// Set by the login feature: asks whether to connect again, and hears the answer.
     Callback<void(Callback<void(bool)>)> askToReconnect;
 
+    // Set by the screens.
+    /// Closes every screen.
+    Callback<void()> closeAllScreens;
+    /// Whether the login screen is open.
+    Callback<bool()> loginScreenShown;
+    /// Whether a question, the reconnect's or another, is up.
+    Callback<bool()> questionShown;
+    /// Tells the player, in the words given, that the server let them back in no more.
+    Callback<void(const std::string&)> warnLoginRefused;
+
 private:
     void onSocketConnect();
     void onNetworkError();

@@ -1,9 +1,7 @@
 #include "script/stores/Profile_Packs.h"
 
-#include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
-#include "script/quillfen/packs/Modules.h"
 #include "script/stores/GuideModel.h"
 
 namespace qf {
@@ -39,7 +37,7 @@ void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {
     sevenDayGifts_ = message.param;
     const bool giftWaits = message.param.find('1') != std::string::npos;
     if (!giftWaits || sevenDayScreenOpened_ || l_guideModel->isStepRunning()) return;
-    if (l_command->getModuleByName(modules::Packs_Seven)) return;
+    if (sevenDayGiftsShown()) return;
 
     sevenDayScreenOpened_ = true;
     showSevenDayGifts();

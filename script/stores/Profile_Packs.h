@@ -30,8 +30,10 @@ public:
     [[nodiscard]] std::optional<int> getLingQuDay() const { return day_; }
     void setLingQuDay(int day) { day_ = day; }
 
-    /// Shows the seven-day screen in place of the open panels. The screens set it.
+    /// Shows the seven-day screen in place of the open panels, and tells whether it is open. The screens set
+    /// them.
     Callback<void()> showSevenDayGifts;
+    Callback<bool()> sevenDayGiftsShown;
 
 private:
     void setSevenDayGift(const ReSevenDayGiftsListMessage& message);

@@ -8,7 +8,6 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Queue.h"
@@ -70,7 +69,7 @@ std::optional<ActionType> celebration(QueueType type, const QueueParam& param) {
 }
 
 void announceFinish(QueueType type, const QueueParam& param) {
-    if (const auto kind = celebration(type, param)) l_QvTipsLabel->playEffect(*kind);
+    if (const auto kind = celebration(type, param)) l_profile->queue->celebrateFinish(*kind);
     if (type == QueueType::Science) l_msgSender->sendMessage(CG_GETTECHINFO);
 }
 
@@ -147,7 +146,7 @@ bool Profile_Queue::getQueueIsFree(QueueType type) const {
 bool Profile_Queue::checkIsFreeAndAlert(QueueType type) {
     if (getQueueIsFree(type)) return true;
     if (type == QueueType::Investigation) {
-        l_QvTipsLabel->alert(l_lang->getClientText("DETECTSTAR_RESULT_6"), SHOWTYPE::DOWN);
+        warnScanBusy(l_lang->getClientText("DETECTSTAR_RESULT_6"));
         return false;
     }
 

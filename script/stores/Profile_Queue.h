@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Scheduler.h"
+#include "script/base/enum/Enum_Build.h"
 #include "script/network/server2client/Queue.h"
 #include "script/stores/QueueRecord.h"
 #include "script/stores/RecordTable.h"
@@ -49,6 +50,10 @@ public:
 
     /// Offers to speed the job up, with the question to ask. The screens set it.
     Callback<void(const std::string&, const Shared<QueueRecord>&)> offerSpeedUp;
+    /// Tells the player, in the words given, that no scan can start now. The screens set it.
+    Callback<void(const std::string&)> warnScanBusy;
+    /// Celebrates a finished job of the kind. The screens set it.
+    Callback<void(ActionType)> celebrateFinish;
 
     /// Set by the world map while it is open; called after every update.
     Callback<void()> redrawRoutes;

@@ -11,6 +11,7 @@
 #include "script/network/client2server/Mission.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
+#include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
@@ -95,7 +96,6 @@ Profile_Task::Profile_Task() {
 void Profile_Task::clear() {
     missions_.clear();
     timeInfo_.reset();
-    lastPushed_.reset();
     claims_.clear();
     answeredClaim_.reset();
 }
@@ -146,11 +146,14 @@ void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
             std::min(message.lastRefreshTime, std::numeric_limits<Long>::max() - kRefreshMillis);
         timeInfo_ = {.lastRefreshTime = drawnAt, .canFreshTime = drawnAt + kRefreshMillis};
     }
+    l_framework->emit(g_signal_Mission_List);
 }
 
 void Profile_Task::updateTask(const MissionTriggerMessage& message) {
     const TaskType type{message.misType};
-    lastPushed_ = missions_[type].replace(message.missionId, makeRecord(type, message));
+    const Shared<MissionRecord> mission =
+        missions_[type].replace(message.missionId, makeRecord(type, message));
+    l_framework->emit(g_signal_Mission_Update, mission);
 }
 
 }  // namespace qf

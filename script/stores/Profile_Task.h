@@ -53,7 +53,8 @@ struct MissionRefresh {
     Long canFreshTime = 0;
 };
 
-/// The daily, main and time-limited missions.
+/// The daily, main and time-limited missions. A pushed mission is told, once held, under
+/// g_signal_Mission_Update, and a list under g_signal_Mission_List.
 class Profile_Task final : public Store {
 public:
     Profile_Task();
@@ -68,9 +69,6 @@ public:
 
     /// For each kind that is held, how many of its missions wait to be claimed.
     [[nodiscard]] std::map<TaskType, int> getFinishTaskCountTab() const;
-
-    /// The mission pushed last, or null.
-    [[nodiscard]] Shared<MissionRecord> getUpdateTaskInfo() const { return lastPushed_; }
 
     /// Claims the mission. Claims wait for their answers in the order in which they were sent; null sends
     /// nothing.
@@ -87,7 +85,6 @@ private:
 
     std::map<TaskType, RecordTable<int, MissionRecord>> missions_;
     std::optional<MissionRefresh> timeInfo_;
-    Shared<MissionRecord> lastPushed_;
     std::deque<Shared<MissionRecord>> claims_;
     Shared<MissionRecord> answeredClaim_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "script/base/language/Lang.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
@@ -59,7 +58,7 @@ void Profile_Union::clear() {
 
 bool Profile_Union::checkPermission(POWER power, std::optional<JobType> job) const {
     if (hasPermission(power, job.value_or(JobType{union_.leagueJob}))) return true;
-    l_QvTipsLabel->alert(l_lang->getClientText("Profile_Union_NOJURISDICTION"), SHOWTYPE::DOWN);
+    warnNoPermission(l_lang->getClientText("Profile_Union_NOJURISDICTION"));
     return false;
 }
 

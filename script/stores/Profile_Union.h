@@ -85,6 +85,9 @@ public:
     /// Whether the post, by default the player's, has the permission. If not, tells the player.
     bool checkPermission(POWER power, std::optional<JobType> job = {}) const;
 
+    /// Tells the player that their post lacks a permission, in the words given. The screens set it.
+    Callback<void(const std::string&)> warnNoPermission;
+
     [[nodiscard]] bool getIsAllyByGalaxyID(int galaxyId) const;
 
     [[nodiscard]] Records<UnionGiftRecord> getGiftList() const { return gifts_.all(); }

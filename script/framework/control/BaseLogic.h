@@ -10,6 +10,7 @@
 #include "script/framework/Framework.h"
 #include "script/framework/Module.h"
 #include "script/framework/control/BaseControl.h"
+#include "script/network/MsgSendAndRevFunc.h"
 
 namespace qf {
 
@@ -84,7 +85,6 @@ protected:
     template <class Request, class OnAnswer, class OnRefused = NoHandler>
     void ask(Request request, const typename Request::Message& message, OnAnswer onAnswer,
              OnRefused onRefused = {}) {
-        // Found beside the request's type, in the layer that sends: the framework does not know it.
         askRequest(handlerTarget<OnAnswer>(), request, message, std::move(onAnswer), std::move(onRefused),
                    Asking::Each);
     }

@@ -8,17 +8,20 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/home/Modules.h"
+#include "script/quillfen/login/Modules.h"
 #include "script/quillfen/packs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/recharge/Modules.h"
 #include "script/quillfen/ship/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Mail.h"
 #include "script/stores/Profile_Packs.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Union.h"
 #include "script/stores/Profile_World.h"
 
 namespace qf {
@@ -38,6 +41,22 @@ void offerSpeedUp(Owner& owner, const std::string& question, const Shared<QueueR
     l_command->createModule(
         modules::AlertPanel,
         {.msg = question, .confirm = l_lang->getClientText("TASK_BUTTON_5"), .callback = {&owner, onAnswer}});
+}
+
+void warn(const std::string& text) {
+    l_QvTipsLabel->alert(text, SHOWTYPE::DOWN);
+}
+
+bool shown(std::string_view module) {
+    return l_command->getModuleByName(module) != nullptr;
+}
+
+void installLoginStoreHooks(Owner& owner) {
+    Profile_Login& login = *l_profile->login;
+    login.closeAllScreens = {&owner, [] { l_command->destoryModuleAll(); }};
+    login.loginScreenShown = {&owner, [] { return shown(modules::Login); }};
+    login.questionShown = {&owner, [] { return shown(modules::AlertPanel); }};
+    login.warnLoginRefused = {&owner, warn};
 }
 
 void showWorld(int galaxyId) {
@@ -76,6 +95,11 @@ void installStoreHooks(Owner& owner) {
                                                l_framework->closeAllPanel();
                                                l_command->createModule(modules::Packs_Seven);
                                            }};
+    l_profile->packs->sevenDayGiftsShown = {&owner, [] { return shown(modules::Packs_Seven); }};
+    l_profile->union_->warnNoPermission = {&owner, warn};
+    l_profile->queue->warnScanBusy = {&owner, warn};
+    l_profile->queue->celebrateFinish = {&owner, [](ActionType kind) { l_QvTipsLabel->playEffect(kind); }};
+    installLoginStoreHooks(owner);
 }
 
 }  // namespace qf

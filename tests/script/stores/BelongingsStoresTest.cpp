@@ -3,6 +3,7 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/quillfen/packs/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Packs.h"
@@ -11,7 +12,9 @@
 #include "script/stores/Profile_Vip.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Item.h"
+#include "script/stores/signal/Signal_Mission.h"
 #include "tests/support/StoreTest.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -111,12 +114,24 @@ TEST_F(BelongingsStores, AWaitingSevenDayGiftTakesTheScreenOnceALoginButNotFromA
     EXPECT_TRUE(closesPanels("2100000"));
 }
 
+TEST_F(BelongingsStores, ASevenDayScreenThatIsOpenAlreadyIsNotTheOneOpenedThisLogin) {
+    l_command->createModule(modules::Packs_Seven);
+    server.push(GC_RE_SEVENDAY_GIFTS_LIST, {"2100000"});
+    settle();
+    EXPECT_EQ(drive::findShown("Packs_Seven").size(), 1);
+
+    l_command->destoryModuleAll();
+    server.push(GC_RE_SEVENDAY_GIFTS_LIST, {"2100000"});
+    EXPECT_TRUE(l_command->getModuleByName(modules::Packs_Seven));
+}
+
 TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
+    test::Heard pushed{g_signal_Mission_Update};
     server.push(GC_GET_MISSION_LIST, {.misType = 2, .missionList = {{.missionId = 1}, {.missionId = 404}}});
     server.push(GC_MISSION_TRIGGER, {{.missionId = 1, .param = "3", .status = 1}, 2});
     const auto mission = task.getTaskListByType(TaskType::Main).at(0);
 
-    EXPECT_EQ(mission, task.getUpdateTaskInfo());
+    EXPECT_THAT(pushed.all, ElementsAre(mission)) << "told once it is held";
     EXPECT_EQ(std::tuple(mission->goal, mission->finishType, mission->branch),
               std::tuple(3, 6, TaskBranch::Build));
     EXPECT_EQ(mission->goal_num, 3);

@@ -1,4 +1,6 @@
+#include "script/framework/command/Command.h"
 #include "script/network/client2server/Role.h"
+#include "script/quillfen/common/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Role.h"
@@ -52,6 +54,18 @@ TEST_F(LoginStore, NoClearsTheStoresAndGoesBackToLogin) {
     EXPECT_EQ(l_profile->role->getRoleStone(), 0);
     EXPECT_EQ(login.pUserName, "ada");
     EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoQuestionIsUp) {
+    loseConnection();
+    l_command->createModule(modules::AlertPanel, {.msg = "Another question"});
+    wait(3);
+    EXPECT_EQ(textOf("label_text"), "Another question");
+
+    // As a change of scene ends it.
+    l_command->destoryModuleAll();
+    wait(1.5);
+    EXPECT_EQ(textOf("label_text"), "Lost");
 }
 
 TEST_F(LoginStore, ATutorialStepReconnectsSilently) {

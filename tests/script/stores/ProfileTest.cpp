@@ -121,8 +121,8 @@ TEST_F(ProfileTest, ALogoutLeavesNothingOfTheAccountButWhatTheNextLoginHasSet) {
     EXPECT_FALSE(p.city->hasCityData() || p.building->hasBuilding(1001) || p.tech->hasTech(1001));
     EXPECT_FALSE(p.buff->getBuffById(1) || p.item->getItemInfoWithId(1) || p.vip->getVipInfo());
     EXPECT_FALSE(p.queue->getQueueDateWithId(QueueType::Build, 1) || p.queue->getHepCount());
-    EXPECT_FALSE(p.task->hasTaskList(TaskType::Daily) || p.task->getUpdateTaskInfo());
-    EXPECT_FALSE(p.chat->getUpdateChat() || p.chat->getNewChatNum() || p.friend_->getFriendOnlineCount());
+    EXPECT_FALSE(p.task->hasTaskList(TaskType::Daily));
+    EXPECT_FALSE(p.chat->getNewChatNum() || p.friend_->getFriendOnlineCount());
 
     EXPECT_THAT(p.chat->getChatListByType(ChatType::Private), IsEmpty());
     EXPECT_THAT(p.friend_->getFriendList(FriendType::Friend), IsEmpty());

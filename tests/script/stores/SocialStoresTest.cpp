@@ -3,6 +3,7 @@
 #include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_Friend.h"
 #include "script/stores/signal/Signal_Chat.h"
+#include "script/stores/signal/Signal_Friend.h"
 #include "tests/support/StoreTest.h"
 
 namespace qf {
@@ -33,7 +34,11 @@ TEST_F(SocialStores, AChannelKeepsTheEndOfItsHistoryAndAtMost101Lines) {
     EXPECT_EQ(lines.front()->time, 21);
 }
 
-TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDropped) {
+TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDroppedAndNotTold) {
+    test::Heard lines{g_signal_Chat_Line};
+    test::Heard lists{g_signal_Chat_List};
+    test::Heard changes{g_signal_Friend_Update};
+    test::Heard friendLists{g_signal_Friend_List};
     server.push(GC_UPDATECHAT, {{.content = "kept"}, 1});
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
     for (const int type : {0, 5, -1, 1'000'000}) {
@@ -42,8 +47,13 @@ TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDropped) {
         server.push(GC_UPDATEFRIEND, {{.roleId = 6}, type, kFriendAdded});
         server.push(GC_GETFRIENDLIST, {.friType = type, .list = {{.roleId = 7}}});
     }
-    EXPECT_EQ(chat.getUpdateChat()->content, "kept");
-    EXPECT_EQ(friends.getUpdateFriend()->roleId, 5);
+    ASSERT_EQ(lines.all.size(), 1);
+    EXPECT_EQ(lines.all[0], chat.getChatListByType(ChatType::World).back()) << "told once it is held";
+    EXPECT_EQ(lines.all[0]->content, "kept");
+    EXPECT_THAT(lists.all, IsEmpty());
+    ASSERT_EQ(changes.all.size(), 1);
+    EXPECT_EQ(changes.all[0]->roleId, 5);
+    EXPECT_THAT(friendLists.all, IsEmpty());
     for (const ChatType channel : {ChatType::World, ChatType::Alliance, ChatType::Private}) {
         EXPECT_EQ(chat.getChatListByType(channel).size(), channel == ChatType::World ? 1 : 0);
     }

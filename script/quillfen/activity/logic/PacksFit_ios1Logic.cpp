@@ -4,7 +4,6 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/RankingSheets.h"
 

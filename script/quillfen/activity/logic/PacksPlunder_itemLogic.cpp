@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/widget/Button.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/RewardSlot.h"
 #include "script/quillfen/activity/model/Plunder.h"

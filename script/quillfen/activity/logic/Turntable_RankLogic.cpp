@@ -2,7 +2,6 @@
 
 #include "platform/widget/ListView.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/Turntable_RankItem1Logic.h"
 #include "script/quillfen/activity/model/Wheel.h"

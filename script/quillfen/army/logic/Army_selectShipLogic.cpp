@@ -13,7 +13,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Tap.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/quillfen/army/logic/Army_pageShipLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"
 #include "script/quillfen/army/model/ShipChoice.h"

@@ -10,7 +10,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/Synthesis.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/bounty/model/Pieces.h"
 #include "script/sheets/Cfg2Profile.h"

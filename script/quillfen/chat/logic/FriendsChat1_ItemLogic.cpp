@@ -10,6 +10,7 @@
 #include "script/quillfen/tools/Tools.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Friend.h"
+#include "script/stores/signal/Signal_Friend.h"
 
 namespace qf {
 namespace {
@@ -20,7 +21,7 @@ constexpr double kBadgeGap = 8;
 }  // namespace
 
 void FriendsChat1_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_UPDATEFRIEND, &FriendsChat1_ItemLogic::onFriendChanged);
+    l_framework->addSlot2Signal(this, g_signal_Friend_Update, &FriendsChat1_ItemLogic::onFriendChanged);
 }
 
 void FriendsChat1_ItemLogic::updateView(const ChatLineArgs& fill) {
@@ -58,9 +59,8 @@ void FriendsChat1_ItemLogic::colourName(RoleRelation::Kind relation) {
     view->label_name->setColor(relationColor(relation));
 }
 
-void FriendsChat1_ItemLogic::onFriendChanged() {
-    const auto change = l_profile->friend_->getUpdateFriend();
-    if (!change || !fill_.line || change->roleId != fill_.line->chatRoleId) return;
+void FriendsChat1_ItemLogic::onFriendChanged(const Shared<UpdateFriendMessage>& change) {
+    if (!fill_.line || change->roleId != fill_.line->chatRoleId) return;
     colourName(Profile_Chat::getRelationById(fill_.line->chatRoleId).relation);
 }
 

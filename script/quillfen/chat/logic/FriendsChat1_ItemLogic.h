@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/network/server2client/Friend.h"
 #include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/chat/control/FriendsChat1_ItemControl.h"
 
@@ -17,7 +18,7 @@ public:
 private:
     void layOutHeader(bool withVip);
     void colourName(RoleRelation::Kind relation);
-    void onFriendChanged();
+    void onFriendChanged(const Shared<UpdateFriendMessage>& change);
 
     ChatLineArgs fill_;
 };

@@ -1,7 +1,5 @@
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
 
-#include <tuple>
-
 #include "platform/scene/Action.h"
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
@@ -12,7 +10,6 @@
 #include "script/framework/Framework.h"
 #include "script/framework/ScreenSignals.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Chat.h"
 #include "script/quillfen/chat/logic/FriendsChat1_ItemLogic.h"
 #include "script/quillfen/chat/logic/FriendsChat2_ItemLogic.h"
@@ -20,6 +17,7 @@
 #include "script/quillfen/common/Refusals.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Chat.h"
 
 namespace qf {
 namespace {
@@ -31,8 +29,6 @@ constexpr double kSettleDelay = 1.0 / 60;
 /// Room between the partner's label and the input, and before the input without one.
 constexpr double kLabelGap = 10;
 constexpr double kInputStart = 5;
-/// Any role id does: asking after one only makes the store fetch the lists that it lacks.
-constexpr Long kAnyRole = 1;
 
 int tabOf(ChatType channel) {
     return toInt(channel) - 1;
@@ -49,7 +45,7 @@ void Friends_ChatLogic::setView() {
     view->isPanel = true;
     tabs_.bind({view->button_resource, view->button_queue, view->button_ship});
     view->listView_bag->setShowScrollBar(true);
-    std::ignore = Profile_Chat::getRelationById(kAnyRole);
+    Profile_Chat::askForRelations();
     slideIn();
 }
 
@@ -58,8 +54,8 @@ void Friends_ChatLogic::addCallBack() {
 }
 
 void Friends_ChatLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETCHATLIST, &Friends_ChatLogic::onListBack);
-    l_framework->addSlot2Signal(this, GC_UPDATECHAT, &Friends_ChatLogic::onPushed);
+    l_framework->addSlot2Signal(this, g_signal_Chat_List, &Friends_ChatLogic::onListBack);
+    l_framework->addSlot2Signal(this, g_signal_Chat_Line, &Friends_ChatLogic::onPushed);
 }
 
 void Friends_ChatLogic::slideIn() {
@@ -177,11 +173,9 @@ void Friends_ChatLogic::onScroll(ScrollviewEventType event) {
     if (event == ScrollviewEventType::SCROLLVIEW_EVENT_BOUNCE_TOP && channel_) addOlderRows();
 }
 
-void Friends_ChatLogic::onPushed(const UpdateChatMessage& message) {
-    // The store drops a line of a channel it does not know, and then still holds the line before it.
-    const auto channel = chatChannelOf(message.chatType);
-    const auto line = l_profile->chat->getUpdateChat();
-    if (!channel || !line || !channel_) return;
+void Friends_ChatLogic::onPushed(const Shared<UpdateChatMessage>& line) {
+    const auto channel = chatChannelOf(line->chatType);
+    if (!channel || !channel_) return;
     if (*channel == *channel_) return appendRow(line);
     if (*channel == ChatType::Private) drawBadge();
 }

@@ -47,7 +47,7 @@ private:
     void appendRow(const Shared<ChatRecord>& line);
     std::unique_ptr<Node> makeRow(const Shared<ChatRecord>& line);
     void onListBack();
-    void onPushed(const UpdateChatMessage& message);
+    void onPushed(const Shared<UpdateChatMessage>& line);
     void onScroll(ScrollviewEventType event);
     void drawBadge();
     void send(ChatType channel, Long target, std::string content);

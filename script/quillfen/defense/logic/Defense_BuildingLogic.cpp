@@ -8,7 +8,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/common/Modules.h"

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/logic/EquipUpPanel_ItemLogic.h"
 #include "script/quillfen/flagship/logic/EquipUpPanel_StatLogic.h"

@@ -8,7 +8,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"

@@ -11,6 +11,7 @@
 #include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/friends/logic/Friends_ItemLogic.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Friend.h"
 
 namespace qf {
 namespace {
@@ -44,12 +45,10 @@ void Friends_ListLogic::requestMsg() {
 }
 
 void Friends_ListLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETFRIENDLIST, [this](const GetFriendListBackMessage& message) {
-        onListChanged(message.friType);
-    });
-    l_framework->addSlot2Signal(this, GC_UPDATEFRIEND, [this](const UpdateFriendMessage& message) {
-        onListChanged(message.friType);
-    });
+    l_framework->addSlot2Signal(this, g_signal_Friend_List, &Friends_ListLogic::onListChanged);
+    l_framework->addSlot2Signal(
+        this, g_signal_Friend_Update,
+        [this](const Shared<UpdateFriendMessage>& change) { onListChanged(FriendType{change->friType}); });
 }
 
 void Friends_ListLogic::updateView() {
@@ -92,8 +91,8 @@ void Friends_ListLogic::addRow(const Shared<FriendRecord>& record) {
     list.addChild(std::move(first.node));
 }
 
-void Friends_ListLogic::onListChanged(int friType) {
-    if (FriendType{friType} == friendType_) fill();
+void Friends_ListLogic::onListChanged(FriendType list) {
+    if (list == friendType_) fill();
 }
 
 void Friends_ListLogic::askApplyCount() {

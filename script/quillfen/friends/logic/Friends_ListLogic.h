@@ -34,7 +34,7 @@ private:
     void choose(FriendType list);
     void fill();
     void addRow(const Shared<FriendRecord>& record);
-    void onListChanged(int friType);
+    void onListChanged(FriendType list);
     void askApplyCount();
     void onApplyCount(const GetApplyNumBackMessage& answer);
     void answerRequest(Long roleId, bool accept);

@@ -4,7 +4,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/building/Modules.h"

@@ -85,8 +85,8 @@ void HomeBottomLogic::requestMsg() {
 }
 
 void HomeBottomLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETCHATLIST, &HomeBottomLogic::updateFristChatBack);
-    l_framework->addSlot2Signal(this, GC_UPDATECHAT, &HomeBottomLogic::updateChatBack);
+    l_framework->addSlot2Signal(this, g_signal_Chat_List, &HomeBottomLogic::updateFristChatBack);
+    l_framework->addSlot2Signal(this, g_signal_Chat_Line, &HomeBottomLogic::updateChatBack);
     l_framework->addSlot2Signal(this, GC_NEWMAILTIPS, &HomeBottomLogic::setNewMailCount);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeBottomLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeBottomLogic::hide);
@@ -98,8 +98,7 @@ void HomeBottomLogic::addSlot() {
 }
 
 void HomeBottomLogic::updateView() {
-    // Asking about anybody fetches the lists by which the ticker colours its senders.
-    static_cast<void>(Profile_Chat::getRelationById(1));
+    Profile_Chat::askForRelations();
     setNewChatCount(0);
     setOnLineCount();
     schedulePoll();
@@ -147,16 +146,13 @@ void HomeBottomLogic::setNewChatCount(int count) {
     view->Text_10->setText(std::to_string(count));
 }
 
-void HomeBottomLogic::updateFristChatBack(const GetChatListBackMessage& message) {
-    if (chatChannelOf(message.chatType) && !message.chatList.empty())
-        showChatLine(message.chatList.back(), SystemConfig::WHITE_COLOR3B);
+void HomeBottomLogic::updateFristChatBack(const Records<ChatRecord>& lines) {
+    if (!lines.empty()) showChatLine(*lines.back(), SystemConfig::WHITE_COLOR3B);
 }
 
-void HomeBottomLogic::updateChatBack(const UpdateChatMessage& message) {
-    // A line of a channel that the store does not know leaves the line before it as the last one pushed.
-    const auto channel = chatChannelOf(message.chatType);
-    const auto line = l_profile->chat->getUpdateChat();
-    if (!channel || !line || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
+void HomeBottomLogic::updateChatBack(const Shared<UpdateChatMessage>& line) {
+    const auto channel = chatChannelOf(line->chatType);
+    if (!channel || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
     showChatLine(*line, relationColor(Profile_Chat::getRelationById(line->chatRoleId).relation));
 }
 

@@ -4,6 +4,7 @@
 #include "script/network/server2client/Chat.h"
 #include "script/network/server2client/Mail.h"
 #include "script/quillfen/home/control/HomeBottomControl.h"
+#include "script/stores/Profile_Chat.h"
 
 namespace qf {
 
@@ -40,8 +41,8 @@ private:
     void updateMark();
     void setOnLineCount();
     void setNewChatCount(int count);
-    void updateFristChatBack(const GetChatListBackMessage& message);
-    void updateChatBack(const UpdateChatMessage& message);
+    void updateFristChatBack(const Records<ChatRecord>& lines);
+    void updateChatBack(const Shared<UpdateChatMessage>& line);
     void showChatLine(const WireChatLine& line, Color senderColor);
 };
 

@@ -38,6 +38,7 @@
 #include "script/stores/Profile_World.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
@@ -101,7 +102,7 @@ void HomeMainLogic::addSlot() {
     hear(CG_COMPLETE_MISSION, [this](const CommonResultMsgMessage& answer) {
         if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
     });
-    redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
+    redrawOn(&HomeMainLogic::setRecommendTask, g_signal_Mission_List, g_signal_Mission_Update);
     l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Friend.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/common/Refusals.h"

@@ -3,7 +3,6 @@
 #include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mail.h"
 #include "script/stores/MailRecord.h"
 #include "script/stores/Profile.h"

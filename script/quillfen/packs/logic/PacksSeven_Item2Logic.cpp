@@ -6,7 +6,6 @@
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/packs/logic/PacksSeven_ItemLogic.h"
 #include "script/stores/Profile.h"

@@ -3,7 +3,6 @@
 #include "platform/widget/EditBox.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/common/Refusals.h"
 

@@ -11,7 +11,6 @@
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Ship.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

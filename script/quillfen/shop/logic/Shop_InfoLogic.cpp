@@ -6,7 +6,6 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Layers.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/bag/control/ItemIconControl.h"

@@ -5,6 +5,7 @@
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Mission.h"
 #include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
@@ -23,7 +24,7 @@ void TaskLimited_ItemLogic::setView() {
 }
 
 void TaskLimited_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &TaskLimited_ItemLogic::followTrigger);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &TaskLimited_ItemLogic::followTrigger);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &TaskLimited_ItemLogic::updateQueue);
 }
 
@@ -45,9 +46,8 @@ void TaskLimited_ItemLogic::updateQueue() {
     if (action_.blocked()) node().setTint(kBlockedTint);
 }
 
-void TaskLimited_ItemLogic::followTrigger() {
-    const auto pushed = l_profile->task->getUpdateTaskInfo();
-    if (pushed && mission_ && sameMission(*pushed, *mission_)) updateView(pushed);
+void TaskLimited_ItemLogic::followTrigger(const Shared<MissionRecord>& pushed) {
+    if (mission_ && sameMission(*pushed, *mission_)) updateView(pushed);
 }
 
 void TaskLimited_ItemLogic::onImage_bgClick() {

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] const Shared<MissionRecord>& mission() const { return mission_; }
 
 private:
-    void followTrigger();
+    void followTrigger(const Shared<MissionRecord>& pushed);
     void updateQueue();
 
     Shared<MissionRecord> mission_;

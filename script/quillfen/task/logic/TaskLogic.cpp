@@ -19,6 +19,7 @@
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
@@ -67,8 +68,8 @@ void TaskLogic::requestMsg() {
 }
 
 void TaskLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_MISSION_LIST, &TaskLogic::addItems);
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &TaskLogic::updateTaskList);
+    l_framework->addSlot2Signal(this, g_signal_Mission_List, &TaskLogic::addItems);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &TaskLogic::updateTaskList);
     // The rows claim and start their missions.
     hear(CG_COMPLETE_MISSION, &TaskLogic::onCommonResult);
     hear(CG_START_TIME_MISSION, [](const CommonResultMsgMessage& answer) {

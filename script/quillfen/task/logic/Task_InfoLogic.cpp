@@ -9,6 +9,7 @@
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/quillfen/task/model/MissionRewards.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Mission.h"
 #include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
@@ -57,7 +58,7 @@ void Task_InfoLogic::setView() {
 }
 
 void Task_InfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &Task_InfoLogic::updateTaskList);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &Task_InfoLogic::updateTaskList);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &Task_InfoLogic::updateQueue);
 }
 
@@ -135,9 +136,8 @@ void Task_InfoLogic::fitRewards() {
     list.refreshView();
 }
 
-void Task_InfoLogic::updateTaskList() {
-    const auto pushed = l_profile->task->getUpdateTaskInfo();
-    if (pushed && info_ && sameMission(*pushed, *info_)) show(pushed);
+void Task_InfoLogic::updateTaskList(const Shared<MissionRecord>& pushed) {
+    if (info_ && sameMission(*pushed, *info_)) show(pushed);
 }
 
 void Task_InfoLogic::updateQueue() {

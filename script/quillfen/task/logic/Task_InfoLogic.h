@@ -30,7 +30,7 @@ private:
     void showCounted();
     void fillRewards();
     void fitRewards();
-    void updateTaskList();
+    void updateTaskList(const Shared<MissionRecord>& pushed);
     void updateQueue();
     [[nodiscard]] bool claimable() const;
     void claim();

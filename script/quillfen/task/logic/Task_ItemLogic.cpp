@@ -6,6 +6,7 @@
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kTriggerDelay = 1.0 / 15;
 }  // namespace
 
 void Task_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MISSION_TRIGGER, &Task_ItemLogic::followTrigger);
+    l_framework->addSlot2Signal(this, g_signal_Mission_Update, &Task_ItemLogic::followTrigger);
 }
 
 void Task_ItemLogic::updateView(const Shared<MissionRecord>& mission) {
@@ -36,9 +37,8 @@ void Task_ItemLogic::updateView(const Shared<MissionRecord>& mission) {
     l_guideModel->announceRow(node(), mission_->missionId);
 }
 
-void Task_ItemLogic::followTrigger() {
-    const auto pushed = l_profile->task->getUpdateTaskInfo();
-    if (!pushed || !mission_ || !sameMission(*pushed, *mission_)) return;
+void Task_ItemLogic::followTrigger(const Shared<MissionRecord>& pushed) {
+    if (!mission_ || !sameMission(*pushed, *mission_)) return;
     after(kTriggerDelay, [this, pushed] { updateView(pushed); });
 }
 

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] const Shared<MissionRecord>& mission() const { return mission_; }
 
 private:
-    void followTrigger();
+    void followTrigger(const Shared<MissionRecord>& pushed);
 
     Shared<MissionRecord> mission_;
 };

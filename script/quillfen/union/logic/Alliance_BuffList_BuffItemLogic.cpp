@@ -6,7 +6,6 @@
 #include "script/component/Countdown.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/model/Territory.h"

@@ -5,7 +5,6 @@
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/union/Modules.h"

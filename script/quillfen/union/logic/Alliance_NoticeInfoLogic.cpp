@@ -2,7 +2,6 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/model/Hub.h"
 

@@ -2,7 +2,6 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/common/Refusals.h"
 

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/common/Confirm.h"

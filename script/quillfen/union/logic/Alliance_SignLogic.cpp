@@ -1,7 +1,6 @@
 #include "script/quillfen/union/logic/Alliance_SignLogic.h"
 
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
 #include "script/quillfen/common/Refusals.h"

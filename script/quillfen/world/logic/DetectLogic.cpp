@@ -2,7 +2,6 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/world/model/Places.h"

@@ -5,7 +5,6 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/quillfen/world/model/Stars.h"

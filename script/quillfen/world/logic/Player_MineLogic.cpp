@@ -6,7 +6,6 @@
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Contest.h"
