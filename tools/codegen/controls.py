@@ -88,9 +88,19 @@ class Field:
     @property
     def handler(self) -> str | None:
         tap = self.widget.attributes.get("tap")
+        if tap in (None, "none"):
+            return None
         if tap == "series":
             return f"on{_capitalised(self.series()[0])}Click"
-        return f"on{_capitalised(self.name)}Click" if tap == "true" else tap
+        return f"on{_capitalised(self.name)}Click" if tap == "true" else tap.partition("(")[0]
+
+    def arguments(self) -> list[str]:
+        """The numbers that the handler is called with: those of the widget's name for a series, or those
+        that the tap names, as onTabClick(2)."""
+        tap = self.widget.attributes.get("tap", "")
+        if tap == "series":
+            return self.series()[1]
+        return re.findall(r"-?\d+", tap.partition("(")[2])
 
     def series(self) -> tuple[str, list[str]]:
         """The stem and the numbers of a name such as Box_2_3, one of a numbered series."""
@@ -103,8 +113,7 @@ class Field:
         handler, tap = self.handler, self.widget.attributes.get("tap")
         if not handler:
             return []
-        if tap == "series":
-            numbers = ", ".join(self.series()[1])
+        if numbers := ", ".join(self.arguments()):
             return [f"    bindSeriesTap(logic, {self.name}, &LogicClass::{handler}, {numbers});"]
         fallback = self.widget.attributes.get("default-tap")
         if tap != "true" or not fallback:
@@ -113,8 +122,9 @@ class Field:
         return [f"    [this]<class Logic>(Logic* self) {{",
                 f"        if constexpr (requires {{ &Logic::{handler}; }})",
                 f"            bindEventCallBack(self, {self.name}, &Logic::{handler});",
-                f"        else",
-                f"            bindEventCallBack(self, {self.name}, &Logic::{fallback});",
+                *([] if fallback == "none" else [
+                    f"        else",
+                    f"            bindEventCallBack(self, {self.name}, &Logic::{fallback});"]),
                 f"    }}(logic);"]
 
     @property
@@ -291,7 +301,7 @@ def _field_name(widget: Widget, prefix: str | None) -> str | None:
     """`prefix` is the parent's field, where the widget's name is used more than once."""
     name = widget.attributes.get("field") or (f"{prefix}_{widget.name}" if prefix and widget.name else widget.name)
     if name in ("", "none"):
-        if "tap" in widget.attributes or "module" in widget.attributes:
+        if widget.attributes.get("tap", "none") != "none" or "module" in widget.attributes:
             raise widget.error("a widget with a tap or a module needs a field")
         return None
     if name in RESERVED or not re.fullmatch(r"[A-Za-z_]\w*", name, re.ASCII):
