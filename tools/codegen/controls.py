@@ -197,6 +197,8 @@ class Generator:
             return f'{BANNER}#pragma once\n\n#include "{self._owner(source).control_header}"\n'
 
         fields = self._fields(source)
+        if source.logic_header:
+            _refuse_empty_handlers(source, fields)
         control = f"{source.name}Control"
         logic = f"{source.name}Logic" if source.logic_header else self._plain_logic(source)
         includes = {WIDGET_HEADERS.get(field.type, f"platform/widget/{field.type}.h")
@@ -307,6 +309,15 @@ def _field_name(widget: Widget, prefix: str | None) -> str | None:
     if name in RESERVED or not re.fullmatch(r"[A-Za-z_]\w*", name, re.ASCII):
         raise widget.error(f"'{name}' cannot name a field; give the widget a field=\"...\"")
     return name
+
+
+def _refuse_empty_handlers(source: Source, fields: list[Field]) -> None:
+    """A tap that does nothing says so in the layout, with tap="none", rather than in an empty handler."""
+    header = source.file.parent.parent / "logic" / f"{source.name}Logic.h"
+    text = header.read_text()
+    for field in fields:
+        if (handler := field.handler) and re.search(rf"\bvoid {handler}\(\)\s*(const\s*)?\{{\s*\}}", text):
+            raise field.widget.error(f'{header.name} has an empty {handler}(): write tap="none" instead')
 
 
 def _series_accessors(fields: list[Field]) -> Iterator[str]:

@@ -8,16 +8,16 @@ from tools.source import ROOT, SourceError
 
 
 class ControlsTest(unittest.TestCase):
-    def generate(self, constants: str = "", **layouts: str) -> dict[str, str]:
+    def generate(self, constants: str = "", logic: str = "", **layouts: str) -> dict[str, str]:
         """The generated files by name, for a feature with these layouts, these lines of its Modules.h and a
-        logic for `Host` alone."""
+        logic for `Host` alone, whose header says `logic`."""
         with tempfile.TemporaryDirectory() as folder:
             repository = Path(folder)
             shutil.copytree(ROOT / "content/layout", repository / "content/layout")
             feature = repository / "script/quillfen/demo"
             (feature / "control").mkdir(parents=True)
             (feature / "logic").mkdir()
-            (feature / "logic/HostLogic.h").touch()
+            (feature / "logic/HostLogic.h").write_text(logic)
             (feature / "Modules.h").write_text(constants)
             for name, source in layouts.items():
                 (feature / f"control/{name}.xml").write_text(source)
@@ -89,6 +89,9 @@ class ControlsTest(unittest.TestCase):
         self.assertIn("qf::Panel* backdrop = nullptr;", files["HostControl.h"])
         self.assertNotIn("backdrop, &", source)
         self.assertNotIn("Logic::none", source)
+        with self.assertRaisesRegex(SourceError, r'Host.xml:1: error: .*empty onBClick\(\): write tap="none"'):
+            self.generate(Host='<layout module="Host" size="9 9"><button name="b" tap="true"/></layout>',
+                          logic="    void onBClick() {}\n")
         for tap in ("onTypeClick(one)", "on Type", "onTypeClick()"):
             with self.subTest(tap), self.assertRaisesRegex(SourceError, "onTabClick"):
                 self.generate(Host=f'<layout module="Host" size="9 9"><button name="b" tap="{tap}"/></layout>')
