@@ -197,7 +197,7 @@ void starUpFrame(benchmark::State& state) {
         }
         fleet.server.push(GC_RE_HERO_LIST, list);
         fleet.frames();
-        panel->onButton_7Click();
+        panel->switchTab(FlagshipUpPanelLogic::Page::StarUp);
         panel->onButton_upClassClick();
         fleet.server.push(GC_COMMON_RESULT_MSG, {CG_HERO_STARUP.id, "1"});
     };

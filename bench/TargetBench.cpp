@@ -30,7 +30,7 @@ struct RankedWorld : test::TestClient {
         l_command->createModule(modules::Target_World);
         settle();
         // Once, so that the glyphs and pictures are loaded, as they are after the first look at the tab.
-        world().onButton_shandianClick();
+        world().chagePage(2);
         frames(2);
         world().view->ListView_1->removeAllChildren();
         frames(2);
@@ -47,7 +47,7 @@ void targetRanking(benchmark::State& state) {
     ListView& list = *RankedWorld::world().view->ListView_1;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
-        RankedWorld::world().onButton_shandianClick();
+        RankedWorld::world().chagePage(2);
         state.PauseTiming();
         world.frames(2);
         drawCalls = std::max(drawCalls, world.drawCalls());

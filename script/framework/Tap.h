@@ -19,12 +19,16 @@ void bindEventCallBack(Target* target, Kind* widget, Handler handler) {
             {target, [target, widget, handler]() mutable { callAsDeclared(target, handler, *widget); }});
 }
 
-/// The same for one of a numbered series of widgets that share a handler, such as `Box_2_3`: the member
-/// `handler` of `target` is called with the numbers of the widget's name, `(2, 3)`.
-template <class Target, class Kind, class Handler, class... Numbers>
-void bindSeriesTap(Target* target, Kind* widget, Handler handler, Numbers... numbers) {
+/// The same for one of a numbered series of widgets that share a handler, such as `Box_2_3` or the third of
+/// a row of tabs: the member `handler` of `target` is called with the widget's numbers, `(2, 3)` or `(3)`,
+/// each as the type that the handler takes, so that a tab can stand for a value of an enum.
+template <class Target, class Kind, class Owner, class... Parameters, class... Numbers>
+void bindSeriesTap(Target* target, Kind* widget, void (Owner::*handler)(Parameters...), Numbers... numbers) {
+    static_assert(sizeof...(Parameters) == sizeof...(Numbers), "the handler takes another count of numbers");
     if (!widget) return;
-    bindTap(*widget, {target, [target, handler, numbers...] { (target->*handler)(numbers...); }});
+    bindTap(*widget, {target, [target, handler, numbers...] {
+                          (target->*handler)(static_cast<Parameters>(numbers)...);
+                      }});
 }
 
 /// Has `handler` called for one phase of a press that began on the widget. To hear every phase, set the

@@ -88,9 +88,19 @@ class Field:
     @property
     def handler(self) -> str | None:
         tap = self.widget.attributes.get("tap")
+        if tap in (None, "none"):
+            return None
         if tap == "series":
             return f"on{_capitalised(self.series()[0])}Click"
-        return f"on{_capitalised(self.name)}Click" if tap == "true" else tap
+        return f"on{_capitalised(self.name)}Click" if tap == "true" else tap.partition("(")[0]
+
+    def arguments(self) -> list[str]:
+        """The numbers that the handler is called with: those of the widget's name for a series, or those
+        that the tap names, as onTabClick(2)."""
+        tap = self.widget.attributes.get("tap", "")
+        if tap == "series":
+            return self.series()[1]
+        return re.findall(r"-?\d+", tap.partition("(")[2])
 
     def series(self) -> tuple[str, list[str]]:
         """The stem and the numbers of a name such as Box_2_3, one of a numbered series."""
@@ -103,8 +113,7 @@ class Field:
         handler, tap = self.handler, self.widget.attributes.get("tap")
         if not handler:
             return []
-        if tap == "series":
-            numbers = ", ".join(self.series()[1])
+        if numbers := ", ".join(self.arguments()):
             return [f"    bindSeriesTap(logic, {self.name}, &LogicClass::{handler}, {numbers});"]
         fallback = self.widget.attributes.get("default-tap")
         if tap != "true" or not fallback:
@@ -113,8 +122,9 @@ class Field:
         return [f"    [this]<class Logic>(Logic* self) {{",
                 f"        if constexpr (requires {{ &Logic::{handler}; }})",
                 f"            bindEventCallBack(self, {self.name}, &Logic::{handler});",
-                f"        else",
-                f"            bindEventCallBack(self, {self.name}, &Logic::{fallback});",
+                *([] if fallback == "none" else [
+                    f"        else",
+                    f"            bindEventCallBack(self, {self.name}, &Logic::{fallback});"]),
                 f"    }}(logic);"]
 
     @property
@@ -187,6 +197,8 @@ class Generator:
             return f'{BANNER}#pragma once\n\n#include "{self._owner(source).control_header}"\n'
 
         fields = self._fields(source)
+        if source.logic_header:
+            _refuse_empty_handlers(source, fields)
         control = f"{source.name}Control"
         logic = f"{source.name}Logic" if source.logic_header else self._plain_logic(source)
         includes = {WIDGET_HEADERS.get(field.type, f"platform/widget/{field.type}.h")
@@ -291,12 +303,21 @@ def _field_name(widget: Widget, prefix: str | None) -> str | None:
     """`prefix` is the parent's field, where the widget's name is used more than once."""
     name = widget.attributes.get("field") or (f"{prefix}_{widget.name}" if prefix and widget.name else widget.name)
     if name in ("", "none"):
-        if "tap" in widget.attributes or "module" in widget.attributes:
+        if widget.attributes.get("tap", "none") != "none" or "module" in widget.attributes:
             raise widget.error("a widget with a tap or a module needs a field")
         return None
     if name in RESERVED or not re.fullmatch(r"[A-Za-z_]\w*", name, re.ASCII):
         raise widget.error(f"'{name}' cannot name a field; give the widget a field=\"...\"")
     return name
+
+
+def _refuse_empty_handlers(source: Source, fields: list[Field]) -> None:
+    """A tap that does nothing says so in the layout, with tap="none", rather than in an empty handler."""
+    header = source.file.parent.parent / "logic" / f"{source.name}Logic.h"
+    text = header.read_text()
+    for field in fields:
+        if (handler := field.handler) and re.search(rf"\bvoid {handler}\(\)\s*(const\s*)?\{{\s*\}}", text):
+            raise field.widget.error(f'{header.name} has an empty {handler}(): write tap="none" instead')
 
 
 def _series_accessors(fields: list[Field]) -> Iterator[str]:

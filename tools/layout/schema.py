@@ -85,8 +85,12 @@ NODE = {
     **PLACEMENT, "name": NAME, "field": NAME, "visible": FLAG, "opacity": INTEGER, "tint": COLOR, "scale": PAIR,
     "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME, "case": CASE,
 }
-# `default-tap` is what a frame's button does where the logic has no handler of its own.
-WIDGET = {**NODE, "tap": NAME, "default-tap": one_of("close", "goBack", "closeAll"), "touch": FLAG,
+# A handler's name, or one with the whole numbers that it is called with, as onTabClick(2).
+TAP = matching(r"[A-Za-z_]\w*(\(-?\d+(, ?-?\d+)*\))?",
+               "true, none, series, or a handler, as onTabClick or onTabClick(2)")
+# `default-tap` is what a button does where the logic has no handler of its own; for a layout that several
+# logics show.
+WIDGET = {**NODE, "tap": TAP, "default-tap": one_of("close", "goBack", "closeAll", "none"), "touch": FLAG,
           "swallow": FLAG}
 PICTURED = {"src": picture}
 LETTERED = {"text": TEXT, "font": one_of("body", "body-bold", "heading"), "font-size": NUMBER, "color": COLOR}

@@ -20,7 +20,9 @@ def desugar(element: Element) -> None:
     if attributes.get("tap") == "false":
         del attributes["tap"]
     if "tap" in attributes:
-        element.require("name")
+        # A tap that does nothing still takes the touch, so that it reaches nothing underneath.
+        if attributes["tap"] != "none":
+            element.require("name")
         attributes.setdefault("touch", "true")
     if element.tag == "embed":
         attributes["layout"] = attributes.get("layout") or element.require("module")

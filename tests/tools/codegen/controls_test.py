@@ -8,16 +8,16 @@ from tools.source import ROOT, SourceError
 
 
 class ControlsTest(unittest.TestCase):
-    def generate(self, constants: str = "", **layouts: str) -> dict[str, str]:
+    def generate(self, constants: str = "", logic: str = "", **layouts: str) -> dict[str, str]:
         """The generated files by name, for a feature with these layouts, these lines of its Modules.h and a
-        logic for `Host` alone."""
+        logic for `Host` alone, whose header says `logic`."""
         with tempfile.TemporaryDirectory() as folder:
             repository = Path(folder)
             shutil.copytree(ROOT / "content/layout", repository / "content/layout")
             feature = repository / "script/quillfen/demo"
             (feature / "control").mkdir(parents=True)
             (feature / "logic").mkdir()
-            (feature / "logic/HostLogic.h").touch()
+            (feature / "logic/HostLogic.h").write_text(logic)
             (feature / "Modules.h").write_text(constants)
             for name, source in layouts.items():
                 (feature / f"control/{name}.xml").write_text(source)
@@ -69,6 +69,32 @@ class ControlsTest(unittest.TestCase):
         self.assertNotIn("closeAll", source)
         with self.assertRaisesRegex(SourceError, "ends in numbers"):
             self.generate(Host='<layout module="Host" size="9 9"><button name="ok" tap="series"/></layout>')
+
+    def test_a_series_by_place_passes_its_numbers_and_a_tap_may_do_nothing(self) -> None:
+        files = self.generate(Host='''<layout module="Host" size="640 960">
+                                   <repeat name="tj|hw"><button name="$name" tap="onTypeClick($i)"/></repeat>
+                                   <include layout="tabs" names="easy|hard" titles="E|H" tab_tap="changeType"/>
+                                   <button name="cell" tap="onCellClick(3, -1)"/>
+                                   <panel name="backdrop" tap="none"/>
+                                   <panel tap="none"/>
+                                   <button name="edit" tap="true" default-tap="none"/>
+                                 </layout>''')
+        source = files["Controls.cpp"]
+        for line in ("    bindSeriesTap(logic, hw, &LogicClass::onTypeClick, 2);",
+                     "    bindSeriesTap(logic, hard, &LogicClass::changeType, 2);",
+                     "    bindSeriesTap(logic, cell, &LogicClass::onCellClick, 3, -1);",
+                     "        if constexpr (requires { &Logic::onEditClick; })\n"
+                     "            bindEventCallBack(self, edit, &Logic::onEditClick);\n    }(logic);"):
+            self.assertIn(line, source)
+        self.assertIn("qf::Panel* backdrop = nullptr;", files["HostControl.h"])
+        self.assertNotIn("backdrop, &", source)
+        self.assertNotIn("Logic::none", source)
+        with self.assertRaisesRegex(SourceError, r'Host.xml:1: error: .*empty onBClick\(\): write tap="none"'):
+            self.generate(Host='<layout module="Host" size="9 9"><button name="b" tap="true"/></layout>',
+                          logic="    void onBClick() {}\n")
+        for tap in ("onTypeClick(one)", "on Type", "onTypeClick()"):
+            with self.subTest(tap), self.assertRaisesRegex(SourceError, "onTabClick"):
+                self.generate(Host=f'<layout module="Host" size="9 9"><button name="b" tap="{tap}"/></layout>')
 
     def test_a_declared_module_is_registered_from_its_constant(self) -> None:
         files = self.generate('inline constexpr Module<int> Host{"Host", placement::kTopDialog};\n'

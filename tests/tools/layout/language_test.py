@@ -61,6 +61,10 @@ class LayoutTest(unittest.TestCase):
         self.assertLessEqual({"src": "image/ui/button_gold.png", "color": "#ff6b6b7f", "touch": "true"}.items(),
                              button.attributes.items())
 
+    def test_a_tap_that_does_nothing_still_takes_the_touch_and_needs_no_name(self) -> None:
+        layout = self.load('<panel name="it" tap="none"><panel tap="none"/></panel>')
+        self.assertEqual([widget.attributes.get("touch") for widget in named(layout, "it").walk()], ["true"] * 2)
+
     def test_frames_take_parameters_slots_and_placement(self) -> None:
         frame = self.write("frames/pair.xml", """<frame first="a" second="">
             <panel><node name="$first"/><slot/><node if="$second" name="$second"/><slot name="end"/></panel></frame>""")

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/Building.h"
 
@@ -15,7 +13,7 @@ constexpr int kOnQueue = toInt(WorkMode::OnQueue);
 constexpr int kForGold = toInt(WorkMode::ForGold);
 
 /// A new city: a command centre on plot 1, defenses on plot 4, and empty fields from plot 21.
-class SandboxBuilding : public testing::Test {
+class SandboxBuilding : public test::NewSandbox {
 protected:
     int levelUp(const LevelUpBuildingMessage& request) {
         client.send(CG_LEVELUPBUILDING, request);
@@ -29,12 +27,6 @@ protected:
 
     [[nodiscard]] std::string belongings() { return wire::toJson(wallet) + wire::toJson(city); }
 
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json"}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
     Wallet& wallet = player.state<Wallet>();
     BuildingsState& city = player.state<BuildingsState>();
 };

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/network/server2client/Role.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Battle.h"
@@ -16,13 +14,8 @@
 namespace qf::sandbox {
 namespace {
 
-using test::SandboxClient;
-
-class SandboxCampaign : public testing::Test {
+class SandboxCampaign : public test::VeteranSandbox {
 protected:
-    SandboxCampaign()
-        : sandbox(clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}) {}
-
     [[nodiscard]] std::string result() const { return client.last(GC_COMMON_RESULT_MSG).result; }
     [[nodiscard]] Long fleet() {
         return findBy(player.state<ArmiesState>().armies, &WireArmy::name, std::string{"First Light"})->id;
@@ -31,13 +24,6 @@ protected:
         client.send(CG_GETPOINTSTATUS, {chapter});
         return client.last(GC_GETPOINTSTATUS).starList;
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox;
-    SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxCampaign, ChaptersOpenInTurnAndListTheirStagesAndBoxes) {

@@ -5,8 +5,7 @@
 #include "script/network/client2server/Friend.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Friend.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 
 namespace qf::sandbox {
 namespace {
@@ -15,14 +14,8 @@ constexpr int kFriends = 1;
 constexpr int kEnemies = 2;
 constexpr int kBlocked = 3;
 
-class SandboxFriends : public testing::Test {
+class SandboxFriends : public test::VeteranSandbox {
 protected:
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
-
     std::string add(int list, std::string name) {
         client.send(CG_ADDFRIEND, {.friType = list, .tarRoleName = std::move(name)});
         return client.last(GC_COMMON_RESULT_MSG).result;

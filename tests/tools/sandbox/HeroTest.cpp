@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/Hero.h"
 
@@ -17,7 +15,7 @@ constexpr int kLens = 401201;
 constexpr int kCircuit = 401221;
 
 /// The veteran, whose flagships, pieces and materials the feeding, star-up and upgrade screens play with.
-class SandboxHeroes : public testing::Test {
+class SandboxHeroes : public test::VeteranSandbox {
 protected:
     template <class Message, auto... Answers>
     std::string result(Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
@@ -41,12 +39,6 @@ protected:
         return found;
     }
 
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
     HeroesState& heroes = player.state<HeroesState>();
     Wallet& wallet = player.state<Wallet>();
     const WireHero strongest = heroes.heroes.at(0);

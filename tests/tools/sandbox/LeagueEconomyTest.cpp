@@ -1,21 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/Log.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "script/stores/Profile_Union.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/League.h"
 
 namespace qf::sandbox {
 namespace {
 
 /// The veteran, who leads an alliance of level 4 that holds the stock for level 5.
-class SandboxEconomy : public testing::Test {
+class SandboxEconomy : public test::VeteranSandbox {
 protected:
     template <class Message, auto... Answers>
     int ask(Request<Message, Answers...> request, const Message& message = {}) {
@@ -24,13 +22,6 @@ protected:
     }
 
     LeagueState& league() { return player.state<LeagueState>(); }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxEconomy, ADonationKeepsToTheLevelsCapAndRaisesTheStockAndTheDaysCount) {

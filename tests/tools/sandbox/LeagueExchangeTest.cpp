@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/Log.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/League.h"
 
 namespace qf::sandbox {
@@ -14,19 +12,12 @@ constexpr int kHeldCorvette = 60601;
 constexpr int kFlagship = 4011;
 
 /// The veteran's alliance, which holds 40 of its first corvette design and 86,000 in pay.
-class SandboxExchange : public testing::Test {
+class SandboxExchange : public test::VeteranSandbox {
 protected:
     Long pay() {
         client.send(CG_GETLEAGUEINFO);
         return client.last(GC_GETLEAGUEINFO).leaguePay;
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxExchange, ShipsCostTheirPowerTenTimesEachAndJoinTheStock) {

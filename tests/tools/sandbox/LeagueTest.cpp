@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/Log.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "script/stores/Profile_Union.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/League.h"
 
 namespace qf::sandbox {
@@ -19,7 +17,7 @@ constexpr Long kResearch = 903;  // Mirren Oke
 constexpr Long kMember = 904;    // Bastian Rook
 
 /// The veteran, who leads an alliance with one member of each post below the lead.
-class SandboxMembers : public testing::Test {
+class SandboxMembers : public test::VeteranSandbox {
 protected:
     std::vector<WireLeagueMember> members() {
         client.send(CG_GETLEAGUEMEMBER);
@@ -37,13 +35,6 @@ protected:
         client.send(request, message);
         return LeagueResult{std::stoi(client.last(GC_COMMON_RESULT_MSG).result)};
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxMembers, TheListHoldsTheVeteranFirstAndOneOfEachPostSomeOnline) {

@@ -8,8 +8,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Common.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Ship.h"
@@ -29,12 +28,9 @@ Long atRest(Player& player, int designId) {
     return ships;
 }
 
-TEST(SandboxMissions, AClaimGivesTheShipsThatTheMissionPromises) {
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
+class SandboxMissions : public test::VeteranSandbox {};
+
+TEST_F(SandboxMissions, AClaimGivesTheShipsThatTheMissionPromises) {
     player.state<MissionState>().main.push_back({.missionId = kShipMission, .param = "10", .status = 1});
     const Long before = atRest(player, kDart);
 
@@ -47,25 +43,12 @@ TEST(SandboxMissions, AClaimGivesTheShipsThatTheMissionPromises) {
     EXPECT_EQ(atRest(player, kDart), before + 10);
 }
 
-class SandboxMissionCounts : public testing::Test {
+class SandboxMissionCounts : public test::NewSandbox {
 protected:
-    SandboxMissionCounts() : player(client.enterGame()) {}
-
-    void pass(Long millis) {
-        clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox.game().update();
-    }
-
     WireMission& only(std::vector<WireMission>& list, int missionId) {
         list = {{.missionId = missionId, .param = "0"}};
         return list.front();
     }
-
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::New}};
-    test::SandboxClient client{sandbox};
-    Player& player;
 };
 
 // Every goal of the sample missions that counts deeds counts the deed that it names, up to its number.

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Ship.h"
@@ -17,7 +15,7 @@ constexpr int kCorvettes = toInt(ShipType::Type1);
 constexpr int kDart = 40'101;
 
 /// The veteran, with three corvette designs of its own besides the presets.
-class SandboxShips : public testing::Test {
+class SandboxShips : public test::VeteranSandbox {
 protected:
     template <class Message, auto... Answers>
     std::string result(Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
@@ -29,13 +27,6 @@ protected:
         return *findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::templateName,
                        std::string{name});
     }
-
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json", .start = Start::Veteran}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
 };
 
 TEST_F(SandboxShips, ANewDesignWaitsUnderANameAndOnlyAWaitingOneChanges) {

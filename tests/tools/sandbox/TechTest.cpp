@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Mission.h"
@@ -8,8 +7,7 @@
 #include "script/network/server2client/Mission.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/stores/Profile_Union.h"
-#include "tests/support/SandboxClient.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
@@ -26,7 +24,7 @@ constexpr int kInstant = toInt(LevelUpTechType::Instant);
 constexpr int kStanding = toInt(BuildingState::Idle);
 
 /// A new player with a weapons lab at level 10, and so every root of its tree open.
-class SandboxTech : public testing::Test {
+class SandboxTech : public test::NewSandbox {
 protected:
     SandboxTech() {
         player.state<BuildingsState>().buildings.push_back({15, toInt(BuildingType::Lab2), 10, kStanding});
@@ -55,12 +53,6 @@ protected:
         league.membership.leagueJob = toInt(post);
     }
 
-    log::Capture logged;
-    VirtualClock clock;
-    test::TempDir folder;
-    Sandbox sandbox{clock, Options{.stateFile = folder.path() / "state.json"}};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
     Wallet& wallet = player.state<Wallet>();
     TechState& techs = player.state<TechState>();
 };

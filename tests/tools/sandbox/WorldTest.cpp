@@ -8,20 +8,14 @@
 #include "script/network/client2server/Role.h"
 #include "script/network/client2server/World.h"
 #include "script/stores/GalaxyGrid.h"
-#include "tests/support/SandboxClient.h"
+#include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
 namespace {
 
-class SandboxWorldTest : public testing::Test {
-protected:
-    VirtualClock clock;
-    Sandbox sandbox{clock, Options{.start = Start::Veteran}, allFeatures()};
-    test::SandboxClient client{sandbox};
-    Player& player = client.enterGame();
-};
+class SandboxWorldTest : public test::VeteranSandbox {};
 
 TEST_F(SandboxWorldTest, StarsOfEveryKindKeepToTheRulesAndToTheirPlaces) {
     std::set<int> kinds;

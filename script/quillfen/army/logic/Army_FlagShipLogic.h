@@ -11,13 +11,10 @@ class Army_FlagShipLogic final : public PartLogic<Army_FlagShipControl, FleetSlo
 public:
     void updateView(const FleetSlotArgs& slot) override;
 
-    void onImage_RegterClick() { onEditFlagShip(); }
-    void onImage_alertClick() { onEditFlagShip(); }
-    void onPanel_2Click() { onEditFlagShip(); }
-
-private:
+    /// What a tap on the slot does, on any of its parts.
     void onEditFlagShip();
 
+private:
     FleetSlotArgs info_;
     std::optional<ArmyStateType> flag_;
 };

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "script/base/enum/Enum_Ship.h"
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/army/control/Army_selectShipControl.h"
@@ -24,10 +26,8 @@ public:
     void addCallBack() override;
     void updateView(const FleetSlotArgs& slot) override;
 
-    void onButton_TJClick() { updateTabPageViewByType(1); }
-    void onButton_HWClick() { updateTabPageViewByType(2); }
-    void onButton_ZJClick() { updateTabPageViewByType(3); }
-    void onButton_MJClick() { updateTabPageViewByType(4); }
+    /// The tab of a ship class, which the layout's tabs give in the order of the classes.
+    void onTypeClick(ShipType type) { updateTabPageViewByType(toInt(type)); }
     void onButton_upClick() { scrollToCard(-1); }
     void onButton_downClick() { scrollToCard(1); }
     void onButton_confirmClick();

@@ -25,10 +25,8 @@ public:
     void addSlot() override;
     void updateView(const std::optional<int>& tab) override;
 
-    void onButton_resourceClick() { showTab(BagTab::Type1, false); }
-    void onButton_queueClick() { showTab(BagTab::Type2, false); }
-    void onButton_otherClick() { showTab(BagTab::Type3, false); }
-    void onButton_shipClick() { showTab(BagTab::Type4, false); }
+    /// The layout's tabs stand in the order of the tabs.
+    void onTabClick(BagTab tab) { showTab(tab, false); }
 
     [[nodiscard]] std::optional<BagTab> tab() const { return tab_; }
     /// The item whose use line was last opened or closed, while its row stands.

@@ -22,9 +22,8 @@ public:
     void updateView(const ChatArgs& args) override;
     void destoryModule() override;
 
-    void onButton_resourceClick() { showChannel(ChatType::World); }
-    void onButton_queueClick() { showChannel(ChatType::Alliance); }
-    void onButton_shipClick() { showChannel(ChatType::Private); }
+    /// The tabs of the channels, which the layout gives in the order of the types.
+    void onChannelClick(ChatType channel) { showChannel(channel); }
     void onButton_14Click();
     void onButton_backClick();
     void onButton_closeClick();

@@ -25,8 +25,8 @@ public:
     void addSlot() override;
     void updateView(const FlagshipUpArgs& args) override;
 
-    void onButton_6Click() { switchTab(Page::LevelUp); }
-    void onButton_7Click() { switchTab(Page::StarUp); }
+    /// A tab, from 1, as the layout's tabs stand.
+    void switchTab(Page page);
     void onButton_8Click();
     void onButton_9Click() { onButton_8Click(); }
     void onButton_10Click() { starUp_.showNextStar(); }
@@ -45,7 +45,6 @@ private:
     friend class FlagshipStarUpPage;
 
     [[nodiscard]] Shared<HeroRecord> target() const;
-    void switchTab(Page page);
     void showType(Page page);
     void changeTarget(const std::vector<Long>& ids);
     void block(bool on);

@@ -25,8 +25,8 @@ public:
     void onButton_expClick();
     void onButton_energyClick();
     void onButton_hpClick();
-    void onButton_ZBClick() { updateParamPanel(TabType::Tab1); }
-    void onButton_SXClick() { updateParamPanel(TabType::Tab2); }
+    /// A tab, from 1, as the layout's tabs stand.
+    void updateParamPanel(TabType tab);
     void onButton_20Click();
     void onButton_21Click();
     void onButton_UpgradeClick();
@@ -39,7 +39,6 @@ private:
     void showActions(bool shown);
     [[nodiscard]] bool isPreview() const { return argu() && argu()->preview; }
     void draw();
-    void updateParamPanel(TabType tab);
     void refill();
     void updateParamInfo(const HeroRecord& hero);
     void addOneParam(const std::optional<StatRow>& left, const std::optional<StatRow>& right);

@@ -14,8 +14,6 @@ public:
     void onButton_slClick();
     void onButton_infoClick();
     void onButton_info_2Click() { onButton_infoClick(); }
-    /// Stays disabled: there is nowhere to go from a list.
-    void onButton_qwClick() {}
     void onButton_jsClick();
     void onButton_jjClick();
 

@@ -20,18 +20,15 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_resourceClick() { choose(FriendType::Friend); }
-    void onButton_queueClick() { choose(FriendType::Enemy); }
-    void onButton_shipClick() { choose(FriendType::Black); }
+    /// The tabs of the lists, which the layout's tabs give in the order of the types.
+    void choose(FriendType list);
     void onButton_otherClick();
-    void onButton_FriendsClick() { openAdd(); }
-    void onButton_EnemyClick() { openAdd(); }
-    void onButton_BlacklistClick() { openAdd(); }
+    /// The add buttons of the three lists.
+    void openAdd();
 
     [[nodiscard]] FriendType shownList() const { return friendType_; }
 
 private:
-    void choose(FriendType list);
     void fill();
     void addRow(const Shared<FriendRecord>& record);
     void onListChanged(FriendType list);
@@ -41,7 +38,6 @@ private:
     void onAnswered(const CommonResultMsgMessage& answer);
     void onAnswerRefused(const Refusal& refusal);
     void relayoutSoon();
-    void openAdd();
 
     TabStrip tabs_;
     FriendType friendType_ = FriendType::Friend;

@@ -25,10 +25,8 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_InboxClick() { updateMailWithType(kInboxTab); }
-    void onButton_UnionClick() { updateMailWithType(kAllianceTab); }
-    void onButton_ReportClick() { updateMailWithType(kReportTab); }
-    void onButton_SaveClick() { updateMailWithType(kSavedTab); }
+    /// A tab, which the layout's tabs give in the order of the pages.
+    void updateMailWithType(MailPageIndex tab);
     void onButton_AllClick();
     void onButton_DeleteClick();
     void onButton_WriteClick();
@@ -37,7 +35,6 @@ public:
     [[nodiscard]] std::size_t selectedCount() const { return selectItem_.size(); }
 
 private:
-    void updateMailWithType(MailPageIndex tab);
     void checkMailListBack();
     void addMails(const std::optional<MailList>& mails);
     void addRow(const Shared<MailRecord>& mail, std::size_t position, bool last);

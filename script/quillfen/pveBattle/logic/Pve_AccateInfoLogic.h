@@ -18,8 +18,6 @@ class Pve_AccateInfoLogic final : public Logic<Pve_AccateInfoControl, AttackPoin
 public:
     void updateView(const AttackPointBackMessage& result) override;
 
-    void onListView_2Click() {}
-
 private:
     void onReport(const HttpEvent& event);
     void addLoseShips(const LostShips& losses);

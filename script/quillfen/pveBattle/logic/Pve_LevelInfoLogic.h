@@ -31,10 +31,8 @@ public:
     void updateView(const StageArgument& stage) override;
     void destoryModule() override;
 
-    void onImage_bgClick() {}
-    void onButton_JDClick() { showType(1); }
-    void onButton_PTClick() { showType(2); }
-    void onButton_KNClick() { showType(3); }
+    /// Shows a difficulty's tab, from 1 for the easiest.
+    void showType(int difficulty);
     void onButton_confirmClick();
     void onButton_qxClick();
 
@@ -44,7 +42,6 @@ public:
     [[nodiscard]] bool covered() const { return static_cast<bool>(cover_); }
 
 private:
-    void showType(int difficulty);
     void showDrops(int dropId);
     void attack();
     void onGoBattleResult(const AttackPointBackMessage& result);

@@ -18,7 +18,6 @@ public:
     void addSlot() override;
     void updateView(const RaidsArgument& request) override;
 
-    void onSlider_1Click() {}
     void onButton_16Click();
 
     [[nodiscard]] int count() const { return request_.mopboardCount; }

@@ -16,8 +16,6 @@ public:
     void setView() override;
     void updateView(const TemplateRecord& waiting) override;
 
-    void onImage_shipBgClick() {}
-    void onScrollView_ShipClick() {}
     void onButton_upClick();
     void onButton_downClick();
     void onButton_confirmClick();

@@ -17,15 +17,12 @@ public:
     void addSlot() override;
     void updateView(const ShopPage& page) override;
 
-    void onButton_resourceClick() { changeType(1); }
-    void onButton_queueClick() { changeType(2); }
-    void onButton_shipClick() { changeType(3); }
-    void onButton_otherClick() { changeType(4); }
+    /// Shows a tab, from 1, as the layout's tabs stand.
+    void changeType(int tab);
     void onButton_14Click();
 
 private:
     void showGold();
-    void changeType(int tab);
     void addRowOfCells(std::size_t row);
 
     std::map<int, std::vector<int>> tabs_;

@@ -15,9 +15,8 @@ public:
     void addSlot() override;
     void updateView() override { chagePage(kStagesPage); }
 
-    void onButton_mubiaoClick() { chagePage(kStagesPage); }
-    void onButton_shandianClick() { chagePage(kRankingPage); }
-    void onButton_paimingClick() { chagePage(kChaptersPage); }
+    /// A tab, from 1, as the layout's tabs stand.
+    void chagePage(int tab);
 
     [[nodiscard]] std::optional<int> tab() const { return tab_; }
 
@@ -26,7 +25,6 @@ private:
     static constexpr int kRankingPage = 2;
     static constexpr int kChaptersPage = 3;
 
-    void chagePage(int tab);
     void updateWorldHISRank();
 
     TabStrip tabs_;

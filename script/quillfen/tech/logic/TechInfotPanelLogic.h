@@ -15,9 +15,7 @@ public:
     void setView() override;
     void updateView(const TechData& tech) override;
 
-    void onImage_6Click() { showType(Tab::Upgrade); }
-    void onButton_4Click() { showType(Tab::Effect); }
-
+    /// A tab, from 1, as the layout's tabs stand.
     void showType(Tab tab);
 
 private:

@@ -17,7 +17,6 @@ class AllianceBox_ItemLogic final : public PartLogic<AllianceBox_ItemControl, Gi
 public:
     void updateView(const GiftBoxFill& fill) override;
 
-    void onImage_bgClick() {}
     void onButton_1Click();
 
     /// Counts the time left down again from now, as the row does when it is first shown with time left.

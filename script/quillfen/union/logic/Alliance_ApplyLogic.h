@@ -14,8 +14,6 @@ public:
     void addSlot() override;
     void updateView() override { showJoinWay(); }
 
-    void onPanel_bagClick() {}
-    void onListView_ListClick() {}
     void onImage_17Click();
 
 private:

@@ -16,8 +16,6 @@ public:
     void addSlot() override;
     void updateView() override { fill(); }
 
-    void onListView_bagClick() {}
-
     [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
 
 private:

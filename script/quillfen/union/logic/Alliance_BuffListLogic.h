@@ -16,12 +16,10 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_resourceClick() { showTab(Tab::Territories); }
-    void onButton_shipClick() { showTab(Tab::Buffs); }
-
-private:
+    /// A tab, from 1, as the layout's tabs stand.
     void showTab(Tab tab);
 
+private:
     Records<UnionBuffRecord> entries_;
 };
 

@@ -19,8 +19,8 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_resourceClick() { showType(Tab::Resources); }
-    void onButton_shipClick() { showType(Tab::Ships); }
+    /// A tab, from 1, as the layout's tabs stand.
+    void showType(Tab tab);
     void onListViewClick();
     void onButton_24Click();
 
@@ -28,7 +28,6 @@ public:
 
 private:
     void setUnionMedel();
-    void showType(Tab tab);
     void showResource();
     void showShip();
     void updateDonateTimes();

@@ -17,12 +17,11 @@ public:
 
     void updateView(const ExpeditionArgs& star) override;
 
-    void onButton_gerenClick() { showTab(Tab::Personal); }
-    void onButton_lianmengClick() { showTab(Tab::Alliance); }
+    /// A tab, from 1, as the layout's tabs stand.
+    void showTab(Tab tab);
 
 private:
     [[nodiscard]] bool stationed() const;
-    void showTab(Tab tab);
     void onMarkFleets(const GetMarkArmysBackMessage& answer);
     /// The tab's fleets as rows: the free ones, or those at the star, the oldest first.
     [[nodiscard]] Records<ArmyRecord> fleetsOf(Tab tab) const;

@@ -21,8 +21,6 @@ public:
     void addSlot() override;
     void updateView(const TerritoryArgs& territory) override;
 
-    void onPanelClick() {}
-    void onSprite_ProductionClick() {}
     void onButton_NowShipClick() { enter(); }
     void onButton_NowShip_1Click() { enter(); }
     void onButton_lianheClick() { ally(AllyOrUnallyForStarMessage::kUnite); }

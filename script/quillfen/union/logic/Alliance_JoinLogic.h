@@ -13,9 +13,6 @@ public:
     void requestMsg() override;
     void addSlot() override;
 
-    void onPanel_bagClick() {}
-    void onTextField_1Click() {}
-    void onListView_ListClick() {}
     void onButton_zyorshClick();
 
     /// Whether a search by name waits for its first hit.

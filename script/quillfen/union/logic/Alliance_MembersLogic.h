@@ -20,9 +20,7 @@ public:
     void requestMsg() override;
     void addSlot() override;
 
-    void onPanel_bagClick() {}
     void onListView_ListClick();
-    void onButton_zyorshClick() {}
 
     /// The group of a post, 1 to 5.
     [[nodiscard]] Alliance_Rank1_ItemLogic& group(int job) const;

@@ -17,8 +17,6 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onPanel_bagClick() {}
-    void onScrollView_1Click() {}
     void onButton_14Click() { showPage(Page::Main); }
     void onButton_InfoClick() { showPage(Page::Info); }
 
@@ -35,7 +33,6 @@ public:
 
     void onButton_cyClick();
     void onButton_rmClick();
-    void onButton_qzClick() {}
     void onButton_sqClick();
     void onButton_qtClick();
     void onButton_ggClick();

@@ -11,7 +11,6 @@ class Alliance_NothingLogic final : public Logic<Alliance_NothingControl> {
 public:
     void addSlot() override;
 
-    void onPanel_bagClick() {}
     void onButton_CJClick();
     void onButton_JRClick();
 

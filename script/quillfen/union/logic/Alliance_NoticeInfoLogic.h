@@ -8,8 +8,6 @@ namespace qf {
 /// Where the leaders write a new notice for the alliance.
 class Alliance_NoticeInfoLogic final : public Logic<Alliance_NoticeInfoControl> {
 public:
-    void onPanel_bagClick() {}
-    void onTextField_3Click() {}
     /// Closes only the editor: it lies over the hub, which stays the current panel.
     void onButton_CeateClick();
 

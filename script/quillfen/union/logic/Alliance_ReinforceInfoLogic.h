@@ -10,8 +10,6 @@ class Alliance_ReinforceInfoLogic final : public Logic<Alliance_ReinforceInfoCon
 public:
     void setView() override;
 
-    void onPanel_bagClick() {}
-    void onTextField_3Click() {}
     void onButton_CeateClick();
 
 private:

@@ -11,8 +11,6 @@ public:
     void setView() override;
     void updateView() override;
 
-    void onListView_ListClick() {}
-
 private:
     void addRow(std::size_t index);
 };

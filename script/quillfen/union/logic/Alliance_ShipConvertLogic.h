@@ -17,9 +17,6 @@ public:
     void addSlot() override;
     void updateView(const int& category) override;
 
-    void onImage_15Click() {}
-    void onListView_ListClick() {}
-
     /// Shows every unit of the category in the grid, from the stores as they are.
     void addShips();
 

@@ -22,14 +22,12 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_resourceClick() { showType(Tab::Own); }
-    void onButton_shipClick() { showType(Tab::Alliance); }
-    void onListViewClick() {}
+    /// A tab, from 1, as the layout's tabs stand.
+    void showType(Tab tab);
 
     [[nodiscard]] Tab tab() const { return tab_; }
 
 private:
-    void showType(Tab tab);
     void updateShop();
     void addLine(const std::vector<int>& goods);
     void onShopResult(const GetLeagueShopBackMessage& answer);

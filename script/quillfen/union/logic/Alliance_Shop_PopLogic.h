@@ -16,8 +16,6 @@ public:
     void setView() override;
     void updateView(const AllianceGood& good) override;
 
-    void onPanelClick() {}
-    void onSprite_ProductionClick() {}
     void onButton_NowShipClick();
 
     [[nodiscard]] std::int64_t count() const { return count_.count(); }

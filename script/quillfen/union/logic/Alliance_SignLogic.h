@@ -16,20 +16,12 @@ public:
     void addSlot() override;
     void updateView() override;
 
-    void onButton_14Click() {}
-    void onScrollView_3Click() {}
-    void onQianD_Y_1Click() { claim(1); }
-    void onQianD_Y_2Click() { claim(2); }
-    void onQianD_Y_3Click() { claim(3); }
-    void onQianD_Y_4Click() { claim(4); }
-    void onQianD_Y_5Click() { claim(5); }
-    void onQianD_Y_6Click() { claim(6); }
-    void onQianD_Y_7Click() { claim(7); }
+    /// Claims the chest of a day of the cycle, from 1.
+    void claim(int day);
 
 private:
     void draw();
     void placeDays();
-    void claim(int day);
     void onSigned(const CommonResultMsgMessage& answer);
     void onRefused(const Refusal& refusal);
 

@@ -10,8 +10,6 @@ namespace qf {
 class Alliance_TechTree_InfoLogic final : public PartLogic<Alliance_TechTree_InfoControl, int> {
 public:
     void updateView(const int& templateId) override;
-
-    void onButton_InfoClick() const {}
 };
 
 }  // namespace qf

@@ -11,7 +11,6 @@ class Alliance_UpgradeLogic final : public Logic<Alliance_UpgradeControl> {
 public:
     void updateView() override;
 
-    void onListView_4Click() {}
     void onButton_6Click();
 
 private:

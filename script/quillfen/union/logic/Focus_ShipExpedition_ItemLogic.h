@@ -31,8 +31,6 @@ public:
     void updateView(const RallyFleetRow& row) override;
 
     void onButton_ExpeditionClick();
-    /// The return button stays hidden on these rows.
-    void onButton_fanhuiClick() {}
 
 private:
     RallyFleetRow row_;

@@ -15,13 +15,10 @@ class Alliance_Army_FlagShipLogic final : public PartLogic<Alliance_Army_FlagShi
 public:
     void updateView(const AllianceFleetSlot& slot) override;
 
-    void onImage_RegterClick() { onEditFlagShip(); }
-    void onImage_alertClick() { onEditFlagShip(); }
-    void onPanel_2Click() { onEditFlagShip(); }
-
-private:
+    /// What a tap on the slot does, on any of its parts.
     void onEditFlagShip();
 
+private:
     AllianceFleetSlot slot_;
     std::optional<ArmyStateType> flag_;
 };

@@ -23,8 +23,6 @@ public:
     void setHeroId(Long heroId);
 
     void onButton_InfoClick();
-    /// The fleet's name is not this editor's to change.
-    void onButton_ModifyClick() {}
 
 private:
     void addFlagShip();

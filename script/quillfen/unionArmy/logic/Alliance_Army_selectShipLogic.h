@@ -22,14 +22,9 @@ public:
     void setView() override;
     void updateView(const AllianceFleetSlot& slot) override;
 
-    void onButton_TJClick() { updateTabPageViewByType(ShipType::Type1); }
-    void onButton_HWClick() { updateTabPageViewByType(ShipType::Type2); }
-    void onButton_ZJClick() { updateTabPageViewByType(ShipType::Type3); }
-    void onButton_MJClick() { updateTabPageViewByType(ShipType::Type4); }
+    /// The tab of a ship class, which the layout's tabs give in the order of the classes.
+    void onTypeClick(ShipType type) { updateTabPageViewByType(type); }
     void onButton_confirmClick();
-    /// The carousel is dragged; these stay still.
-    void onButton_upClick() {}
-    void onButton_downClick() {}
 
     [[nodiscard]] std::optional<Long> selected() const { return selected_; }
     [[nodiscard]] std::optional<ShipType> shownType() const { return shownType_; }

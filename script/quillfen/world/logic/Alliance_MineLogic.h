@@ -16,7 +16,6 @@ public:
     void onButton_zengyuanClick();
     void onButton_jijieClick();
     void onButton_20Click();
-    void onSprite_ZBDClick() {}
 
 private:
     void draw(const StarRecord& star) override;

@@ -13,13 +13,11 @@ class Favorites_popLogic final : public Logic<Favorites_popControl, Shared<StarR
 public:
     void updateView(const Shared<StarRecord>& star) override;
 
-    void onButton_XIAIClick() { choose(BookmarkType::Favourite); }
-    void onButton_PYClick() { choose(BookmarkType::Friend); }
-    void onButton_DRClick() { choose(BookmarkType::Enemy); }
+    /// The cards of the kinds of bookmark, which the layout gives in the order of the kinds.
+    void choose(BookmarkType type);
     void onButton_TJClick();
 
 private:
-    void choose(BookmarkType type);
     void onAdded(const CommonResultMsgMessage& answer);
 
     BookmarkType type_ = BookmarkType::Favourite;

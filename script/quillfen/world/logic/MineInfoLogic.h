@@ -16,7 +16,6 @@ public:
     void onButton_AttackClick();
     void onButton_InvestigateClick();
     void onButton_InfoClick();
-    void onSprite_ZBDClick() {}
     void onButton_20Click();
 
 private:

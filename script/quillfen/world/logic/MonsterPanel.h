@@ -23,9 +23,6 @@ public:
     void changeType(int rtype);
     void changeBossHp(const GetMonsterStarInfoBackMessage& answer);
 
-    void onButton_JDClick() { changeType(1); }
-    void onButton_PTClick() { changeType(2); }
-    void onButton_KNClick() { changeType(3); }
     void onButton_confirmClick();
     void onButton_qxClick() { this->close(); }
     void onImage_selectShipBgClick() { this->close(); }

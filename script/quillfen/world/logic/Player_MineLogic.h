@@ -20,7 +20,6 @@ public:
     void onButton_46Click();
     void onButton_jijieClick();
     void onButton_20Click();
-    void onSprite_ZBDClick() {}
 
 private:
     void draw(const StarRecord& star) override;

@@ -25,7 +25,6 @@ public:
 
     void onImage_bgClick();
     void onButton_ShipClick();
-    void onButton_huichengClick() {}
     void onButton_jiasuClick();
     void onButton_zhaohuiClick();
 
