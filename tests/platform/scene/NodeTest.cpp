@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/widget/ListView.h"
 #include "tests/support/TestEngine.h"
@@ -106,6 +108,34 @@ TEST_F(NodeTest, AMoveWithinTheSceneIsUnheardAndOnlyAMoveAcrossItsEdgeEntersOrLe
         from.remove();
         to.remove();
         takeDiary();
+    }
+}
+
+TEST_F(NodeTest, AMoveAsksForAFrameUnlessItsCullBoundsWereOutOfViewAndStayOut) {
+    struct Case {
+        bool culls;
+        Vec2 from;
+        Vec2 to;
+        bool asks;
+    };
+    constexpr Vec2 kOut{-100, 500};
+    constexpr Vec2 kIn{100, 500};
+    constexpr Vec2 kFarOut{700, 500};
+    const std::vector<Case> cases{
+        {true, kOut, kFarOut, false}, {true, kOut, {-100, -100}, false},   {true, kOut, kIn, true},
+        {true, kIn, kOut, true},      {true, kIn, kIn + Vec2{1, 0}, true}, {false, kOut, kFarOut, true}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        Node& moved = scene().add();
+        if (each.culls) moved.setCullBounds(Rect::of({50, 50}));
+        moved.setPosition(each.from);
+        DrawList list;
+        l_director->render(list);
+        ASSERT_FALSE(l_director->needsRender());
+        moved.setPosition(each.to);
+        EXPECT_EQ(l_director->needsRender(), each.asks) << "case " << index;
+        moved.remove();
+        l_director->render(list);
     }
 }
 
