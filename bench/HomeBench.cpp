@@ -217,11 +217,11 @@ BENCHMARK_CAPTURE(shownFrame, homeMoving, "wait 2", Vec2{3, 2})->Apply(timeEvery
 BENCHMARK_CAPTURE(shownFrame, worldMoving, "tap HomeBottom/mainbtn\nwait 4", Vec2{3, 2})
     ->Apply(timeEveryThread);
 
-/// What each animation of a still screen costs the window: the frames shown and the screens' worth of pixels
-/// filled in a second, with everything playing and with every armature of one kind (its file and movement)
-/// hidden, in turn, each against the whole measured just before it. The flights over the city, which come at
-/// random moments, are hidden in all but their own pair of measurements, which is longer. Each kind's figures
-/// go to the error stream, the dearest first.
+/// What each animation of a still screen costs the window: the frames built and shown and the screens' worth
+/// of pixels filled in a second, with everything playing and with every armature of one kind (its file and
+/// movement) hidden, in turn, each against the whole measured just before it. The flights over the city,
+/// which come at random moments, are hidden in all but their own pair of measurements, which is longer. Each
+/// kind's figures go to the error stream, the dearest first.
 void stillAnimations(benchmark::State& state, const char* script) {
     Veteran player;
     player.play(script);
@@ -229,6 +229,7 @@ void stillAnimations(benchmark::State& state, const char* script) {
     if (!surface) return state.SkipWithError("there is no OpenGL ES");
     constexpr int kFrames = 600;
     struct Cost {
+        double built = 0;
         double frames = 0;
         double screens = 0;
     };
@@ -243,6 +244,9 @@ void stillAnimations(benchmark::State& state, const char* script) {
                     if (child->name() == "flight") child->setVisible(flights);
                 }
             }
+            // As the window does, a frame that nothing asked for is not built.
+            if (!l_director->needsRender()) continue;
+            cost.built += 1 / seconds;
             if (!surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height})) {
                 continue;
             }
@@ -272,7 +276,9 @@ void stillAnimations(benchmark::State& state, const char* script) {
         };
         std::vector<std::pair<Cost, std::string>> costs;
         const auto compare = [&](const std::string& name, const Cost& with, const Cost& without) {
-            costs.emplace_back(Cost{with.frames - without.frames, with.screens - without.screens}, name);
+            costs.emplace_back(Cost{with.built - without.built, with.frames - without.frames,
+                                    with.screens - without.screens},
+                               name);
         };
         const Cost still = play(kFrames);
         for (const auto& [kind, armatures] : kinds) {
@@ -292,7 +298,8 @@ void stillAnimations(benchmark::State& state, const char* script) {
             std::fprintf(stderr, "%6.1f frames/s %6.3f screens/s  %s\n", cost.frames, cost.screens,
                          name.c_str());
         }
-        state.counters["framesPerSecond"] = still.frames;
+        state.counters["builtPerSecond"] = still.built;
+        state.counters["shownPerSecond"] = still.frames;
         state.counters["screensFilledPerSecond"] = still.screens;
         state.counters["kinds"] = static_cast<double>(kinds.size());
     }

@@ -296,6 +296,7 @@ bool Node::shown() const {
 void Node::setPosition(Vec2 position) {
     if (look_.position == position) return;
     look_.position = position;
+    if (!look_.visible) return;
     // Cull bounds are in the node's own space, and what the frame shows lies within the screen.
     if (culled_ && look_.cullBounds && running() &&
         !Rect::of(l_director->screenSize()).intersects(toScene().apply(*look_.cullBounds))) {

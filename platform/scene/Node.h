@@ -129,9 +129,9 @@ public:
     // Place
 
     [[nodiscard]] Vec2 position() const { return look_.position; }
-    /// A node kept out of the last frame by its cull bounds that moves to where they are still out of view
-    /// changes nothing on the screen, so it asks for no frame: a flight that crosses the unseen part of a
-    /// map costs nothing.
+    /// A hidden node, or one kept out of the last frame by its cull bounds that moves to where they are still
+    /// out of view, changes nothing on the screen, so it asks for no frame: a flight that crosses the unseen
+    /// part of a map costs nothing.
     void setPosition(Vec2 position);
     void setX(double x) { setPosition({x, position().y}); }
     void setY(double y) { setPosition({position().x, y}); }

@@ -111,9 +111,10 @@ TEST_F(NodeTest, AMoveWithinTheSceneIsUnheardAndOnlyAMoveAcrossItsEdgeEntersOrLe
     }
 }
 
-TEST_F(NodeTest, AMoveAsksForAFrameUnlessItsCullBoundsWereOutOfViewAndStayOut) {
+TEST_F(NodeTest, AMoveAsksForAFrameUnlessItIsHiddenOrItsCullBoundsWereOutOfViewAndStayOut) {
     struct Case {
         bool culls;
+        bool hidden;
         Vec2 from;
         Vec2 to;
         bool asks;
@@ -121,13 +122,18 @@ TEST_F(NodeTest, AMoveAsksForAFrameUnlessItsCullBoundsWereOutOfViewAndStayOut) {
     constexpr Vec2 kOut{-100, 500};
     constexpr Vec2 kIn{100, 500};
     constexpr Vec2 kFarOut{700, 500};
-    const std::vector<Case> cases{
-        {true, kOut, kFarOut, false}, {true, kOut, {-100, -100}, false},   {true, kOut, kIn, true},
-        {true, kIn, kOut, true},      {true, kIn, kIn + Vec2{1, 0}, true}, {false, kOut, kFarOut, true}};
+    const std::vector<Case> cases{{true, false, kOut, kFarOut, false},
+                                  {true, false, kOut, {-100, -100}, false},
+                                  {true, false, kOut, kIn, true},
+                                  {true, false, kIn, kOut, true},
+                                  {true, false, kIn, kIn + Vec2{1, 0}, true},
+                                  {false, false, kOut, kFarOut, true},
+                                  {false, true, kIn, kIn + Vec2{1, 0}, false}};
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const Case& each = cases[index];
         Node& moved = scene().add();
         if (each.culls) moved.setCullBounds(Rect::of({50, 50}));
+        moved.setVisible(!each.hidden);
         moved.setPosition(each.from);
         DrawList list;
         l_director->render(list);
