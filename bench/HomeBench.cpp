@@ -295,8 +295,8 @@ void stillAnimations(benchmark::State& state, const char* script) {
         compare("the flights", flown, play(10 * kFrames));
         std::ranges::sort(costs, std::greater{}, [](const auto& each) { return each.first.screens; });
         for (const auto& [cost, name] : costs) {
-            std::fprintf(stderr, "%6.1f frames/s %6.3f screens/s  %s\n", cost.frames, cost.screens,
-                         name.c_str());
+            std::fprintf(stderr, "%6.1f built %6.1f shown a second, %6.3f screens filled  %s\n", cost.built,
+                         cost.frames, cost.screens, name.c_str());
         }
         state.counters["builtPerSecond"] = still.built;
         state.counters["shownPerSecond"] = still.frames;
