@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 
 #include "bench/Heap.h"
 #include "bench/VeteranPlayer.h"
+#include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
 #include "platform/render/Fill.h"
 #include "platform/widget/Image.h"
@@ -214,6 +216,101 @@ BENCHMARK_CAPTURE(shownFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(ti
 BENCHMARK_CAPTURE(shownFrame, homeMoving, "wait 2", Vec2{3, 2})->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, worldMoving, "tap HomeBottom/mainbtn\nwait 4", Vec2{3, 2})
     ->Apply(timeEveryThread);
+
+/// What each animation of a still screen costs the window: the frames built and shown and the screens' worth
+/// of pixels filled in a second, with everything playing and with every armature of one kind (its file and
+/// movement) hidden, in turn, each against the whole measured just before it. The flights over the city,
+/// which come at random moments, are hidden in all but their own pair of measurements, which is longer. Each
+/// kind's figures go to the error stream, the dearest first.
+void stillAnimations(benchmark::State& state, const char* script) {
+    Veteran player;
+    player.play(script);
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
+    if (!surface) return state.SkipWithError("there is no OpenGL ES");
+    constexpr int kFrames = 600;
+    struct Cost {
+        double built = 0;
+        double frames = 0;
+        double screens = 0;
+    };
+    bool flights = false;
+    const auto play = [&](int frames) {
+        Cost cost;
+        const double seconds = frames * Engine::kFrameSeconds;
+        for (int frame = 0; frame < frames; ++frame) {
+            player.frame();
+            if (Node* city = l_director->runningScene()->find("MainCity")) {
+                for (const auto& child : city->children()) {
+                    if (child->name() == "flight") child->setVisible(flights);
+                }
+            }
+            // As the window does, a frame that nothing asked for is not built.
+            if (!l_director->needsRender()) continue;
+            cost.built += 1 / seconds;
+            if (!surface->present(player.stage().engine().render(), {0, 0, kWindow.width, kWindow.height})) {
+                continue;
+            }
+            cost.frames += 1 / seconds;
+            cost.screens +=
+                surface->renderer().lastCost().pixelsFilled / (kWindow.width * kWindow.height) / seconds;
+        }
+        return cost;
+    };
+    std::map<std::string, std::vector<Weak<Armature>>> kinds;
+    const auto collect = [&](const auto& self, Node& node) -> void {
+        if (!node.visible()) return;
+        if (auto* armature = dynamic_cast<Armature*>(&node)) {
+            kinds[fmt::format("{} ({})", armature->stem(), armature->movement())].emplace_back(armature);
+        }
+        for (const auto& child : node.children())
+            self(self, *child);
+    };
+    play(kFrames);
+    for (auto _ : state) {
+        kinds.clear();
+        collect(collect, *l_director->runningScene());
+        const auto hide = [&](const std::vector<Weak<Armature>>& armatures, bool hidden) {
+            for (const Weak<Armature>& armature : armatures) {
+                if (armature) armature->setVisible(!hidden);
+            }
+        };
+        std::vector<std::pair<Cost, std::string>> costs;
+        const auto compare = [&](const std::string& name, const Cost& with, const Cost& without) {
+            costs.emplace_back(Cost{with.built - without.built, with.frames - without.frames,
+                                    with.screens - without.screens},
+                               name);
+        };
+        const Cost still = play(kFrames);
+        for (const auto& [kind, armatures] : kinds) {
+            const Cost all = play(kFrames);
+            hide(armatures, true);
+            play(kFrames / 20);
+            const Cost without = play(kFrames);
+            hide(armatures, false);
+            compare(fmt::format("{} x{}", kind, armatures.size()), all, without);
+        }
+        flights = true;
+        const Cost flown = play(10 * kFrames);
+        flights = false;
+        compare("the flights", flown, play(10 * kFrames));
+        std::ranges::sort(costs, std::greater{}, [](const auto& each) { return each.first.screens; });
+        for (const auto& [cost, name] : costs) {
+            std::fprintf(stderr, "%6.1f built %6.1f shown a second, %6.3f screens filled  %s\n", cost.built,
+                         cost.frames, cost.screens, name.c_str());
+        }
+        state.counters["builtPerSecond"] = still.built;
+        state.counters["shownPerSecond"] = still.frames;
+        state.counters["screensFilledPerSecond"] = still.screens;
+        state.counters["kinds"] = static_cast<double>(kinds.size());
+    }
+}
+BENCHMARK_CAPTURE(stillAnimations, home, "wait 2")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stillAnimations, settings, "tap HomeBottom/setingbtn\nwait 2")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stillAnimations, world, "tap HomeBottom/mainbtn\nwait 4")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// The yardstick for the frames above: one opaque picture over the whole window, drawn whole.
 void quadFrame(benchmark::State& state) {

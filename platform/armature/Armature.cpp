@@ -105,6 +105,14 @@ void Armature::setSpeed(double speed) {
     resumeTime();
 }
 
+const std::string& Armature::stem() const {
+    return data_->stem;
+}
+
+Rect Armature::reachBounds() const {
+    return toParent().apply(Rect::around(size().center(), {2 * reach_, 2 * reach_}));
+}
+
 bool Armature::playing() const {
     return !playback_.stopped && (playback_.loops || elapsed() + kTimeSlack < length());
 }

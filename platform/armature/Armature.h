@@ -49,6 +49,10 @@ public:
     void setSpeed(double speed);
 
     [[nodiscard]] bool playing() const;
+    /// The file's path without ".ExportJson".
+    [[nodiscard]] const std::string& stem() const;
+    /// What its pictures may cover in any pose, in its parent's space.
+    [[nodiscard]] Rect reachBounds() const;
     /// The movement that was played last, or "".
     [[nodiscard]] const std::string& movement() const { return movementName_; }
 

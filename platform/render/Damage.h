@@ -17,8 +17,9 @@ class Texture;
 /// hidden, or under an opaque quad damages nothing.
 class Damage {
 public:
-    /// In pixels.
-    static constexpr int kTile = 32;
+    /// In pixels. The still screens' glints and glows change a few pixels here and there: tiles of 32 drew
+    /// a fifth more than these, and the software renderer's filling is most of what a frame costs.
+    static constexpr int kTile = 16;
 
     /// The regions of the viewport, in its pixels from the bottom left, that differ from the last frame
     /// compared: none when the frame looks the same, and the whole viewport when there was no such frame

@@ -293,6 +293,18 @@ bool Node::shown() const {
     return visible() && (!parent_ || parent_->shown());
 }
 
+void Node::setPosition(Vec2 position) {
+    if (look_.position == position) return;
+    look_.position = position;
+    if (!look_.visible) return;
+    // Cull bounds are in the node's own space, and what the frame shows lies within the screen.
+    if (culled_ && look_.cullBounds && running() &&
+        !Rect::of(l_director->screenSize()).intersects(toScene().apply(*look_.cullBounds))) {
+        return;
+    }
+    invalidate();
+}
+
 void Node::invalidate() const {
     if (running()) l_director->invalidate();
 }
@@ -309,7 +321,8 @@ std::span<const std::unique_ptr<Node>> Node::childrenInView(const Affine& /*toSc
 void Node::render(DrawList& list, const DrawState& parentState) {
     if (!look_.visible || look_.color.a == 0) return;
     const DrawState state{parentState.toScene * toParent(), parentState.color * look_.color};
-    if (look_.cullBounds && !list.clip().intersects(state.toScene.apply(*look_.cullBounds))) return;
+    culled_ = look_.cullBounds && !list.clip().intersects(state.toScene.apply(*look_.cullBounds));
+    if (culled_) return;
     if (children_.empty()) return draw(list, state);
 
     if (look_.clipping) list.pushClip(state.toScene.apply(Rect::of(look_.size)));

@@ -129,7 +129,10 @@ public:
     // Place
 
     [[nodiscard]] Vec2 position() const { return look_.position; }
-    void setPosition(Vec2 position) { change(look_.position, position); }
+    /// A hidden node, or one kept out of the last frame by its cull bounds that moves to where they are still
+    /// out of view, changes nothing on the screen, so it asks for no frame: a flight that crosses the unseen
+    /// part of a map costs nothing.
+    void setPosition(Vec2 position);
     void setX(double x) { setPosition({x, position().y}); }
     void setY(double y) { setPosition({position().x, y}); }
 
@@ -325,6 +328,8 @@ private:
     bool paused_ = false;
     bool inert_ = false;
     bool layoutRequested_ = false;
+    /// Its cull bounds kept it out of the last frame in which it was reached.
+    bool culled_ = false;
 };
 
 }  // namespace qf

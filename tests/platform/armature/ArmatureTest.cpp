@@ -188,6 +188,22 @@ TEST_F(ArmatureTest, AsksForFramesOnlyWhileItMovesInView) {
     EXPECT_FALSE(l_director->needsRender());
 }
 
+TEST_F(ArmatureTest, ItsReachHoldsAllThatItDrawsInEveryPose) {
+    auto& armature = place();
+    armature.setScale(1.5);
+    armature.setRotation(30);
+    for (const char* movement : {"slide", "turn"}) {
+        armature.play(movement);
+        for (int frame = 0; frame < 60; ++frame) {
+            frames();
+            ASSERT_EQ(drawnQuads(), 1);
+            for (const DrawList::Vertex& corner : list.vertices()) {
+                EXPECT_TRUE(armature.reachBounds().contains({corner.x, corner.y})) << movement << frame;
+            }
+        }
+    }
+}
+
 TEST(ArmatureStillSpans, AreWhereNoCurveChangesBetweenItsKeysNorJumps) {
     using Key = Curve::Key;
     // In thousandths of the movement.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/widget/ListView.h"
 #include "tests/support/TestEngine.h"
@@ -106,6 +108,40 @@ TEST_F(NodeTest, AMoveWithinTheSceneIsUnheardAndOnlyAMoveAcrossItsEdgeEntersOrLe
         from.remove();
         to.remove();
         takeDiary();
+    }
+}
+
+TEST_F(NodeTest, AMoveAsksForAFrameUnlessItIsHiddenOrItsCullBoundsWereOutOfViewAndStayOut) {
+    struct Case {
+        bool culls;
+        bool hidden;
+        Vec2 from;
+        Vec2 to;
+        bool asks;
+    };
+    constexpr Vec2 kOut{-100, 500};
+    constexpr Vec2 kIn{100, 500};
+    constexpr Vec2 kFarOut{700, 500};
+    const std::vector<Case> cases{{true, false, kOut, kFarOut, false},
+                                  {true, false, kOut, {-100, -100}, false},
+                                  {true, false, kOut, kIn, true},
+                                  {true, false, kIn, kOut, true},
+                                  {true, false, kIn, kIn + Vec2{1, 0}, true},
+                                  {false, false, kOut, kFarOut, true},
+                                  {false, true, kIn, kIn + Vec2{1, 0}, false}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        Node& moved = scene().add();
+        if (each.culls) moved.setCullBounds(Rect::of({50, 50}));
+        moved.setVisible(!each.hidden);
+        moved.setPosition(each.from);
+        DrawList list;
+        l_director->render(list);
+        ASSERT_FALSE(l_director->needsRender());
+        moved.setPosition(each.to);
+        EXPECT_EQ(l_director->needsRender(), each.asks) << "case " << index;
+        moved.remove();
+        l_director->render(list);
     }
 }
 

@@ -51,11 +51,15 @@ std::unique_ptr<Node> makeFormation(std::string_view movement) {
     const auto offset = [] { return static_cast<double>(l_random->between(0, kFormationSpread)); };
     auto group = std::make_unique<Node>();
     group->setName("flight");
+    Rect reach;
     for (int left = l_random->between(kFewestShips, kMostShips); left > 0; --left) {
         auto& ship = group->add<Armature>(effectStem("feiji-texiao"));
         ship.setPosition({offset(), offset()});
         ship.play(movement);
+        reach = reach.united(ship.reachBounds());
     }
+    // While all of it is out of view, its moves ask for no frame.
+    group->setCullBounds(reach);
     return group;
 }
 
