@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -25,29 +26,40 @@ namespace qf {
 /// The number of a message from the server, which is also the signal under which it is emitted.
 template <class Message = NoData>
 struct Reply : Signal<Message> {
+    using Data = Message;
     explicit constexpr Reply(int number) : Signal<Message>{number} {}
 };
 
 /// What a request that nothing answers names as its answer.
 struct NoAnswer {};
 
-/// The generic result that answers a request by default succeeds with the code 1; a request that succeeds
-/// with another names it as its third parameter.
+/// The code with which a request's answer says that it was done, named as the request's third parameter.
+/// The generic result succeeds with 1 unless its request names another. A reply of its own that carries a
+/// `result` of its own says whether the request was done only when the request names the code: that
+/// reply, with any other code, refuses it.
 struct Succeeds {
     int code = 1;
 };
 
 struct CommonResultMsgMessage;
 
+namespace detail {
+/// Whether the answer is a reply with a code of its own, an `int result`.
+template <auto Answer>
+concept CarriesCode = requires(typename std::remove_cvref_t<decltype(Answer)>::Data reply) {
+    { reply.result } -> std::same_as<int&>;
+};
+}  // namespace detail
+
 /// The number of a message to the server, together with its fields and what answers it: a Reply of its own,
 /// or the generic result, which names the request by its number. A request with a reply of its own whose
-/// refusal comes as the generic result names that as its third parameter. `Request<>` has no fields.
+/// refusal comes as the generic result names that as its third parameter; one whose reply carries a code
+/// of its own names the code of success. `Request<>` has no fields.
 ///
-///     inline constexpr Request<DestructBuildingMessage, GC_DESTRUCTBUILDING> CG_DESTRUCTBUILDING{10605};
-///     inline constexpr Request<BuyShopItemMessage, GC_COMMON_RESULT_MSG> CG_BUYSHOPITEM{10507};
-///     inline constexpr Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG, Succeeds{0}>
-///     CG_USE_GIFTCODE{12107}; inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT,
-///     GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{11403};
+///     Request<DestructBuildingMessage, GC_DESTRUCTBUILDING, Succeeds{1}> CG_DESTRUCTBUILDING{10605};
+///     Request<BuyShopItemMessage, GC_COMMON_RESULT_MSG> CG_BUYSHOPITEM{10507};
+///     Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG, Succeeds{0}> CG_USE_GIFTCODE{12109};
+///     Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601};
 template <class Fields = NoData, auto Answer = NoAnswer{}, auto Refusal = NoAnswer{}>
 struct Request {
     using Message = Fields;
@@ -60,16 +72,21 @@ struct Request {
     /// Whether a generic result that names the request refuses it, while its own reply says it was done.
     static constexpr bool kRefusedByResult =
         std::is_same_v<std::remove_cvref_t<decltype(Refusal)>, Reply<CommonResultMsgMessage>>;
-    /// The code of the generic result that says the request was done.
+    /// Whether the declaration names the code of success.
+    static constexpr bool kNamesSuccess = std::is_same_v<std::remove_cvref_t<decltype(Refusal)>, Succeeds>;
+    /// Whether the answer's code tells whether the request was done: the generic result's always, that of a
+    /// reply of its own when the declaration names the code of success.
+    static constexpr bool kAnswerHasCode = kAnsweredByResult || kNamesSuccess;
+    /// The code of the answer that says the request was done.
     static constexpr int kSuccessCode = [] {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Refusal)>, Succeeds>) {
+        if constexpr (kNamesSuccess) {
             return Refusal.code;
         } else {
             return 1;
         }
     }();
-    static_assert(kAnsweredByResult || !std::is_same_v<std::remove_cvref_t<decltype(Refusal)>, Succeeds>,
-                  "only a request that the generic result answers has a success code");
+    static_assert(!kNamesSuccess || kAnsweredByResult || detail::CarriesCode<Answer>,
+                  "only a request whose answer carries a code has a success code");
     static_assert(!kAnsweredByResult || !kRefusedByResult, "the generic result already refuses it");
 
     int id;
@@ -83,6 +100,27 @@ struct Request {
     [[nodiscard]] constexpr bool isAnswer(const Data& reply) const {
         if constexpr (requires { reply.answers(*this); }) {
             return reply.answers(*this);
+        } else {
+            return true;
+        }
+    }
+
+    /// The code that `reply`, an answer to this request, carries, as a refusal names it.
+    template <class Data>
+    [[nodiscard]] static std::string codeOf(const Data& reply) {
+        static_assert(kAnswerHasCode, "the request's answer carries no code");
+        if constexpr (std::is_same_v<decltype(reply.result), std::string>) {
+            return reply.result;
+        } else {
+            return std::to_string(reply.result);
+        }
+    }
+
+    /// Whether `reply`, an answer to this request, says that it was done. Without a code to read, it does.
+    template <class Data>
+    [[nodiscard]] static bool succeeded(const Data& reply) {
+        if constexpr (kAnswerHasCode) {
+            return codeOf(reply) == std::to_string(kSuccessCode);
         } else {
             return true;
         }

@@ -80,11 +80,12 @@ public:
     /// order sent.
     ///
     /// With `onAnswer` alone, that is the request's own reply, or every generic result that names it. With
-    /// `onRefused` as well, `onAnswer` hears only that it was done (its reply, or the generic result with
-    /// its success code) and `onRefused` hears a `Refusal` instead: the generic result's other codes, and
-    /// the link lost before any answer, so that whoever waits always hears one or the other. A request whose
-    /// declaration names no refusal is refused only by a lost link. A request that fits no frame is refused
-    /// as a lost link is, at once: no answer will come, and the player has been told.
+    /// `onRefused` as well, `onAnswer` hears only that it was done (its reply, or the generic result, with
+    /// the success code where the answer carries one) and `onRefused` hears a `Refusal` instead: the
+    /// answer's other codes, the generic result that refuses a request with a reply of its own, and the
+    /// link lost before any answer, so that whoever waits always hears one or the other. A request whose
+    /// declaration names neither refusal nor success code is refused only by a lost link. A request that fits
+    /// no frame is refused as a lost link is, at once: no answer will come, and the player has been told.
     template <class Target, class Message, auto... Answers, class OnAnswer, class OnRefused = NoHandler>
     void ask(Target* owner, Request<Message, Answers...> request,
              const std::type_identity_t<Message>& message, OnAnswer onAnswer, OnRefused onRefused = {},
@@ -109,13 +110,12 @@ public:
             Asked::answer.id,
             bus_.addAnswerSlot(
                 owner, Asked::answer, [request](const Answer& reply) { return request.isAnswer(reply); },
-                [owner, wait, onAnswer, refuse](const Answer& reply) mutable {
+                [owner, wait, onAnswer, refuse, id = request.id](const Answer& reply) mutable {
                     static_cast<void>(refuse);
+                    static_cast<void>(id);
                     if (!wait->end() || wait->stale) return;
-                    if constexpr (Asked::kAnsweredByResult && kRefusable) {
-                        if (reply.result != std::to_string(Asked::kSuccessCode)) {
-                            return refuse(Refusal{reply.msgId, reply.result});
-                        }
+                    if constexpr (Asked::kAnswerHasCode && kRefusable) {
+                        if (!Asked::succeeded(reply)) return refuse(Refusal{id, Asked::codeOf(reply)});
                     }
                     callAsDeclared(owner, onAnswer, reply);
                 }));
@@ -153,30 +153,30 @@ public:
         using Asked = Request<Message, Answers...>;
         static_assert(Asked::kAnswered, "the request's declaration names no answer");
         constexpr bool kRefusable = !std::is_same_v<OnRefused, NoHandler>;
-        if constexpr (Asked::kAnsweredByResult) {
+        using Answer = detail::AnswerOf<Asked>;
+        if constexpr (Asked::kAnswerHasCode && kRefusable) {
             bus_.addSlot2Signal(
-                owner, GC_COMMON_RESULT_MSG,
-                [owner, request, onAnswer, onRefused](const CommonResultMsgMessage& result) mutable {
-                    static_cast<void>(onRefused);
-                    if (!result.answers(request)) return;
-                    if constexpr (kRefusable) {
-                        if (result.result != std::to_string(Asked::kSuccessCode)) {
-                            return callAsDeclared(owner, onRefused, Refusal{result.msgId, result.result});
-                        }
-                    }
-                    callAsDeclared(owner, onAnswer, result);
+                owner, Asked::answer, [owner, request, onAnswer, onRefused](const Answer& reply) mutable {
+                    if (!request.isAnswer(reply)) return;
+                    if (Asked::succeeded(reply)) return callAsDeclared(owner, onAnswer, reply);
+                    callAsDeclared(owner, onRefused, Refusal{request.id, Asked::codeOf(reply)});
                 });
+        } else if constexpr (Asked::kAnsweredByResult) {
+            bus_.addSlot2Signal(owner, GC_COMMON_RESULT_MSG,
+                                [owner, request, onAnswer](const CommonResultMsgMessage& result) mutable {
+                                    if (result.answers(request)) callAsDeclared(owner, onAnswer, result);
+                                });
         } else {
             bus_.addSlot2Signal(owner, Asked::answer, std::move(onAnswer));
-            if constexpr (Asked::kRefusedByResult && kRefusable) {
-                bus_.addSlot2Signal(
-                    owner, GC_COMMON_RESULT_MSG,
-                    [owner, request, onRefused](const CommonResultMsgMessage& result) mutable {
-                        if (result.answers(request)) {
-                            callAsDeclared(owner, onRefused, Refusal{result.msgId, result.result});
-                        }
-                    });
-            }
+        }
+        if constexpr (Asked::kRefusedByResult && kRefusable) {
+            bus_.addSlot2Signal(
+                owner, GC_COMMON_RESULT_MSG,
+                [owner, request, onRefused](const CommonResultMsgMessage& result) mutable {
+                    if (result.answers(request)) {
+                        callAsDeclared(owner, onRefused, Refusal{result.msgId, result.result});
+                    }
+                });
         }
     }
 

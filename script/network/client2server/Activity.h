@@ -36,7 +36,7 @@ inline constexpr Request<NoData, GC_GET_LOTTERY_INFO> CG_GET_LOTTERY_INFO{12501}
 
 inline constexpr Request<NoData, GC_GET_LOTTERY_RANK> CG_GET_LOTTERY_RANK{12503};
 
-inline constexpr Request<NoData, GC_DO_LOTTERY> CG_DO_LOTTERY{12505};
+inline constexpr Request<NoData, GC_DO_LOTTERY, Succeeds{1}> CG_DO_LOTTERY{12505};
 
 inline constexpr Request<NoData, GC_GET_ACT_SWITCH> CG_GET_ACT_SWITCH{12508};
 

@@ -17,7 +17,7 @@ struct UseItemMessage {
     int needBuy{};
     WIRE_FIELDS(itemId, num, targetId, needBuy)
 };
-inline constexpr Request<UseItemMessage, GC_USE_ITEM> CG_USE_ITEM{10504};
+inline constexpr Request<UseItemMessage, GC_USE_ITEM, Succeeds{1}> CG_USE_ITEM{10504};
 
 struct BuyShopItemMessage {
     int shopItemId{};
@@ -34,14 +34,15 @@ struct LevelUpBuildingMessage {
     int levelUpType{};
     WIRE_FIELDS(indexId, buildingId, levelUpType)
 };
-inline constexpr Request<LevelUpBuildingMessage, GC_LEVELUPBUILDING> CG_LEVELUPBUILDING{10603};
+inline constexpr Request<LevelUpBuildingMessage, GC_LEVELUPBUILDING, Succeeds{1}> CG_LEVELUPBUILDING{10603};
 
 struct DestructBuildingMessage {
     int indexId{};
     int destructType{};
     WIRE_FIELDS(indexId, destructType)
 };
-inline constexpr Request<DestructBuildingMessage, GC_DESTRUCTBUILDING> CG_DESTRUCTBUILDING{10605};
+inline constexpr Request<DestructBuildingMessage, GC_DESTRUCTBUILDING, Succeeds{1}> CG_DESTRUCTBUILDING{
+    10605};
 
 inline constexpr Request<NoData, GC_GETTECHINFO> CG_GETTECHINFO{10701};
 
@@ -50,7 +51,7 @@ struct LevelUpTechMessage {
     int levelUpType{};
     WIRE_FIELDS(techId, levelUpType)
 };
-inline constexpr Request<LevelUpTechMessage, GC_LEVELUPTECH> CG_LEVELUPTECH{10703};
+inline constexpr Request<LevelUpTechMessage, GC_LEVELUPTECH, Succeeds{1}> CG_LEVELUPTECH{10703};
 
 inline constexpr Request<NoData, GC_OPENTECH> CG_OPENTECH{10706};
 
@@ -68,7 +69,7 @@ struct ChangeCityNameMessage {
     std::string newName;
     WIRE_FIELDS(newName)
 };
-inline constexpr Request<ChangeCityNameMessage, GC_CHANGECITYNAME> CG_CHANGECITYNAME{11403};
+inline constexpr Request<ChangeCityNameMessage, GC_CHANGECITYNAME, Succeeds{1}> CG_CHANGECITYNAME{11403};
 
 inline constexpr Request<> CG_CANPROFUELNUM{11406};
 

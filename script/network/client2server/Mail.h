@@ -48,7 +48,8 @@ struct SearchMailTargetMessage {
     std::string name;
     WIRE_FIELDS(name)
 };
-inline constexpr Request<SearchMailTargetMessage, GC_SEARCHMAILTARGET> CG_SEARCHMAILTARGET{11108};
+inline constexpr Request<SearchMailTargetMessage, GC_SEARCHMAILTARGET, Succeeds{1}> CG_SEARCHMAILTARGET{
+    11108};
 
 struct SendMailMessage {
     int mType{};

@@ -17,7 +17,7 @@ struct MoveStarMessage {
     Long starId{};
     WIRE_FIELDS(starId)
 };
-inline constexpr Request<MoveStarMessage, GC_MoveStar> CG_MoveStar{10903};
+inline constexpr Request<MoveStarMessage, GC_MoveStar, Succeeds{1}> CG_MoveStar{10903};
 
 struct MineGalaxyStateMessage {
     int centerPosX{};

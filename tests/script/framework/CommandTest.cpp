@@ -10,6 +10,7 @@
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
+#include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/scene/BaseScene.h"
 #include "script/stores/GuideModel.h"
@@ -33,6 +34,9 @@ constexpr auto kZeroRequest = CG_USE_GIFTCODE;
 /// Answered by a reply of its own, or refused by the generic result.
 constexpr auto kProbeReply = GC_COMMON_TIPS_MSG;
 constexpr Request<NoData, kProbeReply, GC_COMMON_RESULT_MSG> kRepliedRequest{30004};
+/// Answered by a reply of its own that carries a code, done when that is 1.
+constexpr auto kCodedReply = GC_LEVELUPTECH;
+constexpr Request<NoData, kCodedReply, Succeeds{1}> kCodedRequest{30005};
 
 class ProbeControl;
 class ProbeLogic;
@@ -352,10 +356,10 @@ struct Heard {
 
     auto onDone() {
         return [this](const auto& answer) {
-            if constexpr (requires { answer.result; }) {
-                done.push_back(answer.result);
-            } else {
+            if constexpr (requires { answer.key; }) {
                 done.push_back(answer.key);
+            } else {
+                done.push_back(fmt::format("{}", answer.result));
             }
         };
     }
@@ -389,26 +393,50 @@ TEST_F(CommandTest, AskWithARefusalHearsExactlyOneOfDoneRefusedOrLinkLost) {
     EXPECT_THAT(heard.done, ElementsAre("replied"));
     EXPECT_THAT(heard.refused, ElementsAre("3"));
 
+    // A reply of its own that carries a code: done with the declared one, refused with any other, which the
+    // refusal names as the generic result's would. Without a refusal handler, every answer is heard.
+    heard = {};
+    std::vector<int> refusedRequests;
+    logic->ask(kCodedRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kCodedRequest, heard.onDone(), [&](const Refusal& refusal) {
+        refusedRequests.push_back(refusal.msgId);
+        heard.onRefused()(refusal);
+    });
+    logic->ask(kCodedRequest, heard.onDone());
+    server.push(kCodedReply, {.result = 1});
+    server.push(kCodedReply, {.result = 12});
+    server.push(kCodedReply, {.result = 4});
+    EXPECT_THAT(heard.done, ElementsAre("1", "4"));
+    EXPECT_THAT(heard.refused, ElementsAre("12"));
+    EXPECT_THAT(refusedRequests, ElementsAre(kCodedRequest.id));
+
     // The link lost: each wait is refused once, later, and nothing else is heard for it.
     heard = {};
     logic->ask(kRepliedRequest, heard.onDone(), heard.onRefused());
     logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kCodedRequest, heard.onDone(), heard.onRefused());
     l_framework->emit(g_signal_Socket_Closed);
     EXPECT_TRUE(heard.refused.empty()) << "never from inside the emit that the asker may be in";
     settle();
     l_framework->emit(g_signal_Socket_Closed);
     server.push(kProbeReply, {.key = "too late"});
     server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "1"});
+    server.push(kCodedReply, {.result = 1});
     settle();
     EXPECT_TRUE(heard.done.empty());
-    EXPECT_THAT(heard.refused, ElementsAre("lost", "lost"));
+    EXPECT_THAT(heard.refused, ElementsAre("lost", "lost", "lost"));
 
     // The asker gone, nothing is called.
     heard = {};
     logic->ask(kProbeRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kCodedRequest, heard.onDone(), heard.onRefused());
+    logic->ask(kCodedRequest, heard.onDone(), heard.onRefused());
     command->destoryModule(kPlain);
+    server.push(kCodedReply, {.result = 1});
+    server.push(kCodedReply, {.result = 2});
     l_framework->emit(g_signal_Socket_Closed);
     settle();
+    EXPECT_TRUE(heard.done.empty());
     EXPECT_TRUE(heard.refused.empty());
 }
 
@@ -436,6 +464,13 @@ TEST_F(CommandTest, AScreenHearsTheAnswersToARequestWhoeverSentIt) {
     server.push(GC_COMMON_RESULT_MSG, {kRepliedRequest.id, "4"});
     EXPECT_THAT(heard.done, ElementsAre("1", "replied"));
     EXPECT_THAT(heard.refused, ElementsAre("2", "4"));
+
+    heard = {};
+    logic->hear(kCodedRequest, heard.onDone(), heard.onRefused());
+    server.push(kCodedReply, {.result = 1});
+    server.push(kCodedReply, {.result = 6});
+    EXPECT_THAT(heard.done, ElementsAre("1"));
+    EXPECT_THAT(heard.refused, ElementsAre("6"));
 }
 
 TEST_F(CommandTest, EveryGenericResultButItsRequestsSuccessIsReportedAsARefusal) {
@@ -447,7 +482,8 @@ TEST_F(CommandTest, EveryGenericResultButItsRequestsSuccessIsReportedAsARefusal)
     server.push(GC_COMMON_RESULT_MSG, {kZeroRequest.id, "0"});
     server.push(GC_COMMON_RESULT_MSG, {kZeroRequest.id, "1"});
     server.push(GC_COMMON_RESULT_MSG, {kRepliedRequest.id, "5"});
-    EXPECT_THAT(refused, ElementsAre("0", "1", "5"));
+    server.push(kCodedReply, {.result = 6});
+    EXPECT_THAT(refused, ElementsAre("0", "1", "5")) << "only the generic result is heard here";
 }
 
 TEST_F(CommandTest, AChildScreenClosesWithItsParentUnlessAnotherOpenedItSince) {

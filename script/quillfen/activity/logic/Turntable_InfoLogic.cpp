@@ -10,6 +10,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -95,7 +96,7 @@ void Turntable_InfoLogic::onButton_34Click() {
 }
 
 void Turntable_InfoLogic::spin() {
-    ask(CG_DO_LOTTERY, &Turntable_InfoLogic::doLottery, [this](const Refusal&) { endLight(); });
+    ask(CG_DO_LOTTERY, &Turntable_InfoLogic::doLottery, &Turntable_InfoLogic::onRefused);
     wheel::startSpin(spin_);
     view->effect->play("daiji");
     start();
@@ -126,15 +127,13 @@ void Turntable_InfoLogic::stopOn(int boxNumber) {
 }
 
 void Turntable_InfoLogic::doLottery(const DoLotteryBackMessage& answer) {
-    if (answer.result == 1 && wheel::isBox(answer.prizeIndex)) {
-        spin_.stopIndex = answer.prizeIndex;
-        return;
-    }
+    if (!wheel::isBox(answer.prizeIndex)) return endLight();
+    spin_.stopIndex = answer.prizeIndex;
+}
+
+void Turntable_InfoLogic::onRefused(const Refusal& refusal) {
     endLight();
-    if (answer.result != 1) {
-        l_QvTipsLabel->alert(l_lang->getResultText("GetLotteryInfoBack_RESULT_", answer.result),
-                             SHOWTYPE::DOWN);
-    }
+    toastRefusal("GetLotteryInfoBack_RESULT_", refusal);
 }
 
 void Turntable_InfoLogic::endLight() {

@@ -35,6 +35,7 @@ private:
     void start();
     void stopOn(int boxNumber);
     void doLottery(const DoLotteryBackMessage& answer);
+    void onRefused(const Refusal& refusal);
     void endLight();
     [[nodiscard]] Button& box(int number) const;
 

@@ -2,6 +2,8 @@
 
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/City.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
@@ -10,7 +12,7 @@
 namespace qf {
 
 void BuildInfoItemLogic::addSlot() {
-    l_framework->addOneTimeSlot(this, GC_DESTRUCTBUILDING, &BuildInfoItemLogic::onDemolishAnswer);
+    hear(CG_DESTRUCTBUILDING, &BuildInfoItemLogic::onDemolished, &BuildOrder::showRefusal);
     redrawOn(&BuildInfoItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
 }
 

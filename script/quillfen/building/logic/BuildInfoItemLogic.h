@@ -19,7 +19,7 @@ public:
 
 private:
     void draw();
-    void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
+    void onDemolished() { order_.showDone(); }
 
     BuildingData building_;
     Long price_ = 0;

@@ -6,6 +6,8 @@
 #include "script/component/Countdown.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/City.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
 #include "script/quillfen/common/GoldPrice.h"
@@ -34,7 +36,8 @@ Shared<QueueRecord> jobOn(const BuildingData& building) {
 }  // namespace
 
 void BuildingItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_DESTRUCTBUILDING, &BuildingItemLogic::onDemolishAnswer);
+    // The demolition dialog that the card opens sends it, and closes.
+    hear(CG_DESTRUCTBUILDING, &BuildingItemLogic::onDemolished, &BuildOrder::showRefusal);
     l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::follow);
     redrawOn(&BuildingItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
 }

@@ -35,7 +35,7 @@ private:
     [[nodiscard]] double secondsLeft();
 
     void follow(const BuildingUpdateMessage& update);
-    void onDemolishAnswer(const DestructBuildingBackMessage& answer) { order_.showResult(answer.result); }
+    void onDemolished() { order_.showDone(); }
 
     /// The card's own copy, which follows the building.
     BuildingData building_;

@@ -1,11 +1,13 @@
 #include "script/quillfen/building/model/BuildOrder.h"
 
+#include <string>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/tips/QvTipsLabel.h"
-#include "script/framework/Framework.h"
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
@@ -25,9 +27,13 @@ namespace {
 /// Raising the command centre above this level ends the city's shield.
 constexpr int kLastShieldedLevel = 5;
 
+void toast(std::string_view code, SHOWTYPE type) {
+    l_QvTipsLabel->alert(sheetText(fmt::format("LevelUpBuildingBack_RESULT{}", code)), type);
+}
+
 void toast(LevelUpBuildingBack result) {
-    l_QvTipsLabel->alert(sheetText(fmt::format("LevelUpBuildingBack_RESULT{}", toInt(result))),
-                         result == LevelUpBuildingBack::Accepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
+    toast(std::to_string(toInt(result)),
+          result == LevelUpBuildingBack::Accepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
 /// Tells the player when they are not met.
@@ -61,9 +67,23 @@ void BuildOrder::placeForGold(const BuildingData& building, Long price) {
     confirm(this, l_lang->getClientText("QUICK_BUILD_BUILDING", price, building.Building_Name), onYes);
 }
 
-void BuildOrder::showResult(int result) {
-    if (LevelUpBuildingBack{result} == LevelUpBuildingBack::Accepted) card_.closeAll();
-    toast(LevelUpBuildingBack{result});
+void BuildOrder::showDone() {
+    card_.closeAll();
+    toast(LevelUpBuildingBack::Accepted);
+}
+
+void BuildOrder::showRefusal(const Refusal& refusal) {
+    if (!refusal.linkLost()) toast(refusal.result, SHOWTYPE::DOWN);
+}
+
+void BuildOrder::onDone() {
+    waiting_ = false;
+    showDone();
+}
+
+void BuildOrder::onRefused(const Refusal& refusal) {
+    waiting_ = false;
+    showRefusal(refusal);
 }
 
 void BuildOrder::warnOfShieldAndSend(const BuildingData& building, WorkMode mode) {
@@ -74,11 +94,11 @@ void BuildOrder::warnOfShieldAndSend(const BuildingData& building, WorkMode mode
 
 void BuildOrder::send(const BuildingData& building, WorkMode mode) {
     l_audioUtils->playEffect(sounds::kButton);
-    // One slot however often it is pressed: only the first answer counts, so this is no ask.
-    l_framework->addOneTimeSlot(this, GC_LEVELUPBUILDING, &BuildOrder::onAnswer);
-    l_msgSender->sendMessage(
-        CG_LEVELUPBUILDING,
-        {.indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)});
+    const LevelUpBuildingMessage order{
+        .indexId = building.indexId, .buildingId = building.Building_ID, .levelUpType = toInt(mode)};
+    // However often it is pressed, only the first answer counts.
+    if (std::exchange(waiting_, true)) return l_msgSender->sendMessage(CG_LEVELUPBUILDING, order);
+    l_msgSender->ask(this, CG_LEVELUPBUILDING, order, &BuildOrder::onDone, &BuildOrder::onRefused);
 }
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 
 #include "platform/core/Owner.h"
 #include "script/network/server2client/City.h"
+#include "script/network/server2client/Common.h"
 #include "script/stores/BuildingData.h"
 
 namespace qf {
@@ -21,18 +22,27 @@ public:
     /// Finishes at once, after asking. Neither resources nor the queue matter.
     void placeForGold(const BuildingData& building, Long price);
 
-    /// Shows the server's answer, which for a demolition has the same codes.
-    void showResult(int result);
+    /// Shows that the server took the order, or a demolition, which has the same codes, and closes every
+    /// panel.
+    void showDone();
+    /// Says why the server refused it.
+    static void showRefusal(const Refusal& refusal);
 
     /// A question that is still open and an answer still to come then lead to nothing.
-    void abandon() { dropPendingWork(); }
+    void abandon() {
+        waiting_ = false;
+        dropPendingWork();
+    }
 
 private:
     void warnOfShieldAndSend(const BuildingData& building, WorkMode mode);
     void send(const BuildingData& building, WorkMode mode);
-    void onAnswer(const LevelUpBuildingBackMessage& answer) { showResult(answer.result); }
+    void onDone();
+    void onRefused(const Refusal& refusal);
 
     BaseLogic& card_;
+    /// An order has been sent and not answered yet.
+    bool waiting_ = false;
 };
 
 }  // namespace qf

@@ -46,20 +46,21 @@ void Mail_EditorLogic::onNameEdit(EditEvent event) {
 }
 
 void Mail_EditorLogic::lookUp(const std::string& name) {
-    askLatest(CG_SEARCHMAILTARGET, {.name = name}, &Mail_EditorLogic::onFound);
+    askLatest(CG_SEARCHMAILTARGET, {.name = name}, &Mail_EditorLogic::onFound, &Mail_EditorLogic::onNotFound);
 }
 
 void Mail_EditorLogic::onFound(const SearchMailTargetBackMessage& answer) {
-    if (answer.result == SearchMailTargetBackMessage::kFound &&
-        answer.targetRoleId == l_profile->role->getRoleId()) {
+    if (answer.targetRoleId == l_profile->role->getRoleId()) {
         targetId_.reset();
         mark(Marker::NotFound);
         return refuse("Mail_EditorLogic_UNALLOWED_SENDTO_MYSELF");
     }
-    if (answer.result == SearchMailTargetBackMessage::kFound) {
-        targetId_ = answer.targetRoleId;
-        return mark(Marker::Found);
-    }
+    targetId_ = answer.targetRoleId;
+    mark(Marker::Found);
+}
+
+void Mail_EditorLogic::onNotFound(const Refusal& refusal) {
+    if (refusal.linkLost()) return;
     targetId_.reset();
     mark(Marker::NotFound);
     refuseUnknown();

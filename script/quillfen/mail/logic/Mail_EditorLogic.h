@@ -24,6 +24,7 @@ private:
     void onNameEdit(EditEvent event);
     void lookUp(const std::string& name);
     void onFound(const SearchMailTargetBackMessage& answer);
+    void onNotFound(const Refusal& refusal);
     void onSent(const CommonResultMsgMessage& answer);
     void refuse(std::string_view key) const;
     void refuseUnknown() const;

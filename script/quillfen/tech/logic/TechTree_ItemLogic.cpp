@@ -7,6 +7,8 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/City.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
@@ -44,7 +46,8 @@ void TechTree_ItemLogic::setView() {
 }
 
 void TechTree_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEVELUPTECH, &TechTree_ItemLogic::onLevelUp);
+    // A research that was refused changes no level.
+    hear(CG_LEVELUPTECH, &TechTree_ItemLogic::onLevelUp, [](const Refusal&) {});
 }
 
 void TechTree_ItemLogic::updateView(const TechData& tech) {
@@ -68,8 +71,8 @@ void TechTree_ItemLogic::onButton_1Click() const {
     l_command->createModule(modules::TechInfotPanel, *tech_);
 }
 
-void TechTree_ItemLogic::onLevelUp(const LevelUpTechBackMessage& answer) {
-    if (!tech_ || answer.result != toInt(LevelUpTechResult::Ok)) return;
+void TechTree_ItemLogic::onLevelUp() {
+    if (!tech_) return;
     tech_->level = l_profile->tech->getTechLevel(tech_->techId);
     showLevel();
 }

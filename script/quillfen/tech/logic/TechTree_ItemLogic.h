@@ -7,8 +7,6 @@
 
 namespace qf {
 
-struct LevelUpTechBackMessage;
-
 /// A node of a tree page: a technology with its level, coloured by what the player can do with it. A tap
 /// opens its details. After a research it follows the level alone; the rest waits for the page's next feed.
 class TechTree_ItemLogic final : public PartLogic<TechTree_ItemControl, TechData> {
@@ -23,7 +21,7 @@ public:
     [[nodiscard]] const std::optional<TechData>& record() const { return tech_; }
 
 private:
-    void onLevelUp(const LevelUpTechBackMessage& answer);
+    void onLevelUp();
     void showLevel() const;
 
     std::optional<TechData> tech_;

@@ -12,6 +12,7 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/model/Research.h"
 #include "script/quillfen/tech/model/TechLook.h"
@@ -40,7 +41,8 @@ void TechTreelistItemLogic::setView() {
 }
 
 void TechTreelistItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEVELUPTECH, &TechTreelistItemLogic::onLevelUp);
+    hear(CG_LEVELUPTECH, &TechTreelistItemLogic::onLevelUp,
+         [](const Refusal& refusal) { toastRefusal("LevelUpTechBack_RESULT", refusal); });
     redrawOn(&TechTreelistItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
 }
 
@@ -132,7 +134,6 @@ void TechTreelistItemLogic::research(int levelUpType) const {
 
 void TechTreelistItemLogic::onLevelUp(const LevelUpTechBackMessage& answer) const {
     l_QvTipsLabel->alertResult("LevelUpTechBack_RESULT", answer.result);
-    if (answer.result != toInt(LevelUpTechResult::Ok)) return;
     l_command->destoryModule("TechInfotPanel");
     l_framework->closeAllPanel();
 }

@@ -14,6 +14,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/common/Modules.h"
+#include "script/quillfen/common/Refusals.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/WorldMap.h"
@@ -57,7 +58,6 @@ void PlanetInfoLogic::setView() {
 
 void PlanetInfoLogic::addSlot() {
     StarPanel::addSlot();
-    l_framework->addSlot2Signal(this, GC_MoveStar, &PlanetInfoLogic::onMoved);
     l_framework->addSlot2Signal(this, GC_GETGALAXYSTARS, [this] { onGalaxyStars(); });
 }
 
@@ -163,13 +163,14 @@ void PlanetInfoLogic::onButton_MoveClick() {
 }
 
 void PlanetInfoLogic::relocate() {
-    if (star()) l_msgSender->sendMessage(CG_MoveStar, {.starId = star()->starId});
+    if (!star()) return;
+    ask(CG_MoveStar, {.starId = star()->starId}, &PlanetInfoLogic::onMoved,
+        [](const Refusal& refusal) { toastRefusal("MoveStarBack_RESULT_", refusal); });
 }
 
 void PlanetInfoLogic::onMoved(const MoveStarBackMessage& answer) {
-    const bool moved = answer.result == toInt(RelocationResult::Moved);
     l_QvTipsLabel->alertResult("MoveStarBack_RESULT_", answer.result);
-    if (!moved || !star()) return;
+    if (!star()) return;
     isOnMoving_ = true;
     l_msgSender->sendMessage(CG_GETGALAXYSTARS, {.galaxyId = star()->galaxyId});
 }

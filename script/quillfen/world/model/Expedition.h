@@ -11,8 +11,6 @@ namespace qf {
 
 enum class ScoutResult { Started = 1, Busy = 6 };
 
-enum class RelocationResult { Moved = 1 };
-
 enum class SendResult {
     Sent = 1,
     FlagshipTired = 5,
