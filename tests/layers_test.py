@@ -71,7 +71,6 @@ STILL_BINDING_A_REPLY = {
     "script/quillfen/bounty/logic/Bounty_MenuLogic.cpp",
     "script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.cpp",
     "script/quillfen/flagship/logic/Ship_ParamInfo4Logic.cpp",
-    "script/quillfen/friends/logic/Friends_ListLogic.cpp",
     "script/quillfen/home/logic/HomeBottomLogic.cpp",
     "script/quillfen/home/logic/HomeMainLogic.cpp",
     "script/quillfen/home/logic/HomeTopLogic.cpp",
@@ -107,7 +106,6 @@ STILL_BINDING_A_REPLY = {
     "script/quillfen/world/logic/Ship_ExpeditionLogic.cpp",
     "script/quillfen/world/logic/Ship_MarchLogic.cpp",
     # They follow a reply that a store or another screen asks for, and read the store again.
-    "script/quillfen/chat/logic/Friends_ChatLogic.cpp",
     "script/quillfen/defense/logic/Defense_InfoLogic.cpp",
     "script/quillfen/flagship/logic/Base_ShipInfoLogic.cpp",
     "script/quillfen/flagship/logic/Ship_InfoLogic.cpp",
