@@ -19,12 +19,10 @@ void PacksPlunder_ios1Logic::setView() {
 }
 
 void PacksPlunder_ios1Logic::requestMsg() {
-    l_msgSender->sendMessage(CG_GET_STAR_PLUNDER_ACTIVE_INFO);
+    ask(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
 }
 
 void PacksPlunder_ios1Logic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_STAR_PLUNDER_ACTIVE_INFO,
-                                &PacksPlunder_ios1Logic::getPlunderInfo);
     hear(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, &PacksPlunder_ios1Logic::getPlunderReward,
          [](const Refusal& refusal) { toastActivityRefusal(refusal); });
 }

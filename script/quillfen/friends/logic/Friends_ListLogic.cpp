@@ -44,9 +44,9 @@ void Friends_ListLogic::requestMsg() {
 }
 
 void Friends_ListLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETFRIENDLIST, [this](const GetFriendListBackMessage& message) {
-        onListChanged(message.friType);
-    });
+    // The store asks too, for whichever list is shown.
+    hear(CG_GETFRIENDLIST,
+         [this](const GetFriendListBackMessage& message) { onListChanged(message.friType); });
     l_framework->addSlot2Signal(this, GC_UPDATEFRIEND, [this](const UpdateFriendMessage& message) {
         onListChanged(message.friType);
     });

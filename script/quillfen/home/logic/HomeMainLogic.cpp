@@ -86,7 +86,7 @@ void HomeMainLogic::requestMsg() {
     for (const TaskType type : {TaskType::Main, TaskType::Daily, TaskType::Time}) {
         l_msgSender->sendMessage(CG_GET_MISSION_LIST, {.misType = toInt(type)});
     }
-    l_msgSender->sendMessage(CG_GET_MONTH_CARDS);
+    ask(CG_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     after(kServerTimeDelay, [] { l_msgSender->sendMessage(CG_GET_SERVER_TIME); });
 }
 
@@ -102,7 +102,6 @@ void HomeMainLogic::addSlot() {
         if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
     });
     redrawOn(&HomeMainLogic::setRecommendTask, GC_GET_MISSION_LIST, GC_MISSION_TRIGGER);
-    l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_RIGHT, &HomeMainLogic::showRight);

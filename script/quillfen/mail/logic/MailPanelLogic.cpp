@@ -46,7 +46,6 @@ void MailPanelLogic::requestMsg() {
 }
 
 void MailPanelLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETMAILLIST, &MailPanelLogic::checkMailListBack);
     l_framework->addSlot2Signal(this, g_signal_Delete_Mail, &MailPanelLogic::deleteMailClick);
     l_framework->addSlot2Signal(this, g_signal_Search_Mail, &MailPanelLogic::searchMailList);
     l_framework->addSlot2Signal(this, GC_NEWMAILNUMS, &MailPanelLogic::setNewMailNums);
@@ -67,7 +66,7 @@ void MailPanelLogic::updateMailWithType(MailPageIndex tab) {
         selectItem_.clear();
         showSelectAll(false);
         l_profile->mail->getMailListWithPage(tab);
-        l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = toInt(tab), .pageNo = 1});
+        askForPage(tab, 1);
     } else {
         isPageEnabled_ = true;
     }
@@ -132,9 +131,14 @@ void MailPanelLogic::askForNextPage() {
     if (!shownTab_ || loading_) return;
     const int rowCount = static_cast<int>(view->ListView_Mail->itemCount());
     if (l_profile->mail->getTotalMailNum(*shownTab_) <= rowCount) return;
-    l_msgSender->sendMessage(CG_GETMAILLIST,
-                             {.mailPageIndex = toInt(*shownTab_), .pageNo = rowCount / kMailsPerPage + 1});
+    askForPage(*shownTab_, rowCount / kMailsPerPage + 1);
     loading_ = true;
+}
+
+void MailPanelLogic::askForPage(MailPageIndex tab, int page) {
+    // Tabs and paging wait for the page; a link lost meanwhile lets them go.
+    ask(CG_GETMAILLIST, {.mailPageIndex = toInt(tab), .pageNo = page}, &MailPanelLogic::checkMailListBack,
+        &MailPanelLogic::releaseTabs);
 }
 
 void MailPanelLogic::showSearchBar() {

@@ -69,10 +69,6 @@ void Pve_LevelInfoLogic::setView() {
     tabs_.bind({view->Button_JD, view->Button_PT, view->Button_KN});
 }
 
-void Pve_LevelInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_ATTACKPOINT, &Pve_LevelInfoLogic::onGoBattleResult);
-}
-
 void Pve_LevelInfoLogic::updateView(const StageArgument& stage) {
     const auto army = l_profile->army->getArmyDateWithId(stage.armyId);
     fleetPower_ = army ? army->Combat_Power : 0;
@@ -159,9 +155,9 @@ void Pve_LevelInfoLogic::onButton_confirmClick() {
 }
 
 void Pve_LevelInfoLogic::attack() {
-    l_msgSender->sendMessage(
-        CG_ATTACKPOINT,
-        {.pointId = argu().point.pointId, .difficultyType = difficultyType_, .armyId = argu().armyId});
+    ask(CG_ATTACKPOINT,
+        {.pointId = argu().point.pointId, .difficultyType = difficultyType_, .armyId = argu().armyId},
+        &Pve_LevelInfoLogic::onGoBattleResult);
 }
 
 void Pve_LevelInfoLogic::onButton_qxClick() {

@@ -5,6 +5,7 @@
 
 #include "script/mvc/instance/model/profile/BuildingData.h"
 #include "script/mvc/instance/model/profile/Profile_Repair.h"
+#include "script/network/server2client/Common.h"
 #include "script/quillfen/repair/control/RepairPlantInfoControl.h"
 
 namespace qf {
@@ -23,6 +24,7 @@ public:
     void onButton_RepairClick();
 
 private:
+    void onRepaired(const CommonResultMsgMessage& answer);
     void updateRepairPanel();
     void addCell(const Shared<RepairRecord>& ships);
     void showButtonsOrQueue();

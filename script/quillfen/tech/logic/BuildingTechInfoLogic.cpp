@@ -18,10 +18,6 @@ constexpr Size kRow{600, 200};
 
 }  // namespace
 
-void BuildingTechInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
-}
-
 void BuildingTechInfoLogic::updateView(const BuildingData& building) {
     view->techlist->removeAllChildren();
     view->techlist->setTouchable(true);
@@ -34,7 +30,7 @@ void BuildingTechInfoLogic::updateView(const BuildingData& building) {
         }
     }
     (void)l_profile->tech->getTechInfo();
-    l_msgSender->sendMessage(CG_OPENTECH);
+    ask(CG_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
     for (TechListItemControl* tile : tiles_)
         tile->logic->showOpen(false);
 }

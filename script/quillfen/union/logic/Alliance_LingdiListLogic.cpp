@@ -22,11 +22,7 @@ void Alliance_LingdiListLogic::setView() {
 }
 
 void Alliance_LingdiListLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = kOwnTerritories});
-}
-
-void Alliance_LingdiListLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEAGUE_BATTLEMARK_STAR_INFO, &Alliance_LingdiListLogic::fill);
+    ask(CG_LEAGUE_MARKINFO, {.getType = kOwnTerritories}, &Alliance_LingdiListLogic::fill);
 }
 
 void Alliance_LingdiListLogic::fill(const LeagueBattleMarkStarInfoBackMessage& list) {

@@ -33,11 +33,10 @@ void Alliance_ReinforceLogic::setView() {
 }
 
 void Alliance_ReinforceLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_REQUEST_REINFORCE_LIST);
+    ask(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
 }
 
 void Alliance_ReinforceLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
     // A refused withdrawal says nothing here; a refused request is the pop-up's to tell.
     hear(CG_CANCEL_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);
     hear(CG_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);
@@ -51,7 +50,7 @@ void Alliance_ReinforceLogic::fill(const GetRequestReinforceListBackMessage& lis
 
 void Alliance_ReinforceLogic::askForList(const CommonResultMsgMessage& result) {
     if (!result.succeeded()) return;
-    l_msgSender->sendMessage(CG_REQUEST_REINFORCE_LIST);
+    ask(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
 }
 
 void Alliance_ReinforceLogic::onButton_helpAllClick() {

@@ -38,11 +38,7 @@ void openSandTable(int region) {
 }  // namespace
 
 void GalaxyArea_ItemLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = kAllTerritories});
-}
-
-void GalaxyArea_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEAGUE_BATTLEMARK_STAR_INFO, &GalaxyArea_ItemLogic::showTerritories);
+    ask(CG_LEAGUE_MARKINFO, {.getType = kAllTerritories}, &GalaxyArea_ItemLogic::showTerritories);
 }
 
 void GalaxyArea_ItemLogic::updateView() {

@@ -44,10 +44,6 @@ RouteLayer& addRouteLayer(Node& map, std::string name) {
     return layer;
 }
 
-void askForOtherRoutes(int galaxyId) {
-    l_msgSender->sendMessage(CG_GET_STARLIGATURE_LIST, {.galaxyId = galaxyId});
-}
-
 }  // namespace
 
 GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes, Node& homeArrow)
@@ -67,7 +63,6 @@ GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& ot
 
     l_profile->queue->redrawRoutes = {this, &GalaxyWorldLayer::showAllArmyRoute};
     showAllArmyRoute();
-    l_framework->addSlot2Signal(this, GC_GET_STARLIGATURE_LIST, &GalaxyWorldLayer::updateOtherBattleInfo);
     askForOtherRoutes(galaxyIdAt(home_.galaxy));
 }
 
@@ -208,6 +203,11 @@ void GalaxyWorldLayer::dropDistantTiles() {
     for (const int galaxyId : distant) {
         dropTile(galaxyId);
     }
+}
+
+void GalaxyWorldLayer::askForOtherRoutes(int galaxyId) {
+    l_msgSender->ask(this, CG_GET_STARLIGATURE_LIST, {.galaxyId = galaxyId},
+                     &GalaxyWorldLayer::updateOtherBattleInfo);
 }
 
 void GalaxyWorldLayer::loadGalaxy(int galaxyId) {

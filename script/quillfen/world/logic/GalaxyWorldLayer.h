@@ -55,6 +55,7 @@ private:
 
     void initBattleInfoList();
     void showOwnRoutes();
+    void askForOtherRoutes(int galaxyId);
     void updateOtherBattleInfo(const GetStarLigatureListBackMessage& message);
 
     OtherBattleInfoList& otherBattleInfoList_;

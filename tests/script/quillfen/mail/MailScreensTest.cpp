@@ -3,9 +3,11 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
+#include "script/mvc/framework/Framework.h"
 #include "script/mvc/instance/command/Command.h"
 #include "script/mvc/instance/model/profile/Profile.h"
 #include "script/mvc/instance/model/profile/Profile_Mail.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/network/client2server/Mail.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
@@ -118,6 +120,17 @@ TEST_F(MailScreens, AnAnswerThatAddsNoRowStillLetsTheTabsChange) {
     tap("MailPanel/Button_Save");
     wait(0.3);
     EXPECT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+}
+
+TEST_F(MailScreens, APageLostWithTheLinkLetsTheTabsChange) {
+    openMailbox();
+    l_framework->emit(g_signal_Socket_Closed);
+    settle();
+    // The reconnect dialog covers the tabs meanwhile.
+    mailbox().onButton_ReportClick();
+    wait(0.3);
+    ASSERT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+    EXPECT_EQ(mailbox().shownTab(), kReportTab);
 }
 
 TEST_F(MailScreens, StepsFollowTheTabsCurrentOrderAndEachBodyStartsFromTheLayout) {
