@@ -19,10 +19,12 @@ void PacksPlunder_ios1Logic::setView() {
 }
 
 void PacksPlunder_ios1Logic::requestMsg() {
-    ask(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
+    l_msgSender->sendMessage(CG_GET_STAR_PLUNDER_ACTIVE_INFO);
 }
 
 void PacksPlunder_ios1Logic::addSlot() {
+    // A list may also come unasked, when the server's tiers change.
+    hear(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
     hear(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, &PacksPlunder_ios1Logic::getPlunderReward,
          [](const Refusal& refusal) { toastActivityRefusal(refusal); });
 }

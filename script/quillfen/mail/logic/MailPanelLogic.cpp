@@ -10,6 +10,7 @@
 #include "script/mvc/instance/command/Views.h"
 #include "script/mvc/instance/model/MsgSendAndRevFunc.h"
 #include "script/mvc/instance/model/profile/Profile.h"
+#include "script/mvc/instance/model/signal/Signal_Login.h"
 #include "script/mvc/instance/model/signal/Signal_Mail.h"
 #include "script/network/client2server/Mail.h"
 #include "script/quillfen/mail/Modules.h"
@@ -46,6 +47,10 @@ void MailPanelLogic::requestMsg() {
 }
 
 void MailPanelLogic::addSlot() {
+    // A search's answer is a list too, and is sent without waiting for it.
+    hear(CG_GETMAILLIST, &MailPanelLogic::checkMailListBack);
+    // Tabs and paging wait for a page, which a lost link never brings.
+    l_framework->addSlot2Signal(this, g_signal_Socket_Closed, &MailPanelLogic::releaseTabs);
     l_framework->addSlot2Signal(this, g_signal_Delete_Mail, &MailPanelLogic::deleteMailClick);
     l_framework->addSlot2Signal(this, g_signal_Search_Mail, &MailPanelLogic::searchMailList);
     l_framework->addSlot2Signal(this, GC_NEWMAILNUMS, &MailPanelLogic::setNewMailNums);
@@ -66,7 +71,7 @@ void MailPanelLogic::updateMailWithType(MailPageIndex tab) {
         selectItem_.clear();
         showSelectAll(false);
         l_profile->mail->getMailListWithPage(tab);
-        askForPage(tab, 1);
+        l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = toInt(tab), .pageNo = 1});
     } else {
         isPageEnabled_ = true;
     }
@@ -131,14 +136,9 @@ void MailPanelLogic::askForNextPage() {
     if (!shownTab_ || loading_) return;
     const int rowCount = static_cast<int>(view->ListView_Mail->itemCount());
     if (l_profile->mail->getTotalMailNum(*shownTab_) <= rowCount) return;
-    askForPage(*shownTab_, rowCount / kMailsPerPage + 1);
+    l_msgSender->sendMessage(CG_GETMAILLIST,
+                             {.mailPageIndex = toInt(*shownTab_), .pageNo = rowCount / kMailsPerPage + 1});
     loading_ = true;
-}
-
-void MailPanelLogic::askForPage(MailPageIndex tab, int page) {
-    // Tabs and paging wait for the page; a link lost meanwhile lets them go.
-    ask(CG_GETMAILLIST, {.mailPageIndex = toInt(tab), .pageNo = page}, &MailPanelLogic::checkMailListBack,
-        &MailPanelLogic::releaseTabs);
 }
 
 void MailPanelLogic::showSearchBar() {

@@ -44,7 +44,6 @@ private:
     void releaseTabs();
     void onScroll(ScrollviewEventType event);
     void askForNextPage();
-    void askForPage(MailPageIndex tab, int page);
     void showSearchBar();
     void hideSearchBar();
     void searchCallBack();

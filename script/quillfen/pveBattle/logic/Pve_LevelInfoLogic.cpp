@@ -69,6 +69,11 @@ void Pve_LevelInfoLogic::setView() {
     tabs_.bind({view->Button_JD, view->Button_PT, view->Button_KN});
 }
 
+void Pve_LevelInfoLogic::addSlot() {
+    // Every result is heard, a second one for one attack too, which must add no second cover.
+    hear(CG_ATTACKPOINT, &Pve_LevelInfoLogic::onGoBattleResult);
+}
+
 void Pve_LevelInfoLogic::updateView(const StageArgument& stage) {
     const auto army = l_profile->army->getArmyDateWithId(stage.armyId);
     fleetPower_ = army ? army->Combat_Power : 0;
@@ -155,9 +160,9 @@ void Pve_LevelInfoLogic::onButton_confirmClick() {
 }
 
 void Pve_LevelInfoLogic::attack() {
-    ask(CG_ATTACKPOINT,
-        {.pointId = argu().point.pointId, .difficultyType = difficultyType_, .armyId = argu().armyId},
-        &Pve_LevelInfoLogic::onGoBattleResult);
+    l_msgSender->sendMessage(
+        CG_ATTACKPOINT,
+        {.pointId = argu().point.pointId, .difficultyType = difficultyType_, .armyId = argu().armyId});
 }
 
 void Pve_LevelInfoLogic::onButton_qxClick() {

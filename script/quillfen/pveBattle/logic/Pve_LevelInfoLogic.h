@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view kCoverName = "battleCover";
 
     void setView() override;
+    void addSlot() override;
     void updateView(const StageArgument& stage) override;
     void destoryModule() override;
 

@@ -18,6 +18,11 @@ constexpr Size kRow{600, 200};
 
 }  // namespace
 
+void BuildingTechInfoLogic::addSlot() {
+    // The groups open as the server says, asked or not.
+    hear(CG_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
+}
+
 void BuildingTechInfoLogic::updateView(const BuildingData& building) {
     view->techlist->removeAllChildren();
     view->techlist->setTouchable(true);
@@ -30,7 +35,7 @@ void BuildingTechInfoLogic::updateView(const BuildingData& building) {
         }
     }
     (void)l_profile->tech->getTechInfo();
-    ask(CG_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
+    l_msgSender->sendMessage(CG_OPENTECH);
     for (TechListItemControl* tile : tiles_)
         tile->logic->showOpen(false);
 }

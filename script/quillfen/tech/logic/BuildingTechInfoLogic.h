@@ -13,6 +13,7 @@ class TechListItemControl;
 /// The info panel of a lab: a tile for each group of its tree, locked until the server names it open.
 class BuildingTechInfoLogic final : public PartLogic<BuildingTechInfoControl, BuildingData> {
 public:
+    void addSlot() override;
     void updateView(const BuildingData& building) override;
 
     /// The tiles in their order; a tile's position counts from 1.

@@ -22,7 +22,12 @@ void Alliance_LingdiListLogic::setView() {
 }
 
 void Alliance_LingdiListLogic::requestMsg() {
-    ask(CG_LEAGUE_MARKINFO, {.getType = kOwnTerritories}, &Alliance_LingdiListLogic::fill);
+    l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = kOwnTerritories});
+}
+
+void Alliance_LingdiListLogic::addSlot() {
+    // The same list answers the map's look-ups of a galaxy, which are sent without waiting for it.
+    hear(CG_LEAGUE_MARKINFO, &Alliance_LingdiListLogic::fill);
 }
 
 void Alliance_LingdiListLogic::fill(const LeagueBattleMarkStarInfoBackMessage& list) {

@@ -11,6 +11,7 @@ class Alliance_LingdiListLogic final : public Logic<Alliance_LingdiListControl> 
 public:
     void setView() override;
     void requestMsg() override;
+    void addSlot() override;
 
 private:
     void fill(const LeagueBattleMarkStarInfoBackMessage& list);

@@ -33,10 +33,12 @@ void Alliance_ReinforceLogic::setView() {
 }
 
 void Alliance_ReinforceLogic::requestMsg() {
-    ask(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
+    l_msgSender->sendMessage(CG_REQUEST_REINFORCE_LIST);
 }
 
 void Alliance_ReinforceLogic::addSlot() {
+    // The hub below asks too.
+    hear(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
     // A refused withdrawal says nothing here; a refused request is the pop-up's to tell.
     hear(CG_CANCEL_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);
     hear(CG_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);
@@ -50,7 +52,7 @@ void Alliance_ReinforceLogic::fill(const GetRequestReinforceListBackMessage& lis
 
 void Alliance_ReinforceLogic::askForList(const CommonResultMsgMessage& result) {
     if (!result.succeeded()) return;
-    ask(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
+    l_msgSender->sendMessage(CG_REQUEST_REINFORCE_LIST);
 }
 
 void Alliance_ReinforceLogic::onButton_helpAllClick() {

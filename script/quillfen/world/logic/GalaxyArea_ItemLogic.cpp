@@ -38,7 +38,12 @@ void openSandTable(int region) {
 }  // namespace
 
 void GalaxyArea_ItemLogic::requestMsg() {
-    ask(CG_LEAGUE_MARKINFO, {.getType = kAllTerritories}, &GalaxyArea_ItemLogic::showTerritories);
+    l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = kAllTerritories});
+}
+
+void GalaxyArea_ItemLogic::addSlot() {
+    // The same list answers the map's look-ups of a galaxy, which are sent without waiting for it.
+    hear(CG_LEAGUE_MARKINFO, &GalaxyArea_ItemLogic::showTerritories);
 }
 
 void GalaxyArea_ItemLogic::updateView() {

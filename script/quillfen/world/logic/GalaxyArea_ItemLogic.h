@@ -9,6 +9,7 @@ namespace qf {
 class GalaxyArea_ItemLogic final : public PartLogic<GalaxyArea_ItemControl> {
 public:
     void requestMsg() override;
+    void addSlot() override;
     void updateView() override;
 
     /// The button's tag is its region.

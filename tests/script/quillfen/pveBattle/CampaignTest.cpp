@@ -203,13 +203,6 @@ protected:
         return count;
     }
     [[nodiscard]] std::size_t covers() const { return covers(*l_director->runningScene()); }
-    void attack() {
-        game.server.push(GC_UPDATE_ENERGY, {Long{1} << 20});
-        game.tap("Button_confirm");
-        // A fleet weaker than the enemy is asked first.
-        if (game.shown("AlertPanel/button_confirm")) game.tap("AlertPanel/button_confirm");
-        game.settle();
-    }
 
     test::TestClient game;
 };
@@ -219,9 +212,6 @@ TEST_F(StagePanelTest, ASecondAnswerAddsNoSecondCoverAndOneAfterClosingShowsNoth
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->difficulty(), 1);
     const AttackPointBackMessage answer{.generateReport = "campaign/1", .pointId = kChapter * 100 + 5};
-    attack();
-    attack();
-    ASSERT_EQ(game.server.sent(CG_ATTACKPOINT).size(), 2U);
     game.server.push(GC_ATTACKPOINT, answer);
     game.server.push(GC_ATTACKPOINT, answer);
     EXPECT_TRUE(panel()->covered());

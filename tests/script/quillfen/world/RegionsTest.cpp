@@ -7,7 +7,6 @@
 #include "script/mvc/instance/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/world/Modules.h"
-#include "script/quillfen/world/logic/GalaxyArea_ItemLogic.h"
 #include "script/quillfen/world/model/Regions.h"
 #include "tests/support/WorldClient.h"
 
@@ -48,11 +47,7 @@ TEST_F(RegionsTest, BadgesTakeTheTerritoriesInOrderAndDistrustTheirEmblems) {
     EXPECT_FALSE(emblem("ProjectNode_54").gray());
     EXPECT_EQ(shown("ProjectNode_55/Image_1"), nullptr);
 
-    // Each later chart answers a look-up of its own.
-    auto& chart = *dynamic_cast<GalaxyArea_ItemControl&>(*shown("ProjectNode_19")->controller()).logic;
-    chart.requestMsg();
     server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {std::vector(12, territory(5, "ALL", "2"))});
-    chart.requestMsg();
     server.push(GC_LEAGUE_BATTLEMARK_STAR_INFO, {});
     EXPECT_EQ(textOf("ProjectNode_61/Text_1"), "ALL");
 }
