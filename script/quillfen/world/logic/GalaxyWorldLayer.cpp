@@ -44,6 +44,10 @@ RouteLayer& addRouteLayer(Node& map, std::string name) {
     return layer;
 }
 
+void askForOtherRoutes(int galaxyId) {
+    l_msgSender->sendMessage(CG_GET_STARLIGATURE_LIST, {.galaxyId = galaxyId});
+}
+
 }  // namespace
 
 GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& otherRoutes, Node& homeArrow)
@@ -63,6 +67,9 @@ GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& ot
 
     l_profile->queue->redrawRoutes = {this, &GalaxyWorldLayer::showAllArmyRoute};
     showAllArmyRoute();
+    // The routes are asked for once a galaxy, across the layers that the map builds: the answer to an
+    // earlier layer's question is this one's too.
+    l_msgSender->hear(this, CG_GET_STARLIGATURE_LIST, &GalaxyWorldLayer::updateOtherBattleInfo);
     askForOtherRoutes(galaxyIdAt(home_.galaxy));
 }
 
@@ -203,11 +210,6 @@ void GalaxyWorldLayer::dropDistantTiles() {
     for (const int galaxyId : distant) {
         dropTile(galaxyId);
     }
-}
-
-void GalaxyWorldLayer::askForOtherRoutes(int galaxyId) {
-    l_msgSender->ask(this, CG_GET_STARLIGATURE_LIST, {.galaxyId = galaxyId},
-                     &GalaxyWorldLayer::updateOtherBattleInfo);
 }
 
 void GalaxyWorldLayer::loadGalaxy(int galaxyId) {

@@ -55,7 +55,6 @@ private:
 
     void initBattleInfoList();
     void showOwnRoutes();
-    void askForOtherRoutes(int galaxyId);
     void updateOtherBattleInfo(const GetStarLigatureListBackMessage& message);
 
     OtherBattleInfoList& otherBattleInfoList_;
