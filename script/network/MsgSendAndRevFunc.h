@@ -98,6 +98,9 @@ public:
         auto wait = std::make_shared<detail::Wait>();
         wait->bus = &bus_;
         if (asking == Asking::Latest) supersede(owner, request.id, wait);
+        // The wait belongs to the sender, so that it keeps its place in the order of answers when its
+        // asker goes: the answer meant for it is taken, and dropped, rather than given to the next asker.
+        const Lifeline asker = owner->lifeline();
 
         // Named in both lambdas even where a request cannot be refused, so that no compiler takes them for
         // forgotten captures.
@@ -109,11 +112,11 @@ public:
         wait->slots.emplace_back(
             Asked::answer.id,
             bus_.addAnswerSlot(
-                owner, Asked::answer, [request](const Answer& reply) { return request.isAnswer(reply); },
-                [owner, wait, onAnswer, refuse, id = request.id](const Answer& reply) mutable {
+                this, Asked::answer, [request](const Answer& reply) { return request.isAnswer(reply); },
+                [owner, asker, wait, onAnswer, refuse, id = request.id](const Answer& reply) mutable {
                     static_cast<void>(refuse);
                     static_cast<void>(id);
-                    if (!wait->end() || wait->stale) return;
+                    if (!wait->end() || wait->stale || !asker.alive()) return;
                     if constexpr (Asked::kAnswerHasCode && kRefusable) {
                         if (!Asked::succeeded(reply)) return refuse(Refusal{id, Asked::codeOf(reply)});
                     }
@@ -123,26 +126,29 @@ public:
             wait->slots.emplace_back(
                 GC_COMMON_RESULT_MSG.id,
                 bus_.addAnswerSlot(
-                    owner, GC_COMMON_RESULT_MSG,
+                    this, GC_COMMON_RESULT_MSG,
                     [request](const CommonResultMsgMessage& result) { return result.answers(request); },
-                    [wait, refuse](const CommonResultMsgMessage& result) mutable {
-                        if (wait->end() && !wait->stale) refuse(Refusal{result.msgId, result.result});
+                    [asker, wait, refuse](const CommonResultMsgMessage& result) mutable {
+                        if (wait->end() && !wait->stale && asker.alive()) {
+                            refuse(Refusal{result.msgId, result.result});
+                        }
                     }));
         }
-        if constexpr (kRefusable) {
-            // Later, never from inside ask(): the asker blocks its touches once it has asked.
-            auto lost = [owner, wait, refuse, id = request.id]() mutable {
-                l_scheduler->after(0, {owner, [wait, refuse, id]() mutable {
-                                           if (wait->end() && !wait->stale) refuse(Refusal{id, {}, true});
-                                       }});
-            };
-            wait->slots.emplace_back(g_signal_Socket_Closed.id,
-                                     bus_.addOneTimeSlot(owner, g_signal_Socket_Closed, lost));
-            if (!connected()) lost();
-            if (!send(request.id, RecordView{message})) lost();
-        } else if (!send(request.id, RecordView{message})) {
-            wait->end();
-        }
+        // A lost link ends every wait, so that none takes an answer from the next link; the asker hears of
+        // it later, never from inside ask(), since it blocks its touches once it has asked.
+        auto lost = [owner, asker, wait, refuse, id = request.id]() mutable {
+            static_cast<void>(owner);
+            static_cast<void>(refuse);
+            static_cast<void>(id);
+            if (!wait->end() || wait->stale || !asker.alive()) return;
+            if constexpr (kRefusable) {
+                l_scheduler->after(0, {owner, [refuse, id]() mutable { refuse(Refusal{id, {}, true}); }});
+            }
+        };
+        wait->slots.emplace_back(g_signal_Socket_Closed.id,
+                                 bus_.addOneTimeSlot(this, g_signal_Socket_Closed, lost));
+        const bool linked = connected();
+        if (!send(request.id, RecordView{message}) || !linked) lost();
     }
 
     /// Hears the answers to a request, whoever sent it, for as long as `owner` lives: with `onAnswer` alone,

@@ -115,15 +115,17 @@ protected:
 
     /// Calls the screen's `redraw` after any of `signals`, at most once a frame however many arrive, and
     /// only while the screen is in the scene. Call it from addSlot; a screen may have several redraws, each
-    /// on signals of its own.
+    /// on signals of its own. A request among them stands for its answers, whoever sent it, as hear() has
+    /// them.
     ///
     ///     redrawOn(&BuildingItemLogic::redraw, BUILDING_CHANGED, QUEUE_CHANGED, GC_GETBUILDING);
+    ///     redrawOn(&Alliance_BoxLogic::fill, CG_REQUEST_LEAGUE_GIFT_LIST);
     template <class Self, class... Signals>
     void redrawOn(void (Self::*redraw)(), Signals... signals) {
         static_assert(sizeof...(Signals) > 0, "a redraw needs a signal");
         const std::size_t index = redrawIndex(
             EventBus::methodKey(redraw), [self = static_cast<Self*>(this), redraw] { (self->*redraw)(); });
-        (l_framework->addSlot2Signal(this, signals, [this, index] { scheduleRedraw(index); }), ...);
+        (redrawAfter(signals, index), ...);
     }
 
     /// Opens a screen that closes with this one, such as its pop-up; closing it first is as usual. What a
@@ -144,6 +146,16 @@ private:
             return this;
         } else {
             return static_cast<Self*>(this);
+        }
+    }
+
+    template <class Source>
+    void redrawAfter(Source source, std::size_t index) {
+        auto schedule = [this, index] { scheduleRedraw(index); };
+        if constexpr (requires { Source::answer; }) {
+            hearRequest(this, source, std::move(schedule), NoHandler{});
+        } else {
+            l_framework->addSlot2Signal(this, source, std::move(schedule));
         }
     }
 

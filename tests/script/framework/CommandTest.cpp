@@ -333,6 +333,26 @@ TEST_F(CommandTest, EachAskHearsTheResultThatNamesItsRequestOnce) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(CommandTest, AnAnswerToAClosedScreenIsNotTakenByTheNextAskerUntilTheLinkIsLost) {
+    std::vector<std::string> heard;
+    const auto hear = [&](const CommonTipsMsgMessage& answer) { heard.push_back(answer.key); };
+    static_cast<ProbeLogic*>(&open(kPlain).baseLogic())->ask(kRepliedRequest, hear);
+    command->destoryModule(kPlain);
+    auto* reopened = static_cast<ProbeLogic*>(&open(kOtherPlain).baseLogic());
+    reopened->ask(kRepliedRequest, hear);
+    server.push(kProbeReply, {.key = "for the closed one"});
+    server.push(kProbeReply, {.key = "its own"});
+    EXPECT_THAT(heard, ElementsAre("its own"));
+
+    // Waits of the closed that were never answered end with the link.
+    static_cast<ProbeLogic*>(&open(kPlain).baseLogic())->ask(kRepliedRequest, hear);
+    command->destoryModule(kPlain);
+    l_framework->emit(g_signal_Socket_Closed);
+    reopened->ask(kRepliedRequest, hear);
+    server.push(kProbeReply, {.key = "on the new link"});
+    EXPECT_THAT(heard, ElementsAre("its own", "on the new link"));
+}
+
 TEST_F(CommandTest, EachRedrawOfAScreenComesOnceAFrameOnItsOwnSignals) {
     int redraws = 0;
     int countRedraws = 0;

@@ -27,11 +27,7 @@ int levelCount() {
 }  // namespace
 
 void PacksInv_iosLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GET_LUCKY_CAT_ACTIVE_INFO);
-}
-
-void PacksInv_iosLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_LUCKY_CAT_ACTIVE_INFO, &PacksInv_iosLogic::updateInvInfo);
+    ask(CG_GET_LUCKY_CAT_ACTIVE_INFO, &PacksInv_iosLogic::updateInvInfo);
 }
 
 void PacksInv_iosLogic::updateInvInfo(const GetLuckyCatBackMessage& info) {

@@ -14,7 +14,6 @@ namespace qf {
 class PacksInv_iosLogic final : public Logic<PacksInv_iosControl> {
 public:
     void requestMsg() override;
-    void addSlot() override;
 
     void onButton_touziClick();
 

@@ -23,8 +23,8 @@ void PacksPlunder_ios1Logic::requestMsg() {
 }
 
 void PacksPlunder_ios1Logic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_STAR_PLUNDER_ACTIVE_INFO,
-                                &PacksPlunder_ios1Logic::getPlunderInfo);
+    // A list may also come unasked, when the server's tiers change.
+    hear(CG_GET_STAR_PLUNDER_ACTIVE_INFO, &PacksPlunder_ios1Logic::getPlunderInfo);
     hear(CG_GET_STAR_PLUNDER_ACTIVE_REWARD, &PacksPlunder_ios1Logic::getPlunderReward,
          [](const Refusal& refusal) { toastActivityRefusal(refusal); });
 }

@@ -46,11 +46,7 @@ void Turntable_InfoLogic::setView() {
 }
 
 void Turntable_InfoLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GET_LOTTERY_INFO);
-}
-
-void Turntable_InfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_LOTTERY_INFO, &Turntable_InfoLogic::updateLottery);
+    ask(CG_GET_LOTTERY_INFO, &Turntable_InfoLogic::updateLottery);
 }
 
 void Turntable_InfoLogic::updateView() {

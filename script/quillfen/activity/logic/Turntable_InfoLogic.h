@@ -19,7 +19,6 @@ class Turntable_InfoLogic final : public Logic<Turntable_InfoControl> {
 public:
     void setView() override;
     void requestMsg() override;
-    void addSlot() override;
     void updateView() override;
 
     void onButton_36Click();

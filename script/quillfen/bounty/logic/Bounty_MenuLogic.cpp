@@ -26,7 +26,8 @@ void Bounty_MenuLogic::setView() {
 }
 
 void Bounty_MenuLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETEXPLOREINFO, &Bounty_MenuLogic::onPoints);
+    // The map that this opens sends it too, as it closes.
+    hear(CG_GETEXPLOREINFO, &Bounty_MenuLogic::onPoints);
 }
 
 void Bounty_MenuLogic::updateView(const PointMenuArgs& /*args*/) {

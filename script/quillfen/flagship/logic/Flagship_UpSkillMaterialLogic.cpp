@@ -18,11 +18,10 @@ constexpr std::size_t kColumns = 4;
 }  // namespace
 
 void Flagship_UpSkillMaterialLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETALLROLESKILLS);
+    ask(CG_GETALLROLESKILLS, &Flagship_UpSkillMaterialLogic::onHeldSkills);
 }
 
 void Flagship_UpSkillMaterialLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETALLROLESKILLS, &Flagship_UpSkillMaterialLogic::onHeldSkills);
     // An answer lost with the link never comes: learning may be tried again.
     l_framework->addSlot2Signal(this, g_signal_Socket_Closed, &Flagship_UpSkillMaterialLogic::onLinkLost);
 }

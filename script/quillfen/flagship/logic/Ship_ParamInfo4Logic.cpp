@@ -25,7 +25,8 @@ int openSkillSlots(int heroTemplateId) {
 }
 
 void Ship_ParamInfo4Logic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETALLHEROSKILLS, &Ship_ParamInfo4Logic::updateSkillMsg);
+    // The store and the skill screen ask too.
+    hear(CG_GETALLHEROSKILLS, &Ship_ParamInfo4Logic::updateSkillMsg);
 }
 
 void Ship_ParamInfo4Logic::updateView(const Shared<HeroRecord>& hero) {

@@ -92,7 +92,8 @@ void HomeBottomLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeBottomLogic::hide);
     l_framework->addSlot2Signal(this, g_signal_Chat_Count, &HomeBottomLogic::setNewChatCount);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeBottomLogic::upHelpCount);
-    l_framework->addSlot2Signal(this, GC_REQUEST_LEAGUE_GIFT_LIST, &HomeBottomLogic::updateMark);
+    // The alliance's screens and the home screen ask too.
+    hear(CG_REQUEST_LEAGUE_GIFT_LIST, &HomeBottomLogic::updateMark);
     l_framework->addSlot2Signal(this, g_siganl_Update_Home_OnlineNum, &HomeBottomLogic::setOnLineCount);
     l_framework->addSlot2Signal(this, g_signal_World_Open, &HomeBottomLogic::onWorldOpen);
 }

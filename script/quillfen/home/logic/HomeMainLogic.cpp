@@ -87,7 +87,7 @@ void HomeMainLogic::requestMsg() {
     for (const TaskType type : {TaskType::Main, TaskType::Daily, TaskType::Time}) {
         l_msgSender->sendMessage(CG_GET_MISSION_LIST, {.misType = toInt(type)});
     }
-    l_msgSender->sendMessage(CG_GET_MONTH_CARDS);
+    ask(CG_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     after(kServerTimeDelay, [] { l_msgSender->sendMessage(CG_GET_SERVER_TIME); });
 }
 

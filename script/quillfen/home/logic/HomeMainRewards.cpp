@@ -90,7 +90,7 @@ void HomeMainLogic::onCodebtnClick() {
 
 void HomeMainLogic::onCardResult(bool granted) {
     if (!granted) return l_QvTipsLabel->alert(l_lang->getClientText("CG_GET_REWARD_ALREADY"), SHOWTYPE::DOWN);
-    l_msgSender->sendMessage(CG_GET_MONTH_CARDS);
+    ask(CG_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_QvTipsLabel->playRewardEffect(
         {{.rtype = toInt(AwardType::Award2),
           .num = l_cfg2profile->recharge_recharge_num.getDailyStone(monthCardType_)}});

@@ -74,7 +74,8 @@ void HomeTopLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETCITYINFO, &HomeTopLogic::updateResource);
     l_framework->addSlot2Signal(this, GC_UPDATERES, &HomeTopLogic::updateResource);
     redrawOn(&HomeTopLogic::updateRoleInfo, GC_ROLEINFO_SEND, g_signal_Update_Role_Data);
-    l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, &HomeTopLogic::refreshUI);
+    // The store and the VIP screen ask too.
+    hear(CG_GET_VIP_INFO, &HomeTopLogic::refreshUI);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);
     l_framework->addSlot2Signal(this, g_signal_Request_Refused, &HomeTopLogic::commonMsgErrorCallBack);

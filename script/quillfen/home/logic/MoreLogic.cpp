@@ -38,7 +38,8 @@ void MoreLogic::requestMsg() {
 }
 
 void MoreLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETAPPLYNUM, &MoreLogic::setApplyNum);
+    // The friends screen asks too.
+    hear(CG_GETAPPLYNUM, &MoreLogic::setApplyNum);
 }
 
 void MoreLogic::setApplyNum(const GetApplyNumBackMessage& message) {

@@ -65,7 +65,8 @@ void LoginLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_ServerListButton_Enabled, &LoginLogic::lookUpDefaultServer);
     l_framework->addSlot2Signal(this, g_signal_Receive_Login_Back, &LoginLogic::onLoginResult);
     l_framework->addSlot2Signal(this, g_signal_Role_Create_Result, &LoginLogic::onRoleCreated);
-    l_framework->addSlot2Signal(this, GC_ROLEINFO_SEND, &LoginLogic::onRoleInfo);
+    // The start-up burst asks too.
+    hear(CG_ROLEINFO_REV, &LoginLogic::onRoleInfo);
     l_framework->addSlot2Signal(this, GC_GET_GUIDES, &LoginLogic::onGuides);
 }
 

@@ -14,6 +14,7 @@
 #include "script/quillfen/mail/logic/Mail_ItemLogic.h"
 #include "script/quillfen/mail/logic/SearchPanelLogic.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "script/stores/signal/Signal_Mail.h"
 
 namespace qf {
@@ -45,7 +46,10 @@ void MailPanelLogic::requestMsg() {
 }
 
 void MailPanelLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETMAILLIST, &MailPanelLogic::checkMailListBack);
+    // A search's answer is a list too, and is sent without waiting for it.
+    hear(CG_GETMAILLIST, &MailPanelLogic::checkMailListBack);
+    // Tabs and paging wait for a page, which a lost link never brings.
+    l_framework->addSlot2Signal(this, g_signal_Socket_Closed, &MailPanelLogic::releaseTabs);
     l_framework->addSlot2Signal(this, g_signal_Delete_Mail, &MailPanelLogic::deleteMailClick);
     l_framework->addSlot2Signal(this, g_signal_Search_Mail, &MailPanelLogic::searchMailList);
     l_framework->addSlot2Signal(this, GC_NEWMAILNUMS, &MailPanelLogic::setNewMailNums);

@@ -70,7 +70,8 @@ void Pve_LevelInfoLogic::setView() {
 }
 
 void Pve_LevelInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_ATTACKPOINT, &Pve_LevelInfoLogic::onGoBattleResult);
+    // Every result is heard, a second one for one attack too, which must add no second cover.
+    hear(CG_ATTACKPOINT, &Pve_LevelInfoLogic::onGoBattleResult);
 }
 
 void Pve_LevelInfoLogic::updateView(const StageArgument& stage) {

@@ -55,7 +55,8 @@ std::string refreshCountdown(std::int64_t unixMillis) {
 }
 
 void Pve_Level_PopLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETPOINTSTATUS, &Pve_Level_PopLogic::updateChapter);
+    // A claimed chest and a battle's result ask too.
+    hear(CG_GETPOINTSTATUS, &Pve_Level_PopLogic::updateChapter);
     l_framework->addSlot2Signal(this, GC_UPDATE_ENERGY, [this] { setRoleStp(); });
 }
 

@@ -22,10 +22,6 @@ void Pve_RaidsLogic::addCallBack() {
     view->Slider_1->setPercentListener({this, &Pve_RaidsLogic::onpercentChanged});
 }
 
-void Pve_RaidsLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_MOPBOARDPOINT, &Pve_RaidsLogic::onResul);
-}
-
 void Pve_RaidsLogic::updateView(const RaidsArgument& request) {
     request_ = request;
     most_ = std::clamp(request.mopboardCount, 1, kMostRuns);
@@ -49,10 +45,12 @@ void Pve_RaidsLogic::setNum(int count) {
 }
 
 void Pve_RaidsLogic::onButton_16Click() {
-    l_msgSender->sendMessage(CG_MOPBOARDPOINT, {.pointId = request_.pointId,
-                                                .difficultyType = request_.difficultyType,
-                                                .armyId = request_.armyId,
-                                                .mopboardCount = request_.mopboardCount});
+    ask(CG_MOPBOARDPOINT,
+        {.pointId = request_.pointId,
+         .difficultyType = request_.difficultyType,
+         .armyId = request_.armyId,
+         .mopboardCount = request_.mopboardCount},
+        &Pve_RaidsLogic::onResul);
     l_command->createModule(modules::Pve_RaidsInfo);
 }
 

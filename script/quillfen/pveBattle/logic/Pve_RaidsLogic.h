@@ -15,7 +15,6 @@ public:
     static constexpr int kMostRuns = MopboardPointMessage::kMostRuns;
 
     void addCallBack() override;
-    void addSlot() override;
     void updateView(const RaidsArgument& request) override;
 
     void onButton_16Click();

@@ -40,7 +40,8 @@ void Pve_SectionLogic::requestMsg() {
 }
 
 void Pve_SectionLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETCHAPTERTSTATUS, &Pve_SectionLogic::updateChapter);
+    // The chapter's pop-up asks too, as it goes back to this.
+    hear(CG_GETCHAPTERTSTATUS, &Pve_SectionLogic::updateChapter);
 }
 
 void Pve_SectionLogic::updateView(const Long& armyId) {

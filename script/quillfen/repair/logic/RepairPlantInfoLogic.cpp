@@ -30,23 +30,22 @@ Records<RepairRecord> largestClassFirst() {
     return damaged;
 }
 
-void onCommonResult(const CommonResultMsgMessage& answer) {
-    l_QvTipsLabel->alertResult("REPAIRSHIP_RESLUT_", answer.result);
-    if (!answer.succeeded()) return;
-    l_framework->closeAllPanel();
-    l_msgSender->sendMessage(CG_GETREPAIRSHIP);
-}
-
 }  // namespace
 
 void RepairPlantInfoLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETREPAIRSHIP);
+    ask(CG_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
 }
 
 void RepairPlantInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
     // The repair pop-up sends it.
-    hear(CG_REPAIRSHIP, onCommonResult);
+    hear(CG_REPAIRSHIP, &RepairPlantInfoLogic::onRepaired);
+}
+
+void RepairPlantInfoLogic::onRepaired(const CommonResultMsgMessage& answer) {
+    l_QvTipsLabel->alertResult("REPAIRSHIP_RESLUT_", answer.result);
+    if (!answer.succeeded()) return;
+    l_framework->closeAllPanel();
+    ask(CG_GETREPAIRSHIP, &RepairPlantInfoLogic::updateRepairPanel);
 }
 
 void RepairPlantInfoLogic::updateView(const BuildingData& /*plant*/) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "script/network/server2client/Common.h"
 #include "script/quillfen/repair/control/RepairPlantInfoControl.h"
 #include "script/stores/BuildingData.h"
 #include "script/stores/Profile_Repair.h"
@@ -23,6 +24,7 @@ public:
     void onButton_RepairClick();
 
 private:
+    void onRepaired(const CommonResultMsgMessage& answer);
     void updateRepairPanel();
     void addCell(const Shared<RepairRecord>& ships);
     void showButtonsOrQueue();

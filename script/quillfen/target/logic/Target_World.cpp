@@ -47,7 +47,8 @@ void Target_WorldLogic::requestMsg() {
 }
 
 void Target_WorldLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_WORLD_HISRANK, [this] {
+    // The store asks too, for a ranking that it lacks.
+    hear(CG_GET_WORLD_HISRANK, [this] {
         if (tab_ == kRankingPage) updateWorldHISRank();
     });
 }

@@ -19,7 +19,8 @@ constexpr Size kRow{600, 200};
 }  // namespace
 
 void BuildingTechInfoLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
+    // The groups open as the server says, asked or not.
+    hear(CG_OPENTECH, &BuildingTechInfoLogic::ChangeClockState);
 }
 
 void BuildingTechInfoLogic::updateView(const BuildingData& building) {

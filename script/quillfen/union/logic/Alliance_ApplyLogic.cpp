@@ -24,11 +24,10 @@ JoinType joinType() {
 }  // namespace
 
 void Alliance_ApplyLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETJOINROLES);
+    ask(CG_GETJOINROLES, &Alliance_ApplyLogic::updateList);
 }
 
 void Alliance_ApplyLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETJOINROLES, &Alliance_ApplyLogic::updateList);
     // Whatever its code, an approval's answer has the requests asked for again.
     hear(CG_APPROVEJOIN, &Alliance_ApplyLogic::onApproveResult);
 }
@@ -63,7 +62,7 @@ void Alliance_ApplyLogic::onMessageResult(const CommonResultMsgMessage& answer) 
 
 void Alliance_ApplyLogic::onApproveResult(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
-    l_msgSender->sendMessage(CG_GETJOINROLES);
+    ask(CG_GETJOINROLES, &Alliance_ApplyLogic::updateList);
 }
 
 }  // namespace qf

@@ -37,8 +37,8 @@ void Alliance_BoxLogic::requestMsg() {
 }
 
 void Alliance_BoxLogic::addSlot() {
-    // The store has merged the list by the time this runs.
-    redrawOn(&Alliance_BoxLogic::fill, GC_REQUEST_LEAGUE_GIFT_LIST);
+    // The store has merged the list by the time this runs. The home screen's bars ask for it too.
+    redrawOn(&Alliance_BoxLogic::fill, CG_REQUEST_LEAGUE_GIFT_LIST);
     hear(CG_REQUEST_LEAGUE_GIFT, &Alliance_BoxLogic::onClaimed, &Alliance_BoxLogic::onRefused);
     hear(CG_KILLBOSS_LEAGUE_GIFT, &Alliance_BoxLogic::onClaimed, &Alliance_BoxLogic::onRefused);
 }

@@ -31,11 +31,10 @@ void Alliance_JoinLogic::setView() {
 }
 
 void Alliance_JoinLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETLEAGUELIST, {.pageNo = 1});
+    ask(CG_GETLEAGUELIST, {.pageNo = 1}, &Alliance_JoinLogic::showList);
 }
 
 void Alliance_JoinLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETLEAGUELIST, &Alliance_JoinLogic::onList);
     hear(CG_JOINLEAGUE, &Alliance_JoinLogic::onResult, &Alliance_JoinLogic::onRefused);
     // A withdrawn application says so in the failure's style, whatever the code.
     hear(CG_CANCELJOINLEAGUE, [](const CommonResultMsgMessage& answer) { toastLeagueResult(answer.result); });
@@ -44,14 +43,16 @@ void Alliance_JoinLogic::addSlot() {
 void Alliance_JoinLogic::onButton_zyorshClick() {
     const std::string& name = view->TextField_1->text();
     if (name.empty()) return l_QvTipsLabel->alert(view->TextField_1->placeholder(), SHOWTYPE::DOWN);
-    isseach_ = true;
-    l_msgSender->sendMessage(CG_GETLEAGUEBYNAME, {.name = name});
+    ask(CG_GETLEAGUEBYNAME, {.name = name}, &Alliance_JoinLogic::onFound);
 }
 
-void Alliance_JoinLogic::onList(const GetLeagueListBackMessage& list) {
-    if (isseach_ && list.leagueList.empty())
+void Alliance_JoinLogic::onFound(const GetLeagueListBackMessage& list) {
+    if (list.leagueList.empty())
         return l_QvTipsLabel->alert(l_lang->getClientText("CG_GETLEAGUEBYNAME_NONE"), SHOWTYPE::DOWN);
-    if (isseach_) isseach_ = false;
+    showList(list);
+}
+
+void Alliance_JoinLogic::showList(const GetLeagueListBackMessage& list) {
     view->listView_List->removeAllChildren();
     fillStaggered(*view->listView_List, list.leagueList, {this, &Alliance_JoinLogic::addRow});
 }

@@ -15,16 +15,12 @@ public:
 
     void onButton_zyorshClick();
 
-    /// Whether a search by name waits for its first hit.
-    [[nodiscard]] bool searching() const { return isseach_; }
-
 private:
-    void onList(const GetLeagueListBackMessage& list);
+    void onFound(const GetLeagueListBackMessage& list);
+    void showList(const GetLeagueListBackMessage& list);
     void addRow(const WireLeague& league);
     void onResult();
     void onRefused(const Refusal& refusal);
-
-    bool isseach_ = false;
 };
 
 }  // namespace qf

@@ -26,7 +26,8 @@ void Alliance_LingdiListLogic::requestMsg() {
 }
 
 void Alliance_LingdiListLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEAGUE_BATTLEMARK_STAR_INFO, &Alliance_LingdiListLogic::fill);
+    // The same list answers the map's look-ups of a galaxy, which are sent without waiting for it.
+    hear(CG_LEAGUE_MARKINFO, &Alliance_LingdiListLogic::fill);
 }
 
 void Alliance_LingdiListLogic::fill(const LeagueBattleMarkStarInfoBackMessage& list) {

@@ -37,11 +37,10 @@ void Alliance_MembersLogic::setView() {
 }
 
 void Alliance_MembersLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETLEAGUEMEMBER);
+    ask(CG_GETLEAGUEMEMBER, &Alliance_MembersLogic::onMembers);
 }
 
 void Alliance_MembersLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETLEAGUEMEMBER, &Alliance_MembersLogic::onMembers);
     // The rows' actions, confirmed here.
     hear(CG_TRANSFERLEAGUE, &Alliance_MembersLogic::onResult);
     hear(CG_MODIFYLEAGUEJOB, &Alliance_MembersLogic::onResult);
@@ -102,7 +101,7 @@ void Alliance_MembersLogic::expel(Long roleId, bool peace) {
 
 void Alliance_MembersLogic::onResult(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", answer.result));
-    if (answer.is(LeagueResult::Done)) l_msgSender->sendMessage(CG_GETLEAGUEMEMBER);
+    if (answer.is(LeagueResult::Done)) ask(CG_GETLEAGUEMEMBER, &Alliance_MembersLogic::onMembers);
 }
 
 }  // namespace qf

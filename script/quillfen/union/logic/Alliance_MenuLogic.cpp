@@ -68,7 +68,8 @@ void Alliance_MenuLogic::requestMsg() {
 
 void Alliance_MenuLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_MenuLogic::onRoleLeagueInfo);
-    l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
+    // The reinforcements' screen asks too, after each change.
+    hear(CG_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
 }
 

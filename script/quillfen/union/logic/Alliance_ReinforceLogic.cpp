@@ -37,7 +37,8 @@ void Alliance_ReinforceLogic::requestMsg() {
 }
 
 void Alliance_ReinforceLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
+    // The hub below asks too.
+    hear(CG_REQUEST_REINFORCE_LIST, &Alliance_ReinforceLogic::fill);
     // A refused withdrawal says nothing here; a refused request is the pop-up's to tell.
     hear(CG_CANCEL_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);
     hear(CG_REQUEST_REINFORCE, &Alliance_ReinforceLogic::askForList);

@@ -37,7 +37,8 @@ void Alliance_ShipConvertLogic::setView() {
 }
 
 void Alliance_ShipConvertLogic::addSlot() {
-    redrawOn(&Alliance_ShipConvertLogic::addShips, GC_LEAGUESOLDIER_LIST, GC_LEAGUESHIPDISCOUNT);
+    // The store asks for the list too.
+    redrawOn(&Alliance_ShipConvertLogic::addShips, CG_LEAGUESOLDIER_LIST, GC_LEAGUESHIPDISCOUNT);
     redrawOn(&Alliance_ShipConvertLogic::setLeaguePay, GC_GETLEAGUEINFO);
 }
 

@@ -25,7 +25,6 @@ void Building_AllianceLogic::requestMsg() {
 }
 
 void Building_AllianceLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_REINFORCE_LIST, &Building_AllianceLogic::fill);
     // Sent home or not, the server's list says what stays.
     hear(CG_RETURN_REINFORCE, &Building_AllianceLogic::onReturned, &Building_AllianceLogic::onReturnRefused);
 }
@@ -59,7 +58,7 @@ void Building_AllianceLogic::askToSendBack(Long id) {
 }
 
 void Building_AllianceLogic::askForList() {
-    l_msgSender->sendMessage(CG_REINFORCE_LIST);
+    ask(CG_REINFORCE_LIST, &Building_AllianceLogic::fill);
 }
 
 }  // namespace qf

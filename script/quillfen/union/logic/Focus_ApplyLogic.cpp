@@ -13,7 +13,8 @@ void Focus_ApplyLogic::requestMsg() {
 }
 
 void Focus_ApplyLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEAGUE_FOCUS_LIST, &Focus_ApplyLogic::onRallies);
+    // The fleet screen opened from here asks too, as it goes back to this.
+    hear(CG_LEAGUE_FOCUS_LIST, &Focus_ApplyLogic::onRallies);
 }
 
 void Focus_ApplyLogic::onRallies(const GetLeagueFocusListResMessage& list) {

@@ -23,7 +23,8 @@ void Focus_Ship_ExpeditionLogic::requestMsg() {
 }
 
 void Focus_Ship_ExpeditionLogic::addSlot() {
-    redrawOn(&Focus_Ship_ExpeditionLogic::draw, GC_RE_ARMY_LIST, GC_ARMY_UPDATE);
+    // Whoever asks for the fleets: the store takes the list in first.
+    redrawOn(&Focus_Ship_ExpeditionLogic::draw, CG_GET_ARMY_LIST, GC_ARMY_UPDATE);
 }
 
 void Focus_Ship_ExpeditionLogic::updateView(const WireLeagueFocus& /*rally*/) {

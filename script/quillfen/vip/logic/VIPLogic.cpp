@@ -51,14 +51,13 @@ void VIPLogic::setView() {
 }
 
 void VIPLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_ZERO_CLOCK_HANDLE);
+    ask(CG_ZERO_CLOCK_HANDLE, &VIPLogic::onContinueLogin);
     l_msgSender->sendMessage(CG_GET_VIP_INFO);
 }
 
 void VIPLogic::addSlot() {
-    // The store has taken the record in before this slot hears it.
-    l_framework->addSlot2Signal(this, GC_GET_VIP_INFO, [this] { updateView(); });
-    l_framework->addSlot2Signal(this, GC_ROLE_CONTINUELOGIN, &VIPLogic::onContinueLogin);
+    // The store has taken the record in before this slot hears it; it asks too, after a VIP item.
+    hear(CG_GET_VIP_INFO, [this] { updateView(); });
 }
 
 void VIPLogic::updateView() {

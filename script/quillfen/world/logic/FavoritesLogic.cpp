@@ -44,11 +44,11 @@ void FavoritesLogic::setView() {
 }
 
 void FavoritesLogic::requestMsg() {
-    l_msgSender->sendMessage(CG_GETFAVOURITEDOCS, {.docType = kAllTypes});
+    ask(CG_GETFAVOURITEDOCS, {.docType = kAllTypes}, &FavoritesLogic::onList);
 }
 
 void FavoritesLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETFAVOURITEDOCS, &FavoritesLogic::onList);
+    // A bookmark added on the map comes as a push too, so every change is heard whoever made it.
     l_framework->addSlot2Signal(this, GC_UPFAVOURITEDOC, &FavoritesLogic::onChange);
 }
 

@@ -42,7 +42,8 @@ void GalaxyArea_ItemLogic::requestMsg() {
 }
 
 void GalaxyArea_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_LEAGUE_BATTLEMARK_STAR_INFO, &GalaxyArea_ItemLogic::showTerritories);
+    // The same list answers the map's look-ups of a galaxy, which are sent without waiting for it.
+    hear(CG_LEAGUE_MARKINFO, &GalaxyArea_ItemLogic::showTerritories);
 }
 
 void GalaxyArea_ItemLogic::updateView() {

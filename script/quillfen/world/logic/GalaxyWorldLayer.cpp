@@ -67,7 +67,9 @@ GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& ot
 
     l_profile->queue->redrawRoutes = {this, &GalaxyWorldLayer::showAllArmyRoute};
     showAllArmyRoute();
-    l_framework->addSlot2Signal(this, GC_GET_STARLIGATURE_LIST, &GalaxyWorldLayer::updateOtherBattleInfo);
+    // The routes are asked for once a galaxy, across the layers that the map builds: the answer to an
+    // earlier layer's question is this one's too.
+    l_msgSender->hear(this, CG_GET_STARLIGATURE_LIST, &GalaxyWorldLayer::updateOtherBattleInfo);
     askForOtherRoutes(galaxyIdAt(home_.galaxy));
 }
 

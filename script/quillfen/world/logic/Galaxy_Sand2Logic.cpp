@@ -52,13 +52,9 @@ void Galaxy_Sand2Logic::setView() {
           aboveTheBottomBar + kFootOverTheBar + view->Image_226->size().height / 2);
 }
 
-void Galaxy_Sand2Logic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_MARKSTAR_LIST, &Galaxy_Sand2Logic::reFreshUI);
-}
-
 void Galaxy_Sand2Logic::updateView(const int& region) {
-    l_msgSender->sendMessage(CG_GET_MARKSTAR_LIST,
-                             {.belongGroup = region, .markType = toInt(StarType::Beacon)});
+    ask(CG_GET_MARKSTAR_LIST, {.belongGroup = region, .markType = toInt(StarType::Beacon)},
+        &Galaxy_Sand2Logic::reFreshUI);
 }
 
 void Galaxy_Sand2Logic::reFreshUI(const GetMarkStarListBackMessage& message) {

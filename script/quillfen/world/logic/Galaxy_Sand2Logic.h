@@ -15,7 +15,6 @@ public:
 
     /// Places the buttons and the trim for this screen's height.
     void setView() override;
-    void addSlot() override;
     void updateView(const int& region) override;
 
     /// The button's tag is the number of its frame, from 1.

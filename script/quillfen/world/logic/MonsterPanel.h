@@ -17,7 +17,6 @@ template <class Control>
 class MonsterPanel : public StarPanel<Control> {
 public:
     void setView() override;
-    void addSlot() override;
 
     /// Draws the tab of difficulty `rtype`, 1 to 3. A tab for which the star names no group does nothing.
     void changeType(int rtype);

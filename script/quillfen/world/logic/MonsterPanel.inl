@@ -33,12 +33,6 @@ void MonsterPanel<Control>::setView() {
 }
 
 template <class Control>
-void MonsterPanel<Control>::addSlot() {
-    StarPanel<Control>::addSlot();
-    l_framework->addSlot2Signal(this, GC_GETMONSTERSTARINFO, &MonsterPanel::changeBossHp);
-}
-
-template <class Control>
 void MonsterPanel<Control>::draw(const StarRecord& star) {
     if (star.starType == StarType{}) {
         l_QvTipsLabel->alert(l_lang->getClientText("KILLED_ALL_MONSTER"));
@@ -50,7 +44,9 @@ void MonsterPanel<Control>::draw(const StarRecord& star) {
     selected_ = 0;
     changeType(1);
     this->view->Text_ZB->setText(this->placeOf(star));
-    if (groups_.size() < 2) l_msgSender->sendMessage(CG_GETMONSTERSTARINFO, {.starId = star.starId});
+    if (groups_.size() < 2) {
+        this->ask(CG_GETMONSTERSTARINFO, {.starId = star.starId}, &MonsterPanel::changeBossHp);
+    }
 }
 
 template <class Control>

@@ -92,14 +92,15 @@ void NewGalaxyLayer::reveal(const Star& star) {
     slot->info = star;
     if (yieldsResource(*star)) slot->node->removeAllChildren();
 
+    // Every galaxy on the map asks, and the same list answers the territories' look-ups: each answer is
+    // heard, whoever asked, and names the stars that it is about.
     if (isContestedBeacon(*star)) {
         unanswered_[star->starId] = star;
-        l_framework->addSlot2Signal(this, GC_GET_ONE_MARKSTAR, &NewGalaxyLayer::updateOneStarInfo);
+        l_msgSender->hear(this, CG_GET_ONE_MARKSTAR, &NewGalaxyLayer::updateOneStarInfo);
         l_msgSender->sendMessage(CG_GET_ONE_MARKSTAR, {.starId = star->starId});
     } else if (star->starType == StarType::MainGalaxy) {
         unanswered_[star->starId] = star;
-        l_framework->addSlot2Signal(this, GC_LEAGUE_BATTLEMARK_STAR_INFO,
-                                    &NewGalaxyLayer::updateMainGalaxyInfo);
+        l_msgSender->hear(this, CG_LEAGUE_BATTLEMARK_STAR_INFO, &NewGalaxyLayer::updateMainGalaxyInfo);
         l_msgSender->sendMessage(CG_LEAGUE_BATTLEMARK_STAR_INFO, {.galaxyId = star->galaxyId});
     } else if (!unanswered(star->starId)) {
         showStar(star);

@@ -58,7 +58,8 @@ void PlanetInfoLogic::setView() {
 
 void PlanetInfoLogic::addSlot() {
     StarPanel::addSlot();
-    l_framework->addSlot2Signal(this, GC_GETGALAXYSTARS, [this] { onGalaxyStars(); });
+    // The store asks for the galaxy too.
+    hear(CG_GETGALAXYSTARS, [this] { onGalaxyStars(); });
 }
 
 void PlanetInfoLogic::draw(const StarRecord& star) {

@@ -38,7 +38,8 @@ void Ship_ExpeditionLogic::requestMsg() {
 }
 
 void Ship_ExpeditionLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_ARMY_LIST, [this] { updateList(); });
+    // Whoever asks for the fleets: the store takes the list in first.
+    hear(CG_GET_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
     // A send from the rows or from any other screen, while the list is open.
     hear(CG_GOBATTLE, &Ship_ExpeditionLogic::onGoBattleResult);

@@ -37,7 +37,8 @@ void Ship_MarchLogic::requestMsg() {
 }
 
 void Ship_MarchLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_ARMY_LIST, [this] { updateList(); });
+    // Whoever asks for the fleets: the store takes the list in first.
+    hear(CG_GET_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
     // A recall from any screen, while the list is open.
     hear(CG_CANCEL_QUEUE, &Ship_MarchLogic::onGoBattleResult);

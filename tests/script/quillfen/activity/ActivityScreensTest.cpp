@@ -141,15 +141,19 @@ TEST(LuckyCatScreen, LevelsOutsideTheRulesSendNothingAndOnlyTabledCodesHaveTexts
     EXPECT_TRUE(cat.view->node_1->visible());
     EXPECT_FALSE(cat.view->node_2->visible());
     cat.onButton_touziClick();
+    // Each answer is to a look-up of its own.
+    cat.requestMsg();
     game.server.push(GC_GET_LUCKY_CAT_ACTIVE_INFO, {.curLev = 9});
     EXPECT_FALSE(cat.view->node_1->visible());
     EXPECT_TRUE(cat.view->node_2->visible());
+    cat.requestMsg();
     game.server.push(GC_GET_LUCKY_CAT_ACTIVE_INFO, {.curLev = std::numeric_limits<int>::max()});
     EXPECT_TRUE(cat.view->node_2->visible()) << "a forged level at the end of an int is past the last";
     cat.onButton_touziClick();
     game.frames(2);
     EXPECT_TRUE(game.server.sent(CG_PLAY_LUCKY_CAT).empty());
 
+    cat.requestMsg();
     game.server.push(GC_GET_LUCKY_CAT_ACTIVE_INFO, {.curLev = 3});
     EXPECT_EQ(cat.nextLevel(), 4);
     cat.onButton_touziClick();

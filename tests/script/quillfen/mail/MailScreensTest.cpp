@@ -3,6 +3,7 @@
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
+#include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Mail.h"
 #include "script/network/server2client/Common.h"
@@ -15,6 +16,7 @@
 #include "script/quillfen/mail/model/MailTexts.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Mail.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -118,6 +120,17 @@ TEST_F(MailScreens, AnAnswerThatAddsNoRowStillLetsTheTabsChange) {
     tap("MailPanel/Button_Save");
     wait(0.3);
     EXPECT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+}
+
+TEST_F(MailScreens, APageLostWithTheLinkLetsTheTabsChange) {
+    openMailbox();
+    l_framework->emit(g_signal_Socket_Closed);
+    settle();
+    // The reconnect dialog covers the tabs meanwhile.
+    mailbox().onButton_ReportClick();
+    wait(0.3);
+    ASSERT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+    EXPECT_EQ(mailbox().shownTab(), kReportTab);
 }
 
 TEST_F(MailScreens, StepsFollowTheTabsCurrentOrderAndEachBodyStartsFromTheLayout) {

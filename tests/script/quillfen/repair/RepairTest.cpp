@@ -4,6 +4,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/repair/Modules.h"
+#include "script/quillfen/repair/logic/RepairPlantInfoLogic.h"
 #include "script/quillfen/repair/logic/Repair_PopLogic.h"
 #include "tests/support/JobTest.h"
 
@@ -43,15 +44,21 @@ struct RepairPlant : test::JobTest {
         server.push(GC_GETREPAIRSHIP, {std::move(ships)});
         frames();
     }
+    /// A list heard after the first answers a look-up of its own.
+    void askAgain() {
+        dynamic_cast<RepairPlantInfoControl&>(*shown("RepairPlantInfo")->controller()).logic->requestMsg();
+    }
 };
 
 TEST_F(RepairPlant, ThePickSurvivesARedrawWithFreshCountsAndLosesWhatIsGone) {
     openPlant();
     listDamaged({{.id = 1, .shipType = 1, .num = 5}, {.id = 2, .shipType = 2, .num = 3}});
     tap("Button_All");
+    askAgain();
     listDamaged({{.id = 1, .shipType = 1, .num = 8}, {.id = 2, .shipType = 2, .num = 0}});
     EXPECT_FALSE(dynamic_cast<Button&>(*shown("Button_4")).bright());
 
+    askAgain();
     listDamaged({{.id = 1, .shipType = 1, .num = 8}, {.id = 2, .shipType = 2, .num = 3}});
     tap("Button_Repair");
     tap("Button_Ship");

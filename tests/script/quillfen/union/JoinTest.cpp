@@ -9,7 +9,6 @@
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/Queue.h"
 #include "script/quillfen/union/Modules.h"
-#include "script/quillfen/union/logic/Alliance_JoinLogic.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "tests/support/TestClient.h"
 
@@ -51,10 +50,10 @@ TEST_F(JoinTest, AMissKeepsTheRowsAndTheNextHitReplacesThem) {
     EXPECT_TRUE(sees("No alliance has that name."));
     EXPECT_EQ(rows(), 3U);
 
+    search("Drift");
     server.push(GC_GETLEAGUELIST, {.leagueList = {page[2]}});
     settle();
     EXPECT_EQ(rows(), 1U);
-    EXPECT_FALSE(l_command->getLogic<Alliance_JoinLogic>(modules::Alliance_Join)->searching());
 }
 
 TEST_F(JoinTest, TheSearchFieldHoldsNoMoreThanAFrameCanCarry) {

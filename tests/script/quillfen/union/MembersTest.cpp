@@ -97,6 +97,11 @@ struct MembersTest : testing::Test, test::TestClient {
         server.push(GC_GETLEAGUEMEMBER, {std::move(members)});
         settle();
     }
+    /// A later list answers a look-up of its own, as the one after a confirmed action does.
+    void answerAnew(std::vector<WireLeagueMember> members) {
+        screen().requestMsg();
+        answer(std::move(members));
+    }
 
     static Alliance_MembersLogic& screen() {
         return *l_command->getLogic<Alliance_MembersLogic>(modules::Alliance_Members);
@@ -131,7 +136,7 @@ TEST_F(MembersTest, MembersGoToTheGroupOfTheirPostInTheAnswersOrderAndOtherPosts
     EXPECT_EQ(textOf("Alliance_Members/Alliance_Rank3_Item/label_zt"), "Military officers");
 
     // Every answer replaces the rows.
-    answer({member(7, 1)});
+    answerAnew({member(7, 1)});
     EXPECT_EQ(group(4).memberCount(), 0U);
     EXPECT_EQ(group(1).rows().size(), 1U);
 }
@@ -196,7 +201,7 @@ TEST_F(MembersTest, RowsOfferWhatThePostAllowsAndTheOwnRowNothing) {
     // A post that changes while the list is open shows on the rows of the next answer only.
     server.push(GC_GETROLELEAGUEINFO, {.leagueJob = 2});
     EXPECT_TRUE(shown("Alliance_Members/" + row(1) + "/Button_PZ"));
-    answer({member(1, 4), member(2, 1)});
+    answerAnew({member(1, 4), member(2, 1)});
     tap("Alliance_Members/" + row(2) + "/image_bg");
     settle();
     EXPECT_TRUE(shown("Alliance_Members/" + row(2) + "/Button_1"));
@@ -237,7 +242,7 @@ TEST_F(MembersTest, AConfirmedActionOutlivesTheRowsAndCarriesItsMemberByValue) {
     ASSERT_TRUE(shown("AlertPanel"));
     EXPECT_THAT(textOf("AlertPanel/label_text"), testing::HasSubstr("Member 1"));
     // Another answer rebuilds every row while the question waits, and moves the member to another post.
-    answer({member(1, 3), member(2, 1)});
+    answerAnew({member(1, 3), member(2, 1)});
     tap("AlertPanel/button_confirm");
     const auto promoted = server.sent(CG_MODIFYLEAGUEJOB);
     ASSERT_EQ(promoted.size(), 1U);
@@ -248,7 +253,7 @@ TEST_F(MembersTest, AConfirmedActionOutlivesTheRowsAndCarriesItsMemberByValue) {
     tap("Alliance_Members/" + row(2) + "/image_bg");
     tap("Alliance_Members/" + row(2) + "/Button_PZ");
     settle();
-    answer({member(2, 1)});
+    answerAnew({member(2, 1)});
     tap("AlertPanel/button_confirm");
     EXPECT_EQ(server.sent(CG_TRANSFERLEAGUE).at(0).targetRoleId, 2);
     settle();

@@ -41,12 +41,17 @@ TEST_F(StarPanels, ATabWithoutAGroupDoesNothing) {
 }
 
 TEST_F(StarPanels, ABossHearsOnlyAboutItsOwnStar) {
+    // The card of another boss asks too, and closes before its answer comes.
+    const auto other = shownStar(star(14, Monster, R"({"monsterBeanId":"901","monsterState":"1"})"));
+    l_command->createModule(modules::MonsterBoss_Attack, other);
+    settle();
+    l_command->destoryModule(modules::MonsterBoss_Attack);
     const auto boss = shownStar(star(13, Monster, R"({"monsterBeanId":"901","monsterState":"1"})"));
     l_command->createModule(modules::MonsterBoss_Attack, boss);
     settle();
-    EXPECT_THAT(server.sent(CG_GETMONSTERSTARINFO), ElementsAre(FieldsAre(boss->starId)));
-    server.push(GC_GETMONSTERSTARINFO,
-                {.starId = boss->starId + 1, .monsterBeanId = "901", .bossArmy = "1=1|"});
+    EXPECT_THAT(server.sent(CG_GETMONSTERSTARINFO),
+                ElementsAre(FieldsAre(other->starId), FieldsAre(boss->starId)));
+    server.push(GC_GETMONSTERSTARINFO, {.starId = other->starId, .monsterBeanId = "901", .bossArmy = "1=1|"});
     EXPECT_EQ(textOf("MonsterBoss_Attack/Text_baifenbi"), "");
     server.push(GC_GETMONSTERSTARINFO,
                 {.starId = boss->starId, .monsterBeanId = "901", .bossArmy = "a=b|=|"});
