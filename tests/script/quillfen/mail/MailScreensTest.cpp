@@ -127,7 +127,7 @@ TEST_F(MailScreens, APageLostWithTheLinkLetsTheTabsChange) {
     l_framework->emit(g_signal_Socket_Closed);
     settle();
     // The reconnect dialog covers the tabs meanwhile.
-    mailbox().onButton_ReportClick();
+    mailbox().updateMailWithType(kReportTab);
     wait(0.3);
     ASSERT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
     EXPECT_EQ(mailbox().shownTab(), kReportTab);
