@@ -61,22 +61,12 @@ PUSHED_UNASKED = {
     "GC_NEWMAILTIPS": "when mail or a reply arrives",
     "GC_RE_SEVENDAY_GIFTS_LIST": "after a day's gift is claimed",
 }
-# The screens that still redraw on the answer to a request that a store (or the map) sends, by its number, until
-# that store emits what it merged and they hear the store. This list only shrinks.
+# The two places that must tell one answer from another by what it says, which hearing the request cannot: a
+# member's row keeps only the star it asked about, though the map asks about stars too, and a jump between galaxies
+# waits for the stars of the galaxy it flies to, on a host that is not a screen.
 STILL_BINDING_A_REPLY = {
-    "script/quillfen/defense/logic/Defense_InfoLogic.cpp",
-    "script/quillfen/flagship/logic/Base_ShipInfoLogic.cpp",
-    "script/quillfen/flagship/logic/Ship_InfoLogic.cpp",
-    "script/quillfen/home/logic/HomeMainLogic.cpp",
-    "script/quillfen/home/logic/MainCityLogic.cpp",
-    "script/quillfen/login/logic/LoginLogic.cpp",
-    "script/quillfen/rank/logic/RankList_InfoLogic.cpp",
-    "script/quillfen/security/logic/SecurityLogic.cpp",
-    "script/quillfen/ship/logic/Ship_DrawingLogic.cpp",
-    "script/quillfen/ship/logic/ShipyardInfoLogic.cpp",
     "script/quillfen/union/logic/Alliance_Members_ItemLogic.cpp",
     "script/quillfen/world/StarJump.cpp",
-    "script/quillfen/world/logic/StarPanel.h",
 }
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
 SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")

@@ -5,6 +5,7 @@
 #include "script/component/Grid.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
+#include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/defense/Modules.h"
 #include "script/quillfen/defense/logic/Defense_ItemLogic.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kColumns = 3;
 }  // namespace
 
 void Defense_InfoLogic::addSlot() {
-    redrawOn(&Defense_InfoLogic::fill, GC_RE_TEMPLATE_LIST, GC_RE_SOLDIER_LIST);
+    redrawOn(&Defense_InfoLogic::fill, CG_GET_TEMPLATE_LIST, CG_GET_SOLDIER_LIST);
 }
 
 void Defense_InfoLogic::fill() {

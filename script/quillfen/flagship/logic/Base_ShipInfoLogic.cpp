@@ -2,6 +2,7 @@
 
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Ship.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/flagship/model/BaseOverview.h"
@@ -11,7 +12,7 @@
 namespace qf {
 
 void Base_ShipInfoLogic::addSlot() {
-    redrawOn(&Base_ShipInfoLogic::updateShip, GC_RE_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+    redrawOn(&Base_ShipInfoLogic::updateShip, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
 }
 
 void Base_ShipInfoLogic::updateView() {

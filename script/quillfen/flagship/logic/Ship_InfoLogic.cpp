@@ -47,7 +47,7 @@ void Ship_InfoLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_HERO_UPDATE, &Ship_InfoLogic::onHeroUpdate);
     l_framework->addSlot2Signal(this, g_signal_HERO_EQUIP_LIST, &Ship_InfoLogic::onEquipList);
     l_framework->addSlot2Signal(this, g_signal_HERO_EQUIP, &Ship_InfoLogic::onEquipUpdate);
-    l_framework->addSlot2Signal(this, GC_GETALLHEROSKILLS, &Ship_InfoLogic::onSkills);
+    hear(CG_GETALLHEROSKILLS, &Ship_InfoLogic::onSkills);
 }
 
 void Ship_InfoLogic::updateView(const Shared<HeroRecord>& /*hero*/) {

@@ -92,7 +92,7 @@ void HomeMainLogic::requestMsg() {
 }
 
 void HomeMainLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_RE_ONLINE_GIFT, &HomeMainLogic::setOnLineGift);
+    hear(CG_GET_ONLINE_GIFT, &HomeMainLogic::setOnLineGift);
     // What the side buttons' screens claim, and the missions claimed anywhere.
     hear(CG_GET_RECHARGE_REWARD,
          [this](const CommonResultMsgMessage& answer) { onCardResult(answer.succeeded()); });
@@ -103,12 +103,12 @@ void HomeMainLogic::addSlot() {
         if (answer.succeeded()) after(kAfterOtherSlots, [this] { setRecommendTask(); });
     });
     redrawOn(&HomeMainLogic::setRecommendTask, g_signal_Mission_List, g_signal_Mission_Update);
-    l_framework->addSlot2Signal(this, GC_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
+    hear(CG_GET_MONTH_CARDS, &HomeMainLogic::onMonthCards);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeMainLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeMainLogic::hide);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_RIGHT, &HomeMainLogic::showRight);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_RIGHT, &HomeMainLogic::hideRight);
-    l_framework->addSlot2Signal(this, GC_GET_ACT_SWITCH, &HomeMainLogic::setActSwitch);
+    hear(CG_GET_ACT_SWITCH, &HomeMainLogic::setActSwitch);
     l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeMainLogic::setHelpQueueList);
     l_framework->addSlot2Signal(this, g_siganl_Update_World_BattleInfo, &HomeMainLogic::updateDefineState);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/base/util/Number.h"
+#include "script/network/client2server/City.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/signal/Signal_Main.h"
@@ -29,7 +30,7 @@ bool isOccupied(int slotId) {
 }  // namespace
 
 void MainCityLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETBUILDING, &MainCityLogic::updateBuildingList);
+    hear(CG_GETBUILDING, &MainCityLogic::updateBuildingList);
     l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &MainCityLogic::updateBuilding);
     l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &MainCityLogic::checkCanUpdate);
 }

@@ -67,7 +67,7 @@ void LoginLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_Role_Create_Result, &LoginLogic::onRoleCreated);
     // The start-up burst asks too.
     hear(CG_ROLEINFO_REV, &LoginLogic::onRoleInfo);
-    l_framework->addSlot2Signal(this, GC_GET_GUIDES, &LoginLogic::onGuides);
+    hear(CG_GET_GUIDES, &LoginLogic::onGuides);
 }
 
 void LoginLogic::updateView(const std::optional<LoginArgs>& given) {

@@ -4,6 +4,7 @@
 #include "script/base/util/Number.h"
 #include "script/component/StaggeredFill.h"
 #include "script/framework/command/Views.h"
+#include "script/network/client2server/Rank.h"
 #include "script/quillfen/rank/logic/RankListInfo_ItemLogic.h"
 #include "script/stores/Profile.h"
 
@@ -14,7 +15,7 @@ void RankList_InfoLogic::setView() {
 }
 
 void RankList_InfoLogic::addSlot() {
-    redrawOn(&RankList_InfoLogic::updateList, GC_GET_RANK_LIST);
+    redrawOn(&RankList_InfoLogic::updateList, CG_GET_RANK_LIST);
 }
 
 void RankList_InfoLogic::updateView(const RankType& board) {

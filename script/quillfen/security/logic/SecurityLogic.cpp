@@ -7,6 +7,7 @@
 #include "script/component/StaggeredFill.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
+#include "script/network/client2server/World.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/security/logic/SecurityRight_ItemLogic.h"
@@ -31,7 +32,7 @@ void SecurityLogic::setView() {
 }
 
 void SecurityLogic::addSlot() {
-    redrawOn(&SecurityLogic::updateDetectMsg, GC_GETDETECTMSG, GC_UPDATEDETECTMSG);
+    redrawOn(&SecurityLogic::updateDetectMsg, CG_GETDETECTMSG, GC_UPDATEDETECTMSG);
     // The world store sends this for every attack list that arrives.
     l_framework->addSlot2Signal(this, g_siganl_Update_World_BattleInfo, &SecurityLogic::setBattleInfoList);
     l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, &SecurityLogic::updateItemUseBack);

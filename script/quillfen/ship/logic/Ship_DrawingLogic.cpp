@@ -3,6 +3,7 @@
 #include "script/component/StaggeredFill.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
+#include "script/network/client2server/Ship.h"
 #include "script/quillfen/ship/logic/ShipDrawing_ItemLogic.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
@@ -14,7 +15,7 @@ void Ship_DrawingLogic::setView() {
 }
 
 void Ship_DrawingLogic::addSlot() {
-    redrawOn(&Ship_DrawingLogic::updateTemplate, GC_RE_TEMPLATE_LIST, GC_SOLDIER_TEMPLATE_UPDATE);
+    redrawOn(&Ship_DrawingLogic::updateTemplate, CG_GET_TEMPLATE_LIST, GC_SOLDIER_TEMPLATE_UPDATE);
 }
 
 void Ship_DrawingLogic::onInfoListClick() {

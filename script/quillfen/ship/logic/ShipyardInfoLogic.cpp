@@ -3,6 +3,7 @@
 #include "script/component/StaggeredFill.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
+#include "script/network/client2server/Ship.h"
 #include "script/quillfen/ship/logic/Battleship_TemplateLogic.h"
 #include "script/quillfen/ship/logic/Battleship_Template_NullLogic.h"
 #include "script/stores/GuideModel.h"
@@ -18,7 +19,7 @@ void ShipyardInfoLogic::setView() {
 
 void ShipyardInfoLogic::addSlot() {
     // A login or an order brings several of these at once; the list is built once a frame at most.
-    redrawOn(&ShipyardInfoLogic::rebuild, GC_RE_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+    redrawOn(&ShipyardInfoLogic::rebuild, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
 }
 
 void ShipyardInfoLogic::updateView(const BuildingData& building) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Shared.h"
 #include "script/framework/control/BaseLogic.h"
+#include "script/network/client2server/World.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/stores/GalaxyRecord.h"
@@ -28,7 +29,7 @@ public:
     }
 
     void addSlot() override {
-        l_framework->addSlot2Signal(this, GC_GETSTARINFO, [this] { reread(); });
+        this->hear(CG_GETSTARINFO, [this] { reread(); });
     }
 
     void destoryModule() override { l_framework->emit(g_signal_SHOW_QUEUE_LIST); }
