@@ -1,5 +1,9 @@
+#include <cstddef>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "platform/render/DrawList.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/component/tips/ToastPlace.h"
 #include "script/framework/command/Command.h"
@@ -76,7 +80,17 @@ TEST_F(NoticeTest, TheFinishedEffectPlaysThroughAndRemovesItself) {
 
 TEST_F(NoticeTest, TheBusyOverlayShieldsAtOnceSpinsLaterAndKeepsNoCount) {
     openDialog();
+    const auto drawn = [] {
+        DrawList list;
+        l_director->render(list);
+        const auto vertices = list.vertices();
+        return std::vector<std::byte>(reinterpret_cast<const std::byte*>(vertices.data()),
+                                      reinterpret_cast<const std::byte*>(vertices.data() + vertices.size()));
+    };
+    const auto unshielded = drawn();
     l_loadingView->addLoading();
+    // Until the spinner, the shield draws nothing, so a request that is soon answered costs no frame.
+    EXPECT_EQ(drawn(), unshielded);
     tap("button_confirm");
     EXPECT_FALSE(shown("spinner"));
     settle();

@@ -31,7 +31,10 @@ void LoadingView::addLoading() {
     Node& overlay = layer->addChild(l_layouts->instantiate(*getBgByType(BgType::BG_TRANSPARENT)));
     overlay.setName("LoadingView");
     overlay.setSize(l_director->screenSize());
-    if (Node* dimming = overlay.find("Image_transparent")) dimming->setOpacity(1);
+    // The shield takes touches and shows nothing. Dimmed by 1 in 255, it could not be seen, but it moved
+    // every pixel a little, so the whole screen was drawn again when a request went out and when its answer
+    // came.
+    if (Node* dimming = overlay.find("Image_transparent")) dimming->setOpacity(0);
     addSpinner(overlay);
     overlay_ = &overlay;
 }

@@ -7,8 +7,8 @@ namespace qf {
 
 class Node;
 
-/// The busy overlay: an all but invisible shield over the screens, with a spinner once the wait is
-/// noticeable. It keeps no count, so the first removeLoading takes it down for everyone.
+/// The busy overlay: an unseen shield over the screens, with a spinner once the wait is noticeable. It keeps
+/// no count, so the first removeLoading takes it down for everyone.
 class LoadingView final : public BusyOverlay {
 public:
     /// Does nothing in a scene without a loading layer.
