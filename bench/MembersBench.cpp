@@ -1,6 +1,7 @@
 // The alliance's member list with one post that holds many members, as a hostile server may send.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
@@ -58,9 +59,11 @@ struct MemberList : test::TestClient {
     std::vector<WireLeagueMember> members;
 };
 
-/// The answer that fills the group, on a list that has shown such an answer before.
+/// The answer that fills the group, on a list that has shown such an answer before. Each answer must build
+/// its rows, and the empty one between them take them away, or the run fails.
 void membersAnswer(benchmark::State& state) {
-    MemberList list(static_cast<int>(state.range(0)));
+    const auto count = static_cast<std::size_t>(state.range(0));
+    MemberList list(static_cast<int>(count));
     const auto empty = [&list] {
         l_framework->emit(GC_GETLEAGUEMEMBER, {});
         list.frame();
@@ -70,11 +73,17 @@ void membersAnswer(benchmark::State& state) {
     for (auto _ : state) {
         list.receive();
         state.PauseTiming();
+        const std::size_t built = list.group().rows().size();
         empty();
+        const std::size_t left = list.group().rows().size();
+        if (built != count || left != 0) {
+            state.SkipWithError(
+                fmt::format("the list took {} rows of {}, and kept {} of none", built, count, left).c_str());
+            break;
+        }
         state.ResumeTiming();
     }
-    list.receive();
-    state.counters["rows"] = static_cast<double>(list.group().rows().size());
+    state.counters["rows"] = static_cast<double>(count);
 }
 BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
