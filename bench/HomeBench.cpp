@@ -489,7 +489,7 @@ void techPageScrollFrame(benchmark::State& state) {
     constexpr double kScrollStep = 7;
     Veteran player;
     l_command->createModule(modules::TechTreelistPanel_3_4, TechPageArgs{.kind = TecType::Defense});
-    player.wait(1);
+    player.watch(1);
     ScrollView& tree =
         *l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)->view->ScrollView_3;
     const double range = tree.innerSize().height - tree.size().height;
