@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/widget/TextHolder.h"
 #include "script/framework/command/Command.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/bag/Modules.h"
@@ -36,6 +38,27 @@ struct FullBag : test::TestClient {
         return l_command->getLogic<BagLogic>(modules::Bag)->view->listView_bag->itemCount();
     }
     std::size_t drawCalls() { return engine.render().batches().size(); }
+
+    /// Whether a row shows the count `count`, as the changed item's does; the others hold one each.
+    static bool showsCount(const Node& node, int count) {
+        const auto* text = dynamic_cast<const TextHolder*>(&node);
+        if (node.visible() && text && text->text() == std::to_string(count)) return true;
+        return std::ranges::any_of(node.children(),
+                                   [&](const auto& child) { return showsCount(*child, count); });
+    }
+
+    /// Frames until the tab holds all its rows; false, failing the benchmark, if a second passes without one.
+    bool fill(benchmark::State& state, std::size_t kinds, std::size_t& mostInAFrame) {
+        int idle = 0;
+        for (std::size_t before = rows(); rows() < kinds; before = rows()) {
+            frames();
+            mostInAFrame = std::max(mostInAFrame, rows() - before);
+            idle = rows() == before ? idle + 1 : 0;
+            if (idle == 60)
+                return took(state, false, fmt::format("the tab stopped at {} rows of {}", rows(), kinds));
+        }
+        return true;
+    }
 };
 
 /// Fills the tab, and reports the most rows that one frame built and the settled tab's draw calls.
@@ -47,10 +70,7 @@ void bagFill(benchmark::State& state) {
         state.PauseTiming();
         FullBag bag(static_cast<int>(kinds));
         state.ResumeTiming();
-        for (std::size_t before = 0; FullBag::rows() < kinds; before = FullBag::rows()) {
-            bag.frames();
-            mostInAFrame = std::max(mostInAFrame, FullBag::rows() - before);
-        }
+        if (!bag.fill(state, kinds, mostInAFrame)) break;
         state.PauseTiming();
         bag.frames();
         drawCalls = std::max(drawCalls, bag.drawCalls());
@@ -66,10 +86,16 @@ void bagUpdate(benchmark::State& state) {
     const int kinds = static_cast<int>(state.range(0));
     FullBag bag(kinds);
     bag.wait(kinds / 20.0 + 1);
+    const Node& list = *l_command->getLogic<BagLogic>(modules::Bag)->view->listView_bag;
     int count = 1;
     for (auto _ : state) {
         bag.server.push(GC_UPDATE_ITEM, {{{kFirstItem + 1, ++count}}});
         bag.frames();
+        state.PauseTiming();
+        if (!took(state, FullBag::showsCount(list, count),
+                  fmt::format("no row shows the new count {}", count)))
+            break;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(bagUpdate)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "script/component/ScrollPageView.h"
@@ -49,11 +50,17 @@ void pieceBagFill(benchmark::State& state) {
         state.PauseTiming();
         FullPieceBag bag(static_cast<int>(pieces));
         state.ResumeTiming();
+        int idle = 0;
         for (std::size_t before = 0; FullPieceBag::list().itemCount() < rows;
              before = FullPieceBag::list().itemCount()) {
             bag.frames();
             mostInAFrame = std::max(mostInAFrame, FullPieceBag::list().itemCount() - before);
+            idle = FullPieceBag::list().itemCount() == before ? idle + 1 : 0;
+            if (idle == 60) break;
         }
+        if (!took(state, FullPieceBag::list().itemCount() == rows,
+                  fmt::format("the bag stopped at {} rows of {}", FullPieceBag::list().itemCount(), rows)))
+            break;
     }
     state.counters["rowsInAFrame"] = static_cast<double>(mostInAFrame);
 }
@@ -65,6 +72,10 @@ void pieceBagScroll(benchmark::State& state) {
     FullPieceBag bag(pieces);
     bag.wait(pieces / 4.0 / 60 + 1);
     ListView& list = FullPieceBag::list();
+    const auto rows = static_cast<std::size_t>(pieces + 3) / 4;
+    if (!took(state, list.itemCount() == rows,
+              fmt::format("the bag holds {} rows of {}", list.itemCount(), rows)))
+        return;
     const double range = std::max(list.innerSize().height - list.size().height, 1.0);
     std::size_t drawCalls = 0;
     for (auto _ : state) {
@@ -104,6 +115,9 @@ struct FullCarousel : test::TestClient {
 void mapCarouselPage(benchmark::State& state) {
     const int maps = static_cast<int>(state.range(0));
     FullCarousel carousel(maps);
+    if (!took(state, carousel.carousel && carousel.carousel->getPageCount() == maps,
+              "the carousel does not hold every map"))
+        return;
     std::size_t drawCalls = 0;
     int page = 1;
     for (auto _ : state) {

@@ -23,7 +23,8 @@ void chapterFrame(benchmark::State& state) {
     player.play(
         "tap HomeBottom/mainbtn\ntap World/pve_battle\ntap Ship_Expedition/viewItem1/Button_Expedition\n"
         "until Pve_Section/Button_zuo\ntap Pve_Section/Button_zuo\ntap Pve_Section/PageView_1\n"
-        "until Pve_Level_Pop/Image_273/Text_6\nwait 2");
+        "until Pve_Level_Pop/Image_273/Text_6\nwait 1");
+    player.watch(1);
     ScrollView& map = *l_command->getLogic<Pve_Level_PopLogic>(modules::Pve_Level_Pop)->view->ScrollView_1;
     const double range = map.innerSize().width - map.size().width;
     std::size_t drawCalls = 0;
@@ -42,7 +43,8 @@ void chapterIdleFrame(benchmark::State& state) {
     player.play(
         "tap HomeBottom/mainbtn\ntap World/pve_battle\ntap Ship_Expedition/viewItem1/Button_Expedition\n"
         "until Pve_Section/Button_zuo\ntap Pve_Section/Button_zuo\ntap Pve_Section/PageView_1\n"
-        "until Pve_Level_Pop/Image_273/Text_6\nwait 2");
+        "until Pve_Level_Pop/Image_273/Text_6\nwait 1");
+    player.watch(1);
     std::size_t drawCalls = 0;
     for (auto _ : state) {
         player.frame();

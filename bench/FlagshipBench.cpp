@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/widget/ListView.h"
@@ -42,20 +44,26 @@ struct Fleet : test::TestClient {
 
     std::size_t drawCalls() { return engine.render().batches().size(); }
 
-    /// Runs frames until `rows` stops growing for a second, timing the frames that add one.
+    /// Runs frames until `rows` reaches `expected`, timing the frames that add one; a second without one
+    /// fails the benchmark.
     template <class Rows>
-    void fill(benchmark::State& state, Rows rows, std::size_t expected) {
+    bool fill(benchmark::State& state, Rows rows, std::size_t expected) {
         double worst = 0;
         double total = 0;
         std::size_t building = 0;
         std::size_t mostInAFrame = 0;
         std::size_t calls = 0;
+        int idle = 0;
         for (std::size_t before = rows(); rows() < expected; before = rows()) {
+            if (idle == 60) {
+                return took(state, false, fmt::format("the list stopped at {} of {}", rows(), expected));
+            }
             const auto start = std::chrono::steady_clock::now();
             frames();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             calls = std::max(calls, drawCalls());
+            idle = rows() == before ? idle + 1 : 0;
             if (rows() == before) continue;
             ++building;
             worst = std::max(worst, ms);
@@ -66,6 +74,7 @@ struct Fleet : test::TestClient {
         state.counters["meanStepMs"] = building ? total / static_cast<double>(building) : 0;
         state.counters["cardsInAFrame"] = static_cast<double>(mostInAFrame);
         state.counters["drawCallsFilling"] = static_cast<double>(calls);
+        return true;
     }
 
     /// Times frames of a list that scrolls back and forth.
@@ -99,9 +108,9 @@ void flagshipPanel(benchmark::State& state) {
     fleet.frames(2);
     ListView& list =
         *l_command->getLogic<FlagshipLogic>(modules::Flagship)->view->info->logic->view->listView_flagShip;
-    fleet.fill(
-        state, [&] { return cards(list); }, static_cast<std::size_t>(count));
-    fleet.scroll(state, list);
+    if (fleet.fill(
+            state, [&] { return cards(list); }, static_cast<std::size_t>(count)))
+        fleet.scroll(state, list);
 }
 BENCHMARK(flagshipPanel)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -113,9 +122,9 @@ void flagshipPicker(benchmark::State& state) {
     fleet.frames(2);
     ListView& list =
         *l_command->getLogic<Flagship_UpMaterialLogic>(modules::Flagship_UpMaterial)->view->listView_bag;
-    fleet.fill(
-        state, [&] { return cards(list); }, static_cast<std::size_t>(count));
-    fleet.scroll(state, list);
+    if (fleet.fill(
+            state, [&] { return cards(list); }, static_cast<std::size_t>(count)))
+        fleet.scroll(state, list);
 }
 BENCHMARK(flagshipPicker)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -134,9 +143,9 @@ void skillPicker(benchmark::State& state) {
     fleet.server.push(GC_GETALLROLESKILLS, held);
     ListView& list = *l_command->getLogic<Flagship_UpSkillMaterialLogic>(modules::Flagship_UpSkillMaterial)
                           ->view->listView_bag;
-    fleet.fill(
-        state, [&] { return cards(list); }, static_cast<std::size_t>(count));
-    fleet.scroll(state, list);
+    if (fleet.fill(
+            state, [&] { return cards(list); }, static_cast<std::size_t>(count)))
+        fleet.scroll(state, list);
 }
 BENCHMARK(skillPicker)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -157,16 +166,18 @@ void levelUpFrame(benchmark::State& state) {
         fleet.frames();
         panel->onButton_11Click();
         panel->onButton_UpClick();
+        const bool sent = panel->blocked();
         fleet.server.push(GC_COMMON_RESULT_MSG, {CG_HERO_UPGRADE.id, "1"});
         fleet.server.push(GC_HERO_UPDATE,
                           {{.id = 1, .heroTemplateId = kTarget, .star = 1, .level = level + 2, .flag = 1}});
+        return took(state, sent && !panel->blocked(), "the feed was not sent, or its answer not heard");
     };
     fleet.server.push(GC_RE_HERO_LIST,
                       {{{.id = 1, .heroTemplateId = kTarget, .star = 1, .level = 1, .flag = 1}}});
     l_command->createModule(modules::FlagshipUpPanel, {.heroId = 1});
     fleet.settle();
     panel = l_command->getLogic<FlagshipUpPanelLogic>(modules::FlagshipUpPanel);
-    feed();
+    if (!feed()) return;
     int frame = 0;
     for (auto _ : state) {
         fleet.frames();
@@ -175,7 +186,7 @@ void levelUpFrame(benchmark::State& state) {
         if (++frame % 420 == 0) {
             state.PauseTiming();
             level = level % 6 + 1;
-            feed();
+            if (!feed()) break;
             state.ResumeTiming();
         }
     }
@@ -199,21 +210,23 @@ void starUpFrame(benchmark::State& state) {
         fleet.frames();
         panel->switchTab(FlagshipUpPanelLogic::Page::StarUp);
         panel->onButton_upClassClick();
+        const bool sent = panel->blocked();
         fleet.server.push(GC_COMMON_RESULT_MSG, {CG_HERO_STARUP.id, "1"});
+        return took(state, sent && !panel->blocked(), "the star-up was not sent, or its answer not heard");
     };
     fleet.server.push(GC_RE_HERO_LIST,
                       {{{.id = 1, .heroTemplateId = kTarget, .star = 1, .level = 10, .flag = 1}}});
     l_command->createModule(modules::FlagshipUpPanel, {.heroId = 1, .type = FlagshipUpArgs::Page::StarUp});
     fleet.settle();
     panel = l_command->getLogic<FlagshipUpPanelLogic>(modules::FlagshipUpPanel);
-    raise();
+    if (!raise()) return;
     int frame = 0;
     for (auto _ : state) {
         fleet.frames();
         calls = std::max(calls, fleet.drawCalls());
         if (++frame % 420 == 0) {
             state.PauseTiming();
-            raise();
+            if (!raise()) break;
             state.ResumeTiming();
         }
     }

@@ -1,7 +1,9 @@
 // The ship picker's strip of designs, scrolled by hand.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/widget/ScrollView.h"
 #include "script/framework/command/Command.h"
 #include "script/network/server2client/Hero.h"
@@ -55,7 +57,11 @@ struct Picker : test::TestClient {
 /// A frame up to the finished draw list, while the strip scrolls: the cards near the centre line scale,
 /// reorder and fade on each scroll event.
 void pickerScrollFrame(benchmark::State& state) {
-    Picker picker(static_cast<int>(state.range(0)));
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Picker picker(static_cast<int>(count));
+    const std::size_t cards =
+        l_command->getLogic<Army_selectShipLogic>(modules::Army_selectShip)->cardCount();
+    if (!took(state, cards == count, fmt::format("the strip holds {} cards of {}", cards, count))) return;
     ScrollView& strip = picker.strip();
     const double range = strip.innerSize().height - strip.size().height;
     for (auto _ : state) {

@@ -23,6 +23,7 @@
 #define CALLGRIND_DUMP_STATS_AT(label)
 #endif
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
@@ -113,7 +114,11 @@ struct GiftBoxes : test::TestClient {
 };
 
 void giftBoxesSecond(benchmark::State& state) {
-    GiftBoxes boxes(static_cast<int>(state.range(0)), state.range(1) == 1);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    GiftBoxes boxes(static_cast<int>(count), state.range(1) == 1);
+    if (!took(state, boxes.rows() == count,
+              fmt::format("the screen shows {} boxes of {}", boxes.rows(), count)))
+        return;
     for (auto _ : state)
         boxes.second();
     state.counters["rows"] = static_cast<double>(boxes.rows());

@@ -404,12 +404,18 @@ std::optional<std::string> homeMissing() {
 /// home as it stands after logging in, since what the texture pages hold, and so how the home's pictures
 /// share draw calls, depends on the screens shown before. A screen that is not measured over the home fails
 /// the benchmark. Each screen's figures go to the error stream, the most draw calls first.
+///
+/// The figure is the frame a second after the screen opened, when its pop-in has ended; the draw calls two
+/// seconds later are given beside it, since they move: the animations show pictures that were not drawn at
+/// the first moment, which land on other texture pages and split batches, or leave a page unused.
 void screenDrawCalls(benchmark::State& state) {
     constexpr double kOpenSeconds = 1;
+    constexpr double kLaterSeconds = 2;
     struct Figures {
         std::string module;
         std::size_t drawCalls;
         double fill;
+        std::size_t drawCallsLater = 0;
     };
     const auto measure = [&state](Veteran& player, std::string_view module) -> std::optional<Figures> {
         if (const auto missing = homeMissing()) {
@@ -418,7 +424,10 @@ void screenDrawCalls(benchmark::State& state) {
         }
         const DrawList& frame = player.stage().engine().render();
         const FrameCost cost = fillOf(frame, kWindow);
-        return Figures{std::string{module}, frame.batches().size(), cost.pixelsFilled / cost.pixelsCleared};
+        Figures figures{std::string{module}, frame.batches().size(), cost.pixelsFilled / cost.pixelsCleared};
+        player.wait(kLaterSeconds);
+        figures.drawCallsLater = player.render();
+        return figures;
     };
     for (auto _ : state) {
         std::vector<Figures> screens;
@@ -444,8 +453,9 @@ void screenDrawCalls(benchmark::State& state) {
             screens.push_back(*figures);
         }
         std::ranges::sort(screens, std::greater{}, &Figures::drawCalls);
-        for (const auto& [module, drawCalls, fill] : screens) {
-            fmt::print(stderr, "{:<32} {:>3} draw calls, {:.2f} screens filled\n", module, drawCalls, fill);
+        for (const auto& [module, drawCalls, fill, later] : screens) {
+            fmt::print(stderr, "{:<32} {:>3} draw calls, {:.2f} screens filled; {:>3} draw calls 2 s later\n",
+                       module, drawCalls, fill, later);
         }
         state.counters["screens"] = static_cast<double>(screens.size());
         state.counters["mostDrawCalls"] = static_cast<double>(screens.front().drawCalls);
@@ -453,6 +463,10 @@ void screenDrawCalls(benchmark::State& state) {
         state.counters["over45"] = static_cast<double>(
             std::ranges::count_if(screens, [](const Figures& each) { return each.drawCalls > 45; }));
         state.counters["mostFill"] = std::ranges::max(screens, {}, &Figures::fill).fill;
+        state.counters["otherLater"] = static_cast<double>(std::ranges::count_if(
+            screens, [](const Figures& each) { return each.drawCallsLater != each.drawCalls; }));
+        state.counters["mostLater"] =
+            static_cast<double>(std::ranges::max(screens, {}, &Figures::drawCallsLater).drawCallsLater);
     }
 }
 BENCHMARK(screenDrawCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -489,7 +503,7 @@ void techPageScrollFrame(benchmark::State& state) {
     constexpr double kScrollStep = 7;
     Veteran player;
     l_command->createModule(modules::TechTreelistPanel_3_4, TechPageArgs{.kind = TecType::Defense});
-    player.wait(1);
+    player.watch(1);
     ScrollView& tree =
         *l_command->getLogic<TechTreelistPanel_3_4Logic>(modules::TechTreelistPanel_3_4)->view->ScrollView_3;
     const double range = tree.innerSize().height - tree.size().height;

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Fed.h"
 #include "bench/Heap.h"
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
@@ -39,24 +40,37 @@ struct Mailbox : test::TestClient {
     explicit Mailbox(int rows) {
         l_command->createModule(modules::MailPanel);
         settle();
+        tab = &dynamic_cast<ListView&>(*shown("MailPanel/ListView_Mail"));
         receive(0, rows, rows + kPage);
     }
 
+    /// The page, and the frames of its staggered fill until the tab shows every mail filed, and two more; a
+    /// second without a row ends them.
     void receive(int from, int count, int total) {
         server.push(GC_GETMAILLIST,
                     {.pageNo = 1, .totalPageNo = 1, .totalMailNum = total, .mailList = letters(from, count)});
-        clock.advance(count / 30.0 + 1);
-        frames();
-        frames();
+        const auto rows = static_cast<std::size_t>(from + count);
+        for (int idle = 0; list().itemCount() < rows && idle < 60;) {
+            const std::size_t before = list().itemCount();
+            frames();
+            idle = list().itemCount() == before ? idle + 1 : 0;
+        }
+        frames(2);
     }
 
-    ListView& list() const { return dynamic_cast<ListView&>(*shown("MailPanel/ListView_Mail")); }
+    ListView& list() const { return *tab; }
+
+    ListView* tab = nullptr;
 };
 
 /// A frame up to the finished draw list, while a tab of mails scrolls.
 void mailScrollFrame(benchmark::State& state) {
-    Mailbox mailbox(static_cast<int>(state.range(0)));
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    Mailbox mailbox(static_cast<int>(rows));
     ListView& list = mailbox.list();
+    if (!took(state, list.itemCount() == rows,
+              fmt::format("the tab shows {} mails of {}", list.itemCount(), rows)))
+        return;
     const double range = list.innerSize().height - list.size().height;
     for (auto _ : state) {
         list.scrollTo({0, std::fmod(list.scrollOffset().y + kScrollStep, range)});
@@ -75,7 +89,12 @@ void mailPageAdded(benchmark::State& state) {
         Mailbox mailbox(rows);
         state.ResumeTiming();
         mailbox.receive(rows, kPage, rows + kPage);
-        benchmark::DoNotOptimize(mailbox.list().itemCount());
+        state.PauseTiming();
+        const std::size_t shown = mailbox.list().itemCount();
+        if (!took(state, shown == static_cast<std::size_t>(rows + kPage),
+                  fmt::format("the tab shows {} mails of {}", shown, rows + kPage)))
+            break;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(mailPageAdded)->Arg(10)->Arg(290)->Unit(benchmark::kMillisecond)->Iterations(20);

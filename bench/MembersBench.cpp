@@ -1,9 +1,13 @@
 // The alliance's member list with one post that holds many members, as a hostile server may send.
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_MembersLogic.h"
@@ -37,10 +41,14 @@ struct MemberList : test::TestClient {
         settle();
     }
 
-    /// The answer, its rows built, and the frame that lays them out and draws them. A frame of the protocol
-    /// holds fewer than 700 members, so the answer goes straight onto the bus.
-    void receive() {
-        l_framework->emit(GC_GETLEAGUEMEMBER, {members});
+    /// The screen asks for the members again and hears the answer, its rows built, and the frame that lays
+    /// them out and draws them. The answer comes to the sender as a decoded one does (a frame of the protocol
+    /// holds fewer than 700 members, so it is not encoded): the screen takes only the answer to its own
+    /// request.
+    void receive() { answer(members); }
+    void answer(const std::vector<WireLeagueMember>& list) {
+        screen().requestMsg();
+        l_msgSender->receiveMessage(GC_GETLEAGUEMEMBER, {list});
         frame();
     }
 
@@ -50,31 +58,48 @@ struct MemberList : test::TestClient {
         benchmark::DoNotOptimize(engine.render().batches().size());
     }
 
-    Alliance_Rank1_ItemLogic& group() const {
-        return l_command->getLogic<Alliance_MembersLogic>(modules::Alliance_Members)->group(1);
+    /// Whether the group holds a row for every member; if not, the benchmark fails.
+    bool fed(benchmark::State& state) const {
+        const std::size_t rows = group().rows().size();
+        if (rows == members.size()) return true;
+        state.SkipWithError(fmt::format("the group took {} rows of {}", rows, members.size()).c_str());
+        return false;
     }
+
+    static Alliance_MembersLogic& screen() {
+        return *l_command->getLogic<Alliance_MembersLogic>(modules::Alliance_Members);
+    }
+    static Alliance_Rank1_ItemLogic& group() { return screen().group(1); }
     const Node& header() const { return *group().view->image_bg; }
 
     std::vector<WireLeagueMember> members;
 };
 
-/// The answer that fills the group, on a list that has shown such an answer before.
+/// The answer that fills the group, on a list that has shown such an answer before. Each answer must build
+/// its rows, and the empty one between them take them away, or the run fails.
 void membersAnswer(benchmark::State& state) {
-    MemberList list(static_cast<int>(state.range(0)));
+    const auto count = static_cast<std::size_t>(state.range(0));
+    MemberList list(static_cast<int>(count));
     const auto empty = [&list] {
-        l_framework->emit(GC_GETLEAGUEMEMBER, {});
-        list.frame();
+        list.answer({});
+        list.server.clearSent();
     };
     list.receive();
     empty();
     for (auto _ : state) {
         list.receive();
         state.PauseTiming();
+        const std::size_t built = list.group().rows().size();
         empty();
+        const std::size_t left = list.group().rows().size();
+        if (built != count || left != 0) {
+            state.SkipWithError(
+                fmt::format("the list took {} rows of {}, and kept {} of none", built, count, left).c_str());
+            break;
+        }
         state.ResumeTiming();
     }
-    list.receive();
-    state.counters["rows"] = static_cast<double>(list.group().rows().size());
+    state.counters["rows"] = static_cast<double>(count);
 }
 BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -82,10 +107,18 @@ BENCHMARK(membersAnswer)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 void membersGroupOpen(benchmark::State& state) {
     MemberList list(static_cast<int>(state.range(0)));
     list.receive();
+    if (!list.fed(state)) return;
+    std::optional<bool> timedFrom;
     for (auto _ : state) {
         state.PauseTiming();
+        // The tap of the iteration before opened or closed the group, and this one does the other.
+        if (timedFrom && list.group().isOpen() == *timedFrom) {
+            state.SkipWithError("a tap on the header left the group as it was");
+            break;
+        }
         list.tap(list.header());
         list.frames(2);
+        timedFrom = list.group().isOpen();
         state.ResumeTiming();
         list.tap(list.header());
         list.frame();
@@ -98,6 +131,7 @@ BENCHMARK(membersGroupOpen)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 void membersRowTap(benchmark::State& state) {
     MemberList list(static_cast<int>(state.range(0)));
     list.receive();
+    if (!list.fed(state)) return;
     const Node& card = *list.group().rows().front()->view->image_bg;
     for (auto _ : state) {
         list.tap(card);

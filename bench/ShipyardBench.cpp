@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "script/base/util/Number.h"
 #include "script/framework/command/Views.h"
@@ -46,10 +47,17 @@ void shipyardRebuild(benchmark::State& state) {
         yard.server.push(GC_SOLDIER_UPDATE, {});
         yard.frames();
         state.PauseTiming();
-        for (std::size_t before = yard.rows(); yard.rows() < designs; before = yard.rows()) {
+        // The message empties the list, and the rows come back a frame each.
+        if (!took(state, yard.rows() < designs, "the stock message did not rebuild the tab")) break;
+        int idle = 0;
+        for (std::size_t before = yard.rows(); yard.rows() < designs && idle < 60; before = yard.rows()) {
             yard.frames();
             mostInAFrame = std::max(mostInAFrame, yard.rows() - before);
+            idle = yard.rows() == before ? idle + 1 : 0;
         }
+        if (!took(state, yard.rows() == designs,
+                  fmt::format("the tab stopped at {} rows of {}", yard.rows(), designs)))
+            break;
         state.ResumeTiming();
     }
     state.counters["rowsInAFrame"] = static_cast<double>(mostInAFrame);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/widget/ListView.h"
 #include "script/base/util/Number.h"
@@ -128,6 +130,14 @@ struct Social : test::TestClient {
 
     ListView& list(std::string_view path) const { return dynamic_cast<ListView&>(*shown(path)); }
 
+    /// Whether `list` shows `rows` rows and the one that only the latest answer named, or the benchmark
+    /// fails.
+    bool shows(benchmark::State& state, ListView& list, int rows, const std::string& latest) const {
+        return took(state, list.itemCount() == static_cast<std::size_t>(rows) && sees(latest),
+                    fmt::format("the list shows {} rows of {}{}", list.itemCount(), rows,
+                                sees(latest) ? "" : ", and not " + latest));
+    }
+
     void scrollFrame(ListView& list) {
         const double range = list.innerSize().height - list.size().height;
         list.scrollTo({0, std::fmod(list.scrollOffset().y + kScrollStep, range)});
@@ -146,12 +156,20 @@ struct FriendList : Social {
         fill(rows);
     }
     ListView& rowsList() const { return list("Friends_List/listView_bag"); }
+    /// The friend whom only the answer of the `change`th change names: the last.
+    static std::string latest(int rows, int change) {
+        return "Commander " + std::to_string(change + rows - 1);
+    }
+    bool shows(benchmark::State& state, int change) {
+        return Social::shows(state, rowsList(), rows, latest(rows, change));
+    }
     int rows;
 };
 
 void friendsScrollFrame(benchmark::State& state) {
     FriendList screen(static_cast<int>(state.range(0)));
     ListView& list = screen.rowsList();
+    if (!screen.shows(state, 0)) return;
     for (auto _ : state)
         screen.scrollFrame(list);
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
@@ -168,6 +186,9 @@ void friendsFill(benchmark::State& state) {
     for (auto _ : state) {
         l_framework->emit(GC_GETFRIENDLIST, {toInt(FriendType::Friend), friends(rows, ++changes)});
         screen.fill(rows);
+        state.PauseTiming();
+        if (!screen.shows(state, changes)) break;
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
     state.counters["placements"] = static_cast<double>(screen.rowsList().placements());
@@ -187,6 +208,7 @@ void coldFills(benchmark::State& state, const Answer& answer) {
         double seconds = secondsOf([&] { answer(rows, ++changes); });
         seconds += screen.coldFill(rows, flood);
         state.SetIterationTime(seconds);
+        if (!screen.shows(state, changes)) break;
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
 }
@@ -206,18 +228,24 @@ BENCHMARK(friendsFillCold)
 
 /// A board of `rows` entries, all of them shown.
 struct Board : Social {
-    explicit Board(int rows) {
+    explicit Board(int rows) : rows(rows) {
         l_framework->emit(GC_GET_RANK_LIST, board(rows));
         l_command->createModule(modules::RankList_Info, RankType::KILL);
         settle();
         fill(rows);
     }
     ListView& rowsList() const { return list("RankList_Info/listView_bag"); }
+    /// The player whom only the answer of the `change`th change names: the last.
+    bool shows(benchmark::State& state, int change) const {
+        return Social::shows(state, rowsList(), rows, "Commander " + std::to_string(change + rows));
+    }
+    int rows;
 };
 
 void boardScrollFrame(benchmark::State& state) {
     Board screen(static_cast<int>(state.range(0)));
     ListView& list = screen.rowsList();
+    if (!screen.shows(state, 0)) return;
     for (auto _ : state)
         screen.scrollFrame(list);
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
@@ -232,6 +260,9 @@ void boardFill(benchmark::State& state) {
     for (auto _ : state) {
         l_framework->emit(GC_GET_RANK_LIST, board(rows, ++changes));
         screen.fill(rows);
+        state.PauseTiming();
+        if (!screen.shows(state, changes)) break;
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(screen.rowsList().itemCount());
 }
@@ -257,8 +288,12 @@ struct Chat : Social {
 };
 
 void chatScrollFrame(benchmark::State& state) {
-    Chat chat(static_cast<int>(state.range(0)));
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    Chat chat(static_cast<int>(rows));
     ListView& list = chat.rowsList();
+    if (!took(state, list.itemCount() == rows,
+              fmt::format("the chat shows {} lines of {}", list.itemCount(), rows)))
+        return;
     for (auto _ : state)
         chat.scrollFrame(list);
     state.counters["rows"] = static_cast<double>(chat.rowsList().itemCount());
@@ -282,11 +317,15 @@ void chatOlderLines(benchmark::State& state) {
         const bool fromNone = shown == 0;
         if (!fromNone) {
             client.tap("Friends_Chat/button_resource");
-            while (list.itemCount() < shown) {
+            for (std::size_t before = 0; list.itemCount() < shown; before = list.itemCount()) {
                 l_framework->emit(GC_GETCHATLIST, {toInt(ChatType::Private), {}});
                 client.frames();
+                if (!took(state, list.itemCount() > before, "an answer brought the world tab no older lines"))
+                    break;
             }
+            if (state.error_occurred()) break;
         }
+        const std::size_t before = fromNone ? 0 : list.itemCount();
         state.ResumeTiming();
         if (fromNone) {
             client.tap("Friends_Chat/button_resource");
@@ -296,6 +335,10 @@ void chatOlderLines(benchmark::State& state) {
         client.frames();
         state.PauseTiming();
         state.counters["rows"] = static_cast<double>(list.itemCount());
+        if (!took(state, list.itemCount() == before + 11,
+                  fmt::format("the world tab went from {} lines to {}, not {}", before, list.itemCount(),
+                              before + 11)))
+            break;
         state.ResumeTiming();
     }
 }

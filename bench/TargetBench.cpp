@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "script/framework/command/Command.h"
@@ -41,14 +42,18 @@ struct RankedWorld : test::TestClient {
     std::size_t drawCalls() { return engine.render().batches().size(); }
 };
 
-/// Builds the rows of the ranking tab, and reports the settled tab's draw calls.
+/// Builds the rows of the ranking tab, its time and a row a record, and reports the settled tab's draw calls.
 void targetRanking(benchmark::State& state) {
-    RankedWorld world(static_cast<int>(state.range(0)));
+    const auto records = static_cast<std::size_t>(state.range(0));
+    RankedWorld world(static_cast<int>(records));
     ListView& list = *RankedWorld::world().view->ListView_1;
     std::size_t drawCalls = 0;
     for (auto _ : state) {
         RankedWorld::world().chagePage(2);
         state.PauseTiming();
+        if (!took(state, list.itemCount() == records + 1,
+                  fmt::format("the tab built {} rows of {}", list.itemCount(), records + 1)))
+            break;
         world.frames(2);
         drawCalls = std::max(drawCalls, world.drawCalls());
         list.removeAllChildren();

@@ -28,6 +28,16 @@ public:
 
     /// Builds the frame's draw list and gives its draw calls.
     std::size_t render() { return stage().engine().render().batches().size(); }
+
+    /// Frames for that long, each drawn as the window draws it. The player's own frames draw nothing, so a
+    /// screen that it opened has read none of its pictures: a benchmark of a screen's frames watches it
+    /// first, or its first timed frame reads every picture on the screen.
+    void watch(double seconds) {
+        for (double shown = 0; shown < seconds; shown += Engine::kFrameSeconds) {
+            frame();
+            render();
+        }
+    }
 };
 
 }  // namespace qf

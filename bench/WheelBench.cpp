@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/widget/Button.h"
@@ -53,6 +54,10 @@ void lotteryRanking(benchmark::State& state) {
     for (auto _ : state) {
         rank.updateLottery(answer);
         state.PauseTiming();
+        const std::size_t rows = rank.view->ListView->itemCount();
+        if (!took(state, rows == answer.rankList.size(),
+                  fmt::format("the list built {} rows of {}", rows, answer.rankList.size())))
+            break;
         client.frames(2);
         drawCalls = std::max(drawCalls, client.drawCalls());
         rank.view->ListView->removeAllChildren();
