@@ -20,9 +20,9 @@ struct NoticeArgs {
     std::string text;
 };
 
-/// The longest login notice that is shown: a few screens of news. Each character of a notice is a node of
-/// its own, some 26 bytes of memory for each byte of text, so a longer one is not read to its end.
-inline constexpr std::size_t kMostNoticeBytes = std::size_t{32} << 10;
+/// The longest login notice that is shown: a dozen screens of news. Each character of a notice is a node of
+/// its own, some 0.8 kB of memory a character, so a longer one is not read to its end.
+inline constexpr std::size_t kMostNoticeBytes = std::size_t{8} << 10;
 
 /// What a role is renamed from.
 struct RenameArgs {
