@@ -126,7 +126,7 @@ void MailPanelLogic::insertRow(const Shared<MailRecord>& mail, std::size_t index
 
 // New mail may belong to the tab that is open; the tab's first page shows it.
 void MailPanelLogic::reloadFirstPage(const NewMailTipsBackMessage& tips) {
-    if (tips.tip != 1 || !shownTab_ || !isPageEnabled_) return;
+    if (tips.tip != 1 || !shownTab_ || !isPageEnabled_ || loading_) return;
     if (l_profile->mail->getMialListType() == MailListMode::Search) return;
     l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = toInt(*shownTab_), .pageNo = 1});
 }
