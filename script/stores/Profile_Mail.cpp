@@ -80,6 +80,8 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
             currentTab_ = record->mailTab;
             tabs_[record->mailTab].mails[record->mailId] = std::move(record);
         }
+        for (auto& [number, tab] : tabs_)
+            keepNewest(tab);
         if (currentTab_ != 0) {
             Tab& tab = tabs_[currentTab_];
             tab.totalPageNo = message.totalPageNo;
@@ -91,9 +93,17 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
             found[mail.mailId] = std::make_shared<const MailRecord>(reviewMailDate(mail, now));
         }
         searchList_ = newestFirst(found);
+        if (searchList_.size() > kKeptMails) searchList_.resize(kKeptMails);
         l_framework->emit(g_signal_Search_Mail, searchList_);
     }
     warnWhenFull(message.totalMailNum);
+}
+
+void Profile_Mail::keepNewest(Tab& tab) {
+    if (tab.mails.size() <= kKeptMails) return;
+    const MailList order = newestFirst(tab.mails);
+    for (auto old = order.begin() + static_cast<std::ptrdiff_t>(kKeptMails); old != order.end(); ++old)
+        tab.mails.erase((*old)->mailId);
 }
 
 void Profile_Mail::warnWhenFull(int total) const {
@@ -120,6 +130,7 @@ Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
     Tab& savedTab = tabs_[saved->mailTab];
     savedTab.mails[saved->mailId] = saved;
     if (savedTab.totalMailNum) ++*savedTab.totalMailNum;
+    keepNewest(savedTab);
     l_framework->emit(g_signal_Delete_Mail, MailList{mail});
     return saved;
 }

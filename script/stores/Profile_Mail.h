@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Shared.h"
+#include "script/base/enum/Enum_Mail.h"
 #include "script/stores/MailRecord.h"
 #include "script/stores/Store.h"
 
@@ -15,6 +17,10 @@ namespace qf {
 enum class MailListMode { Tab = 1, Search = 2 };
 
 using MailList = std::vector<Shared<MailRecord>>;
+
+/// The most mails that a tab or a search keeps: a full mailbox, as many as the mailbox's pages hold. Beyond
+/// it the oldest go, so that a server that sends ever more cannot fill the memory.
+inline constexpr std::size_t kKeptMails = MailMaxNum;
 
 /// The player's mail, by tab, as far as pages of it have been received since the login.
 ///
@@ -64,6 +70,8 @@ private:
 
     void setMailListBack(const GetMailListBackMessage& message);
     void warnWhenFull(int total) const;
+    /// Lets the oldest mails of the tab go, beyond kKeptMails.
+    static void keepNewest(Tab& tab);
     [[nodiscard]] const Tab* find(int tab) const;
 
     std::map<int, Tab> tabs_;

@@ -7,6 +7,7 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
 #include "script/stores/Amount.h"
@@ -14,7 +15,6 @@
 #include "script/stores/Profile_Login.h"
 #include "script/stores/RoleReporter.h"
 #include "script/stores/StartBurst.h"
-#include "script/stores/signal/Signal_Chat.h"
 #include "script/stores/signal/Signal_Login.h"
 #include "script/stores/signal/Signal_Main.h"
 
@@ -137,8 +137,9 @@ void Profile_Role::setRoleGold() {
 }
 
 void Profile_Role::receiveChatCount(const UpdateRoleChatCountMessage& message) {
+    // The free lines left are no unread lines: the chat badge counts those, and hears of them from the chat
+    // store alone.
     role_.freeChatNum = message.freeChatNum;
-    l_framework->emit(g_signal_Chat_Count, message.freeChatNum);
 }
 
 void Profile_Role::setRoleImg(const RoleInfoImgUpdateMessage& message) {
@@ -160,7 +161,8 @@ void Profile_Role::setRoleStp(const RoleInfoEnergyUpdateMessage& message) {
     l_framework->emit(g_signal_Update_Role_Data);
 }
 
-std::string rolePortraitPath(std::string_view img) {
+std::optional<std::string> rolePortraitPath(std::string_view img) {
+    if (img.empty() || !StringUtil::isPlainFileName(img)) return std::nullopt;
     return fmt::format("image/role/touxiang_{}.png", img);
 }
 

@@ -124,7 +124,8 @@ private:
     Timer clockTimer_;
 };
 
-/// The path of the portrait that a role's `img` names.
-[[nodiscard]] std::string rolePortraitPath(std::string_view img);
+/// The path of the portrait that a role's `img` names. Nothing for one that is empty or no plain file name,
+/// since `img` is whatever the server sent.
+[[nodiscard]] std::optional<std::string> rolePortraitPath(std::string_view img);
 
 }  // namespace qf

@@ -44,6 +44,7 @@ void Profile_World::clear() {
     playerStar_.reset();
     playerGalaxy_.reset();
     warnings_ = {};
+    scoutingsBegun_ = scoutingsEnded_ = 0;
     attacks_ = {};
     jumps_.dropPendingWork();
 }
@@ -110,10 +111,7 @@ Records<DetectRecord> Profile_World::getDetectMsg() {
 }
 
 DetectState Profile_World::getDetectStateNow() const {
-    const auto count = [warnings = warnings_.all()](DetectEvent event) {
-        return std::ranges::count(warnings, std::optional{event}, &DetectRecord::state);
-    };
-    return count(DetectEvent::Ended) < count(DetectEvent::Begun) ? DetectState::Scouted : DetectState::Quiet;
+    return scoutingsEnded_ < scoutingsBegun_ ? DetectState::Scouted : DetectState::Quiet;
 }
 
 Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
@@ -182,15 +180,26 @@ void Profile_World::setGalaxyStates(const MineGalaxyStateBackMessage& message) {
 
 void Profile_World::setDetectMsg(const GetDetectMsgBackMessage& message) {
     warnings_ = {.records = Records<DetectRecord>{}, .asked = true};
+    scoutingsBegun_ = scoutingsEnded_ = 0;
     for (const WireDetectMsg& entry : message.msgList) {
-        warnings_.append(readWarning(entry, DetectEvent::Begun));
+        addWarning(readWarning(entry, DetectEvent::Begun));
     }
     l_framework->emit(g_siganl_Update_World_BattleInfo);
 }
 
 void Profile_World::updateDetectMsg(const UpdateDetectMsgBackMessage& message) {
-    warnings_.append(readWarning(message, std::nullopt));
+    addWarning(readWarning(message, std::nullopt));
     l_framework->emit(g_siganl_Update_World_BattleInfo);
+}
+
+void Profile_World::addWarning(Shared<DetectRecord> warning) {
+    if (warning->state == DetectEvent::Begun) ++scoutingsBegun_;
+    if (warning->state == DetectEvent::Ended) ++scoutingsEnded_;
+    warnings_.append(std::move(warning));
+    auto& kept = *warnings_.records;
+    if (kept.size() > kKeptWarnings) {
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kKeptWarnings));
+    }
 }
 
 void Profile_World::setBattleInfoList(const GetBattleInfoBackMessage& message) {

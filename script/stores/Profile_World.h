@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct DetectRecord {
 };
 
 enum class DetectState { Quiet = 1, Scouted };
+
+/// The warnings that the store keeps: the latest, as many as the radar has rows for. The scouting state
+/// counts every warning all the same.
+inline constexpr std::size_t kKeptWarnings = 3;
 
 /// An attack on its way to the player.
 using BattleInfoRecord = WireBattleInfo;
@@ -69,7 +74,7 @@ public:
     /// The milliseconds that scouts take from the home galaxy.
     [[nodiscard]] static double getscoutsTime(int x, int y);
 
-    /// Oldest first. Asks the server until the list has arrived.
+    /// The latest kKeptWarnings, oldest first. Asks the server until the list has arrived.
     Records<DetectRecord> getDetectMsg();
     /// Scouted while more scoutings have begun than ended.
     [[nodiscard]] DetectState getDetectStateNow() const;
@@ -98,6 +103,7 @@ private:
     void setDetectMsg(const GetDetectMsgBackMessage& message);
     void updateDetectMsg(const UpdateDetectMsgBackMessage& message);
     void setBattleInfoList(const GetBattleInfoBackMessage& message);
+    void addWarning(Shared<DetectRecord> warning);
 
     /// Only those that were needed so far.
     RecordTable<int, GalaxyRecord> galaxies_;
@@ -106,6 +112,9 @@ private:
     Shared<StarRecord> playerStar_;
     Shared<GalaxyRecord> playerGalaxy_;
     PushedList<DetectRecord> warnings_;
+    /// Of all the warnings since the list, kept or not.
+    Long scoutingsBegun_ = 0;
+    Long scoutingsEnded_ = 0;
     PushedList<BattleInfoRecord> attacks_;
     Owner jumps_;
 };

@@ -52,6 +52,11 @@ void BaseLogic::openChildScreen(std::string_view name, const std::any& argument)
     parent.children_.emplace_back(name, opened);
 }
 
+BaseLogic& BaseLogic::screenLogic() {
+    Screens* screens = l_framework->screens();
+    return screens ? holdingScreen(*screens) : *this;
+}
+
 BaseLogic& BaseLogic::holdingScreen(Screens& screens) {
     // A part, such as a row or an embedded card, has its pop-ups close with the screen that it is in.
     for (Node* node = &control_->node(); node; node = node->parent()) {

@@ -63,6 +63,11 @@ public:
     [[nodiscard]] const std::string& moduleName() const { return control_->getoduleName(); }
     [[nodiscard]] Node& node() const { return control_->node(); }
 
+    /// The logic of the open screen that this one is, or is inside of; this one if there is none. What a
+    /// part starts that must outlast the part, such as waiting for an answer that may come after a rebuild
+    /// has taken the part away, belongs to it.
+    [[nodiscard]] BaseLogic& screenLogic();
+
 protected:
     /// Timers on the view's node: they wait while it is out of the scene and end when the screen closes.
     Timer after(double delay, std::function<void()> function) {

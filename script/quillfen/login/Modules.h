@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ struct NoticeArgs {
     /// In the markup of RichLabel.
     std::string text;
 };
+
+/// The longest login notice that is shown: a dozen screens of news. Each character of a notice is a node of
+/// its own, some 0.8 kB of memory a character, so a longer one is not read to its end.
+inline constexpr std::size_t kMostNoticeBytes = std::size_t{8} << 10;
 
 /// What a role is renamed from.
 struct RenameArgs {

@@ -11,6 +11,8 @@
 namespace qf {
 
 struct QueueRecord;
+struct UseItemMessage;
+class BaseLogic;
 
 struct AccelerateArgs {
     Shared<QueueRecord> queue;
@@ -37,8 +39,10 @@ struct PropsArgs {
     std::optional<Long> effectEndTime;
 };
 
-/// The toast for a g_signal_USE_ITEM_BACK.
-void showItemUseResult(int result);
+/// Uses an item for the screen that `part` is in, which then shows the answer; other screens only redraw on
+/// the item store's signals. The screen keeps waiting when a use takes the last of the item and with it the
+/// row that asked.
+void askItemUse(BaseLogic& part, const UseItemMessage& message);
 
 namespace modules {
 

@@ -111,11 +111,13 @@ void LoginScene::requestNotice() {
     progressEvents_ = 0;
     noticeRequest_ =
         l_http->get(l_packageDefine->HOST() + "/update_notice_" + l_packageDefine->BundleID + ".html",
-                    {this, &LoginScene::onNoticeEvent}, kNoticeTimeout);
+                    {this, &LoginScene::onNoticeEvent}, kNoticeTimeout, kMostNoticeBytes);
 }
 
 void LoginScene::onNoticeEvent(const HttpEvent& event) {
-    if (event.failed()) {
+    if (event.tooLarge) {
+        log::warning("no login notice: it is longer than {} bytes", kMostNoticeBytes);
+    } else if (event.failed()) {
         log::warning("no login notice: {}", event.error);
     } else if (event.progress()) {
         if (++progressEvents_ <= kMaxProgressEvents) return;

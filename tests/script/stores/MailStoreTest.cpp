@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "script/base/language/Lang.h"
 #include "script/framework/command/Command.h"
@@ -88,6 +89,44 @@ TEST_F(MailStore, PagesAddUpNewestFirstAndAMailSentAgainReplacesItsRecord) {
     l_profile->clear();
     EXPECT_EQ(store.mailsOf(kReportTab), std::nullopt);
     EXPECT_EQ(store.getMialListType(), std::nullopt);
+}
+
+TEST_F(MailStore, ATabAndASearchKeepTheNewestOfAFullMailboxHoweverMuchComes) {
+    // Mails of every tab; in pages of ten or in answers as large as a frame takes; newer ones after older
+    // ones and the other way.
+    for (const int type : {1, 3, 4, 7}) {
+        for (const std::size_t page : {std::size_t{10}, std::size_t{250}}) {
+            for (const bool newerLater : {false, true}) {
+                l_profile->clear();
+                const MailPageIndex tab{getMailTabType(type)};
+                store.getMailListWithPage(tab);
+                const Long count = 3 * static_cast<Long>(kKeptMails) + 7;
+                std::vector<WireMail> all;
+                for (Long i = 0; i < count; ++i) {
+                    const Long created = newerLater ? i : count - i;
+                    all.push_back(mail(1000 + i, type, 0, created));
+                    if (all.size() == page) receive(std::exchange(all, {}), static_cast<int>(count));
+                }
+                receive(std::move(all), static_cast<int>(count));
+                const auto kept = ids(store.mailsOf(tab));
+                ASSERT_EQ(kept.size(), kKeptMails) << type;
+                const Long newest = newerLater ? 1000 + count - 1 : 1000;
+                EXPECT_EQ(kept.front(), newest) << type << page << newerLater;
+                EXPECT_EQ(store.getTotalMailNum(tab), count) << "the server's count stays";
+            }
+        }
+    }
+
+    store.setMialListType(MailListMode::Search);
+    test::Heard found{g_signal_Search_Mail};
+    std::vector<WireMail> many;
+    const Long results = static_cast<Long>(kKeptMails) + 50;
+    for (Long i = 0; i < results; ++i)
+        many.push_back(mail(i, 1, 0, i));
+    receive(std::move(many), 5);
+    ASSERT_EQ(found.all.size(), 1U);
+    ASSERT_EQ(found.all[0].size(), kKeptMails);
+    EXPECT_EQ(found.all[0].front()->mailId, results - 1);
 }
 
 TEST_F(MailStore, SenderNamesLoseTheirAllianceTagIntoUnion) {

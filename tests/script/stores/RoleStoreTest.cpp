@@ -69,7 +69,8 @@ TEST_F(RoleStore, UpdatesChangeTheirFieldAndGoldMirrorsStone) {
     EXPECT_EQ(role.getRoleData().gold, 70);
     EXPECT_EQ(changes.all.size(), 3);
     EXPECT_THAT(levels.all, ElementsAre(testing::FieldsAre(3, 4)));
-    EXPECT_THAT(chats.all, ElementsAre(6));
+    EXPECT_EQ(role.getRoleData().freeChatNum, 6);
+    EXPECT_THAT(chats.all, IsEmpty()) << "the badge counts unread lines, not free ones";
     EXPECT_THAT(server.sentIds(), IsEmpty());
 }
 
@@ -110,10 +111,13 @@ TEST_F(RoleStore, CheckGoldAsksOnlyWhenDiamondsFallShort) {
     EXPECT_THAT(textOf("label_text"), HasSubstr("diamonds"));
 }
 
-TEST_F(RoleStore, APortraitCannotNameAFileOutsideTheContent) {
+TEST_F(RoleStore, APortraitCannotNameAFileOutsideTheContentNorNone) {
     addFile("image/role/touxiang_/x", "");
     folder.write("secret.png", "private");
-    EXPECT_FALSE(l_files->exists(rolePortraitPath("/../../../../secret")));
+    for (const std::string_view img : {"/../../../../secret", "", "a/b", "a\\b", "..", "../1"}) {
+        EXPECT_EQ(rolePortraitPath(img), std::nullopt) << img;
+    }
+    EXPECT_EQ(rolePortraitPath("2"), "image/role/touxiang_2.png");
 }
 
 struct RoleReports : RoleStore, Owner {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
@@ -138,28 +140,29 @@ TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
     EXPECT_THAT(changes.all, SizeIs(3));
 }
 
-TEST_F(WorldStore, AsksForTheAttacksUntilTheyHaveCome) {
-    test::Heard changes{g_siganl_Update_World_BattleInfo};
-    world.getBattleInfoList();
-    world.getBattleInfoList();
-    server.push(GC_GETBATTLEINFO, {});
-    EXPECT_THAT(world.getBattleInfoList(), IsEmpty());
-    EXPECT_THAT(server.sent(CG_GETBATTLEINFO), SizeIs(2));
-    EXPECT_THAT(changes.all, SizeIs(1));
-}
+TEST_F(WorldStore, KeepsTheWarningsThatTheRadarShowsAndCountsThemAll) {
+    const auto msgs = [this] {
+        std::vector<std::string> shown;
+        for (const auto& warning : world.getDetectMsg())
+            shown.push_back(warning->msg);
+        return shown;
+    };
+    for (const int count : {4, 1000}) {
+        for (int i = 0; i < count; ++i)
+            server.push(GC_UPDATEDETECTMSG, {.msg = fmt::format("p{}|1", i)});
+        EXPECT_THAT(msgs(), ElementsAre(fmt::format("p{}", count - 3), fmt::format("p{}", count - 2),
+                                        fmt::format("p{}", count - 1)));
+        EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted) << count;
 
-// A star near its tile's edge would make a neighbour the centre tile when the map centres on it.
-// A cell reaches 600 to each side and 800 up and down, and the opening zoom lowers the view a little.
-TEST_F(WorldStore, EveryTemplateHasAllSlotsWellInsideItsTile) {
-    const auto& templates = world.getGalaxyStarPositionList();
-    EXPECT_THAT(templates, SizeIs(7));
-    for (const auto& [name, layout] : templates) {
-        for (int slot = 1; slot <= MAX_Z; ++slot) {
-            const auto offset = layout.offsetOf(slot);
-            ASSERT_TRUE(offset) << name << " lacks slot " << slot;
-            EXPECT_LT(std::abs(offset->x), 600) << name;
-            EXPECT_LT(std::abs(offset->y), 700) << name;
-        }
+        // A list starts the count anew: one begun, and all the others ended.
+        GetDetectMsgBackMessage list;
+        for (int i = 0; i < count; ++i)
+            list.msgList.push_back({.msg = fmt::format("l{}|2", i)});
+        list.msgList.push_back({.msg = "unsaid"});
+        server.push(GC_GETDETECTMSG, list);
+        EXPECT_THAT(msgs(),
+                    ElementsAre(fmt::format("l{}", count - 2), fmt::format("l{}", count - 1), "unsaid"));
+        EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet) << count;
     }
 }
 

@@ -14,7 +14,12 @@ std::string fleetName(std::string_view name) {
 
 std::string stateText(std::optional<ArmyStateType> state) {
     if (!state) return {};
-    return l_lang->getClientText("SHIP_STATE_TYPE_" + std::to_string(toInt(*state)));
+    // The server may know states that this client does not; each known one has a text of its own.
+    const int number = toInt(*state);
+    if (number < toInt(ArmyStateType::Free) || number > toInt(ArmyStateType::Reinforce)) {
+        return l_lang->getClientText("SHIP_STATE_UNKNOWN");
+    }
+    return l_lang->getClientText("SHIP_STATE_TYPE_" + std::to_string(number));
 }
 
 }  // namespace qf

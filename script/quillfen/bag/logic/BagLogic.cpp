@@ -44,9 +44,6 @@ void BagLogic::requestMsg() {
 void BagLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_ITEM_LIST, &BagLogic::onItemList);
     l_framework->addSlot2Signal(this, g_signal_UPDATE_ITEM, &BagLogic::onItemsChanged);
-    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, [](int result) {
-        l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", result);
-    });
     l_framework->addSlot2Signal(this, GC_BOX_OPEN_RESULT, &BagLogic::onChestOpened);
 }
 

@@ -13,6 +13,7 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/model/BagContents.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/queue/Modules.h"
 #include "script/stores/Profile.h"
 
 namespace qf {
@@ -58,9 +59,8 @@ void ItemuseLogic::onButton_UseClick() {
     if (isMaterial()) {
         return l_command->createModule(modules::EquipUpPanel_Pop, {.itemId = item_->itemId, .update = false});
     }
-    l_msgSender->sendMessage(
-        CG_USE_ITEM,
-        {.itemId = item_->itemId, .num = static_cast<int>(chosen()), .targetId = 0, .needBuy = 0});
+    askItemUse(*this,
+               {.itemId = item_->itemId, .num = static_cast<int>(chosen()), .targetId = 0, .needBuy = 0});
 }
 
 void ItemuseLogic::onBagChanged(const std::vector<ItemChange>& changes) {

@@ -7,8 +7,9 @@
 
 namespace qf {
 
-/// The line that opens under a row of the bag: chooses how many to use, and uses them. The outcome is the
-/// bag's to show. Filled with the store's own record, which follows the count.
+/// The line that opens under a row of the bag: chooses how many to use, and uses them. The bag shows the
+/// outcome, also when the last one used took this line away. Filled with the store's own record, which
+/// follows the count.
 class ItemuseLogic final : public PartLogic<ItemuseControl, Shared<ItemRecord>> {
 public:
     void setView() override;

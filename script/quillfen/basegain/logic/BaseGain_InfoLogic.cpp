@@ -2,11 +2,9 @@
 
 #include <charconv>
 
-#include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/component/StaggeredFill.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/queue/Modules.h"
@@ -14,7 +12,6 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Role.h"
-#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
 namespace {
@@ -39,9 +36,6 @@ void BaseGain_InfoLogic::setView() {
 
 void BaseGain_InfoLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_UPDATEBUFF, &BaseGain_InfoLogic::onBuffChanged);
-    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, [](int result) {
-        l_QvTipsLabel->alert(l_lang->getResultText("GC_USE_ITEM_RESULT_", result));
-    });
 }
 
 void BaseGain_InfoLogic::updateView(const int& buffId) {

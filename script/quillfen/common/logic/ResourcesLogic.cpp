@@ -2,24 +2,14 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
-#include "script/stores/signal/Signal_Item.h"
 
 namespace qf {
-namespace {
-
-void showUseResult(int result) {
-    l_QvTipsLabel->alert(l_lang->getResultText("GC_USE_ITEM_RESULT_", result));
-}
-
-}  // namespace
-
 void ResourcesLogic::setView() {
     l_framework->setPanelSize(*view);
     view->list->setShowScrollBar(true);
@@ -29,7 +19,6 @@ void ResourcesLogic::setView() {
 
 void ResourcesLogic::addSlot() {
     l_framework->addSlot2Signal(this, GC_UPDATERES, &ResourcesLogic::showAmounts);
-    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, showUseResult);
 }
 
 /// A resource without a tab, such as fuel, selects none.

@@ -54,7 +54,6 @@ void EquipUsePanelLogic::onHeroUpdate(const Shared<HeroRecord>& /*hero*/) {
 }
 
 void EquipUsePanelLogic::onUseResult(int result) {
-    showItemUseResult(result);
     if (result != kUsed || branch() != ItemBranch::FlagShip_HP) return;
     const auto hero = l_profile->flagShip->getHeroDateWithId(argu().heroId);
     if (hero && static_cast<double>(hero->hp) >= hero->maxhp) goBack();

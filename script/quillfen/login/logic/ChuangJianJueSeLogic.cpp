@@ -10,6 +10,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
+#include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
@@ -73,14 +74,14 @@ void ChuangJianJueSeLogic::onButton_1Click() {
 
 void ChuangJianJueSeLogic::addPortraitRow(const std::string& img) {
     auto& frame = static_cast<Image&>(view->iconList->addChild(view->Image_6->clone()));
-    frame.find<Image>("Image_7")->setImage(rolePortraitPath(img));
+    showPortrait(*frame.find<Image>("Image_7"), img);
     frame.setTouchable(true);
     bindTap(frame, {this, [this, img] { choosePortrait(img); }});
 }
 
 void ChuangJianJueSeLogic::choosePortrait(const std::string& img) {
     img_ = img;
-    view->Image_7->setImage(rolePortraitPath(img));
+    showPortrait(*view->Image_7, img);
     view->Panel_icons->setVisible(false);
 }
 

@@ -1,6 +1,9 @@
 #include "script/quillfen/mail/logic/MailPanelLogic.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
 
 #include "script/base/language/Lang.h"
 #include "script/component/Badge.h"
@@ -53,6 +56,7 @@ void MailPanelLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_Delete_Mail, &MailPanelLogic::deleteMailClick);
     l_framework->addSlot2Signal(this, g_signal_Search_Mail, &MailPanelLogic::searchMailList);
     l_framework->addSlot2Signal(this, GC_NEWMAILNUMS, &MailPanelLogic::setNewMailNums);
+    l_framework->addSlot2Signal(this, GC_NEWMAILTIPS, &MailPanelLogic::reloadFirstPage);
 }
 
 void MailPanelLogic::updateView() {
@@ -79,7 +83,52 @@ void MailPanelLogic::updateMailWithType(MailPageIndex tab) {
 
 void MailPanelLogic::checkMailListBack() {
     if (!shownTab_ || l_profile->mail->getMialListType() == MailListMode::Search) return;
-    addMails(l_profile->mail->getMailListWithPage(*shownTab_));
+    const auto mails = l_profile->mail->getMailListWithPage(*shownTab_);
+    if (mails) placeNewcomers(*mails);
+    addMails(mails);
+}
+
+// A mail that has come in among those shown, such as a new report at the top, gets its row in its place,
+// and one that the store has let go loses its row; the list then holds the first of the tab's mails in
+// their order, and addMails goes on below them.
+void MailPanelLogic::placeNewcomers(const MailList& mails) {
+    stopFilling(*view->ListView_Mail);
+    std::set<Long> held;
+    for (const auto& mail : mails)
+        held.insert(mail->mailId);
+    for (auto row = rows_.begin(); row != rows_.end();) {
+        if (held.contains(row->first)) {
+            ++row;
+            continue;
+        }
+        if (Node* node = view->ListView_Mail->childByName(std::to_string(row->first))) node->remove();
+        selectItem_.erase(row->first);
+        row = rows_.erase(row);
+    }
+    const auto hasRow = [this](const Shared<MailRecord>& mail) { return rows_.contains(mail->mailId); };
+    const auto lastShown = std::ranges::find_if(mails.rbegin(), mails.rend(), hasRow);
+    const auto shown = static_cast<std::size_t>(mails.rend() - lastShown);
+    for (std::size_t index = 0; index < shown; ++index) {
+        if (!hasRow(mails[index])) insertRow(mails[index], index);
+    }
+    view->ListView_Mail->refreshView();
+}
+
+void MailPanelLogic::insertRow(const Shared<MailRecord>& mail, std::size_t index) {
+    const MailRowArgs row{.mail = mail, .onSelect = {this, &MailPanelLogic::checkBoxSelectClick}};
+    auto holder = std::make_unique<Node>();
+    auto& control = addView<Mail_ItemControl>(*holder, row);
+    holder->setName(std::to_string(mail->mailId));
+    holder->setSize(control.node().size());
+    view->ListView_Mail->insertItem(std::move(holder), index);
+    rows_[mail->mailId] = control.logic;
+}
+
+// New mail may belong to the tab that is open; the tab's first page shows it.
+void MailPanelLogic::reloadFirstPage(const NewMailTipsBackMessage& tips) {
+    if (tips.tip != 1 || !shownTab_ || !isPageEnabled_ || loading_) return;
+    if (l_profile->mail->getMialListType() == MailListMode::Search) return;
+    l_msgSender->sendMessage(CG_GETMAILLIST, {.mailPageIndex = toInt(*shownTab_), .pageNo = 1});
 }
 
 void MailPanelLogic::addMails(const std::optional<MailList>& mails) {

@@ -6,6 +6,7 @@
 
 #include "script/component/TabStrip.h"
 #include "script/network/server2client/Common.h"
+#include "script/network/server2client/Mail.h"
 #include "script/quillfen/mail/control/MailPanelControl.h"
 #include "script/stores/Profile_Mail.h"
 
@@ -36,6 +37,9 @@ public:
 
 private:
     void checkMailListBack();
+    void placeNewcomers(const MailList& mails);
+    void insertRow(const Shared<MailRecord>& mail, std::size_t index);
+    void reloadFirstPage(const NewMailTipsBackMessage& tips);
     void addMails(const std::optional<MailList>& mails);
     void addRow(const Shared<MailRecord>& mail, std::size_t position, bool last);
     void releaseTabs();

@@ -10,6 +10,7 @@
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/packs/logic/PacksCon_ItemLogic.h"
+#include "script/quillfen/packs/model/RechargeDays.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 /// The row of the grand reward.
 constexpr int kTotalRow = 1;
-constexpr int kTotalDue = 1;
 /// The refusals of a day's claim that have a text of their own.
 constexpr int kFirstDayRefusal = 2;
 constexpr int kLastDayRefusal = 6;
@@ -60,6 +60,10 @@ void Pack_ContinuityLogic::updateItemView(const GetPaymentActiveInfoBackMessage&
         addRecordRow<PacksCon_ItemControl>(list, day.id, day);
     }
     list.refreshView();
+    // Lit only while a tap would claim something.
+    const bool claimable = hasClaim(info);
+    view->Button_6->setBright(claimable);
+    view->Button_6->setTouchable(claimable);
 }
 
 void Pack_ContinuityLogic::onButton_6Click() {
@@ -83,12 +87,15 @@ void Pack_ContinuityLogic::onDayClaimed() {
 }
 
 void Pack_ContinuityLogic::onDayRefused(const Refusal& refusal) {
+    if (refusal.linkLost()) return;
     for (int code = kFirstDayRefusal; code <= kLastDayRefusal; ++code) {
         if (refusal.is(code)) {
-            l_QvTipsLabel->alert(l_lang->getClientText(fmt::format("ACTIVITY_STATE_{}", code)),
-                                 SHOWTYPE::DOWN);
+            return l_QvTipsLabel->alert(l_lang->getClientText(fmt::format("ACTIVITY_STATE_{}", code)),
+                                        SHOWTYPE::DOWN);
         }
     }
+    // The texts of the other numbers tell of other activities.
+    l_QvTipsLabel->alert(l_lang->getClientText("RESULT_WITHOUT_TEXT", refusal.result), SHOWTYPE::DOWN);
 }
 
 void Pack_ContinuityLogic::onTotalClaimed() {

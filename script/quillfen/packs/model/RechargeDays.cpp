@@ -54,4 +54,10 @@ std::optional<int> todaysReward(const GetPaymentActiveInfoBackMessage& info) {
     return std::nullopt;
 }
 
+bool hasClaim(const GetPaymentActiveInfoBackMessage& info) {
+    if (info.maxRewardGet == kTotalDue) return true;
+    const auto today = todaysReward(info);
+    return today && stateOf(*today, info.alreadyOpenDays, info) == toInt(DayState::Due);
+}
+
 }  // namespace qf

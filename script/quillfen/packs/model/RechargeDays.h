@@ -7,6 +7,9 @@
 
 namespace qf {
 
+/// The grand reward's flag while it waits to be claimed.
+inline constexpr int kTotalDue = 1;
+
 /// A day's state in the continuous recharge, as its row pictures it.
 enum class DayState { NotYet = 0, Due = 1, Claimed = 2, Missed = 3 };
 
@@ -27,5 +30,9 @@ struct RechargeDay {
 
 /// The row of today's reward, if the period has a row for today.
 [[nodiscard]] std::optional<int> todaysReward(const GetPaymentActiveInfoBackMessage& info);
+
+/// Whether the answer leaves anything to claim: the grand reward, once due, or today's reward while it is
+/// due.
+[[nodiscard]] bool hasClaim(const GetPaymentActiveInfoBackMessage& info);
 
 }  // namespace qf

@@ -32,7 +32,6 @@ void AccelerateLogic::setView() {
 
 void AccelerateLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &AccelerateLogic::onQueueUpdated);
-    l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, showItemUseResult);
 }
 
 void AccelerateLogic::updateView(const AccelerateArgs& args) {

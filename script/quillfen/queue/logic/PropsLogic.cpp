@@ -9,6 +9,8 @@
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/Common.h"
 #include "script/quillfen/common/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/sheets/Cfg2Profile.h"
@@ -22,9 +24,8 @@ namespace {
 
 enum class Source { Bag, Shop };
 
-void useOne(const PropsArgs& row, Source source) {
-    l_msgSender->sendMessage(CG_USE_ITEM,
-                             {.itemId = row.itemId, .num = 1, .targetId = row.id, .needBuy = toInt(source)});
+UseItemMessage oneOf(const PropsArgs& row, Source source) {
+    return {.itemId = row.itemId, .num = 1, .targetId = row.id, .needBuy = toInt(source)};
 }
 
 std::string purchaseQuestion(int itemId) {
@@ -62,13 +63,17 @@ void PropsLogic::showEffect(bool running) {
 }
 
 void PropsLogic::onButton_UseClick() {
-    useOne(row_, Source::Bag);
+    askItemUse(*this, oneOf(row_, Source::Bag));
 }
 
 void PropsLogic::onButton_BuyUseClick() {
-    // The dialog can outlive this row, so its answer belongs to the sender and has its own copy of the row.
-    const auto onAnswer = [row = row_](bool confirmed) {
-        if (confirmed) useOne(row, Source::Shop);
+    // The dialog can outlive this row and even its screen, so its answer belongs to the sender and has its
+    // own copy of the row; the screen, while it is open, shows how the purchase went.
+    const auto onAnswer = [row = row_, screen = Weak<BaseLogic>{&screenLogic()}](bool confirmed) {
+        if (!confirmed) return;
+        const UseItemMessage use = oneOf(row, Source::Shop);
+        if (BaseLogic* open = screen.get()) return askItemUse(*open, use);
+        l_msgSender->sendMessage(CG_USE_ITEM, use);
     };
     l_command->createModule(modules::AlertPanel,
                             {.msg = purchaseQuestion(row_.itemId), .callback = {l_msgSender, onAnswer}});
@@ -86,8 +91,16 @@ void PropsLogic::updateItemInfo() {
     if (owned == 0) view->label_money->setText(std::to_string(shopPrice(row_.itemId)));
 }
 
-void showItemUseResult(int result) {
-    l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", result);
+void askItemUse(BaseLogic& part, const UseItemMessage& message) {
+    BaseLogic& screen = part.screenLogic();
+    l_msgSender->ask(
+        &screen, CG_USE_ITEM, message,
+        [](const UseItemBackMessage& answer) {
+            l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", answer.result);
+        },
+        [](const Refusal& refusal) {
+            if (!refusal.linkLost()) l_QvTipsLabel->alertResult("GC_USE_ITEM_RESULT_", refusal.result);
+        });
 }
 
 }  // namespace qf

@@ -7,8 +7,8 @@
 
 namespace qf {
 
-/// One line of an item list, 608 wide: uses the item, or buys one and uses that. The outcome is for its host
-/// to show, from g_signal_USE_ITEM_BACK.
+/// One line of an item list, 608 wide: uses the item, or buys one and uses that. The screen that holds the
+/// line shows the outcome.
 class PropsLogic final : public PartLogic<PropsControl, PropsArgs> {
 public:
     void addSlot() override;

@@ -96,8 +96,8 @@ void SecurityLogic::addItemRow(int itemId) {
     addPart(*view->list, modules::Props, std::move(row));
 }
 
+// The row that used the item speaks for it; any use may start an effect that a row shows.
 void SecurityLogic::updateItemUseBack(int result) {
-    showItemUseResult(result);
     if (result == kItemUsed) setUseItemList();
 }
 

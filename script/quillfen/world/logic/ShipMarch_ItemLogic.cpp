@@ -10,6 +10,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/quillfen/army/Modules.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
@@ -69,9 +70,7 @@ void ShipMarch_ItemLogic::updateView(const MarchRow& row) {
         countdown_ = view->Text_DJS->every(kTick, [this] { tick(); });
     }
     const auto flag = row.army->flag.value_or(ArmyStateType::Free);
-    const auto state = [this, flag] {
-        view->label_name->setText(l_lang->getClientText(fmt::format("SHIP_STATE_TYPE_{}", toInt(flag))));
-    };
+    const auto state = [this, flag] { view->label_name->setText(stateText(flag)); };
     switch (flag) {
         case ArmyStateType::War:
             state();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
@@ -153,6 +155,23 @@ TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundredAndADisbandIsSho
     frames();
     EXPECT_TRUE(sees("Fleet disbanded"));
     EXPECT_THAT(rows(), ElementsAre("Army_newFleet"));
+}
+
+TEST_F(FleetScreens, EveryStateHasWordsAndOnesThisClientDoesNotKnowShareOne) {
+    const struct {
+        int flag;
+        std::string_view shown;
+    } cases[] = {
+        {1, "At home"},        {2, "Flying out"},     {3, "Coming home"},
+        {4, "Gathering"},      {5, "Stationed"},      {6, "In battle"},
+        {7, "Reinforcing"},    {0, "Unknown state"},  {8, "Unknown state"},
+        {99, "Unknown state"}, {-1, "Unknown state"}, {std::numeric_limits<int>::max(), "Unknown state"}};
+    openList({fleet()});
+    for (const auto& each : cases) {
+        server.push(GC_ARMY_UPDATE, fleet(each.flag));
+        frames();
+        EXPECT_EQ(textOf("label_stateValue"), each.shown) << each.flag;
+    }
 }
 
 TEST_F(FleetScreens, RecallingNowAsksFirstAndTheAnswerOutlivesTheMenu) {

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
 #include "platform/widget/Slider.h"
 #include "script/base/enum/Enum_Build.h"
+#include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
@@ -14,8 +17,11 @@
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
+#include "script/quillfen/common/Modules.h"
 #include "script/quillfen/packs/Modules.h"
+#include "script/quillfen/queue/model/ItemOffer.h"
 #include "tests/support/TestClient.h"
+#include "tools/drive/Screen.h"
 
 namespace qf {
 namespace {
@@ -187,6 +193,8 @@ TEST_F(BagScreen, TheUseLineChoosesWholePercentsOfTheCountAndUsesWhatIsChosen) {
 TEST_F(BagScreen, EveryUseResultAndAChestWithContentsIsShown) {
     hold({{300001, 3}});
     open(3);
+    tap("viewItem300001/image_bg");
+    tap("Itemuse/Button_Use");
     server.push(GC_USE_ITEM, {.itemId = 300001, .num = 1, .result = 3});
     server.push(GC_BOX_OPEN_RESULT, {.itemIds = "|", .itemNums = "|"});
     frames(4);
@@ -195,6 +203,52 @@ TEST_F(BagScreen, EveryUseResultAndAChestWithContentsIsShown) {
     server.push(GC_BOX_OPEN_RESULT, {.itemIds = "403011|403021|", .itemNums = "2|5|"});
     settle();
     EXPECT_TRUE(l_command->getModuleByName(modules::Receive));
+}
+
+TEST_F(BagScreen, TheScreenThatUsedAnItemSpeaksForItAndTheScreensBelowItAreSilent) {
+    const int resource = resourceItems(ItemBranch{1}).front();
+    const auto toasts = [](std::string_view words) {
+        return std::ranges::count_if(
+            drive::textsInView(), [words](const std::string& text) { return text.find(words) != text.npos; });
+    };
+    const auto used = l_lang->getClientText("GC_USE_ITEM_RESULT_1");
+    const auto refused = l_lang->getClientText("GC_USE_ITEM_RESULT_3");
+    struct Case {
+        std::string_view name;
+        bool last;
+        int result;
+    };
+    for (const Case& each : {Case{"a use of one of three", false, 1}, Case{"a refusal", false, 3},
+                             Case{"a use of the last one, whose row goes first", true, 1}}) {
+        const std::string& words = each.result == 1 ? used : refused;
+        // The bag's own use line.
+        hold({{300001, each.last ? 1 : 3}, {resource, each.last ? 1 : 3}});
+        open(3);
+        tap("viewItem300001/image_bg");
+        tap("Itemuse/Button_Use");
+        if (each.last) change({{300001, 0}});
+        server.push(GC_USE_ITEM, {.itemId = 300001, .num = 1, .result = each.result});
+        frames(2);
+        EXPECT_EQ(toasts(words), 1) << "the bag, " << each.name;
+        wait(3);
+
+        // A screen over the bag, whose rows use items too.
+        l_command->createModule(modules::Resources);
+        wait(1);
+        tap("Resources/viewItem" + std::to_string(resource) + "/Button_Use");
+        if (each.last) change({{resource, 0}});
+        server.push(GC_USE_ITEM, {.itemId = resource, .num = 1, .result = each.result});
+        frames(2);
+        EXPECT_EQ(toasts(words), 1) << "the resources over the bag, " << each.name;
+        wait(3);
+        l_command->destoryModuleAll();
+        settle();
+    }
+    // What no open screen asked for is for no screen to tell.
+    open(3);
+    server.push(GC_USE_ITEM, {.itemId = 300001, .num = 1, .result = 1});
+    frames(2);
+    EXPECT_EQ(toasts(used), 0);
 }
 
 TEST_F(BagScreen, CommissionsWaitForAFreeBerthOfTheCommandCenter) {

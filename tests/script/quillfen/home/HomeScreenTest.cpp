@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/signal/Signal_Common.h"
@@ -89,6 +91,15 @@ TEST_F(HomeScreen, OpensOnEmptyStoresAndFillsAsRepliesCome) {
     server.push(GC_NEWMAILTIPS, {.tip = 0, .newMailNum = 4});
     EXPECT_FALSE(shown("Image_RedPoint"));
     EXPECT_EQ(timesHeard(sounds::kNewMail), 1);
+}
+
+TEST_F(HomeScreen, TheChatBadgeCountsUnreadLinesWhateverTheFreeLinesLeft) {
+    server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, toInt(ChatType::Private)});
+    ASSERT_EQ(textOf("Text_10"), "1");
+    for (const int free : {987, -1, 0, std::numeric_limits<int>::max()}) {
+        server.push(GC_UPDATE_ROLEI_CHATCOUNT, {.freeChatNum = free});
+        EXPECT_EQ(textOf("Text_10"), "1") << free;
+    }
 }
 
 TEST_F(HomeScreen, AnAmountFollowsItsFloatWhichMayOutliveTheBar) {

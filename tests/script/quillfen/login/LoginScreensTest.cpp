@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/MissingContent.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/TextHolder.h"
 #include "script/framework/command/Command.h"
@@ -80,6 +81,20 @@ TEST(LoginNotice, OnlyMarkupIsShownAndOnlyOverTheFirstLoginScreen) {
     l_loginModel->ISSHOWNOTICE = true;
     showLoginScene();
     EXPECT_FALSE(noticeOpensFor("<html>Not found</html>"));
+}
+
+TEST(LoginNotice, OnlyANoticeWithinItsCapIsShown) {
+    const std::string_view open = "[fontColor=ff0000]";
+    const std::string_view close = "[/fontColor]";
+    for (const std::size_t bytes : {kMostNoticeBytes, kMostNoticeBytes + 1, 20 * kMostNoticeBytes}) {
+        Title title;
+        std::string body{open};
+        body.append(bytes - open.size() - close.size(), 'a');
+        body += close;
+        title.http.answer("/update_notice_example.quillfen.client.html", body);
+        title.frames(4);
+        EXPECT_EQ(title.shown("Notice") != nullptr, bytes <= kMostNoticeBytes) << bytes;
+    }
 }
 
 TEST(LoginNotice, ASilentHostIsAskedAgainButAFailedRequestIsNot) {
@@ -276,6 +291,17 @@ TEST(PhoneLogin, ANewRoleOnIosBindsPushAndSeesTheIntro) {
     title.frames();
     EXPECT_THAT(drive::textsInView(), IsEmpty());
     EXPECT_FALSE(l_command->getModuleByName(modules::Loginplayer));
+}
+
+TEST(RoleCreation, ARenameKeepsTheLayoutsPortraitForAPictureIdThatNamesNoFile) {
+    for (const char* img : {"", "..", "../1", "a/b"}) {
+        test::TestClient game;
+        l_command->createModule(modules::ChuangJianJueSe,
+                                {.info = RenameArgs{.roleName = "Ann", .img = img}});
+        game.settle();
+        EXPECT_THAT(l_missing->entries(), IsEmpty()) << img;
+        EXPECT_TRUE(game.shown("ChuangJianJueSe/Image_7")) << img;
+    }
 }
 
 TEST(RoleCreation, TakesOnlyTheAnswerToItsOwnRequest) {

@@ -122,6 +122,50 @@ TEST_F(MailScreens, AnAnswerThatAddsNoRowStillLetsTheTabsChange) {
     EXPECT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
 }
 
+TEST_F(MailScreens, MailThatArrivesWhileATabIsOpenIsListedInItsPlace) {
+    openMailbox();
+    const auto listed = [this] {
+        std::vector<std::string> names;
+        for (const auto& item : dynamic_cast<ListView&>(*shown("MailPanel/ListView_Mail")).items())
+            names.push_back(item->name());
+        return names;
+    };
+    const auto report = [](Long id, Long created) { return letter(id, created); };
+    answerPage({report(1, 30), report(2, 20), report(3, 10)}, 3);
+    ASSERT_THAT(listed(), ElementsAre("1", "2", "3"));
+
+    // New mail is announced; the first page shows where the newcomers stand: at the top, and between.
+    server.clearSent();
+    server.push(GC_NEWMAILTIPS, {.tip = 1, .newMailNum = 2});
+    ASSERT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+    EXPECT_EQ(server.sent(CG_GETMAILLIST)[0].mailPageIndex, 1);
+    EXPECT_EQ(server.sent(CG_GETMAILLIST)[0].pageNo, 1);
+    answerPage({report(4, 40), report(1, 30), report(5, 25), report(2, 20), report(3, 10)}, 5);
+    EXPECT_THAT(listed(), ElementsAre("4", "1", "5", "2", "3"));
+
+    // No unread mail, or a search on show: nothing is asked.
+    server.clearSent();
+    server.push(GC_NEWMAILTIPS, {.tip = 0, .newMailNum = 0});
+    l_profile->mail->setMialListType(MailListMode::Search);
+    server.push(GC_NEWMAILTIPS, {.tip = 1, .newMailNum = 1});
+    EXPECT_THAT(server.sent(CG_GETMAILLIST), IsEmpty());
+}
+
+TEST_F(MailScreens, TheRowsOfMailsThatTheStoreLetsGoLeaveTheList) {
+    openMailbox();
+    std::vector<WireMail> full;
+    for (Long i = 0; i < static_cast<Long>(kKeptMails); ++i)
+        full.push_back(letter(100 + i, 1000 - i));
+    answerPage(std::move(full), static_cast<int>(kKeptMails) + 50);
+    wait(static_cast<double>(kKeptMails) / 30 + 1);
+    ASSERT_EQ(rows(), kKeptMails);
+
+    answerPage({letter(1, 5000), letter(2, 4000)}, static_cast<int>(kKeptMails) + 52);
+    EXPECT_EQ(rows(), kKeptMails);
+    EXPECT_NE(shown("MailPanel/1"), nullptr);
+    EXPECT_EQ(shown("MailPanel/" + std::to_string(100 + kKeptMails - 1)), nullptr);
+}
+
 TEST_F(MailScreens, APageLostWithTheLinkLetsTheTabsChange) {
     openMailbox();
     l_framework->emit(g_signal_Socket_Closed);

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
+#include "platform/widget/Button.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/TextField.h"
@@ -43,6 +46,61 @@ TEST_F(GiftScreensTest, OnlyTheAnsweredPeriodsDaysAreListed) {
     EXPECT_EQ(rowsOf("Pack_Continuity/Packs_listView"), 0U);
     tap("Pack_Continuity/Button_6");
     EXPECT_TRUE(server.sent(CG_GET_DAYS_ACTIVE_REWARD).empty()) << "no day of the period is today";
+}
+
+TEST_F(GiftScreensTest, TheDailyClaimIsLitOnlyWhileSomethingIsLeftToClaim) {
+    l_command->createModule(modules::Pack_Continuity);
+    settle();
+    const auto lit = [this] {
+        const Node* claim = shown("Pack_Continuity/Button_6");
+        const auto* button = dynamic_cast<const Button*>(claim);
+        return button && button->bright() && button->touchable();
+    };
+    EXPECT_FALSE(lit()) << "before the answer";
+    const struct {
+        int maxRewardGet;
+        int today;
+        std::optional<int> flag;
+        bool lit;
+    } cases[] = {{1, 4, std::nullopt, true}, {1, 9, 2, true},  {0, 4, 1, true},  {2, 4, 1, true},
+                 {0, 4, 2, false},           {2, 4, 2, false}, {0, 4, 0, false}, {0, 4, std::nullopt, false},
+                 {0, 9, 1, false},           {0, 4, 3, false}, {-1, 4, 7, false}};
+    for (const auto& each : cases) {
+        GetPaymentActiveInfoBackMessage info{
+            .currentPeriod = 1, .alreadyOpenDays = each.today, .maxRewardGet = each.maxRewardGet};
+        if (each.flag)
+            info.userRewardsFignList.push_back({.dataRewardId = each.today, .activeFign = *each.flag});
+        server.push(GC_GET_PAYMENT_ACTIVE_INFO, info);
+        settle();
+        EXPECT_EQ(lit(), each.lit) << each.maxRewardGet << " " << each.today << " " << each.flag.value_or(-9);
+    }
+}
+
+TEST_F(GiftScreensTest, EveryRefusalOfTheDailyClaimIsTold) {
+    l_command->createModule(modules::Pack_Continuity);
+    settle();
+    server.push(GC_GET_PAYMENT_ACTIVE_INFO, {.currentPeriod = 1,
+                                             .alreadyOpenDays = 4,
+                                             .userRewardsFignList = {{.dataRewardId = 4, .activeFign = 1}}});
+    settle();
+    const struct {
+        std::string code;
+        std::string shown;
+    } cases[] = {{"2", l_lang->getClientText("ACTIVITY_STATE_2")},
+                 {"6", l_lang->getClientText("ACTIVITY_STATE_6")},
+                 {"-1", l_lang->getClientText("RESULT_WITHOUT_TEXT", "-1")},
+                 {"0", l_lang->getClientText("RESULT_WITHOUT_TEXT", "0")},
+                 {"987", l_lang->getClientText("RESULT_WITHOUT_TEXT", "987")},
+                 {"2147483647", l_lang->getClientText("RESULT_WITHOUT_TEXT", "2147483647")},
+                 {"", l_lang->getClientText("RESULT_WITHOUT_TEXT", "")},
+                 {"abc", l_lang->getClientText("RESULT_WITHOUT_TEXT", "abc")}};
+    for (const auto& each : cases) {
+        tap("Pack_Continuity/Button_6");
+        server.push(GC_COMMON_RESULT_MSG, {CG_GET_DAYS_ACTIVE_REWARD.id, each.code});
+        frames(2);
+        EXPECT_TRUE(sees(each.shown)) << each.code;
+        wait(3);
+    }
 }
 
 TEST_F(GiftScreensTest, EachClaimOfASevenDayGiftHearsItsOwnAnswer) {
