@@ -53,6 +53,14 @@ public:
     /// The screen is being closed.
     virtual void destoryModule() {}
 
+    /// What the player has set on the screen beyond what it was opened with, such as a chosen count: kept
+    /// when the window changes shape, and handed to the screen built anew for the new shape. Nothing unless
+    /// a screen says.
+    [[nodiscard]] virtual std::any keptState() const { return {}; }
+    /// Given what keptState() returned on the screen that this one replaces, after this one's first
+    /// updateView.
+    virtual void restoreState(const std::any& /*state*/) {}
+
     /// Closes the screen by name. Layouts may name this and the next two as tap handlers.
     void close();
     /// A back button: closes the screen and reveals the panel under it.

@@ -1,11 +1,13 @@
 #include "script/quillfen/scene/KeptScreens.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include "platform/widget/ScrollView.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseControl.h"
+#include "script/framework/control/BaseLogic.h"
 
 namespace qf {
 namespace {
@@ -41,11 +43,13 @@ ScrollView* findScroll(const KeptScreens::Scroll& scroll) {
 }  // namespace
 
 KeptScreens keepScreens() {
-    KeptScreens kept{.screens = l_command->openScreens(), .scrolls = {}};
+    KeptScreens kept{.screens = l_command->openScreens(), .scrolls = {}, .states = {}};
     for (const OpenScreen& screen : kept.screens) {
         if (const BaseControl* control = l_command->getModuleByName(screen.name)) {
             std::vector<std::size_t> path;
             noteScrolls(screen.name, control->node(), path, kept.scrolls);
+            if (std::any state = control->baseLogic().keptState(); state.has_value())
+                kept.states.push_back({screen.name, std::move(state)});
         }
     }
     return kept;
@@ -53,7 +57,11 @@ KeptScreens keepScreens() {
 
 void reopenScreens(const KeptScreens& kept) {
     for (const OpenScreen& screen : kept.screens) {
-        if (!l_command->getModuleByName(screen.name)) l_command->openModule(screen.name, screen.argument);
+        if (l_command->getModuleByName(screen.name)) continue;
+        l_command->openModule(screen.name, screen.argument);
+        BaseControl* control = l_command->getModuleByName(screen.name);
+        const auto state = std::ranges::find(kept.states, screen.name, &KeptScreens::State::screen);
+        if (control && state != kept.states.end()) control->restoreState(state->state);
     }
 }
 

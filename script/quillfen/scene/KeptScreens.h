@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string_view>
 #include <vector>
 
@@ -20,14 +21,21 @@ struct KeptScreens {
         Vec2 offset;
     };
 
+    /// What a screen had set beyond its argument (BaseLogic::keptState).
+    struct State {
+        std::string_view screen;
+        std::any state;
+    };
+
     std::vector<OpenScreen> screens;
     std::vector<Scroll> scrolls;
+    std::vector<State> states;
 };
 
-/// Takes note of the open screens and their scroll offsets.
+/// Takes note of the open screens, their scroll offsets and what they had set.
 [[nodiscard]] KeptScreens keepScreens();
 
-/// Opens the kept screens in turn; those open already stay as they are.
+/// Opens the kept screens in turn, each given back what it had set; those open already stay as they are.
 void reopenScreens(const KeptScreens& kept);
 
 /// Scrolls each kept view back to its offset, as soon as its content has come back to allow it. Lists fill

@@ -8,6 +8,7 @@
 #include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/City.h"
+#include "script/network/client2server/Mail.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/Role.h"
 #include "tests/support/SandboxClient.h"
@@ -18,6 +19,7 @@
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Vip.h"
 #include "tools/wire/Forger.h"
@@ -180,6 +182,27 @@ TEST_F(SandboxTest, RenamingCostsACard) {
     EXPECT_EQ(client.last(GC_ROLEINFO_SEND).roleName, "Grace");
     EXPECT_EQ(client.last(GC_CHANGECITYNAME).cityName, "Newport");
     EXPECT_EQ(player.state<Wallet>().countOf(ChangeNamesMessage::kRenameItem), 0);
+}
+
+TEST_F(SandboxTest, EveryLetterInAMailboxComesFromACommanderWhomAReplyFinds) {
+    for (const auto& [from, account] : {std::pair{Start::New, "ada"}, {Start::Veteran, "bo"}}) {
+        SandboxClient client{start(from)};
+        const std::vector<WireMail> mails = client.enterGame(account).state<MailState>().mails;
+        int letters = 0;
+        for (const WireMail& mail : mails) {
+            if (mail.mailType != toInt(MailType::Letter) && mail.mailType != toInt(MailType::Saved)) continue;
+            ++letters;
+            // A reply names the sender as the mailbox shows it, without an alliance's tag.
+            const std::string& name = mail.sendName;
+            const std::size_t tagEnd = name.find(')');
+            const std::string sender =
+                name.starts_with('(') && tagEnd != std::string::npos ? name.substr(tagEnd + 1) : name;
+            client.send(CG_SEARCHMAILTARGET, {sender});
+            EXPECT_EQ(client.last(GC_SEARCHMAILTARGET).result, SearchMailTargetBackMessage::kFound)
+                << mail.title << " from " << name;
+        }
+        EXPECT_EQ(letters > 0, from == Start::Veteran);
+    }
 }
 
 TEST_F(SandboxTest, AJobEndsInItsTimeOrWithinAVipsFreeMinutes) {

@@ -307,15 +307,11 @@ void deliverReport(Player& player, int templateId, std::string title, std::strin
 }
 
 void MailState::seedNew(Player& player) {
-    // A letter, so that the client files it in the Inbox; its words are the system mail's own.
-    const auto& sheet = player.sheets.mail_mail;
-    mails.push_back({.mailId = player.newId(),
-                     .sendName = std::string{sheet.textAt(kWelcomeTemplate, "sender")},
-                     .mailType = toInt(MailType::Letter),
-                     .mailBeanId = kWelcomeTemplate,
-                     .title = std::string{sheet.textAt(kWelcomeTemplate, "title")},
-                     .context = std::string{sheet.textAt(kWelcomeTemplate, "context")},
-                     .createTime = player.identity.createTime});
+    // A notice, which the client words from the mail sheet. No commander wrote it, so it is no letter: a
+    // letter is answered by its sender's name, and there is no commander of that name.
+    WireMail welcome = notice(player, kWelcomeTemplate, 0, "");
+    welcome.createTime = player.identity.createTime;
+    mails.push_back(std::move(welcome));
 }
 
 void MailState::seedVeteran(Player& player) {

@@ -15,6 +15,10 @@ public:
 
     void onButton_CeateClick();
 
+    /// The chosen count.
+    [[nodiscard]] std::any keptState() const override;
+    void restoreState(const std::any& state) override;
+
 private:
     void showCount(std::int64_t count);
     void buy(std::int64_t count);
