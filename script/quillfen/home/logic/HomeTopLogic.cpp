@@ -183,7 +183,7 @@ void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {
         l_device->exit();
     };
     // The answer belongs to a store, so that it still counts if the bar is rebuilt under the dialog.
-    l_command->createModule(
+    l_command->createQuestion(
         modules::AlertPanel,
         {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
          .callback = {l_profile->role, leave}});
