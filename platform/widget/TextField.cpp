@@ -51,6 +51,8 @@ std::unique_ptr<Node> TextField::cloneSelf() const {
 }
 
 void TextField::setText(std::string text) {
+    // A screen fills its fields with what the server sent, which obeys the field no more than a paste.
+    text = admitted(text, maxLength_.value_or(std::string::npos));
     if (text == text_) return;
     text_ = std::move(text);
     composition_.clear();
@@ -111,13 +113,23 @@ bool TextField::accepts(char byte) const {
     return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f';
 }
 
-void TextField::onTextInput(std::string_view text) {
+std::string TextField::admitted(std::string_view text, std::size_t room) const {
     // Made valid where it comes in, so that the limit counts what is shown and what is sent.
-    std::string typed = validUtf8(text);
-    std::erase_if(typed, [this](char byte) { return !accepts(byte); });
-    if (maxLength_)
-        typed.resize(bytesOfFirst(typed, *maxLength_ - std::min(countCharacters(text_), *maxLength_)));
-    replace(caret_, caret_, typed);
+    std::string kept = validUtf8(text);
+    std::erase_if(kept, [this](char byte) { return !accepts(byte); });
+    kept.resize(bytesOfFirst(kept, room));
+    return kept;
+}
+
+void TextField::setMaxLength(std::optional<std::size_t> length) {
+    maxLength_ = length;
+    if (maxLength_ && countCharacters(text_) > *maxLength_) setText(text_);
+}
+
+void TextField::onTextInput(std::string_view text) {
+    const std::size_t room =
+        maxLength_ ? *maxLength_ - std::min(countCharacters(text_), *maxLength_) : std::string::npos;
+    replace(caret_, caret_, admitted(text, room));
 }
 
 void TextField::onComposition(std::string_view text) {

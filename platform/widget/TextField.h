@@ -39,7 +39,7 @@ public:
     [[nodiscard]] bool claimsTouch(Vec2 point) const override;
 
     [[nodiscard]] const std::string& text() const override { return text_; }
-    /// Is bound by neither the length limit nor the input mode.
+    /// Takes what typing would: valid UTF-8, the characters that the field accepts, up to its limit.
     void setText(std::string text) override;
     /// What is on screen: the text, its mask or the placeholder.
     [[nodiscard]] std::string shownText() const;
@@ -51,9 +51,9 @@ public:
     void setPlaceholder(std::string placeholder);
     void setPassword(bool password);
 
-    /// In characters. Typed and pasted text is cut to it; what setText() gives is not.
+    /// In characters. Typed, pasted and set text is cut to it, and so is the text a new limit finds.
     [[nodiscard]] std::optional<std::size_t> maxLength() const { return maxLength_; }
-    void setMaxLength(std::optional<std::size_t> length) { maxLength_ = length; }
+    void setMaxLength(std::optional<std::size_t> length);
     void setInputMode(InputMode mode) { mode_ = mode; }
     void setEditListener(EditListener listener) { listener_ = std::move(listener); }
 
@@ -77,6 +77,8 @@ protected:
 private:
     [[nodiscard]] bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
     [[nodiscard]] bool accepts(char byte) const;
+    /// What of `text` the field takes, valid and accepted, at most `room` characters of it.
+    [[nodiscard]] std::string admitted(std::string_view text, std::size_t room) const;
     void replace(std::size_t from, std::size_t to, std::string_view text);
     void moveCaret(std::size_t offset);
 

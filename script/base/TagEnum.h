@@ -22,6 +22,8 @@ enum class LayerTag {
     attrFloatTag = 214,
     guideTag = 215,
     animationTag = 216,
+    /// Questions that must be answered before the game goes on, over the tutorial too.
+    questionTag = 217,
 
     // The battle scene's, which are also its drawing order.
     bgLayerTag = 301,
@@ -39,10 +41,11 @@ inline constexpr int kTitleTag = 223;
 
 /// The game scene's layers from back to front, which is not the order of their numbers.
 inline constexpr std::array kGameLayers{
-    LayerTag::bgTag,      LayerTag::topTag,       LayerTag::headTag,     LayerTag::leftTag,
-    LayerTag::rightTag,   LayerTag::uiTag,        LayerTag::uiSecondTag, LayerTag::uiThirdTag,
-    LayerTag::windowTag,  LayerTag::windowTopTag, LayerTag::tipsTag,     LayerTag::lvUpTag,
-    LayerTag::loadingTag, LayerTag::attrFloatTag, LayerTag::guideTag,    LayerTag::animationTag,
+    LayerTag::bgTag,       LayerTag::topTag,       LayerTag::headTag,     LayerTag::leftTag,
+    LayerTag::rightTag,    LayerTag::uiTag,        LayerTag::uiSecondTag, LayerTag::uiThirdTag,
+    LayerTag::windowTag,   LayerTag::windowTopTag, LayerTag::tipsTag,     LayerTag::lvUpTag,
+    LayerTag::loadingTag,  LayerTag::attrFloatTag, LayerTag::guideTag,    LayerTag::animationTag,
+    LayerTag::questionTag,
 };
 
 }  // namespace qf

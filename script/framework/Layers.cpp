@@ -35,7 +35,7 @@ Node* shownTitle(const Node& node) {
 }  // namespace
 
 std::optional<Rect> topPopupTitle() {
-    for (const LayerTag tag : {LayerTag::windowTopTag, LayerTag::windowTag}) {
+    for (const LayerTag tag : {LayerTag::questionTag, LayerTag::windowTopTag, LayerTag::windowTag}) {
         const Node* layer = findLayer(tag);
         if (!layer || !layer->shown()) continue;
         const auto screens = layer->children();

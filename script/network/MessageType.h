@@ -51,6 +51,13 @@ concept CarriesCode = requires(typename std::remove_cvref_t<decltype(Answer)>::D
 };
 }  // namespace detail
 
+/// Whether a request's fields and its reply both say what they are about, with `about()`: a role, a star,
+/// a flagship, a kind of list. The reply then answers only the request about the same one.
+template <class Fields, class Data>
+concept NamesSubject = requires(const Fields& sent, const Data& reply) {
+    { reply.about() == sent.about() } -> std::convertible_to<bool>;
+};
+
 /// The number of a message to the server, together with its fields and what answers it: a Reply of its own,
 /// or the generic result, which names the request by its number. A request with a reply of its own whose
 /// refusal comes as the generic result names that as its third parameter; one whose reply carries a code

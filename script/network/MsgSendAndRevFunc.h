@@ -53,6 +53,16 @@ struct Wait {
     }
 };
 
+/// What the request is about, kept to be compared with its answer's; nothing where they do not say.
+template <class Answer, class Message>
+auto subjectOf(const Message& message) {
+    if constexpr (NamesSubject<Message, Answer>) {
+        return message.about();
+    } else {
+        return NoAnswer{};
+    }
+}
+
 }  // namespace detail
 
 /// Where the game's requests set out and the server's messages come in.
@@ -95,6 +105,15 @@ public:
         constexpr bool kRefusable = !std::is_same_v<OnRefused, NoHandler>;
         using Answer = detail::AnswerOf<Asked>;
 
+        // Only the answer about what was asked ends the wait; a reply about another is left to its own.
+        auto accepts = [request, sent = detail::subjectOf<Answer>(message)](const Answer& reply) {
+            if constexpr (NamesSubject<Message, Answer>) {
+                return request.isAnswer(reply) && reply.about() == sent;
+            } else {
+                static_cast<void>(sent);
+                return request.isAnswer(reply);
+            }
+        };
         auto wait = std::make_shared<detail::Wait>();
         wait->bus = &bus_;
         if (asking == Asking::Latest) supersede(owner, request.id, wait);
@@ -110,18 +129,19 @@ public:
             if constexpr (kRefusable) callAsDeclared(owner, onRefused, refusal);
         };
         wait->slots.emplace_back(
-            Asked::answer.id,
-            bus_.addAnswerSlot(
-                this, Asked::answer, [request](const Answer& reply) { return request.isAnswer(reply); },
-                [owner, asker, wait, onAnswer, refuse, id = request.id](const Answer& reply) mutable {
-                    static_cast<void>(refuse);
-                    static_cast<void>(id);
-                    if (!wait->end() || wait->stale || !asker.alive()) return;
-                    if constexpr (Asked::kAnswerHasCode && kRefusable) {
-                        if (!Asked::succeeded(reply)) return refuse(Refusal{id, Asked::codeOf(reply)});
-                    }
-                    callAsDeclared(owner, onAnswer, reply);
-                }));
+            Asked::answer.id, bus_.addAnswerSlot(this, Asked::answer, std::move(accepts),
+                                                 [owner, asker, wait, onAnswer, refuse,
+                                                  id = request.id](const Answer& reply) mutable {
+                                                     static_cast<void>(refuse);
+                                                     static_cast<void>(id);
+                                                     if (!wait->end() || wait->stale || !asker.alive())
+                                                         return;
+                                                     if constexpr (Asked::kAnswerHasCode && kRefusable) {
+                                                         if (!Asked::succeeded(reply))
+                                                             return refuse(Refusal{id, Asked::codeOf(reply)});
+                                                     }
+                                                     callAsDeclared(owner, onAnswer, reply);
+                                                 }));
         if constexpr (Asked::kRefusedByResult) {
             wait->slots.emplace_back(
                 GC_COMMON_RESULT_MSG.id,

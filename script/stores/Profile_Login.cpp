@@ -74,6 +74,7 @@ void Profile_Login::onSocketConnect() {
 
 void Profile_Login::onNetworkError() {
     cancelReconnect();
+    if (sentAway_) return;
     // A tutorial step is not to be interrupted by a dialog.
     if (l_guideModel->isStepRunning()) {
         reconnectTimer_ =

@@ -51,6 +51,13 @@ public:
     /// For a way back to the login scene that does not clear the stores.
     void cancelReconnect() { reconnectTimer_.cancel(); }
 
+    /// The server has sent the player away, and the game ends once they have read why: a link lost from now
+    /// on is neither asked about, which would take the place of that notice, nor made again.
+    void noteSentAway() {
+        sentAway_ = true;
+        cancelReconnect();
+    }
+
     // The login screen sets these. They are never logged or saved from here.
     std::string pUserName;
     std::string pPassword;
@@ -83,6 +90,7 @@ private:
     std::optional<int> roleCreateResult_;
     /// Of the silent reconnect, or of asking until the player has answered.
     Timer reconnectTimer_;
+    bool sentAway_ = false;
 };
 
 }  // namespace qf

@@ -20,13 +20,13 @@ Command::~Command() {
     if (l_framework && l_framework->screens() == this) l_framework->setScreens(replaced_);
 }
 
-void Command::open(std::string_view name, const std::any& moduleArgu) {
+void Command::open(std::string_view name, const std::any& moduleArgu, std::optional<LayerTag> layer) {
     const ModuleInfo* module = registry_.find(name);
     if (!module) return log::info("moduleInfo {}", name);
     if (!module->isScreen) return log::error("{} is a part of another screen, and cannot be opened", name);
     log::debug("opening {}", name);
     if (module->layerTag == LayerTag::uiTag) l_audioUtils->playEffect(sounds::kDoorOpen);
-    engine_.createModule(*module, moduleArgu);
+    engine_.createModule(*module, moduleArgu, layer);
 }
 
 void Command::destoryModule(std::string_view name) {

@@ -27,6 +27,13 @@ public:
         open(module.name, std::any{std::move(moduleArgu)});
     }
 
+    /// Opens a screen as createModule() does, for a question that the player must answer before anything
+    /// else: above every layer of the game, the tutorial's mask included, where the scene has that layer.
+    template <class Argument>
+    void createQuestion(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
+        open(module.name, std::any{std::move(moduleArgu)}, LayerTag::questionTag);
+    }
+
     /// Opens a screen anew: one that is open is closed first, and built again from `moduleArgu`.
     template <class Argument>
     void reopenModule(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
@@ -65,7 +72,8 @@ public:
     [[nodiscard]] const ModuleConfig& registry() const { return registry_; }
 
 private:
-    void open(std::string_view name, const std::any& moduleArgu);
+    void open(std::string_view name, const std::any& moduleArgu,
+              std::optional<LayerTag> layer = std::nullopt);
     [[nodiscard]] BaseLogic* baseLogicOf(std::string_view name) const;
 
     ModuleConfig registry_;

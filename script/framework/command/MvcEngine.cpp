@@ -89,7 +89,8 @@ void present(BaseControl& control, std::optional<PanelType> panelType) {
 
 }  // namespace
 
-void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArgu) {
+void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArgu,
+                             std::optional<LayerTag> layerTag) {
     if (BaseControl* open = getModuleByName(module.name)) {
         if (!currentModule_) {
             moduleTable_[module.name].argument = moduleArgu;
@@ -97,7 +98,8 @@ void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArg
         }
         destoryModule(module);
     }
-    Node* layer = findLayer(module.layerTag);
+    Node* layer = layerTag ? findLayer(*layerTag) : nullptr;
+    if (!layer) layer = findLayer(module.layerTag);
     if (!layer) {
         log::error("addView(), layerTag= {}, moduleName= {}", toInt(module.layerTag), module.name);
         return;

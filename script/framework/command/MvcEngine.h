@@ -21,7 +21,9 @@ struct OpenScreen {
 /// Builds screens on their layers and remembers which are open. Everyone else goes through Command.
 class MvcEngine {
 public:
-    void createModule(const ModuleInfo& module, const std::any& moduleArgu);
+    /// On `layer` where the scene has it, else on the module's own.
+    void createModule(const ModuleInfo& module, const std::any& moduleArgu,
+                      std::optional<LayerTag> layer = std::nullopt);
     void destoryModule(const ModuleInfo& module);
     void destoryModuleAll();
 

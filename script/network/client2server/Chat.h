@@ -19,6 +19,7 @@ inline constexpr Request<SendChatMessage, GC_COMMON_RESULT_MSG> CG_SENDCHAT{1150
 struct GetChatListMessage {
     int chatType{};
     WIRE_FIELDS(chatType)
+    [[nodiscard]] auto about() const { return chatType; }
 };
 inline constexpr Request<GetChatListMessage, GC_GETCHATLIST> CG_GETCHATLIST{11503};
 

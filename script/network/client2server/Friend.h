@@ -10,6 +10,7 @@ namespace qf {
 struct GetFriendListMessage {
     int friType{};
     WIRE_FIELDS(friType)
+    [[nodiscard]] auto about() const { return friType; }
 };
 inline constexpr Request<GetFriendListMessage, GC_GETFRIENDLIST> CG_GETFRIENDLIST{12051};
 

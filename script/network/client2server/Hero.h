@@ -74,6 +74,7 @@ inline constexpr Request<HeroEquipItemLevelUpMessage, GC_COMMON_RESULT_MSG> CG_H
 struct GetAllHeroSkillsMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
+    [[nodiscard]] auto about() const { return heroId; }
 };
 inline constexpr Request<GetAllHeroSkillsMessage, GC_GETALLHEROSKILLS> CG_GETALLHEROSKILLS{12701};
 

@@ -10,6 +10,7 @@ namespace qf {
 struct GetMissionListMessage {
     int misType{};
     WIRE_FIELDS(misType)
+    [[nodiscard]] auto about() const { return misType; }
 };
 inline constexpr Request<GetMissionListMessage, GC_GET_MISSION_LIST> CG_GET_MISSION_LIST{12201};
 

@@ -51,6 +51,7 @@ inline constexpr Request<NoData, GC_RES_SERVER_TIME> CG_GET_SERVER_TIME{10218};
 struct GetOneRoleInfoMessage {
     Long roleId{};
     WIRE_FIELDS(roleId)
+    [[nodiscard]] auto about() const { return roleId; }
 };
 inline constexpr Request<GetOneRoleInfoMessage, GC_GET_ONE_ROLEINFO> CG_GET_ONE_ROLEINFO{10222};
 

@@ -79,6 +79,7 @@ inline constexpr Request<GoBattleMessage, GC_COMMON_RESULT_MSG> CG_GOBATTLE{1091
 struct GetStarInfoMessage {
     Long starId{};
     WIRE_FIELDS(starId)
+    [[nodiscard]] auto about() const { return starId; }
 };
 inline constexpr Request<GetStarInfoMessage, GC_GETSTARINFO> CG_GETSTARINFO{10919};
 
@@ -87,6 +88,7 @@ inline constexpr Request<NoData, GC_GETBATTLEINFO> CG_GETBATTLEINFO{10921};
 struct GetMonsterStarInfoMessage {
     Long starId{};
     WIRE_FIELDS(starId)
+    [[nodiscard]] auto about() const { return starId; }
 };
 inline constexpr Request<GetMonsterStarInfoMessage, GC_GETMONSTERSTARINFO> CG_GETMONSTERSTARINFO{10924};
 
@@ -113,6 +115,7 @@ inline constexpr Request<GetMarkStarListMessage, GC_GET_MARKSTAR_LIST> CG_GET_MA
 struct GetOneMarkStarMessage {
     Long starId{};
     WIRE_FIELDS(starId)
+    [[nodiscard]] auto about() const { return starId; }
 };
 inline constexpr Request<GetOneMarkStarMessage, GC_GET_ONE_MARKSTAR> CG_GET_ONE_MARKSTAR{10934};
 

@@ -28,6 +28,7 @@ struct GetChatListBackMessage {
     int chatType{};
     std::vector<WireChatLine> chatList;
     WIRE_FIELDS(chatType, chatList)
+    [[nodiscard]] auto about() const { return chatType; }
 };
 inline constexpr Reply<GetChatListBackMessage> GC_GETCHATLIST{11504};
 

@@ -21,6 +21,7 @@ struct GetFriendListBackMessage {
     int friType{};
     std::vector<WireFriend> list;
     WIRE_FIELDS(friType, list)
+    [[nodiscard]] auto about() const { return friType; }
 };
 inline constexpr Reply<GetFriendListBackMessage> GC_GETFRIENDLIST{12052};
 

@@ -63,6 +63,7 @@ struct GetAllHeroSkillsBackMessage {
     std::vector<WireHeroSkill> skillList;
     Long heroId{};
     WIRE_FIELDS(skillList, heroId)
+    [[nodiscard]] auto about() const { return heroId; }
 };
 inline constexpr Reply<GetAllHeroSkillsBackMessage> GC_GETALLHEROSKILLS{12702};
 

@@ -18,6 +18,7 @@ struct GetMissionListBackMessage {
     std::vector<WireMission> missionList;
     Long lastRefreshTime{};
     WIRE_FIELDS(misType, missionList, lastRefreshTime)
+    [[nodiscard]] auto about() const { return misType; }
 };
 inline constexpr Reply<GetMissionListBackMessage> GC_GET_MISSION_LIST{12202};
 

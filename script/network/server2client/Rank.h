@@ -21,6 +21,7 @@ struct GetRankListBackMessage {
     std::vector<WireRank> rankList;
     Long nextRefreshTime{};
     WIRE_FIELDS(rankType, rank, rankList, nextRefreshTime)
+    [[nodiscard]] auto about() const { return rankType; }
 };
 inline constexpr Reply<GetRankListBackMessage> GC_GET_RANK_LIST{12352};
 

@@ -108,6 +108,7 @@ struct GetOneRoleInfoBackMessage {
     WIRE_FIELDS(roleId, img, vipLevel, jobName, leagueShort, roleName, attackWinCount, attackFailCount,
                 defenseWinCount, defenseFailCount, deadSoldierCount, killSoldierCount, killArmyCount,
                 killBossCount, posX, posY, posZ)
+    [[nodiscard]] auto about() const { return roleId; }
 };
 inline constexpr Reply<GetOneRoleInfoBackMessage> GC_GET_ONE_ROLEINFO{10223};
 

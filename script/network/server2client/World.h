@@ -17,6 +17,7 @@ struct WireStar {
     std::string starImg;
     std::string param;
     WIRE_FIELDS(starId, galaxyId, state, posZ, starType, resType, starImg, param)
+    [[nodiscard]] auto about() const { return starId; }
 };
 
 struct GetGalaxyStarsBackMessage {
@@ -116,6 +117,7 @@ struct GetMonsterStarInfoBackMessage {
     int bossLife{};
     std::string bossArmy;
     WIRE_FIELDS(starId, monsterBeanId, bossLife, bossArmy)
+    [[nodiscard]] auto about() const { return starId; }
 };
 inline constexpr Reply<GetMonsterStarInfoBackMessage> GC_GETMONSTERSTARINFO{10925};
 
@@ -177,6 +179,7 @@ struct GetOneMarkStarBackMessage {
     std::string leagueShort;
     std::string img;
     WIRE_FIELDS(belongGalaxy, lostTime, status, starId, postZ, leagueName, leagueShort, img)
+    [[nodiscard]] auto about() const { return starId; }
 };
 inline constexpr Reply<GetOneMarkStarBackMessage> GC_GET_ONE_MARKSTAR{10935};
 

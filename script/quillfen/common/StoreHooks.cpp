@@ -85,7 +85,7 @@ void installStoreHooks(Owner& owner) {
     l_profile->mail->warnMailboxFull = {&owner, [](const std::string& warning) {
                                             // One warning at a time, over whatever dialog is up.
                                             if (l_command->getModuleByName(modules::AlertPanel)) return;
-                                            l_command->createModule(modules::AlertPanel, {.msg = warning});
+                                            l_command->createQuestion(modules::AlertPanel, {.msg = warning});
                                         }};
     l_profile->ship->showDesigner = {
         &owner, [](const WireSoldierTemplate& design) { l_command->createModule(modules::Drawing, design); }};

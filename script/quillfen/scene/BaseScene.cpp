@@ -36,8 +36,8 @@ void BaseScene::onBackKey() {
         const auto onAnswer = [](bool confirmed) {
             if (confirmed) l_device->exit();
         };
-        l_command->createModule(modules::AlertPanel,
-                                {.msg = "是否要退出游戏？", .callback = {this, onAnswer}});
+        l_command->createQuestion(modules::AlertPanel,
+                                  {.msg = "是否要退出游戏？", .callback = {this, onAnswer}});
     }
 }
 

@@ -158,6 +158,50 @@ TEST_F(Controls, TypedBytesThatAreNotUtf8ComeInAsTheCharactersThatAreShown) {
     }
 }
 
+TEST_F(Controls, TextSetFromCodeIsHeldToWhatTypingWouldLeave) {
+    const auto repeated = [](std::string_view piece, std::size_t times) {
+        std::string text;
+        for (; times > 0; --times)
+            text += piece;
+        return text;
+    };
+    const struct {
+        std::string set;
+        std::string kept;
+        bool multiline = false;
+        bool numeric = false;
+    } cases[] = {
+        {std::string(30'000, 'n'), std::string(20, 'n')},
+        {repeated("星", 10'001), repeated("星", 20)},
+        {repeated(std::string{"a\0", 2}, 150), std::string(20, 'a')},
+        {"Vex\x01\x7f\tHale\n", "VexHale"},
+        {repeated("\xff", 1'001), repeated("\uFFFD", 20)},
+        {"\xe2\x82" + std::string(30, 'z'), "\uFFFD\uFFFD" + std::string(18, 'z')},
+        {"one\ntwo", "one\ntwo", true},
+        {"x-12y", "12", false, true},
+    };
+    for (const auto& [set, kept, multiline, numeric] : cases) {
+        auto& field = put<TextField>({0, 0, 300, 48});
+        field.setStyle({.multiline = multiline});
+        if (numeric) field.setInputMode(InputMode::Numeric);
+        field.setMaxLength(20);
+        field.setText(set);
+        // Not printed: a failure would show some thousands of bytes.
+        EXPECT_TRUE(field.text() == kept) << set.size() << " bytes set, " << field.text().size() << " kept";
+        if (countCharacters(kept) == 20) {
+            tap(field);
+            keyboard().onTextInput("!");
+            EXPECT_EQ(field.text().size(), kept.size()) << "a full field takes no more";
+        }
+        field.remove();
+    }
+
+    auto& field = put<TextField>({0, 0, 300, 48});
+    field.setText(std::string(30, 'w'));
+    field.setMaxLength(8);
+    EXPECT_EQ(field.text(), std::string(8, 'w')) << "a limit that comes later cuts what is there";
+}
+
 TEST_F(Controls, AMultilineFieldTakesReturnAsALineBreak) {
     auto& field = put<TextField>({0, 0, 300, 200});
     field.setStyle({.multiline = true});

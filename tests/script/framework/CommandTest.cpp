@@ -9,7 +9,14 @@
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Chat.h"
+#include "script/network/client2server/Friend.h"
 #include "script/network/client2server/Gift.h"
+#include "script/network/client2server/Hero.h"
+#include "script/network/client2server/Mission.h"
+#include "script/network/client2server/Rank.h"
+#include "script/network/client2server/Role.h"
+#include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/scene/BaseScene.h"
@@ -470,6 +477,36 @@ TEST_F(CommandTest, OnlyTheLatestOfALookUpIsHeardAndTheOthersStillTakeTheirAnswe
     server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "latest"});
     server.push(GC_COMMON_RESULT_MSG, {kProbeRequest.id, "each"});
     EXPECT_THAT(heard.done, ElementsAre("latest", "each"));
+}
+
+TEST_F(CommandTest, AReplyAboutAnotherThanWasAskedIsLeftToOthersAndTheWaitGoesOn) {
+    auto* logic = static_cast<ProbeLogic*>(&open(kPlain).baseLogic());
+    // Asks about one, hears of another first, then of the one asked twice: the second is nobody's.
+    const auto check = [&]<class Message, auto... Answers>(Request<Message, Answers...> request,
+                                                           Message asked, auto stray, decltype(stray) own) {
+        using Answer = decltype(stray);
+        const auto about = [](const Answer& reply) { return fmt::format("{}", reply.about()); };
+        std::vector<std::string> heard;
+        std::vector<std::string> overheard;
+        const Owner bystander;
+        l_msgSender->hear(&bystander, request,
+                          [&](const Answer& reply) { overheard.push_back(about(reply)); });
+        logic->ask(request, asked, [&](const Answer& reply) { heard.push_back(about(reply)); });
+        for (const Answer& reply : {stray, own, own})
+            server.push(request.answer, reply);
+        EXPECT_THAT(heard, ElementsAre(about(own))) << request.id;
+        EXPECT_THAT(overheard, ElementsAre(about(stray), about(own), about(own))) << request.id;
+    };
+    check(CG_GET_ONE_ROLEINFO, {.roleId = 7}, GetOneRoleInfoBackMessage{.roleId = 8, .roleName = "Nobody"},
+          {.roleId = 7, .roleName = "Corvin Hale"});
+    check(CG_GETSTARINFO, {.starId = 3}, GetStarInfoBackMessage{.starId = 4}, {.starId = 3});
+    check(CG_GETMONSTERSTARINFO, {.starId = 3}, GetMonsterStarInfoBackMessage{.starId = 4}, {.starId = 3});
+    check(CG_GET_ONE_MARKSTAR, {.starId = 3}, GetOneMarkStarBackMessage{.starId = 4}, {.starId = 3});
+    check(CG_GETALLHEROSKILLS, {.heroId = 5}, GetAllHeroSkillsBackMessage{.heroId = 6}, {.heroId = 5});
+    check(CG_GET_RANK_LIST, {.rankType = 1}, GetRankListBackMessage{.rankType = 2}, {.rankType = 1});
+    check(CG_GETCHATLIST, {.chatType = 1}, GetChatListBackMessage{.chatType = 2}, {.chatType = 1});
+    check(CG_GET_MISSION_LIST, {.misType = 1}, GetMissionListBackMessage{.misType = 2}, {.misType = 1});
+    check(CG_GETFRIENDLIST, {.friType = 1}, GetFriendListBackMessage{.friType = 2}, {.friType = 1});
 }
 
 TEST_F(CommandTest, AScreenHearsTheAnswersToARequestWhoeverSentIt) {

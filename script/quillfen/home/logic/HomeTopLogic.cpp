@@ -26,6 +26,7 @@
 #include "script/quillfen/vip/Modules.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Vip.h"
 #include "script/stores/signal/Signal_Common.h"
@@ -182,8 +183,9 @@ void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {
         l_msgSender->sendMessage(CG_LOGOUT_MESSAGE);
         l_device->exit();
     };
+    l_profile->login->noteSentAway();
     // The answer belongs to a store, so that it still counts if the bar is rebuilt under the dialog.
-    l_command->createModule(
+    l_command->createQuestion(
         modules::AlertPanel,
         {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
          .callback = {l_profile->role, leave}});

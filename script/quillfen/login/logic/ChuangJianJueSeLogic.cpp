@@ -54,6 +54,8 @@ void ChuangJianJueSeLogic::fillNames() {
     if (!info_) return onButton_11Click();
     view->TextField_UserName->setText(info_->roleName);
     view->TextField_Password->setText(presentCityName());
+    filledRoleName_ = view->TextField_UserName->text();
+    filledCityName_ = view->TextField_Password->text();
 }
 
 void ChuangJianJueSeLogic::onButton_11Click() {
@@ -96,7 +98,7 @@ void ChuangJianJueSeLogic::onButton_ConfirmClick() {
     if (!info_) {
         l_msgSender->sendMessage(CG_ROLE_CREATE_REV,
                                  {.roleName = roleName, .img = img_, .cityName = cityName});
-    } else if (roleName != info_->roleName || img_ != info_->img || cityName != presentCityName()) {
+    } else if (roleName != filledRoleName_ || img_ != info_->img || cityName != filledCityName_) {
         l_msgSender->sendMessage(CG_CHANGE_NAMES, {.roleName = roleName, .img = img_, .cityName = cityName});
     } else {
         close();

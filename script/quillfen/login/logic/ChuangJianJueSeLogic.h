@@ -36,6 +36,9 @@ private:
     void showResult(const std::string& result);
 
     std::optional<RenameArgs> info_;
+    /// The names as the fields show them before any change: what the role has, cut to the fields.
+    std::string filledRoleName_;
+    std::string filledCityName_;
     std::string img_;
 };
 

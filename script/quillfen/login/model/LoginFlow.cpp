@@ -57,7 +57,7 @@ void installLoginHooks(Owner& owner) {
     l_profile->login->showLoginScene = {&owner, showLoginScene};
     l_profile->login->askToReconnect = {
         &owner, [](const Callback<void(bool)>& answer) {
-            l_command->createModule(
+            l_command->createQuestion(
                 modules::AlertPanel,
                 {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
                  .callback = answer});

@@ -21,14 +21,15 @@ void Mail_EditorLogic::updateView(const MailEditorArgs& args) {
         return mark(Marker::Found);
     }
     if (!args.sendName) return;
+    // The field keeps what typing could have given, and that is what is looked up.
     view->TextField_Name->setText(*args.sendName);
     view->TextField_Name->setTouchable(false);
-    recipient_ = args.sendName;
+    recipient_ = view->TextField_Name->text();
     if (args.targetRoleId) {
         targetId_ = args.targetRoleId;
         return mark(Marker::Found);
     }
-    lookUp(*args.sendName);
+    lookUp(*recipient_);
 }
 
 void Mail_EditorLogic::onNameEdit(EditEvent event) {

@@ -33,6 +33,8 @@ struct RefusalTextsTest : testing::Test, test::TestClient {
 TEST_F(RefusalTextsTest, ARequestThatFitsNoFrameIsRefusedAtOnceAndThePlayerIsTold) {
     l_command->createModule(modules::Alliance_ReinforceInfo);
     settle();
+    // More than any field of a layout takes: what a screen could still put in a request itself.
+    dynamic_cast<TextField&>(*shown("Alliance_ReinforceInfo/TextField_3")).setMaxLength(std::nullopt);
     type("Alliance_ReinforceInfo/TextField_3", std::string(40'000, 'x'));
     tap("Alliance_ReinforceInfo/Button_Ceate");
     EXPECT_TRUE(server.sent(CG_REQUEST_REINFORCE).empty());

@@ -255,6 +255,38 @@ TEST_F(MailScreens, AReplyLooksTheSenderUpAndSendsNothingUntilFound) {
     EXPECT_THAT(server.sent(CG_SENDMAIL), IsEmpty());
 }
 
+TEST_F(MailScreens, AReplyToAHostileNameLooksUpWhatTheFieldCouldHoldAsTyped) {
+    std::string wide;
+    for (int each = 0; each < 10'001; ++each)
+        wide += "星";
+    const struct {
+        std::string name;
+        std::string sought;
+    } cases[] = {
+        {std::string(30'000, 'x'), std::string(20, 'x')},
+        {wide, wide.substr(0, 20 * std::string_view{"星"}.size())},
+        {std::string(300, '\0') + "Vex", "Vex"},
+        {std::string(1'001, '\xff'),
+         [] {
+             std::string replaced;
+             for (int each = 0; each < 20; ++each)
+                 replaced += "\uFFFD";
+             return replaced;
+         }()},
+    };
+    for (const auto& [name, sought] : cases) {
+        server.clearSent();
+        l_command->reopenModule(modules::Mail_Editor, {.mType = MailKind::Player, .sendName = name});
+        settle();
+        wait(0.3);
+        const auto searches = server.sent(CG_SEARCHMAILTARGET);
+        ASSERT_EQ(searches.size(), 1U) << sought;
+        // Not printed: a failure would show some thousands of bytes.
+        EXPECT_TRUE(searches[0].name == sought) << searches[0].name.size() << " bytes sought";
+        EXPECT_TRUE(textOf("Mail_Editor/TextField_Name") == sought);
+    }
+}
+
 TEST_F(MailScreens, AReportTooLongToBeRealIsAFailedDownload) {
     // A hostile report server that answers with 20 MB of round separators.
     l_global->server.report = "http://127.0.0.1:9001/report/";

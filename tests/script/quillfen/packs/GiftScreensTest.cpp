@@ -125,6 +125,8 @@ TEST_F(GiftScreensTest, AGiftCodeIsSentAsTypedAndOnlyZeroClosesThePanel) {
     EXPECT_TRUE(server.sent(CG_USE_GIFTCODE).empty());
     auto* field = dynamic_cast<TextField*>(shown("Packs_Activation/TextField_1"));
     ASSERT_TRUE(field);
+    // More than its layout lets the field take: what a screen could still put in a request itself.
+    field->setMaxLength(std::nullopt);
     field->setText(std::string(40000, 'x'));
     tap("Packs_Activation/Button_tj");
     EXPECT_TRUE(server.sent(CG_USE_GIFTCODE).empty()) << "no frame carries it";
