@@ -48,7 +48,7 @@ void ShipExpedition_ItemLogic::requestMsg() {
 void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
     row_ = row;
     if (!row.army) return;
-    drawFleetRow(fleetRowLookOf(*view), *row.army, row.index);
+    drawFleetRow(fleetRowLookOf(*view), *row.army, row.index, row.number);
     if (row.starInfo.goType == GoType::Withdraw) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);

@@ -10,6 +10,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/quillfen/army/Modules.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/common/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
@@ -69,24 +70,16 @@ void ShipMarch_ItemLogic::updateView(const MarchRow& row) {
         countdown_ = view->Text_DJS->every(kTick, [this] { tick(); });
     }
     const auto flag = row.army->flag.value_or(ArmyStateType::Free);
-    const auto state = [this, flag] {
-        view->label_name->setText(l_lang->getClientText(fmt::format("SHIP_STATE_TYPE_{}", toInt(flag))));
-    };
+    // Every state in the words of the fleet list, gathering and stationed fleets too.
+    view->label_name->setText(stateText(flag));
     switch (flag) {
         case ArmyStateType::War:
-            state();
             view->Button_zhaohui->setVisible(true);
             view->Button_jiasu->setVisible(true);
             break;
-        case ArmyStateType::Back:
-            state();
-            view->Button_jiasu->setVisible(true);
-            break;
+        case ArmyStateType::Back: view->Button_jiasu->setVisible(true); break;
         case ArmyStateType::Reinforce:
-        case ArmyStateType::Battle:
-            state();
-            view->Button_zhaohui->setVisible(true);
-            break;
+        case ArmyStateType::Battle: view->Button_zhaohui->setVisible(true); break;
         default: break;
     }
     view->label_Number_2->setText(goalText(*row.queue, row.army->id));
