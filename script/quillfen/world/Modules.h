@@ -46,10 +46,9 @@ struct SendOrder {
 /// One free fleet in a list that sends fleets.
 struct ExpeditionRow {
     Shared<ArmyRecord> army;
-    /// Among the rows, from 1: the row's name, which the tutorial looks for.
+    /// Among the rows, from 1: the row's name, which the tutorial looks for. The digits show the fleet's own
+    /// number, as the fleet list gives it.
     int index = 1;
-    /// The fleet's own number, as the fleet list gives it: its place among all the fleets, free or not.
-    int number = 1;
     ExpeditionArgs starInfo;
     int atype = 1;
     /// The host's, so that it outlives the row. Without one the row sends by itself, with no question.

@@ -66,14 +66,11 @@ void Ship_ExpeditionLogic::updateList() {
     const auto goal = placeIn(target_->galaxyId, target_->posZ);
     const double bonus = vipSpeedBonus();
     int index = 1;
-    int number = 0;
     for (const auto& fleet : fleets) {
-        ++number;
         if (fleet->flag != ArmyStateType::Free) continue;
         auto& row =
             addView<ShipExpedition_ItemControl>(list, {.army = fleet,
                                                        .index = index++,
-                                                       .number = number,
                                                        .starInfo = *target_,
                                                        .atype = atype,
                                                        .send = {this, &Ship_ExpeditionLogic::requestSend}});
