@@ -46,6 +46,8 @@ struct SendOrder {
 /// One free fleet in a list that sends fleets.
 struct ExpeditionRow {
     Shared<ArmyRecord> army;
+    /// Among the rows, from 1: the row's name, which the tutorial looks for. The digits show the fleet's own
+    /// number, as the fleet list gives it.
     int index = 1;
     ExpeditionArgs starInfo;
     int atype = 1;

@@ -60,6 +60,26 @@ TEST_F(SandboxWorldTest, ACommandersVipLevelIsTheSameInChatOnTheCardAndOnTheMap)
     EXPECT_EQ(cardsVip(901), 5);
 }
 
+TEST_F(SandboxWorldTest, OnTheMapAnAllianceHasOnlyTheMembersThatItsListHolds) {
+    int strangers = 0;
+    for (const int galaxy :
+         {kHomeGalaxy - 100, kHomeGalaxy - 1, kHomeGalaxy, kHomeGalaxy + 1, kHomeGalaxy + 100}) {
+        for (const WireStar& star : starsOf(player, galaxy)) {
+            const auto owner = nlohmann::json::parse(star.param, nullptr, false);
+            if (!owner.is_object() || !owner.contains("roleId")) continue;
+            const Long roleId = owner.value("roleId", Long{0});
+            const Neighbour* cast = findBy(kNeighbours, &Neighbour::roleId, roleId);
+            if (!cast && roleId != player.identity.roleId) ++strangers;
+            if (owner.value("leagueId", Long{0}) == 0) continue;
+            ASSERT_TRUE(cast || roleId == player.identity.roleId) << star.param;
+            if (cast) {
+                EXPECT_EQ(owner.value("leagueId", Long{0}), cast->allianceId) << star.param;
+            }
+        }
+    }
+    EXPECT_GT(strangers, 0);
+}
+
 TEST_F(SandboxWorldTest, EveryMarkNamesAStarInTheSameState) {
     client.send(CG_LEAGUE_MARKINFO, {.getType = 0});
     const auto territories = client.last(GC_LEAGUE_BATTLEMARK_STAR_INFO).battleForClientList;

@@ -21,7 +21,6 @@ namespace {
 /// Drop chances are out of this many.
 constexpr int kCertain = 10000;
 constexpr int kRounds = 3;
-constexpr Long kFlagshipHp = 6000;
 /// A side this many times as strong as the other wins outright.
 constexpr double kClearLead = 1.5;
 /// The share of close fights that reach the round limit.
@@ -61,7 +60,7 @@ struct ReportsState {
         stacks += fmt::format(R"({{"name":"{}","templateId":{},"num":{},"hp":{}}})", stack.name,
                               stack.templateId, stack.num, stack.num * 100);
     }
-    return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? kFlagshipHp : 0, stacks);
+    return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? side.heroHp : 0, stacks);
 }
 
 /// One side's volleys of a round: an entry for each kind of weapon that its stacks carry, fired by every
@@ -184,6 +183,7 @@ Side fleetSide(Player& player, const WireArmy& army) {
     Side side;
     if (const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, army.heroId)) {
         side.hero = hero->id;
+        side.heroHp = hero->hp;
         side.power = player.sheets.hero_Hero.getCombatPower(hero->heroTemplateId);
     }
     const auto stacks =
@@ -209,7 +209,10 @@ Side groupSide(Player& player, int groupId) {
     const auto& designs = player.sheets.ship_Parts_Ship_Templet;
     Side side;
     side.hero = groups.getMonsterHeroID<Long>(groupId);
-    if (side.hero != 0) side.power = player.sheets.hero_Hero.getCombatPower(side.hero);
+    if (side.hero != 0) {
+        side.heroHp = player.sheets.hero_Hero.getHeroHp<Long>(side.hero);
+        side.power = player.sheets.hero_Hero.getCombatPower(side.hero);
+    }
     for (int slot = 1; slot <= kMonsterStacks; ++slot) {
         const Long count = groups.numberAt<Long>(groupId, fmt::format("Monster_Num{}", slot));
         const int design = groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", slot));
@@ -228,7 +231,10 @@ Side designsSide(Player& player, Long heroTemplate, std::span<const std::pair<Lo
     const auto& designs = player.sheets.ship_Parts_Ship_Templet;
     Side side;
     side.hero = heroTemplate;
-    if (heroTemplate != 0) side.power = player.sheets.hero_Hero.getCombatPower(heroTemplate);
+    if (heroTemplate != 0) {
+        side.heroHp = player.sheets.hero_Hero.getHeroHp<Long>(heroTemplate);
+        side.power = player.sheets.hero_Hero.getCombatPower(heroTemplate);
+    }
     for (const auto& [design, count] : ships) {
         if (count <= 0) continue;
         if (Side::Stack* same = findBy(side.stacks, &Side::Stack::templateId, design)) {

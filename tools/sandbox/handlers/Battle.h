@@ -39,6 +39,8 @@ struct Side {
         Armament armament{};
     };
     Long hero{};
+    /// The flagship's hull as the battle finds it: a player's as it stands, a raider's as its sheet gives it.
+    Long heroHp{};
     double power{};
     std::vector<Stack> stacks;
 

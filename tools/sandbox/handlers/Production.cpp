@@ -1,4 +1,8 @@
+#include <charconv>
 #include <cmath>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Ship.h"
@@ -18,6 +22,7 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kPlatformCapacityEffect = 18;
+constexpr int kHexadecimalBase = 16;
 
 struct ProductionDetails {
     Long soldierTemplateId{};
@@ -100,16 +105,20 @@ const WireSoldierTemplate* designOf(Player& player, Long templateId, int shipTyp
     return &designs.back();
 }
 
+/// The job's details, as the queue shows them: the design's id is written in hexadecimal.
 struct ShipOrder {
-    Long designId{};
+    std::string soldierTemplateId;
     int shipType{};
     Long num{};
-    WIRE_FIELDS(designId, shipType, num)
+    WIRE_FIELDS(soldierTemplateId, shipType, num)
 };
 
 void completeShips(Player& player, const ShipOrder& order) {
     const auto& designs = player.state<ShipsState>().designs;
-    if (const auto* design = findBy(designs, &WireSoldierTemplate::id, order.designId)) {
+    const std::string& hex = order.soldierTemplateId;
+    Long designId{};
+    std::from_chars(hex.data(), hex.data() + hex.size(), designId, kHexadecimalBase);
+    if (const auto* design = findBy(designs, &WireSoldierTemplate::id, designId)) {
         addFreeShips(player, *design, order.num);
         countDeed(player, MissionGoal::ShipsBuilt, order.num, design->shipType);
     }
@@ -122,7 +131,7 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
     const Long room = floorToInt64(buildingEffect(player, yard.capacityEffect));
     if (request.num <= 0 || request.num > room) return ProductionResult::NoRoom;
 
-    const ShipOrder order{design->id, design->shipType, request.num};
+    const ShipOrder order{fmt::format("{:x}", design->id), design->shipType, request.num};
     const auto total = [&](std::string_view column) {
         return partsTotal(player.sheets, design->parts, column) * static_cast<double>(order.num);
     };

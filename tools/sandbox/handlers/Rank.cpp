@@ -6,6 +6,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/League.h"
+#include "tools/sandbox/handlers/Rank.h"
 #include "tools/sandbox/handlers/Role.h"
 
 // The seven leaderboards: the player among the neighbours, and the alliances.
@@ -142,6 +143,12 @@ GetRankListBackMessage rankList(Player& player, const GetRankListMessage& reques
 }
 
 }  // namespace
+
+int powerPlace(Player& player) {
+    const auto all = contenders(player, Board::Power);
+    const auto own = std::ranges::find(all, player.identity.roleId, &Contender::roleId);
+    return static_cast<int>(own - all.begin()) + 1;
+}
 
 void addRank(Features& features) {
     features.on(CG_GET_RANK_LIST, rankList);

@@ -219,7 +219,10 @@ BattleOutcome fightHolder(Player& player, const WireStar& star, const nlohmann::
     Side defenders;
     for (const ScoutedFleet& each : base.fleets) {
         const Side one = designsSide(player, each.heroTemplate, each.ships);
-        if (defenders.hero == 0) defenders.hero = one.hero;
+        if (defenders.hero == 0) {
+            defenders.hero = one.hero;
+            defenders.heroHp = one.heroHp;
+        }
         defenders.power += one.power;
         for (const auto& stack : one.stacks) {
             if (Side::Stack* same = findBy(defenders.stacks, &Side::Stack::templateId, stack.templateId))

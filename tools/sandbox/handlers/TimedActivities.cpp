@@ -9,6 +9,8 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Rank.h"
+#include "tools/sandbox/handlers/Role.h"
 #include "tools/sandbox/handlers/Vip.h"
 
 // The lottery wheel, the lucky cat, the star plunder and the two rankings. The activities run a week at a
@@ -229,9 +231,15 @@ int rankOf(Player& player, int veteranRank) {
     return player.identity.start == Start::Veteran ? veteranRank : 0;
 }
 
+/// The place of the power board, for a player whose power reaches the ranking's lowest; none below it.
 GetFightPowerCompetitionBackMessage powerRanking(Player& player) {
     const Run run = currentRun(player);
-    return {.curRank = rankOf(player, 7), .activeBiginTime = run.begins, .activeEndTime = run.ends()};
+    const auto& tiers = player.sheets.iOSactivity_Powerank;
+    const auto keys = tiers.sortedIds();
+    const Long lowest = keys.empty() ? 0 : tiers.numberAt<Long>(keys.front(), "power_lowest");
+    return {.curRank = fightPower(player) >= lowest ? powerPlace(player) : 0,
+            .activeBiginTime = run.begins,
+            .activeEndTime = run.ends()};
 }
 
 GetPointCompetitionBackMessage battleRanking(Player& player) {

@@ -185,7 +185,10 @@ struct HomeGuard {
 };
 
 void join(Side& into, const Side& side) {
-    if (into.hero == 0) into.hero = side.hero;
+    if (into.hero == 0) {
+        into.hero = side.hero;
+        into.heroHp = side.heroHp;
+    }
     into.power += side.power;
     for (const auto& stack : side.stacks) {
         if (Side::Stack* same = findBy(into.stacks, &Side::Stack::templateId, stack.templateId))

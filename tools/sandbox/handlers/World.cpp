@@ -129,9 +129,11 @@ Param asOwner(const Neighbour& neighbour, Random& dice) {
     return owner;
 }
 
-/// A stranger who has the standing and the alliance of one of the cast.
+/// A stranger who has the standing of one of the cast, but no alliance: every alliance's members are the
+/// cast, as its member list and count say.
 Param settler(Long starId, Random& dice) {
     Neighbour stranger = pick(dice, kNeighbours);
+    stranger.allianceId = 0;
     std::string name = pick(dice, kGivenNames);
     name += std::string{' '} + pick(dice, kFamilyNames);
     stranger.roleId = kFirstSettlerId + starId;

@@ -1,7 +1,11 @@
 #include "script/quillfen/army/model/FleetText.h"
 
+#include <algorithm>
+
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 
 namespace qf {
 
@@ -10,6 +14,13 @@ std::string fleetName(std::string_view name) {
     std::string shown{name};
     if (shown.find(suffix) == std::string::npos) shown += suffix;
     return shown;
+}
+
+int fleetNumber(Long fleetId) {
+    auto fleets = l_profile->army->getArmyList();
+    std::ranges::stable_sort(fleets, {}, [](const auto& fleet) { return fleet->createArmyTime; });
+    const auto found = std::ranges::find(fleets, fleetId, [](const auto& fleet) { return fleet->id; });
+    return found == fleets.end() ? 0 : static_cast<int>(found - fleets.begin()) + 1;
 }
 
 std::string stateText(std::optional<ArmyStateType> state) {

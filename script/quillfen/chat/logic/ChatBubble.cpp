@@ -1,8 +1,11 @@
 #include "script/quillfen/chat/logic/ChatBubble.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "script/quillfen/common/VipBadge.h"
+#include "script/quillfen/tools/Tools.h"
 
 namespace qf {
 namespace {
@@ -12,7 +15,20 @@ constexpr double kSideMargins = 24;
 constexpr double kBottomMargin = 10;
 constexpr double kLeftMargin = 12;
 
+/// An age is counted in minutes at the finest, so it is read again often enough to be late by a few seconds.
+constexpr double kAgeRefresh = 5;
+
 }  // namespace
+
+Timer showAge(Text& label, Long sentAt, std::function<void()> changed) {
+    label.setText(Tools::formatTime(sentAt));
+    return label.every(kAgeRefresh, [&label, sentAt, changed = std::move(changed)] {
+        std::string age = Tools::formatTime(sentAt);
+        if (age == label.text()) return;
+        label.setText(std::move(age));
+        if (changed) changed();
+    });
+}
 
 double fitBubbleText(Text& label, Node& bubble, const std::string& content) {
     const double oneLine = bubble.size().height;

@@ -29,7 +29,8 @@ void FriendsChat1_ItemLogic::updateView(const ChatLineArgs& fill) {
     if (!fill_.line) return;
     const WireChatLine& line = *fill_.line;
     view->label_name->setText(bubbleSender(line));
-    view->label_time->setText(Tools::formatTime(line.time));
+    age_.cancel();
+    age_ = showAge(*view->label_time, line.time);
     view->label_mark->setText(fill_.channel == ChatType::Private ? l_lang->getClientText("CHAT_CONEST_TEXT_1")
                                                                  : "");
     layOutHeader(showChatVip(*view->Image_vip, line.chatVipLv));

@@ -21,6 +21,7 @@ private:
     void onFriendChanged(const Shared<UpdateFriendMessage>& change);
 
     ChatLineArgs fill_;
+    Timer age_;
 };
 
 }  // namespace qf

@@ -23,7 +23,9 @@ void FriendsChat2_ItemLogic::updateView(const ChatLineArgs& fill) {
     if (!fill.line) return;
     const WireChatLine& line = *fill.line;
     const bool isPrivate = fill.channel == ChatType::Private;
-    view->label_time->setText(Tools::formatTime(line.time));
+    // The header stands to the left of the age, so a longer age moves it along.
+    age_.cancel();
+    age_ = showAge(*view->label_time, line.time, [this] { layOutHeader(view->Image_vip->visible()); });
     view->label_mark_1->setText(isPrivate ? l_lang->getClientText("CHAT_CONEST_TEXT_3") : "");
     view->label_mark_2->setText(isPrivate ? l_lang->getClientText("CHAT_CONEST_TEXT_2") : "");
     view->label_name->setText(bubbleSender(line));

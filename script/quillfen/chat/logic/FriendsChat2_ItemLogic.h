@@ -12,6 +12,8 @@ public:
 
 private:
     void layOutHeader(bool withVip);
+
+    Timer age_;
 };
 
 }  // namespace qf

@@ -81,6 +81,9 @@ Shared<HeroRecord> starUpPreview(const HeroRecord& target) {
     auto preview = std::make_shared<HeroRecord>(target);
     preview->preview = true;
     preview->assignOwn(entry);
+    // The pieces that the flagship wears stay on it through the star, so the preview's power counts them as
+    // the power of today does. Only a flagship whose pieces have not come yet shows the next star's own.
+    if (target.heroEquipList && !target.heroEquipList->all().empty()) return preview;
     preview->heroEquipList.emplace();
     for (int place = 1; const std::string& piece : StringUtil::split(sheet.getHeroEquip(next), '|')) {
         const auto equipId = toWholeNumber(piece);

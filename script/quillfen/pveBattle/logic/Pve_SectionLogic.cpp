@@ -11,6 +11,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/pveBattle/logic/Pve_Section_ItemLogic.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
@@ -47,7 +48,7 @@ void Pve_SectionLogic::addSlot() {
 void Pve_SectionLogic::updateView(const Long& armyId) {
     l_framework->emit(g_signal_HIDDEN_QUEUE_LIST);
     if (const auto army = l_profile->army->getArmyDateWithId(armyId)) {
-        view->text_2->setText(army->name);
+        view->text_2->setText(fleetName(army->name));
         view->text_4->setText(StringUtil::format(army->Combat_Power));
     }
     initStage();

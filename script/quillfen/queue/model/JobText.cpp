@@ -13,7 +13,10 @@ std::string jobName(const QueueRecord& job) {
     const bool buildsShips = job.queueType == QueueType::Light_Ship || job.queueType == QueueType::Heavy_ship;
     if (!buildsShips || !param.shipType || !param.soldierTemplateId) return job.name;
     const auto design = l_profile->ship->getTemplate(ShipType{*param.shipType}, *param.soldierTemplateId);
-    return design ? job.name + design->templateName : job.name;
+    if (!design) return job.name;
+    // "Producing 20" and "Dart I" read as one phrase, whatever space the name ends in.
+    const auto end = job.name.find_last_not_of(' ');
+    return job.name.substr(0, end == std::string::npos ? 0 : end + 1) + ' ' + design->templateName;
 }
 
 double progressPercent(double secondsLeft, double totalSeconds) {

@@ -16,6 +16,8 @@
 #include "script/quillfen/ship/model/Shipyard.h"
 #include "script/sheets/SheetText.h"
 #include "script/stores/GuideModel.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Ship.h"
 
 namespace qf {
 namespace {
@@ -36,6 +38,20 @@ void Ship_ProductionLogic::setView() {
     // The produce button can be pressed while the panel still pops in, before the design is shown.
     design_ = argu();
     l_framework->setPanelSize(*view);
+}
+
+void Ship_ProductionLogic::addSlot() {
+    redrawOn(&Ship_ProductionLogic::showStock, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+}
+
+void Ship_ProductionLogic::showStock() {
+    const ShipType shipType{design_.shipType};
+    auto held = l_profile->ship->getTemplate(shipType, design_.id);
+    if (!held) held = l_profile->ship->getTemplateByTemplateId(shipType, design_.templateId);
+    if (!held) return;
+    design_.ship = held->ship;
+    showValue(*view->Text_Number_2, nullptr,
+              static_cast<double>(design_.ship.free ? design_.ship.free->num : 0));
 }
 
 void Ship_ProductionLogic::updateView(const YardDesign& design) {

@@ -21,6 +21,7 @@ struct ShipOrder {
 class Ship_ProductionLogic final : public Logic<Ship_ProductionControl, YardDesign> {
 public:
     void setView() override;
+    void addSlot() override;
     void updateView(const YardDesign& design) override;
 
     void onButton_ShipClick();
@@ -32,6 +33,9 @@ public:
 
 private:
     void showStats();
+    /// The idle ships as the store holds them now: an order that finishes while the panel is open adds to
+    /// them.
+    void showStock();
     void showParts();
     void onOrdered(const CommonResultMsgMessage& answer);
 

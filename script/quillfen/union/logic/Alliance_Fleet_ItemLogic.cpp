@@ -5,6 +5,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/world/model/Expedition.h"
 
 namespace qf {
@@ -13,7 +14,7 @@ void Alliance_Fleet_ItemLogic::updateView(const AllianceFleetRow& row) {
     row_ = row;
     view->Node_fleet->setVisible(true);
     view->Node_empty->setVisible(false);
-    view->Text_Name->setText(row.army ? row.army->name : std::string{});
+    view->Text_Name->setText(row.army ? fleetName(row.army->name) : std::string{});
     view->Text_ZDL->setText(
         row.army && row.army->Combat_Power > 0 ? StringUtil::format(row.army->Combat_Power) : std::string{});
     view->Button_PZ->setVisible(!row.stationed);

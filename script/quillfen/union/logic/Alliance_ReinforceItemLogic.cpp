@@ -4,6 +4,7 @@
 
 #include "platform/widget/Text.h"
 #include "script/base/language/Lang.h"
+#include "script/component/LineLimit.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
@@ -17,7 +18,8 @@ void Alliance_ReinforceItemLogic::updateView(const WireReinforceRequest& request
     request_ = request;
     const bool own = isOwn();
     view->player_name->setText(own ? l_profile->role->getRoleName() : request.roleName);
-    view->label_desc->setText(request.helpMessage);
+    // However long the message, it keeps to its two lines and leaves the count below it clear.
+    showInBox(*view->label_desc, request.helpMessage);
     view->label_count->setText(fmt::format("{}/{}", request.helpCount, request.helpLimit));
     view->Text_16->setText(l_lang->getClientText(own ? "Alliance_ReinforceItemLogic_REVOKE"
                                                      : "Alliance_ReinforceItemLogic_REINFORCE"));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
@@ -135,12 +136,22 @@ void Alliance_Shop_ItemLogic::updateView(const AllianceGoodFill& fill) {
     const auto& rows = l_cfg2profile->shop_Shop;
     good.leagueLevel = rows.getLeagueNeedlv<int>(good.shopBeanId);
     setRemain(good.remainNum);
+    // The alliance pays in its resources, as its pop-up and its stock show, and not in the medals of the
+    // price.
+    view->show(good.type == 1 ? Alliance_Shop_ItemControl::Pay::Medals
+                              : Alliance_Shop_ItemControl::Pay::Stock);
     view->Text_jinbi->setText(std::to_string(rows.getSalePrice<Long>(good.shopBeanId)));
+    for (int k = 0; const auto& need : view->all_need()) {
+        need->setText(StringUtil::shortNumber(
+            static_cast<double>(rows.numberAt<Long>(good.shopBeanId, "Supply_Need" + std::to_string(++k)))));
+    }
     const int itemId = rows.getItemID<int>(good.shopBeanId);
     view->image_icon->setImage(Profile_Item::getItemIcon(itemId));
     view->label_name->setText(std::string{l_cfg2profile->item_Item_Use.getItemName(itemId)});
     const bool locked = l_profile->union_->getUnionInfo().leagueLevel < good.leagueLevel;
     view->Node_1->setVisible(locked);
+    // The lock's strip lies over the price; the alliance's two lines of it would show through above.
+    if (locked) view->Node_needs->setVisible(false);
     view->Button_1->setEnabled(!locked);
     if (locked) view->Text_5->setText(l_lang->getClientText("Alliance_Shop_Item_Open", good.leagueLevel));
 }

@@ -16,7 +16,7 @@ void Focus_ShipExpedition_ItemLogic::updateView(const RallyFleetRow& row) {
     if (!row.army) return;
     const ArmyRecord& army = *row.army;
     const FleetRowLook look = fleetRowLookOf(*view);
-    drawFleetRow(look, army, row.index);
+    drawFleetRow(look, army, row.index, row.index);
     switch (row.shown) {
         case RallyFleetRow::Figures::March:
             drawMarchFigures(look, row.figures, energyOfFlagship(army.heroId));

@@ -68,7 +68,7 @@ void VIPLogic::updateView() {
     showPoints(vip->vipLv, vip->vipScore, vip->nextvipScore);
     countTimeDown(vip->vipEndTime);
     // Back to the player's own level, even while another was being browsed. Below VIP 1 no tab is chosen,
-    // and the lines keep the layout's hint until the player picks a level.
+    // and the first line holds the layout's hint, alone, until the player picks a level.
     vip_.reset();
     updateVipTab(vip->vipLv);
 }
@@ -120,6 +120,8 @@ void VIPLogic::updateVipTab(int level) {
     for (std::size_t index = 0; index < std::min(lines.size(), labels.size()); ++index) {
         const bool granted = lines[index] != kLacking;
         // A privilege that the level lacks keeps the text of the level shown before, greyed and unticked.
+        // Until a level is chosen only the first line, the hint, is shown.
+        labels[index]->setVisible(true);
         labels[index]->setColor(granted ? kGranted : kLacked);
         ticks[index]->setVisible(granted);
         if (granted) labels[index]->setText(lines[index]);

@@ -8,6 +8,7 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/pveBattle/Modules.h"
@@ -48,7 +49,9 @@ void ShipExpedition_ItemLogic::requestMsg() {
 void ShipExpedition_ItemLogic::updateView(const ExpeditionRow& row) {
     row_ = row;
     if (!row.army) return;
-    drawFleetRow(fleetRowLookOf(*view), *row.army, row.index);
+    // A fleet of the player's goes by its own number; one of another's by its place here.
+    const int number = fleetNumber(row.army->id);
+    drawFleetRow(fleetRowLookOf(*view), *row.army, row.index, number > 0 ? number : row.index);
     if (row.starInfo.goType == GoType::Withdraw) {
         view->Button_fanhui->setVisible(true);
         view->Button_Expedition->setVisible(false);

@@ -70,22 +70,16 @@ void ShipMarch_ItemLogic::updateView(const MarchRow& row) {
         countdown_ = view->Text_DJS->every(kTick, [this] { tick(); });
     }
     const auto flag = row.army->flag.value_or(ArmyStateType::Free);
-    const auto state = [this, flag] { view->label_name->setText(stateText(flag)); };
+    // Every state in the words of the fleet list, gathering and stationed fleets too.
+    view->label_name->setText(stateText(flag));
     switch (flag) {
         case ArmyStateType::War:
-            state();
             view->Button_zhaohui->setVisible(true);
             view->Button_jiasu->setVisible(true);
             break;
-        case ArmyStateType::Back:
-            state();
-            view->Button_jiasu->setVisible(true);
-            break;
+        case ArmyStateType::Back: view->Button_jiasu->setVisible(true); break;
         case ArmyStateType::Reinforce:
-        case ArmyStateType::Battle:
-            state();
-            view->Button_zhaohui->setVisible(true);
-            break;
+        case ArmyStateType::Battle: view->Button_zhaohui->setVisible(true); break;
         default: break;
     }
     view->label_Number_2->setText(goalText(*row.queue, row.army->id));

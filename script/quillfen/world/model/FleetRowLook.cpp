@@ -7,6 +7,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/framework/command/Views.h"
+#include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/world/model/Expedition.h"
@@ -21,13 +22,13 @@ constexpr double kGuideDelay = 1.0 / 60;
 
 }  // namespace
 
-void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place) {
-    look.name->setText(army.name);
+void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place, int number) {
+    look.name->setText(fleetName(army.name));
     look.power->setText(StringUtil::format(army.Combat_Power));
     look.cargo->setText(std::to_string(army.ton));
     fillPart(look.flagship, modules::Flagship_Small_Item,
              l_profile->flagShip->getHeroDateWithId(army.heroId));
-    showDigitsCentred(*look.position, kLevelDigits, place);
+    showDigitsCentred(*look.position, kLevelDigits, number);
     look.row->setName("viewItem" + std::to_string(place));
     look.row->after(kGuideDelay,
                     [place] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{place}); });

@@ -50,9 +50,9 @@ template <class Control>
             .loadBar = view.LoadingBar_dunwei};
 }
 
-/// The fleet's name, power, cargo and flagship, and its place in the list (from 1) as digit pictures. The
-/// row takes the name "viewItem" + place, and a moment later tells the tutorial that it is shown.
-void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place);
+/// The fleet's name, power, cargo and flagship, and its number (from 1) as digit pictures. The row takes the
+/// name "viewItem" + its place in the list (from 1), and a moment later tells the tutorial that it is shown.
+void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place, int number);
 
 /// The march's time and fuel, and the energy that the send takes as `energy` words it.
 void drawMarchFigures(const FleetRowLook& look, const TravelFigures& figures, const std::string& energy);

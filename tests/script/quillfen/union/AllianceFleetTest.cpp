@@ -38,8 +38,8 @@ TEST_F(AllianceFleet, SendsOnlyFreeFleetsTheOldestFirst) {
                                    {.id = 2, .flag = 1, .name = "Early", .createArmyTime = 100},
                                    {.id = 3, .flag = 2, .name = "Busy", .createArmyTime = 200}}});
     open(kSend);
-    EXPECT_EQ(textOf("Alliance_Fleet/viewItem1/label_name"), "Early");
-    EXPECT_EQ(textOf("Alliance_Fleet/viewItem2/label_name"), "Late");
+    EXPECT_EQ(textOf("Alliance_Fleet/viewItem1/label_name"), "Early Fleet");
+    EXPECT_EQ(textOf("Alliance_Fleet/viewItem2/label_name"), "Late Fleet");
     EXPECT_FALSE(shown("Alliance_Fleet/viewItem3"));
     EXPECT_EQ(textOf("Alliance_Fleet/viewItem1/label_Number_4"), "5");
 }
@@ -48,7 +48,7 @@ TEST_F(AllianceFleet, AnAllianceFleetIsSentWithTheStarsKindAndTheChoiceCloses) {
     server.push(GC_GET_LEAGUEARMY_LIST,
                 {{{.id = 8, .flag = 1, .name = "Guard"}, {.id = 9, .flag = 5, .name = "Away"}}});
     open(kSend, 2);
-    EXPECT_EQ(textOf("Alliance_Fleet/Alliance_Fleet_Item/Text_Name"), "Guard");
+    EXPECT_EQ(textOf("Alliance_Fleet/Alliance_Fleet_Item/Text_Name"), "Guard Fleet");
     EXPECT_FALSE(shown("Alliance_Fleet/Alliance_Fleet_Item[2]"));
     EXPECT_FALSE(shown("Alliance_Fleet/Alliance_Fleet_Item/Button_fanhui"));
     tap("Alliance_Fleet/Alliance_Fleet_Item/Button_PZ");
@@ -72,12 +72,12 @@ TEST_F(AllianceFleet, StationedModeListsOnlyTheFleetsAtTheStarOnTheirOwnTabs) {
     EXPECT_FALSE(shown("Alliance_Fleet/viewItem1"));
     server.push(GC_GET_MARKARMYS, {{{{.id = 1}}, {{.id = 8}}, {{.id = 77}}}});
     settle();
-    EXPECT_EQ(textOf("Alliance_Fleet/viewItem1/label_name"), "Mine");
+    EXPECT_EQ(textOf("Alliance_Fleet/viewItem1/label_name"), "Mine Fleet");
     EXPECT_TRUE(shown("Alliance_Fleet/viewItem1/Button_fanhui"));
     EXPECT_FALSE(shown("Alliance_Fleet/viewItem2"));
     tap("Alliance_Fleet/Button_lianmeng");
     settle();
-    EXPECT_EQ(textOf("Alliance_Fleet/Alliance_Fleet_Item/Text_Name"), "Theirs");
+    EXPECT_EQ(textOf("Alliance_Fleet/Alliance_Fleet_Item/Text_Name"), "Theirs Fleet");
     EXPECT_FALSE(shown("Alliance_Fleet/Alliance_Fleet_Item[2]"));
     tap("Alliance_Fleet/Alliance_Fleet_Item/Button_fanhui");
     settle();

@@ -139,8 +139,8 @@ TEST_F(RallyScreens, GoingBackFromTheFleetsLeavesTheRallyOpenToJoin) {
 TEST_F(RallyScreens, TheJoinListsFreeFleetsWithTheFuelOfBothLegsAndJoinsWithTheOneTapped) {
     l_command->createModule(modules::Focus_Ship_Expedition, rally("Ilsa", 3));
     settle();
-    EXPECT_EQ(textOf("Focus_Ship_Expedition/viewItem1/label_name"), "Early");
-    EXPECT_EQ(textOf("Focus_Ship_Expedition/viewItem2/label_name"), "Late");
+    EXPECT_EQ(textOf("Focus_Ship_Expedition/viewItem1/label_name"), "Early Fleet");
+    EXPECT_EQ(textOf("Focus_Ship_Expedition/viewItem2/label_name"), "Late Fleet");
     EXPECT_FALSE(shown("Focus_Ship_Expedition/viewItem4"));
     EXPECT_EQ(textOf("Focus_Ship_Expedition/viewItem1/label_Number_4"), "5/80");
     EXPECT_FALSE(shown("Focus_Ship_Expedition/viewItem1/Button_fanhui"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/widget/Image.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Army.h"
@@ -68,6 +69,33 @@ TEST_F(StarPanels, ASendRowShowsAFractionalLoadLimitWhole) {
                             {.galaxyId = kHomeGalaxy, .posZ = 4, .starId = 904, .roleId = 77});
     settle();
     EXPECT_EQ(textOf("Ship_Expedition/viewItem1/label_Number_dunwei"), "0/253.5");
+}
+
+/// A send row names and numbers its fleet as the fleet list does: the word for a fleet after the name, and
+/// its place among all the fleets, though only the free ones have rows.
+TEST_F(StarPanels, ASendRowNamesAndNumbersItsFleetAsTheFleetListDoes) {
+    server.push(GC_RE_ARMY_LIST, {{{.id = 41, .flag = 1, .name = "First Light", .createArmyTime = 1},
+                                   {.id = 42, .flag = 4, .name = "Squadron 2", .createArmyTime = 2},
+                                   {.id = 43, .flag = 1, .name = "Outriders", .createArmyTime = 3}}});
+    l_command->createModule(modules::Ship_Expedition,
+                            {.galaxyId = kHomeGalaxy, .posZ = 4, .starId = 904, .roleId = 77});
+    settle();
+    const struct {
+        std::string row;
+        std::string name;
+        std::string digit;
+    } cases[] = {
+        {"viewItem1", "First Light Fleet", "image/panel/shizi_1_1.png"},
+        {"viewItem2", "Outriders Fleet", "image/panel/shizi_1_3.png"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        EXPECT_EQ(textOf("Ship_Expedition/" + each.row + "/label_name"), each.name);
+        const Node* plate = shown("Ship_Expedition/" + each.row + "/Image_14");
+        ASSERT_TRUE(plate);
+        ASSERT_EQ(plate->children().size(), 1U);
+        EXPECT_EQ(dynamic_cast<const Image&>(*plate->children()[0]).image(), each.digit);
+    }
 }
 
 /// The confirm of a send under a shield keeps what it sends, so a rebuild of the rows does not lose it;
