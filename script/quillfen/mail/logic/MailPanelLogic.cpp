@@ -85,6 +85,7 @@ void MailPanelLogic::checkMailListBack() {
 void MailPanelLogic::addMails(const std::optional<MailList>& mails) {
     stopFilling(*view->ListView_Mail);
     if (!mails) return releaseTabs();
+    view->Node_empty->setVisible(mails->empty());
     const std::size_t first = view->ListView_Mail->itemCount();
     if (first >= mails->size()) return releaseTabs();
     MailList toAdd(mails->begin() + static_cast<std::ptrdiff_t>(first), mails->end());
@@ -189,6 +190,7 @@ void MailPanelLogic::deleteMailClick(const MailList& removed) {
         rows_.erase(row);
     }
     view->ListView_Mail->refreshView();
+    view->Node_empty->setVisible(view->ListView_Mail->itemCount() == 0);
 }
 
 void MailPanelLogic::checkBoxSelectClick(Long mailId, const Shared<MailRecord>& mail) {
@@ -267,6 +269,7 @@ std::vector<Mail_ItemLogic*> MailPanelLogic::rows() const {
 
 void MailPanelLogic::forgetRows() {
     view->ListView_Mail->removeAllChildren();
+    view->Node_empty->setVisible(false);
     rows_.clear();
 }
 

@@ -83,7 +83,7 @@ TEST_F(Stars, AnEmptyGalaxyIgnoresItsStars) {
 TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
     reveal({beacon(1, State_Enum::WAR), beacon(2, State_Enum::PEACE), beacon(3, State_Enum::NONE)});
     EXPECT_THAT(server.sent(CG_GET_ONE_MARKSTAR), ElementsAre(FieldsAre(idOf(1)), FieldsAre(idOf(2))));
-    EXPECT_EQ(textOf("star_3/Text_zuobiao_1"), "<5,10,3>");
+    EXPECT_EQ(textOf("star_3/Text_zuobiao_1"), "x:5 y:10 z:3");
 
     server.push(GC_GET_ONE_MARKSTAR, {.status = 20, .starId = 12345, .postZ = 1});
     server.push(GC_GET_ONE_MARKSTAR, {.status = 21, .starId = idOf(2), .postZ = 2, .img = "../2"});
