@@ -18,7 +18,8 @@ namespace qf {
 namespace {
 
 constexpr Vec2 kPlanetMarkerPosition{0, 95};
-constexpr Vec2 kMineMarkerPosition{0, 20};
+// On the mine's picture rather than above it, where the words of the star above may lie.
+constexpr Vec2 kMineMarkerPosition{0, -60};
 constexpr double kMarkerScale = 1.6;
 constexpr int kMarkerZOrder = 99;
 constexpr int kRingZOrder = -2;
