@@ -21,9 +21,9 @@ struct Magnitude {
     double unit;
     char suffix;
 };
-/// Largest first. Amounts below the smallest's threshold are written whole, since five digits fit every
-/// label.
+/// Largest first.
 constexpr std::array<Magnitude, 3> kMagnitudes{{{1e9, 'b'}, {1e6, 'm'}, {1e3, 'k'}}};
+/// Amounts below this are written whole: five digits fit every label that shows an amount.
 constexpr double kShortFrom = 1e5;
 
 std::string localTimeText(std::int64_t unixMillis, const char* pattern) {
