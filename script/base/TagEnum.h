@@ -39,6 +39,10 @@ inline constexpr int kUiLayerTag = 999;
 /// Carried by the title of a pop-up, so that what is drawn over the screens, as a toast, can keep off it.
 inline constexpr int kTitleTag = 223;
 
+/// Carried by a list that lies over a screen and is read while toasts come, as the home's running jobs, so
+/// that a toast keeps off it too.
+inline constexpr int kToastKeepOffTag = 224;
+
 /// The game scene's layers from back to front, which is not the order of their numbers.
 inline constexpr std::array kGameLayers{
     LayerTag::bgTag,       LayerTag::topTag,       LayerTag::headTag,     LayerTag::leftTag,

@@ -23,13 +23,17 @@ Node* findLayer(LayerTag tag) {
 
 namespace {
 
-Node* shownTitle(const Node& node) {
+Node* shownTagged(const Node& node, int tag) {
     for (const auto& child : node.children()) {
         if (!child->visible()) continue;
-        if (child->tag() == kTitleTag) return child.get();
-        if (Node* title = shownTitle(*child)) return title;
+        if (child->tag() == tag) return child.get();
+        if (Node* found = shownTagged(*child, tag)) return found;
     }
     return nullptr;
+}
+
+Node* shownTitle(const Node& node) {
+    return shownTagged(node, kTitleTag);
 }
 
 }  // namespace
@@ -45,6 +49,13 @@ std::optional<Rect> topPopupTitle() {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Rect> toastKeepOff() {
+    const Scene* scene = l_director->runningScene();
+    const Node* kept = scene ? shownTagged(*scene, kToastKeepOffTag) : nullptr;
+    if (!kept) return std::nullopt;
+    return kept->sceneBoundsWithChildren();
 }
 
 }  // namespace qf

@@ -21,4 +21,8 @@ class Node;
 /// Where the title of the uppermost pop-up in view lies, in the running scene; none without such a pop-up.
 [[nodiscard]] std::optional<Rect> topPopupTitle();
 
+/// Where the shown node that carries `kToastKeepOffTag` lies in the running scene, with all it holds; none
+/// when none is shown.
+[[nodiscard]] std::optional<Rect> toastKeepOff();
+
 }  // namespace qf

@@ -18,11 +18,13 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kMillisPerSecond = 1000;
 
 struct Magnitude {
-    double above;
     double unit;
     char suffix;
 };
-constexpr std::array<Magnitude, 3> kMagnitudes{{{1e9, 1e9, 'b'}, {1e7, 1e6, 'm'}, {1e4, 1e3, 'k'}}};
+/// Largest first.
+constexpr std::array<Magnitude, 3> kMagnitudes{{{1e9, 'b'}, {1e6, 'm'}, {1e3, 'k'}}};
+/// Amounts below this are written whole: five digits fit every label that shows an amount.
+constexpr double kShortFrom = 1e5;
 
 std::string localTimeText(std::int64_t unixMillis, const char* pattern) {
     const std::time_t seconds = unixMillis / kMillisPerSecond;
@@ -110,10 +112,31 @@ std::string format(double number) {
 }
 
 std::string shortNumber(double value) {
-    for (const auto& [above, unit, suffix] : kMagnitudes) {
-        if (value > above) return fmt::format("{:.1f}{}", value / unit, suffix);
+    if (!(value >= kShortFrom)) return format(floorToInt64(value));
+    for (const auto& [unit, suffix] : kMagnitudes) {
+        if (value < unit) continue;
+        // Cut down to the tenth, never rounded up: an amount held never reads as more than it is. The nudge
+        // keeps 2300000 from reading as 2.2m where the division lands just below the tenth.
+        constexpr double kNudge = 1e-9;
+        const double tenths = std::floor(value / unit * 10 + kNudge);
+        std::string text = fmt::format("{:.1f}", tenths / 10);
+        if (text.ends_with(".0")) text.resize(text.size() - 2);
+        text.push_back(suffix);
+        return text;
     }
     return format(floorToInt64(value));
+}
+
+std::string coordinates(std::int64_t x, std::int64_t y) {
+    return fmt::format("x:{} y:{}", x, y);
+}
+
+std::string coordinates(std::int64_t x, std::int64_t y, std::int64_t z) {
+    return fmt::format("x:{} y:{} z:{}", x, y, z);
+}
+
+std::string coordinates(std::string_view x, std::string_view y, std::string_view z) {
+    return fmt::format("x:{} y:{} z:{}", x, y, z);
 }
 
 namespace {

@@ -54,8 +54,16 @@ namespace qf::StringUtil {
 }
 [[nodiscard]] std::string format(double number);
 
-/// A resource amount: "10000", "15.6k", "10.0m" or "1.5b".
+/// An amount in the one short form of every screen: whole up to 99999, then "124.5k", "1.2m" or "1.5b", with
+/// no
+/// ".0" ("100k", "10m").
 [[nodiscard]] std::string shortNumber(double value);
+
+/// A place in the one form of every screen: "x:50 y:15 z:9", or "x:50 y:15" for a galaxy.
+[[nodiscard]] std::string coordinates(std::int64_t x, std::int64_t y);
+[[nodiscard]] std::string coordinates(std::int64_t x, std::int64_t y, std::int64_t z);
+/// The same for the parts as a report's text holds them.
+[[nodiscard]] std::string coordinates(std::string_view x, std::string_view y, std::string_view z);
 
 /// "01:02:05". Hours are not split into days; a negative duration counts as 0.
 [[nodiscard]] std::string formatDuration(double seconds);

@@ -34,7 +34,7 @@ void applyStyle(Image& strip, SHOWTYPE showType) {
 }
 
 void keepOffTitles(Node& toast, Size screen) {
-    const Rect place = toastPlace(screen, toast.size(), topPopupTitle());
+    const Rect place = toastPlace(screen, toast.size(), topPopupTitle(), toastKeepOff());
     toast.setPosition({place.x, place.top()});
 }
 

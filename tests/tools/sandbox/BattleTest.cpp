@@ -393,7 +393,7 @@ TEST_F(SandboxBattle, AGatheringFleetBringsItsHoldsHomeWithAReport) {
     EXPECT_EQ(mail.title, fmt::format("{},{}", holds, star->resType));
     const auto context = nlohmann::json::parse(mail.context);
     EXPECT_EQ(context["resources"], fmt::format("{},0,{}", star->resType + kMailResourceOffset, holds));
-    EXPECT_EQ(context["title"], fmt::format("X:50 Y:15,{},{}", holds, holds));
+    EXPECT_EQ(context["title"], fmt::format("x:50 y:15,{},{}", holds, holds));
 }
 
 TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
@@ -414,7 +414,7 @@ TEST_F(SandboxBattle, ARecalledGatheringBringsTheShareItGathered) {
     const WireMail& mail = player.state<MailState>().mails.front();
     EXPECT_EQ(mail.mailBeanId, toInt(MailTemplate::StarResources));
     EXPECT_EQ(nlohmann::json::parse(mail.context).value("title", ""),
-              fmt::format("X:50 Y:15,{},{}", brought, holdsOf(player, fleet().id)));
+              fmt::format("x:50 y:15,{},{}", brought, holdsOf(player, fleet().id)));
 }
 
 /// An attack on another player's star says one outcome in its mail, its report and its losses, and brings
@@ -581,7 +581,7 @@ TEST_F(SandboxBattle, AFleetTakesAPointFromItsGuardAndFilesTheReportOfItsKind) {
             EXPECT_EQ(mail.title, std::to_string(map));
             EXPECT_TRUE(home.reportKey.empty());
             const auto context = nlohmann::json::parse(mail.context);
-            EXPECT_EQ(context["title"], fmt::format("X:{} Y:{}", home.posX, home.posY));
+            EXPECT_EQ(context["title"], fmt::format("x:{} y:{}", home.posX, home.posY));
             EXPECT_EQ(context.contains("resources"), won);
             // The report lists what rides home, item by item.
             for (const auto& item : home.cargo.items)

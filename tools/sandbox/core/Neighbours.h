@@ -66,7 +66,7 @@ inline constexpr std::array kNeighbours{
     Neighbour{907, "Nyx Adair", "2", 10, 27'150, 802, kHomeGalaxy + 100, 11, 4},
     Neighbour{908, "Osric Penn", "1", 12, 40'600, 803, kHomeGalaxy - 1, 8, 5},
     Neighbour{909, "Juno Tarsk", "2", 6, 8'450, 803, kHomeGalaxy - 1, 14, 6},
-    Neighbour{910, "Wren Calloway", "2", 5, 5'200, 0, kHomeGalaxy, 10, 0},
+    Neighbour{910, "Ilse Calloway", "2", 5, 5'200, 0, kHomeGalaxy, 10, 0},
     Neighbour{911, "Dov Marrick", "1", 3, 1'900, 0, kHomeGalaxy + 1, 13, 1},
 };
 

@@ -99,7 +99,7 @@ void reportBounty(Player& player, const WireExplorePoint& point, const MarchDeta
 /// them off.
 void reportExploration(Player& player, const WireExplorePoint& point, const MarchDetails& march,
                        const Goods& loot, BattleOutcome outcome) {
-    nlohmann::json context{{"title", fmt::format("X:{} Y:{}", march.posX, march.posY)}};
+    nlohmann::json context{{"title", fmt::format("x:{} y:{}", march.posX, march.posY)}};
     const bool taken = outcome == BattleOutcome::Won;
     if (taken) context["resources"] = rewardRows(loot);
     deliverReport(player, toInt(taken ? MailTemplate::Explore : MailTemplate::ExploreMonster),

@@ -53,7 +53,7 @@ void reportGathered(Player& player, const MarchDetails& march) {
     const nlohmann::json context{
         {"resources", fmt::format("{},0,{}", march.gathered + kMailResourceOffset, amount)},
         {"title",
-         fmt::format("X:{} Y:{},{},{}", march.posX, march.posY, amount, holdsOf(player, march.armyId))}};
+         fmt::format("x:{} y:{},{},{}", march.posX, march.posY, amount, holdsOf(player, march.armyId))}};
     deliverReport(player, toInt(MailTemplate::StarResources), fmt::format("{},{}", amount, march.gathered),
                   context.dump());
     countDeed(player, MissionGoal::ResourcesGatheredToday, amount);

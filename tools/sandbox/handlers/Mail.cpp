@@ -231,12 +231,12 @@ std::vector<WireMail> veteranReports(Player& player) {
         report(player, 24, 11 * kHour, R"({"title":"Corvin Hale,51,15"})",
                "4|52000;5|31000;6|12000,8000,2,20101|20102,40|25,3,Vanguard|Warden,,20101|20102;20103,30|10;"
                "12,12|9,1|2;"),
-        report(player, 20, 13 * kHour, "1200,2", R"({"resources":"4,0,1200;5,0,300","title":"X:50 Y:14"})"),
+        report(player, 20, 13 * kHour, "1200,2", R"({"resources":"4,0,1200;5,0,300","title":"x:50 y:14"})"),
         report(player, 21, 15 * kHour, "405010,0",
-               R"({"resources":"13,300002,1;4,0,800","title":"X:49 Y:16"})"),
-        report(player, 22, 17 * kHour, "405020,0", R"({"resources":"","title":"X:52 Y:13"})"),
+               R"({"resources":"13,300002,1;4,0,800","title":"x:49 y:16"})"),
+        report(player, 22, 17 * kHour, "405020,0", R"({"resources":"","title":"x:52 y:13"})"),
         report(player, 25, 19 * kHour, "",
-               "The border patrol saw a rift open near X:50 Y:16. Keep your fleets close."),
+               "The border patrol saw a rift open near x:50 y:16. Keep your fleets close."),
         report(player, 38, 2 * kDay, "", "1"),
         report(player, 39, 3 * kDay, "", "2"),
         report(player, 51, 4 * kDay, "Spring festival", "300002|300003,1|2"),
@@ -339,7 +339,7 @@ void MailState::seedVeteran(Player& player) {
     seeded.push_back(std::move(allianceLetter));
     for (auto& saved :
          {letter(player, kNeighbours[2], 12 * kDay, "Coordinates",
-                 "The wreck lies at X:49 Y:16, slot 3. Bring a salvage crew."),
+                 "The wreck lies at x:49 y:16 z:3. Bring a salvage crew."),
           letter(player, kNeighbours[3], 15 * kDay, "Thanks", "Your escort saved my convoy. I owe you.")}) {
         WireMail kept = saved;
         kept.mailType = toInt(MailType::Saved);

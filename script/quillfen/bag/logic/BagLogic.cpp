@@ -72,10 +72,11 @@ void BagLogic::showTab(BagTab tab, bool rebuild) {
 
     const auto& items = *l_profile->item;
     if (!items.hasItemList() || !items.hasItemGroup(typeOf(tab))) return;
-    // An emptied group shows no hint: the player has seen it hold something.
+    // A group that holds nothing the bag lists, or nothing any more, says so as a missing one does.
+    std::vector<int> keys = sortKeys(items.getItemListWithType(typeOf(tab)));
+    if (keys.empty()) return;
     showHint(std::nullopt);
-    fillStaggered(*view->listView_bag, sortKeys(items.getItemListWithType(typeOf(tab))),
-                  {this, &BagLogic::addRowInTurn});
+    fillStaggered(*view->listView_bag, std::move(keys), {this, &BagLogic::addRowInTurn});
 }
 
 void BagLogic::showHint(std::optional<BagTab> tab) {
@@ -165,6 +166,7 @@ void BagLogic::onItemsChanged(const std::vector<ItemChange>& changes) {
     }
     // A count changes in place; only a row that comes or goes moves the others.
     if (reordered) view->listView_bag->refreshView();
+    if (rows_.empty()) showHint(tab_);
 }
 
 void BagLogic::onRowTap(int itemId) {

@@ -70,7 +70,9 @@ void BountyMap_SynthesisLogic::updateView(const int& itemId) {
 void BountyMap_SynthesisLogic::onButton_hcClick() {
     if (!map_) return;
     if (!complete_) {
-        l_QvTipsLabel->alert(l_lang->getClientText("BountyMap_SynthesisLogic_PROMPT"), SHOWTYPE::DOWN);
+        // Named, since a chart and a warrant are put together alike.
+        const std::string name{l_cfg2profile->item_Item_Use.getItemName(*map_)};
+        l_QvTipsLabel->alert(l_lang->getClientText("BountyMap_SynthesisLogic_PROMPT", name), SHOWTYPE::DOWN);
         return;
     }
     ask(CG_MAPCOMPOSE, {.mapItemId = *map_}, &BountyMap_SynthesisLogic::onComposed);

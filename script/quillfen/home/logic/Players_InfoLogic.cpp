@@ -93,7 +93,7 @@ void Players_InfoLogic::onRoleInfo(const GetOneRoleInfoBackMessage& role) {
 void Players_InfoLogic::showOwnCity() {
     const CityRecord& city = l_profile->city->getCityData();
     if (const auto galaxy = l_profile->world->getGalaxyStars(city.galaxyId))
-        view->label_zuobiao->setText(basePlace(galaxy->posX, galaxy->posY, city.posZ, "  "));
+        view->label_zuobiao->setText(basePlace(galaxy->posX, galaxy->posY, city.posZ));
 }
 
 void Players_InfoLogic::showStats(const GetOneRoleInfoBackMessage& role) {

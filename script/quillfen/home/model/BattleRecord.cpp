@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/StringUtil.h"
+
 namespace qf {
 
 BattleTotals battleTotals(const GetOneRoleInfoBackMessage& role) {
@@ -19,8 +21,8 @@ std::string winRate(BattleTotals totals) {
     return fmt::format("{}%", won * 100 / all);
 }
 
-std::string basePlace(int x, int y, int z, std::string_view gap) {
-    return fmt::format("X:{}{}Y:{}{}Z:{}", x, gap, y, gap, z);
+std::string basePlace(int x, int y, int z) {
+    return StringUtil::coordinates(x, y, z);
 }
 
 }  // namespace qf

@@ -21,7 +21,7 @@ inline constexpr std::string_view kNoWinRate = "—";
 /// The whole per cent of battles won, `kNoWinRate` for none at all. A count below 0 counts as 0.
 [[nodiscard]] std::string winRate(BattleTotals totals);
 
-/// "X:1 Y:2 Z:3", with `gap` between the parts.
-[[nodiscard]] std::string basePlace(int x, int y, int z, std::string_view gap = " ");
+/// "x:1 y:2 z:3".
+[[nodiscard]] std::string basePlace(int x, int y, int z);
 
 }  // namespace qf

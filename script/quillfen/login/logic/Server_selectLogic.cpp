@@ -2,7 +2,7 @@
 
 #include "platform/widget/Image.h"
 #include "res/script/base/PackageDefine.h"
-#include "script/base/SystemConfig.h"
+#include "script/base/Theme.h"
 #include "script/framework/Framework.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"
@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::string_view kCard = "image/ui/card.png";
 constexpr std::string_view kSunkenCard = "image/ui/well.png";
-constexpr double kAreaFontSize = 32;
-constexpr double kServerFontSize = 48;
+// A region and a server read as the headings of the dialog do, the server a step larger than its region.
+constexpr double kAreaFontSize = 22;
+constexpr double kServerFontSize = 26;
 constexpr double kRowPadding = 16;
-constexpr Color kCurrentAreaColor{255, 0, 0};
 constexpr double kCloseDelay = 1.0 / 60;
 
 void addRow(ListView& list, const std::string& name, double fontSize) {
@@ -57,7 +57,8 @@ void Server_selectLogic::selectArea(std::size_t area) {
     for (const auto& row : areas.items()) {
         const bool current = row.get() == areas.item(area);
         row->findKind<Image>()->setImage(current ? kSunkenCard : kCard);
-        row->findKind<Text>()->setColor(current ? kCurrentAreaColor : SystemConfig::WHITE_COLOR3B);
+        // The chosen region is lit as chosen things are, not in the red of an alarm.
+        row->findKind<Text>()->setColor(current ? theme::kAccent : theme::kText);
     }
     view->ListView_Server->removeAllChildren();
     for (const ListedServer& server : l_loginModel->servers.serversOf(area)) {

@@ -134,6 +134,7 @@ void MailPanelLogic::reloadFirstPage(const NewMailTipsBackMessage& tips) {
 void MailPanelLogic::addMails(const std::optional<MailList>& mails) {
     stopFilling(*view->ListView_Mail);
     if (!mails) return releaseTabs();
+    view->Node_empty->setVisible(mails->empty());
     const std::size_t first = view->ListView_Mail->itemCount();
     if (first >= mails->size()) return releaseTabs();
     MailList toAdd(mails->begin() + static_cast<std::ptrdiff_t>(first), mails->end());
@@ -238,6 +239,7 @@ void MailPanelLogic::deleteMailClick(const MailList& removed) {
         rows_.erase(row);
     }
     view->ListView_Mail->refreshView();
+    view->Node_empty->setVisible(view->ListView_Mail->itemCount() == 0);
 }
 
 void MailPanelLogic::checkBoxSelectClick(Long mailId, const Shared<MailRecord>& mail) {
@@ -316,6 +318,7 @@ std::vector<Mail_ItemLogic*> MailPanelLogic::rows() const {
 
 void MailPanelLogic::forgetRows() {
     view->ListView_Mail->removeAllChildren();
+    view->Node_empty->setVisible(false);
     rows_.clear();
 }
 

@@ -1,5 +1,6 @@
 // The rows of a report's body and of its rounds.
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/quillfen/mail/logic/Mail_Content_11Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_1Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_3Logic.h"
@@ -45,13 +46,15 @@ void Mail_Content_3Logic::updateView(const VersusArgs& sides) {
         return side.union_.empty() ? side.name : "[" + side.union_ + "]" + side.name;
     };
     const auto place = [](const MailReportSide& side) {
-        return l_lang->getClientText("ZUOBIAO_NAME") + "X:" + side.x + " Y:" + side.y + " Z:" + side.z;
+        return l_lang->getClientText("ZUOBIAO_NAME") + StringUtil::coordinates(side.x, side.y, side.z);
     };
     const std::string nowhere = l_lang->getClientText("ZUOBIAO_NAME") + l_lang->getClientText("PUBLIC_COLON");
     view->Text_selfName->setText(sides.self ? name(*sides.self) : "");
-    view->Text_selfPlace->setText(sides.self ? place(*sides.self) : nowhere + "0X 0Y 0Z");
+    view->Text_selfPlace->setText(sides.self ? place(*sides.self)
+                                             : nowhere + StringUtil::coordinates(0, 0, 0));
     view->Text_enemyName->setText(sides.enemy ? name(*sides.enemy) : "");
-    view->Text_enemyPlace->setText(sides.enemy ? place(*sides.enemy) : nowhere + "X:0 Y:0 Z:0");
+    view->Text_enemyPlace->setText(sides.enemy ? place(*sides.enemy)
+                                               : nowhere + StringUtil::coordinates(0, 0, 0));
 }
 
 void Mail_Content_4Logic::updateView(const LossRowArgs& row) {

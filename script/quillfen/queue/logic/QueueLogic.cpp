@@ -1,5 +1,6 @@
 #include "script/quillfen/queue/logic/QueueLogic.h"
 
+#include "script/base/TagEnum.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -58,6 +59,8 @@ void announceOvergo(const CommonResultMsgMessage& answer) {
 
 void QueueLogic::setView() {
     view->armature_arrow->onCompleted({this, &QueueLogic::onArrowMoved});
+    // The jobs are read while the toasts of their orders come.
+    node().setTag(kToastKeepOffTag);
 }
 
 void QueueLogic::requestMsg() {

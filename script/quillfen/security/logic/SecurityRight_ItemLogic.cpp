@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/quillfen/common/Portrait.h"
 #include "script/stores/Profile.h"
@@ -15,7 +16,7 @@ void SecurityRight_ItemLogic::updateView(const BattleInfoRecord& attack) {
     view->Text_name->setText(attack.ackName);
     view->Text_fleet->setText(attack.armyName);
     if (const auto galaxy = l_profile->world->getGalaxy(attack.ackGalaxyId)) {
-        view->Text_place->setText(fmt::format("x:{} y:{} z:{}", galaxy->posX, galaxy->posY, attack.ackPosZ));
+        view->Text_place->setText(StringUtil::coordinates(galaxy->posX, galaxy->posY, attack.ackPosZ));
     }
     countDown(*view->Text_time,
               [arrival = attack.queueEndTime] { return l_profile->role->secondsUntil(arrival); });

@@ -55,7 +55,8 @@ void TechInfotPanelLogic::setView() {
 
 void TechInfotPanelLogic::updateView(const TechData& tech) {
     tech_ = tech;
-    view->title->setText(tech.Tec_Type_Name + " Lv." + std::to_string(tech.level));
+    // The technology's own name: its tree's is on the page it was chosen from, and nothing below names it.
+    view->title->setText(tech.Tec_Name + " Lv." + std::to_string(tech.level));
     view->ProjectNode_3->logic->updateView(tech);
 
     const auto record = panelRecord(tech);

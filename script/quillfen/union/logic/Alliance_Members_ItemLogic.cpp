@@ -1,6 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_Members_ItemLogic.h"
 
 #include "platform/widget/Text.h"
+#include "script/base/util/StringUtil.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -31,7 +32,7 @@ void Alliance_Members_ItemLogic::updateView(const MemberRowFill& fill) {
     showPortrait(*view->image_itembg, member.roleImg);
     view->label_name->setText(member.roleName);
     view->label_zdl->setText(std::to_string(member.totalFight));
-    view->Text_gongxian_Copy->setText(std::to_string(member.contribution));
+    view->Text_gongxian_Copy->setText(StringUtil::shortNumber(static_cast<double>(member.contribution)));
     showStatus();
 
     const bool own = member.roleId == l_profile->role->getRoleId();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
@@ -125,7 +126,7 @@ void Alliance_MenuLogic::closeRanks() {
 
 void Alliance_MenuLogic::fill() {
     const UnionRecord& league = alliance().getUnionInfo();
-    view->Text_37->setText(std::to_string(league.roleContribution));
+    view->Text_37->setText(StringUtil::shortNumber(static_cast<double>(league.roleContribution)));
     view->Text_39->setText(std::to_string(league.roleMedel));
     const bool knowsPost =
         league.leagueJob >= toInt(JobType::MEMBERS) && league.leagueJob <= toInt(JobType::LEADER);
@@ -141,7 +142,7 @@ void Alliance_MenuLogic::fill() {
                             league.leagueResourceC, league.leaguePay};
     const auto cells = view->all_name();
     for (std::size_t i = 0; i < cells.size() && i < std::size(amounts); ++i)
-        cells[i]->setText(std::to_string(amounts[i]));
+        cells[i]->setText(StringUtil::shortNumber(static_cast<double>(amounts[i])));
 
     view->Text_gonggao->setText(league.leagueNotice);
     view->Image_189->setVisible(!alliance().getGiftList().empty());

@@ -6,6 +6,7 @@
 
 #include "platform/widget/Text.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/union/Modules.h"
@@ -25,7 +26,7 @@ void Focus_Apply_ItemLogic::updateView(const WireLeagueFocus& rally) {
     view->Text_armynumber->setText(fmt::format("{}/{}", rally.curArmyNum, capacity));
     startCountDown();
     view->Text_tragzuobiao->setText(
-        fmt::format("x:{} y:{} z:{}", rally.targetStarPosX, rally.targetStarPosY, rally.targetStarPosZ));
+        StringUtil::coordinates(rally.targetStarPosX, rally.targetStarPosY, rally.targetStarPosZ));
     view->Text_tragname->setText(rally.targetStarName);
     showJoin();
 }

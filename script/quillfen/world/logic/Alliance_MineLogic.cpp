@@ -44,7 +44,7 @@ void Alliance_MineLogic::addSlot() {
 void Alliance_MineLogic::draw(const StarRecord& star) {
     hideQueue();
     view->Text_88->setText(contestStateText(star.state, ContestPanel::Territory));
-    view->Text_ZB_Number->setText(placeOf(star, PlaceStyle::Short));
+    view->Text_ZB_Number->setText(placeOf(star));
     isOurAlly_ = l_profile->union_->getIsAllyByGalaxyID(star.galaxyId);
 
     const auto& mark = star.marks.mineInfo;

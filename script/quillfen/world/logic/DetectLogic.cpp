@@ -15,7 +15,7 @@ void DetectLogic::updateView(const Shared<StarRecord>& star) {
     if (star->param.roleImg) showPortrait(*view->Image_54, *star->param.roleImg);
     const auto place = placeIn(star->galaxyId, star->posZ);
     if (!place) return;
-    view->Text_ZB_Number->setText(placeText(*place, PlaceStyle::Spaced));
+    view->Text_ZB_Number->setText(placeText(*place));
     const double millis = Profile_World::getscoutsTime(place->galaxy.x, place->galaxy.y);
     view->Text_48_Copy->setText(StringUtil::formatDuration(millis / 1000));
 }

@@ -5,6 +5,7 @@
 #include "platform/armature/Armature.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/world/model/Stars.h"
 #include "script/sheets/Cfg2Profile.h"
@@ -17,7 +18,8 @@ namespace qf {
 namespace {
 
 constexpr Vec2 kPlanetMarkerPosition{0, 95};
-constexpr Vec2 kMineMarkerPosition{0, 20};
+// On the mine's picture rather than above it, where the words of the star above may lie.
+constexpr Vec2 kMineMarkerPosition{0, -60};
 constexpr double kMarkerScale = 1.6;
 constexpr int kMarkerZOrder = 99;
 constexpr int kRingZOrder = -2;
@@ -54,7 +56,7 @@ std::string levelText(int level) {
 
 std::string coordinatesOf(const StarRecord& star) {
     const auto [x, y] = galaxyXYOf(star.galaxyId);
-    return fmt::format("<{},{},{}>", x, y, star.posZ);
+    return StringUtil::coordinates(x, y, star.posZ);
 }
 
 void addMarker(Node& group, std::string_view picture, Vec2 position) {
@@ -138,7 +140,7 @@ void Galaxy_NameItemLogic::showPlanet(const StarPlateArgs& args) {
     view->Node_xingqiu->setVisible(true);
     view->Text_name_jidi->setText(owner.cityName.value_or(""));
     view->Text_Name->setText(owner.roleName.value_or(""));
-    view->Text_13->setText(fmt::format("[ X:{} Y:{} Z:{} ]", x, y, star.posZ));
+    view->Text_13->setText(StringUtil::coordinates(x, y, star.posZ));
     view->TextField_2->setText(owner.roleMainCityLevel ? std::to_string(*owner.roleMainCityLevel) : "");
     markPlanet(args);
 

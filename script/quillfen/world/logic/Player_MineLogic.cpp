@@ -31,7 +31,7 @@ void Player_MineLogic::addSlot() {
 
 void Player_MineLogic::draw(const StarRecord& star) {
     hideQueue();
-    view->Text_ZB_Number->setText(placeOf(star, PlaceStyle::Short));
+    view->Text_ZB_Number->setText(placeOf(star));
     const auto& marks = l_cfg2profile->mark_mark;
     if (marks.hasRow(star.galaxyId)) {
         view->Text_PlayerName_2->setText(fmt::format("{}+{}%", marks.getBuffName(star.galaxyId),

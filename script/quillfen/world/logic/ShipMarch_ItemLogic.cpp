@@ -31,7 +31,7 @@ constexpr double kTick = 1;
 /// Where the march goes; a recall's own record may not say, and then its fleet's march does.
 std::string goalText(const QueueRecord& queue, Long armyId) {
     const auto text = [](const QueueParam& param) {
-        return fmt::format("x:{} y:{} z:{}", *param.posX, *param.posY, *param.posZ);
+        return StringUtil::coordinates(*param.posX, *param.posY, *param.posZ);
     };
     const auto given = [](const QueueParam& param) { return param.posX && param.posY && param.posZ; };
     if (given(queue.param)) return text(queue.param);

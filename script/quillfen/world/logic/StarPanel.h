@@ -41,9 +41,9 @@ protected:
     /// The star that is drawn; null before the first.
     [[nodiscard]] const Shared<StarRecord>& star() const { return star_; }
 
-    [[nodiscard]] std::string placeOf(const StarRecord& star, PlaceStyle style = PlaceStyle::Plain) const {
+    [[nodiscard]] std::string placeOf(const StarRecord& star) const {
         const auto place = placeIn(star.galaxyId, star.posZ);
-        return place ? placeText(*place, style) : std::string{};
+        return place ? placeText(*place) : std::string{};
     }
 
     static void hideQueue() { l_framework->emit(g_signal_HIDDEN_QUEUE_LIST); }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/HomeBars.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
@@ -62,7 +63,7 @@ void WorldLogic::showGalaxy(int galaxyId, std::optional<int> z) {
     map->setName("map");
     map->setCenterGalaxyId(galaxyId, z);
     view->galaxyLayer->addChild(std::move(map));
-    view->Text_3->setText(fmt::format("x:{} y:{}", galaxy->posX, galaxy->posY));
+    view->Text_3->setText(StringUtil::coordinates(galaxy->posX, galaxy->posY));
 }
 
 void WorldLogic::onFavoriteBtnClick() {

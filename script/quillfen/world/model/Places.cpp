@@ -1,8 +1,7 @@
 #include "script/quillfen/world/model/Places.h"
 
-#include <fmt/format.h>
-
 #include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_World.h"
 
@@ -23,17 +22,7 @@ std::optional<StarPlace> placeIn(int galaxyId, int z) {
 }
 
 std::string placeText(StarPlace place) {
-    return placeText(place, PlaceStyle::Plain);
-}
-
-std::string placeText(StarPlace place, PlaceStyle style) {
-    const auto [x, y] = place.galaxy;
-    switch (style) {
-        case PlaceStyle::Plain: break;
-        case PlaceStyle::Spaced: return fmt::format("x:{}  y:{}  z:{}", x, y, place.z);
-        case PlaceStyle::Short: return fmt::format("{}x,{}y,{}z", x, y, place.z);
-    }
-    return fmt::format("x:{} y:{} z:{}", x, y, place.z);
+    return StringUtil::coordinates(place.galaxy.x, place.galaxy.y, place.z);
 }
 
 }  // namespace qf

@@ -16,15 +16,7 @@ namespace qf {
 /// By the galaxy's row of the sheet; nothing when there is none.
 [[nodiscard]] std::optional<StarPlace> placeIn(int galaxyId, int z);
 
-/// "x:12 y:7 z:3".
+/// "x:12 y:7 z:3", as every screen writes a place.
 [[nodiscard]] std::string placeText(StarPlace place);
-
-/// The three ways in which the star panels print a place.
-enum class PlaceStyle {
-    Plain,   ///< "x:12 y:7 z:3"
-    Spaced,  ///< "x:12  y:7  z:3", as the scouts' dialog has it
-    Short    ///< "12x,7y,3z", on beacons and towers
-};
-[[nodiscard]] std::string placeText(StarPlace place, PlaceStyle style);
 
 }  // namespace qf

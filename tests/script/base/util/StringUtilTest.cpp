@@ -53,10 +53,11 @@ TEST(StringUtil, FormatIsExactBeyondTheRangeOfADouble) {
     EXPECT_EQ(format(1e15), "1000000000000000");
 }
 
-TEST(StringUtil, ShortNumberChangesSuffixStrictlyAboveEachThreshold) {
+TEST(StringUtil, ShortNumberIsWholeWhileItFitsThenOneSuffixPerThousand) {
     const std::pair<double, std::string_view> cases[] = {
-        {99.9, "99"},      {10000, "10000"},   {10001, "10.0k"}, {15550, "15.6k"},
-        {1e7, "10000.0k"}, {1e7 + 1, "10.0m"}, {1e9, "1000.0m"}, {1.5e9, "1.5b"},
+        {99.9, "99"},        {10000, "10000"},    {12750, "12750"}, {99999, "99999"},    {1e5, "100k"},
+        {124'560, "124.5k"}, {999'999, "999.9k"}, {1e6, "1m"},      {1'240'000, "1.2m"}, {2'300'000, "2.3m"},
+        {1e7, "10m"},        {1e9, "1b"},         {1.5e9, "1.5b"},  {-5, "-5"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(shortNumber(value), text);

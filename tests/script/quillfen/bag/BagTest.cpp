@@ -149,12 +149,13 @@ TEST_F(BagScreen, AHintShowsForAGroupNeverHeldAndGoesWhenAnItemArrives) {
     EXPECT_FALSE(shown("tishi_1"));
     EXPECT_THAT(entries(), ElementsAre(403011));
 
-    // Tab 3 once held an item: emptied, it shows neither rows nor hint until a list says it holds none.
+    // Tab 3 once held an item: emptied, it says so at once, as one never held does.
     tap("button_other");
+    EXPECT_FALSE(shown("tishi_3"));
     change({{300001, 0}});
     frames(2);
     EXPECT_THAT(entries(), IsEmpty());
-    EXPECT_FALSE(shown("tishi_3"));
+    EXPECT_TRUE(shown("tishi_3"));
     hold({{403011, 2}});
     frames(2);
     EXPECT_TRUE(shown("tishi_3"));

@@ -76,12 +76,12 @@ TEST_F(HomeScreen, OpensOnEmptyStoresAndFillsAsRepliesCome) {
         EXPECT_FALSE(shown(name)) << name;
     }
 
-    server.push(GC_GETCITYINFO, {.galaxyId = 1450, .resourceA = 15600, .fuel = 70});
+    server.push(GC_GETCITYINFO, {.galaxyId = 1450, .resourceA = 156400, .fuel = 70});
     server.push(GC_GET_VIP_INFO, {.vipLv = 10, .vipEndTime = 0});
     server.push(GC_LIST_COUNT_TO_CLIENT, {5});
     server.push(GC_REQUEST_LEAGUE_GIFT_LIST, {.giftList = {{.id = 1, .giftId = 1101}}});
     server.push(GC_NEWMAILTIPS, {.tip = 1, .newMailNum = 99});
-    EXPECT_EQ(textOf("Text_resource1"), "15.6k");
+    EXPECT_EQ(textOf("Text_resource1"), "156.4k");
     EXPECT_EQ(textOf("Text_fuel"), "70");
     EXPECT_EQ(textOf("Help_Num"), "5");
     EXPECT_EQ(textOf("help_num"), "5");

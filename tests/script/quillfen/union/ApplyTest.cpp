@@ -38,7 +38,7 @@ TEST_F(ApplyTest, WithoutAStoredWayItShowsApprovalAndTheSwitchAsksForTheOpenWay)
 
 TEST_F(ApplyTest, AnApprovalAnswerOfAnyCodeAsksForTheRequestsAgain) {
     server.push(GC_GETJOINROLES,
-                {{{.roleId = 910, .roleName = "Wren Calloway"}, {.roleId = 911, .roleName = "Dov"}}});
+                {{{.roleId = 910, .roleName = "Ilse Calloway"}, {.roleId = 911, .roleName = "Dov"}}});
     settle();
     EXPECT_EQ(dynamic_cast<ListView&>(*shown("Alliance_Apply/listView_List")).itemCount(), 2U);
     tap("Alliance_Apply/Alliance_Apply_Item[\"Dov\"]/Button_PZ");
@@ -62,7 +62,7 @@ TEST_F(ApplyTest, AnApprovalAnswerOfAnyCodeAsksForTheRequestsAgain) {
 
 TEST_F(ApplyTest, AConfirmedApprovalOutlivesTheRowsThatTheLastAnswerRebuilt) {
     const GetJoinRolesBackMessage requests{
-        {{.roleId = 910, .roleName = "Wren Calloway"}, {.roleId = 911, .roleName = "Dov"}}};
+        {{.roleId = 910, .roleName = "Ilse Calloway"}, {.roleId = 911, .roleName = "Dov"}}};
     server.push(GC_GETJOINROLES, requests);
     settle();
     tap("Alliance_Apply/Alliance_Apply_Item[\"Dov\"]/Button_PZ");

@@ -113,7 +113,7 @@ TEST(BookmarkRoad, ASavedStarIsListedAndCannotBeSavedTwice) {
 
     play("start veteran\n tap HomeBottom/mainbtn\n wait 2");
     openDialog();
-    play(R"(expect Favorites_pop/TextField_1 Wren Calloway
+    play(R"(expect Favorites_pop/TextField_1 Ilse Calloway
         tap Favorites_pop/TextField_1
         key end
         type " {0} %s"
@@ -129,7 +129,7 @@ TEST(BookmarkRoad, ASavedStarIsListedAndCannotBeSavedTwice) {
         gone Favorites_pop
         tap World/favoriteBtn
         tap button_other
-        expect Favorites_Item[-1] Wren Calloway {0} %s x:50 y:15 z:10)");
+        expect Favorites_Item[-1] Ilse Calloway {0} %s x:50 y:15 z:10)");
 }
 
 }  // namespace

@@ -59,11 +59,8 @@ TEST(Expedition, NamesTheDifficultyInTheRequest) {
     EXPECT_EQ(sendParam(3).size(), 17);
 }
 
-TEST(Expedition, PrintsPlacesInThePanelsThreeWays) {
-    const StarPlace place{{12, 5}, 3};
-    EXPECT_EQ(placeText(place, PlaceStyle::Plain), "x:12 y:5 z:3");
-    EXPECT_EQ(placeText(place, PlaceStyle::Spaced), "x:12  y:5  z:3");
-    EXPECT_EQ(placeText(place, PlaceStyle::Short), "12x,5y,3z");
+TEST(Expedition, PrintsPlacesInOneForm) {
+    EXPECT_EQ(placeText(StarPlace{{12, 5}, 3}), "x:12 y:5 z:3");
 }
 
 TEST(MonsterStrength, ABossesShareOfItsShipsDividesFirstAndNeverByZero) {

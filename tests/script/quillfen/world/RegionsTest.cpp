@@ -86,8 +86,8 @@ TEST_F(RegionsTest, TheSandTableTakesTapsAtOnceAndShowsTwentyPlatesInTurn) {
     EXPECT_TRUE(hasPlate(2));
     EXPECT_FALSE(hasPlate(3));
     wait(5);
-    EXPECT_TRUE(sees("<18,4,7>"));
-    EXPECT_FALSE(sees("<19,4,7>"));
+    EXPECT_TRUE(sees("x:18 y:4 z:7"));
+    EXPECT_FALSE(sees("x:19 y:4 z:7"));
 }
 
 TEST_F(RegionsTest, TheSandTablesButtonsAndTrimStandWhereItsBarsLeaveRoom) {

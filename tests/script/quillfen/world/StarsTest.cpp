@@ -83,7 +83,7 @@ TEST_F(Stars, AnEmptyGalaxyIgnoresItsStars) {
 TEST_F(Stars, EachBeaconWaitsForItsOwnAnswerAndThenCountsDown) {
     reveal({beacon(1, State_Enum::WAR), beacon(2, State_Enum::PEACE), beacon(3, State_Enum::NONE)});
     EXPECT_THAT(server.sent(CG_GET_ONE_MARKSTAR), ElementsAre(FieldsAre(idOf(1)), FieldsAre(idOf(2))));
-    EXPECT_EQ(textOf("star_3/Text_zuobiao_1"), "<5,10,3>");
+    EXPECT_EQ(textOf("star_3/Text_zuobiao_1"), "x:5 y:10 z:3");
 
     server.push(GC_GET_ONE_MARKSTAR, {.status = 20, .starId = 12345, .postZ = 1});
     server.push(GC_GET_ONE_MARKSTAR, {.status = 21, .starId = idOf(2), .postZ = 2, .img = "../2"});
@@ -198,15 +198,23 @@ TEST_F(Stars, TheSoundDependsOnTheKindAndTheApproach) {
     EXPECT_FALSE(sounds(Beacon, Jump) || sounds(Mine, Jump) || sounds(Monster, Tap));
 }
 
-/// The pictures and words of each star's plate, where they are drawn.
-std::vector<std::pair<std::string, Rect>> plateParts(Node& galaxy) {
+/// The holder's pin that a worked mine or a marked planet carries above it.
+bool isPin(const Node& node) {
+    return node.name().starts_with("caikuang_") || node.name().starts_with("world_ui_biaozhi_");
+}
+
+enum class Parts { All, Pins, Words };
+
+/// The pictures and words of each star's plate, where they are drawn: all but its pins, its pins, or its
+/// words.
+std::vector<std::pair<std::string, Rect>> plateParts(Node& galaxy, Parts kind = Parts::All) {
     std::vector<std::pair<std::string, Rect>> parts;
     const auto collect = [&](const auto& self, const Node& node, const std::string& slot) -> void {
         if (!node.shown()) return;
-        // The holder's pin, drawn above a star, may reach a neighbour's plate; it is small and lies on top.
-        if (node.name().starts_with("caikuang_") || node.name().starts_with("world_ui_biaozhi_")) return;
-        const bool drawn = dynamic_cast<const Image*>(&node) || dynamic_cast<const Text*>(&node);
-        if (drawn && !node.sceneBounds().empty()) parts.emplace_back(slot, node.sceneBounds());
+        const bool word = dynamic_cast<const Text*>(&node) != nullptr;
+        const bool drawn = word || dynamic_cast<const Image*>(&node);
+        const bool wanted = kind == Parts::Pins ? isPin(node) : !isPin(node) && (kind == Parts::All || word);
+        if (drawn && wanted && !node.sceneBounds().empty()) parts.emplace_back(slot, node.sceneBounds());
         for (const auto& child : node.children())
             self(self, *child, slot);
     };
@@ -243,7 +251,14 @@ TEST_F(Stars, NoTwoPlatesOfAGalaxyOverlapOnAnyTemplate) {
                 R"({"roleId":9,"roleName":"Ada","cityName":"Far Reach","roleMainCityLevel":9,"vipLevel":2})",
                 0),
             allOf(galaxyId, StarType::Mine, R"({"resLevel":3})", 2),
+            // Worked mines carry their holder's pin above them, which must cover no neighbour's words.
+            allOf(galaxyId, StarType::Mine, R"({"resLevel":3,"roleId":9})", 2),
             allOf(galaxyId, StarType::Monster, R"({"monsterBeanId":"21;22;23"})", 0)};
+        // Any star may stand beside any other kind, so each slot's pin of every fill is held against the
+        // other slots' words of every fill as well: a pin may lie over a neighbour's picture, never over its
+        // words.
+        std::vector<std::pair<std::string, Rect>> words;
+        std::vector<std::pair<std::string, Rect>> pins;
         for (const auto& fill : fills) {
             WorldMap::showGalaxy(galaxyId);
             frames();
@@ -258,6 +273,19 @@ TEST_F(Stars, NoTwoPlatesOfAGalaxyOverlapOnAnyTemplate) {
                         << templet << ": the plates of " << slot << " and " << other << " overlap";
                 }
             }
+            for (auto [kind, into] : {std::pair{Parts::Words, &words}, std::pair{Parts::Pins, &pins}}) {
+                const auto found = plateParts(*galaxy, kind);
+                into->insert(into->end(), found.begin(), found.end());
+            }
+        }
+        std::set<std::pair<std::string, std::string>> overlapping;
+        for (const auto& [slot, box] : pins) {
+            for (const auto& [other, otherBox] : words) {
+                if (slot != other && box.intersects(otherBox)) overlapping.emplace(slot, other);
+            }
+        }
+        for (const auto& [slot, other] : overlapping) {
+            ADD_FAILURE() << templet << ": the pin of " << slot << " covers the words of " << other;
         }
     }
 }
