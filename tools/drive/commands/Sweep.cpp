@@ -180,7 +180,8 @@ struct Hearer {
 struct Job {
     const Hearer* hearer;
     const wire::MessageKind* kind;
-    /// Whether the screen is opened anew for each value, which then answers what it asks.
+    /// Whether the screen hears it only as the answer to what it asks as it opens, and is opened anew for
+    /// each value.
     bool asAnswer;
 };
 
@@ -409,6 +410,8 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     const std::vector<Job> jobs = sweep.jobs();
     sweep.run(jobs, static_cast<std::size_t>(part - 1), static_cast<std::size_t>(parts));
     sweep.report(results);
+    // A survey that hears nothing would pass every time.
+    if (results["values"] == 0) fail("nothing heard a number field: {}", results.dump());
     results["jobs"] = jobs.size();
     results["seconds"] =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
