@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/widget/Image.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
@@ -200,6 +202,25 @@ TEST_F(FleetScreens, TheWayHomeCountsDownToItsLastSecond) {
             .more = R"(,"armyId":50,"armyStatus":"RETURN")"});
     wait(3);
     EXPECT_EQ(textOf("label_timeValue"), "00:01");
+}
+
+TEST_F(FleetScreens, AWayHomeThatEndsAtEitherEndOfTheClockRangeShowsNoFault) {
+    using Limits = std::numeric_limits<Long>;
+    const struct {
+        Long nextTime;
+        std::string_view shown;
+    } cases[]{{Limits::min(), ""}, {Limits::max(), "2562047"}};
+    for (const auto& each : cases) {
+        WireQueue march =
+            toWire({.id = 4, .type = QueueType::March, .more = R"(,"armyId":50,"armyStatus":"RETURN")"});
+        march.nextTime = each.nextTime;
+        ReQueueListMessage message;
+        message.itemList.push_back(march);
+        server.push(GC_RE_QUEUE_LIST, message);
+        openList({fleet(toInt(ArmyStateType::Back))});
+        tap("50");
+        EXPECT_TRUE(textOf("label_timeValue").starts_with(each.shown)) << each.nextTime;
+    }
 }
 
 TEST_F(FleetScreens, ANewAllianceFleetIsFormedAsAnOwnOneIs) {
