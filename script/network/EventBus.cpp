@@ -1,5 +1,7 @@
 #include "script/network/EventBus.h"
 
+#include <algorithm>
+
 #include "platform/core/ScopeExit.h"
 
 namespace qf {
@@ -18,6 +20,12 @@ SlotId EventBus::add(int signal, Registration added) {
     }
     added.id = SlotId{++lastSlotId_};
     return list.slots.emplace_back(std::move(added)).id;
+}
+
+std::size_t EventBus::slotCount(int signal) const {
+    const auto found = signalSlotTable_.find(signal);
+    if (found == signalSlotTable_.end()) return 0;
+    return static_cast<std::size_t>(std::ranges::count_if(found->second.slots, &Registration::active));
 }
 
 void EventBus::remove(int signal, const Owner* target, const MethodKey& method) {

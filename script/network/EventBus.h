@@ -69,6 +69,9 @@ public:
     /// The same, by the signal's number.
     void removeSlot(int signal, SlotId slot) { remove(signal, slot); }
 
+    /// How many slots the signal has at present, for tools that ask what listens to what.
+    [[nodiscard]] std::size_t slotCount(int signal) const;
+
     /// The id that the next registration will get.
     [[nodiscard]] SlotId nextSlotId() const { return SlotId{lastSlotId_ + 1}; }
 

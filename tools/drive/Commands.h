@@ -28,6 +28,7 @@ using Commands = StringMap<ScriptCommand>;
 [[nodiscard]] Commands loginCommands();
 [[nodiscard]] Commands monkeyCommands();
 [[nodiscard]] Commands barrageCommands();
+[[nodiscard]] Commands sweepCommands();
 
 /// Taps its way from the login screen into the game.
 void enterGame(Player& player);

@@ -15,7 +15,7 @@ namespace {
 Commands allCommands() {
     Commands all;
     for (const auto group : {inputCommands, checkCommands, reportCommands, gameCommands, loginCommands,
-                             messageCommands, monkeyCommands, barrageCommands}) {
+                             messageCommands, monkeyCommands, barrageCommands, sweepCommands}) {
         all.merge(group());
     }
     return all;

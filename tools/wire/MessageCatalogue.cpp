@@ -30,7 +30,8 @@ std::vector<MessageKind> collectMessages() {
         int refusal = 0;
         if constexpr (Asked::kAnswered) answer = Asked::answer.id;
         if constexpr (Asked::kRefusedByResult) refusal = Asked::refusal.id;
-        kinds.push_back({request.id, constant, family, true, &convert<Message>, answer, refusal});
+        kinds.push_back(
+            {request.id, constant, family, true, &convert<Message>, answer, refusal, Asked::kSuccessCode});
     });
     forEachReply([&]<class Message>(Reply<Message> reply, const char* constant, const char* family) {
         kinds.push_back({reply.id, constant, family, false, &convert<Message>});

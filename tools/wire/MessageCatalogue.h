@@ -21,6 +21,8 @@ struct MessageKind {
     int answer = 0;
     /// The number of the message that refuses a request whose own reply says it was done; 0 for none.
     int refusal = 0;
+    /// The code of the answer that says a request was done.
+    int success = 1;
 };
 
 /// Ascending by number.

@@ -38,6 +38,16 @@ template <std::integral Integer>
     return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
+/// `value` when it lies from `first` to `last`, otherwise nothing: for a level, an index or a row number that
+/// comes from outside, checked where it enters, so that no row built on it can overflow or name a row that is
+/// not there.
+template <std::integral Integer>
+[[nodiscard]] constexpr std::optional<Integer> withinRange(Integer value, std::type_identity_t<Integer> first,
+                                                           std::type_identity_t<Integer> last) {
+    if (value < first || value > last) return std::nullopt;
+    return value;
+}
+
 /// The quotient, or 0 when the divisor is 0, as one from a sheet or from the server can be.
 [[nodiscard]] constexpr double divideOrZero(double value, double divisor) {
     return divisor == 0 ? 0 : value / divisor;

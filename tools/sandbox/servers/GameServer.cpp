@@ -121,6 +121,7 @@ void GameServer::enter(const std::shared_ptr<Connection>& connection, Player& pl
 
 void GameServer::answer(Connection& connection, NMBaseMessage& frame) {
     const int id = frame.getMessageType();
+    heard_.insert(id);
     // A double tap asks twice.
     if (CG_ROLE_CREATE_REV == id) return reply(connection, GC_COMMON_RESULT_MSG, {id, "-1"});
 

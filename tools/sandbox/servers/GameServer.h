@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/sandbox/core/Realm.h"
@@ -42,6 +43,9 @@ public:
     /// Sends a frame, whatever it holds, over every link. False when there is none.
     bool pushFrame(std::string_view frame);
 
+    /// The numbers of the requests heard since the last call.
+    [[nodiscard]] std::set<int> takeHeardRequests() { return std::exchange(heard_, {}); }
+
     /// The names of the requests so far for which no feature has a handler.
     [[nodiscard]] const std::set<std::string>& unhandledRequests() const { return unhandled_; }
 
@@ -58,6 +62,7 @@ private:
     Start start_;
     std::vector<std::weak_ptr<Connection>> connections_;
     std::set<std::string> unhandled_;
+    std::set<int> heard_;
     Long lastTick_ = 0;
 };
 

@@ -82,7 +82,7 @@ void Army_itemMenuLogic::updateView(const FleetRow& row) {
     } else if (gathering) {
         // No countdown for a stay: the time left when the menu opened.
         if (const auto march = marchQueue()) {
-            setCountdownText(static_cast<double>(march->nextTime - l_profile->role->getCurTimestamp()));
+            setCountdownText(kMillisPerSecond * l_profile->role->secondsUntil(march->nextTime));
         }
     }
 }
@@ -98,7 +98,8 @@ void Army_itemMenuLogic::updateArmyBack(const Shared<ArmyRecord>& army) {
 void Army_itemMenuLogic::updateQueueBack(const Shared<QueueRecord>& queue) {
     if (!queue || !row_.army || state() != ArmyStateType::Back) return;
     if (queue->queueType != QueueType::March || queue->param.armyId != row_.army->id) return;
-    const auto remaining = static_cast<double>(queue->nextTime - l_profile->role->getCurTimestamp());
+    // As a fraction, which no end that a server names can overflow.
+    const double remaining = kMillisPerSecond * l_profile->role->secondsUntil(queue->nextTime);
     if (remaining > kLastSecond) scheduleTime(remaining);
 }
 

@@ -68,9 +68,11 @@ void HomeMainLogic::onTimepacksClick() {
 
 void HomeMainLogic::onGiftClaimed() {
     const auto gift = l_profile->packs->getOnLineGift();
-    if (!gift) return;
+    // A success for a gift that is not left, which no claim can have asked for, hands out nothing.
+    const auto chest = gift ? onlineGiftChest(*gift) : std::nullopt;
+    if (!chest) return;
     // Owned by the store: were the request lost with this screen, the claimed gift would be offered again.
-    l_QvTipsLabel->playRewardEffect({{.itemId = onlineGiftChest(*gift)}},
+    l_QvTipsLabel->playRewardEffect({{.itemId = *chest}},
                                     {l_profile->packs, [] { l_msgSender->sendMessage(CG_GET_ONLINE_GIFT); }});
 }
 

@@ -12,7 +12,7 @@ inline constexpr int kOnlineGiftRowBeforeFirst = 1100;
 /// When the next online gift can be claimed, on the server's clock. Nothing once all have been.
 [[nodiscard]] std::optional<Long> onlineGiftDueTime(const OnlineGift& gift);
 
-/// The item that it holds.
-[[nodiscard]] int onlineGiftChest(const OnlineGift& gift);
+/// The item that it holds. Nothing once all have been claimed.
+[[nodiscard]] std::optional<int> onlineGiftChest(const OnlineGift& gift);
 
 }  // namespace qf

@@ -55,7 +55,8 @@ void Target_SingleLogic::updateTarget() {
     view->Text_Number->setText(std::to_string(score));
     view->LoadingBar_1->setPercent(std::clamp(divideOrZero(score, top_) * 100, 0.0, 100.0));
 
-    const Long end = target->lastRefreshTime + kTargetSpan;
+    // A refresh at the end of the clock's range leaves the end there, a countdown that never runs out.
+    const Long end = addSaturating(target->lastRefreshTime, kTargetSpan);
     countdown_.cancel();
     view->Text_Time->setText("");
     countdown_ = every(kTick, [this, end] {

@@ -28,10 +28,10 @@ TimedState timedStateOf(const MissionRecord& mission) {
     const Shared<QueueRecord>& job = jobs.front();
     if (job->param.missionBeanId != mission.missionId) return {.button = TimedButton::Blocked};
     if (!job->param.running()) return {};
-    const Long now = l_profile->role->getCurTimestamp();
     return {.button = TimedButton::SpeedUp,
             .job = job,
-            .leftMillis = static_cast<double>(job->nextTime - now),
+            // As a fraction, which no end that a server names can overflow.
+            .leftMillis = kMillis * l_profile->role->secondsUntil(job->nextTime),
             .totalMillis = job->param.totalSeconds() * kMillis};
 }
 

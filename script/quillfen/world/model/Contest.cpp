@@ -27,9 +27,10 @@ std::string contestStateText(State_Enum state, ContestPanel panel) {
 }
 
 std::string countdownText(Long lostTime, CountdownEnd end) {
-    const Long left = lostTime - l_profile->role->getCurTimestamp();
+    // In seconds as a fraction, which no end that a server names can overflow.
+    const double left = l_profile->role->secondsUntil(lostTime);
     if (left <= 0) return end == CountdownEnd::Empty ? std::string{} : "00:00:00";
-    return StringUtil::formatShortDuration(static_cast<double>(left) / 1000);
+    return StringUtil::formatShortDuration(left);
 }
 
 std::string buffPercent(double hundredths) {

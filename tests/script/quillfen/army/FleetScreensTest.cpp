@@ -221,6 +221,25 @@ TEST_F(FleetScreens, TheWayHomeCountsDownToItsLastSecond) {
     EXPECT_EQ(textOf("label_timeValue"), "00:01");
 }
 
+TEST_F(FleetScreens, AWayHomeThatEndsAtEitherEndOfTheClockRangeShowsNoFault) {
+    using Limits = std::numeric_limits<Long>;
+    const struct {
+        Long nextTime;
+        std::string_view shown;
+    } cases[]{{Limits::min(), ""}, {Limits::max(), "2562047"}};
+    for (const auto& each : cases) {
+        WireQueue march =
+            toWire({.id = 4, .type = QueueType::March, .more = R"(,"armyId":50,"armyStatus":"RETURN")"});
+        march.nextTime = each.nextTime;
+        ReQueueListMessage message;
+        message.itemList.push_back(march);
+        server.push(GC_RE_QUEUE_LIST, message);
+        openList({fleet(toInt(ArmyStateType::Back))});
+        tap("50");
+        EXPECT_TRUE(textOf("label_timeValue").starts_with(each.shown)) << each.nextTime;
+    }
+}
+
 TEST_F(FleetScreens, ANewAllianceFleetIsFormedAsAnOwnOneIs) {
     server.push(GC_LEAGUEHERODISCOUNT, {{hero(kHeavy, 10, 1)}});
     Army_createLogic& editor = openEditor({.kind = KJ_TYPE::Alliance});

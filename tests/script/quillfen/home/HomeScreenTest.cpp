@@ -294,6 +294,28 @@ TEST_F(HomeScreen, TheNextGiftIsAskedForEvenIfTheScreenIsRebuiltUnderTheReward) 
     EXPECT_EQ(server.sent(CG_GET_ONLINE_GIFT).size(), asked + 1);
 }
 
+TEST_F(HomeScreen, AClaimThatSucceedsHandsOutOnlyAGiftThatIsLeft) {
+    using Limits = std::numeric_limits<int>;
+    const struct {
+        int levelcode;
+        bool handedOut;
+    } cases[]{{1, true},
+              {10, true},
+              {0, false},
+              {11, false},
+              {-1, false},
+              {Limits::max(), false},
+              {Limits::min(), false}};
+    for (const auto& each : cases) {
+        server.push(GC_RE_ONLINE_GIFT, {.levelcode = each.levelcode});
+        server.push(GC_COMMON_RESULT_MSG, {CG_USE_ONLINE_GIFT.id, "1"});
+        settle();
+        EXPECT_EQ(shown("rewardCatcher") != nullptr, each.handedOut) << each.levelcode;
+        if (shown("rewardCatcher")) tap("rewardCatcher");
+        settle();
+    }
+}
+
 TEST_F(HomeScreen, TheColumnStaysOutUntilItIsCalledBack) {
     l_framework->emit(g_signale_HIDE_HOME_RIGHT);
     server.push(GC_GET_ACT_SWITCH, {});

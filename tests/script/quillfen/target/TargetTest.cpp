@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
+#include "script/network/server2client/Role.h"
 #include "script/quillfen/target/Modules.h"
 #include "script/quillfen/target/logic/TargetRows.h"
 #include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
@@ -129,6 +132,32 @@ TEST_F(Targets, AStageIsReachedFromItsThresholdOnAndSaysSoInTheGameColours) {
                   l_lang->getClientText(each.reached ? "TARGET_ITEM_STATUS_1" : "TARGET_ITEM_STATUS_2"));
         EXPECT_EQ(status->color(), each.reached ? SystemConfig::GREEN_COLOR3B : SystemConfig::RED_COLOR3B)
             << path;
+    }
+}
+
+TEST_F(Targets, TheCountdownRunsToADayAfterTheRefreshAndAnEndBeyondTheClockRangeStaysAhead) {
+    using Limits = std::numeric_limits<Long>;
+    constexpr Long kNow = 1'000'000'000'000;
+    constexpr Long kDay = 24 * 60 * 60 * 1000LL;
+    server.push(GC_RES_SERVER_TIME, {kNow});
+    l_command->createModule(modules::Target_Single);
+    settle();
+    // What the label starts with a second after the answer; nothing at all where the end has passed.
+    const struct {
+        Long lastRefreshTime;
+        std::string_view shown;
+    } cases[]{{kNow - kDay + 3'660'000, "01:0"},
+              {kNow - kDay - 1000, ""},
+              {Limits::min(), ""},
+              {Limits::max() - kDay, "2562047510"},
+              {Limits::max() - kDay + 1, "2562047510"},
+              {Limits::max(), "2562047510"}};
+    for (const auto& each : cases) {
+        server.push(GC_GET_PERSONAL_TARGET, {.personalScore = 1, .lastRefreshTime = each.lastRefreshTime});
+        wait(1);
+        const std::string shown = textOf("Target_Single/Text_Time");
+        EXPECT_TRUE(each.shown.empty() ? shown.empty() : shown.starts_with(each.shown))
+            << each.lastRefreshTime << " shows " << shown;
     }
 }
 

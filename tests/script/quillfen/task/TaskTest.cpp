@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "script/framework/command/Command.h"
@@ -6,6 +8,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Queue.h"
+#include "script/network/server2client/Role.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingPanelLogic.h"
 #include "script/quillfen/ship/logic/ShipyardInfoLogic.h"
@@ -15,6 +18,7 @@
 #include "script/quillfen/task/model/GuidePlaces.h"
 #include "script/quillfen/task/model/MissionList.h"
 #include "script/quillfen/task/model/MissionRewards.h"
+#include "script/quillfen/task/model/TimedMission.h"
 #include "script/stores/Profile.h"
 #include "tests/support/TestClient.h"
 
@@ -170,6 +174,24 @@ TEST_F(MissionScreens, TheDetailsFollowOnlyTheirOwnKindsTriggerAndATimedRunWitho
     EXPECT_EQ(l_command->getLogic<TaskLogic>(modules::Task)->refreshType(), 1)
         << "a list without a refresh time";
     EXPECT_EQ(textOf("Task/listView_bag/201/label_receive"), "Start");
+}
+
+TEST_F(MissionScreens, ATimedRunThatEndsAtEitherEndOfTheClockRangeIsOverOrStillToCome) {
+    using Limits = std::numeric_limits<Long>;
+    server.push(GC_RES_SERVER_TIME, {1'000'000'000'000});
+    server.push(GC_GET_MISSION_LIST, {.misType = 3, .missionList = {{.missionId = 201}}});
+    const auto& timed = l_profile->task->getTaskListByType(TaskType::Time);
+    ASSERT_EQ(timed.size(), 1U);
+    for (const Long nextTime : {Limits::min(), Long{-1}, Limits::max()}) {
+        server.push(GC_UPDATE_QUEUE, {.id = 5,
+                                      .queueType = 1009,
+                                      .nextTime = nextTime,
+                                      .param = R"({"missionBeanId":201,"isFinished":0})"});
+        frames(2);
+        const TimedState state = timedStateOf(*timed.front());
+        ASSERT_EQ(state.button, TimedButton::SpeedUp) << nextTime;
+        EXPECT_EQ(state.leftMillis > 0, nextTime > 0) << nextTime;
+    }
 }
 
 TEST_F(MissionScreens, TheGoButtonPicksTheYardByShipTypeAndOnlyClosesWhereThereIsNowhereToGo) {

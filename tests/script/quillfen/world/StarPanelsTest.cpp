@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/widget/Image.h"
@@ -6,8 +8,10 @@
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
+#include "script/network/server2client/Role.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/quillfen/world/model/Contest.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_World.h"
 #include "tests/support/InlineSheets.h"
@@ -39,6 +43,24 @@ TEST_F(StarPanels, ATabWithoutAGroupDoesNothing) {
     EXPECT_NE(normal, easy);
     tap("Monster_Attack/Button_KN");
     EXPECT_EQ(textOf("Monster_Attack/Text_Number_1"), normal);
+}
+
+TEST_F(StarPanels, AContestCountsDownToItsEndAndAnEndAtEitherEndOfTheClockRangeIsNoFault) {
+    using Limits = std::numeric_limits<Long>;
+    constexpr Long kNow = 1'000'000'000'000;
+    server.push(GC_RES_SERVER_TIME, {kNow});
+    const struct {
+        Long lostTime;
+        std::string_view emptyAtEnd;
+        std::string_view zeroAtEnd;
+    } cases[]{{kNow + 65'000, "01:05", "01:05"},
+              {kNow, "", "00:00:00"},
+              {Limits::min(), "", "00:00:00"},
+              {Limits::max(), "2562047510237:26:16", "2562047510237:26:16"}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(countdownText(each.lostTime, CountdownEnd::Empty), each.emptyAtEnd) << each.lostTime;
+        EXPECT_EQ(countdownText(each.lostTime, CountdownEnd::Zero), each.zeroAtEnd) << each.lostTime;
+    }
 }
 
 TEST_F(StarPanels, ABossHearsOnlyAboutItsOwnStar) {
