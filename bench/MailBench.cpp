@@ -79,7 +79,8 @@ void mailScrollFrame(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(list.itemCount());
 }
-BENCHMARK(mailScrollFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+// A full mailbox is the most that a tab keeps.
+BENCHMARK(mailScrollFrame)->Arg(30)->Arg(static_cast<int>(kKeptMails))->Unit(benchmark::kMicrosecond);
 
 /// A page of ten added below `rows` mails: filed by the store and its rows built.
 void mailPageAdded(benchmark::State& state) {
@@ -97,7 +98,11 @@ void mailPageAdded(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(mailPageAdded)->Arg(10)->Arg(290)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(mailPageAdded)
+    ->Arg(10)
+    ->Arg(static_cast<int>(kKeptMails) - kPage)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 /// One round added to a report that already lists `rounds - 1` of them.
 void mailRoundAdded(benchmark::State& state) {
