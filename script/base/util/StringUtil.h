@@ -54,9 +54,8 @@ namespace qf::StringUtil {
 }
 [[nodiscard]] std::string format(double number);
 
-/// An amount in the one short form of every screen: whole up to 99999, then "124.5k", "1.2m" or "1.5b", with
-/// no
-/// ".0" ("100k", "10m").
+/// An amount in the one short form of every screen: whole up to 99999, then "124.5k", "1.2m" or "1.5b",
+/// with no ".0" ("100k", "10m").
 [[nodiscard]] std::string shortNumber(double value);
 
 /// A place in the one form of every screen: "x:50 y:15 z:9", or "x:50 y:15" for a galaxy.
