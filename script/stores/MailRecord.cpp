@@ -9,6 +9,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GalaxyGrid.h"
 #include "script/stores/Json.h"
 
 namespace qf {
@@ -67,12 +68,12 @@ std::string galaxyName(std::optional<int> galaxyId) {
     return std::string{l_cfg2profile->world_galaxy.getGalaxyName(*galaxyId)};
 }
 
-/// The column and row of a galaxy in the world's grid of 100 columns.
+/// The galaxy at a column and row that a report names; nothing for a place off the world's grid.
 std::optional<int> galaxyAt(std::string_view column, std::string_view row) {
     const auto x = wholeNumber(column);
     const auto y = wholeNumber(row);
-    if (!x || !y) return std::nullopt;
-    return (*y - 1) * 100 + *x;
+    if (!x || !y || !withinRange(*x, 1, MAX_X) || !withinRange(*y, 1, MAX_Y)) return std::nullopt;
+    return galaxyIdAt({.x = *x, .y = *y});
 }
 
 /// The level and name of a monster group, for the "{0}" and "{1}" of a report's second line.

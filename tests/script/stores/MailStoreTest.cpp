@@ -25,6 +25,7 @@ struct MailStore : test::StoreTest {
                    "#2@Notice@Dear {0} of {1}@Command@"
                    "#16@{0} at {1}:{2}|against {0} {1}@Battle text@Fleet@"
                    "#18@{0}|Lv{0} {1}@Monster text@Fleet@"
+                   "#40@War won@{0}:{1}:{2}@Command@"
                    "#41@Warning@@Station@Raid coming"
                    "#48@VIP@@Shop@Until {0}"
                    "#52@Muted@@Moderator@For {0} until {1}"
@@ -195,6 +196,27 @@ TEST_F(MailStore, NoticesAndReportsDeriveTheirLinesByTemplate) {
     EXPECT_EQ(built({.mailType = 4, .mailBeanId = 18, .title = "a,b,c,0"})->monsterName, std::nullopt);
     EXPECT_EQ(built({.mailType = 4, .mailBeanId = 18, .title = "a,b,c,7"})->monsterName, "Raiders");
     EXPECT_EQ(built({.mailType = 4, .mailBeanId = 41})->sendName, text("informationStation"));
+}
+
+TEST_F(MailStore, AWonWarNamesItsGalaxyOnlyForAPlaceOnTheGrid) {
+    sheets.add("World_galaxy", "id@GalaxyName#1@Corner#3000@Far corner");
+    const auto taken = [&](std::string_view place) {
+        return l_lang->getClientText("Profile_Mail_LianMengZhan_WIN", std::string{place});
+    };
+    // Column and row as the report writes them, the grid's corners, and forged ones off it or past an int.
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"1,1,2", taken("Corner")},
+        {"100,30,2", taken("Far corner")},
+        {"0,1,2", taken("")},
+        {"101,1,2", taken("")},
+        {"1,31,2", taken("")},
+        {"-1,-1,2", taken("")},
+        {"2147483647,2147483647,2", taken("")},
+        {"92233719,92233719,1", taken("")},
+    };
+    for (const auto& [context, desc] : cases)
+        EXPECT_EQ(built({.mailType = 2, .mailBeanId = 40, .context = std::string{context}})->desc, desc)
+            << context;
 }
 
 TEST_F(MailStore, TheTimeLeftCountsThirtyDaysFromTheMailAndGoesBelowZero) {
