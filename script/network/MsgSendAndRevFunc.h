@@ -128,20 +128,17 @@ public:
             static_cast<void>(onRefused);
             if constexpr (kRefusable) callAsDeclared(owner, onRefused, refusal);
         };
-        wait->slots.emplace_back(
-            Asked::answer.id, bus_.addAnswerSlot(this, Asked::answer, std::move(accepts),
-                                                 [owner, asker, wait, onAnswer, refuse,
-                                                  id = request.id](const Answer& reply) mutable {
-                                                     static_cast<void>(refuse);
-                                                     static_cast<void>(id);
-                                                     if (!wait->end() || wait->stale || !asker.alive())
-                                                         return;
-                                                     if constexpr (Asked::kAnswerHasCode && kRefusable) {
-                                                         if (!Asked::succeeded(reply))
-                                                             return refuse(Refusal{id, Asked::codeOf(reply)});
-                                                     }
-                                                     callAsDeclared(owner, onAnswer, reply);
-                                                 }));
+        auto answered = [owner, asker, wait, onAnswer, refuse, id = request.id](const Answer& reply) mutable {
+            static_cast<void>(refuse);
+            static_cast<void>(id);
+            if (!wait->end() || wait->stale || !asker.alive()) return;
+            if constexpr (Asked::kAnswerHasCode && kRefusable) {
+                if (!Asked::succeeded(reply)) return refuse(Refusal{id, Asked::codeOf(reply)});
+            }
+            callAsDeclared(owner, onAnswer, reply);
+        };
+        wait->slots.emplace_back(Asked::answer.id, bus_.addAnswerSlot(this, Asked::answer, std::move(accepts),
+                                                                      std::move(answered)));
         if constexpr (Asked::kRefusedByResult) {
             wait->slots.emplace_back(
                 GC_COMMON_RESULT_MSG.id,
