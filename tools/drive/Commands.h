@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/StringMap.h"
@@ -32,7 +34,12 @@ using Commands = StringMap<ScriptCommand>;
 
 /// Taps its way from the login screen into the game.
 void enterGame(Player& player);
+/// Logs out, lets what the server still had to say arrive, and taps its way into the game again.
+void logInAfresh(Player& player);
 [[nodiscard]] bool inGame();
+/// Hands one frame of the protocol to the client as the link would, past its queue, which would take several
+/// frames for each, and runs a frame.
+void deliverPastTheLink(Player& player, std::string frame);
 /// Fails unless the servers are in this process.
 [[nodiscard]] Stage& sandboxStage(Player& player);
 

@@ -4,10 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "script/framework/command/Command.h"
-#include "script/network/MessageRouting.h"
-#include "script/network/MessageService.h"
-#include "script/network/MsgSendAndRevFunc.h"
-#include "script/quillfen/login/model/LoginFlow.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/transport/InProcess.h"
 #include "tools/wire/Forger.h"
@@ -33,13 +29,13 @@ public:
 
         const std::vector<const wire::MessageKind*> kinds = shuffledReplies();
         for (const wire::MessageKind* kind : kinds) {
-            if (!inGame()) logInAgain();
+            if (!inGame()) logInAfresh(player_);
             if (!l_command->getModuleByName(module)) open(module);
             deliver(*kind);
         }
         player_.wait(kSettleSeconds);
         player_.stage().engine().render();
-        logInAgain();
+        logInAfresh(player_);
         return kinds.size();
     }
 
@@ -58,20 +54,9 @@ private:
         player_.frame();
     }
 
-    /// Past the link and its queue, which would take several frames for each.
     void deliver(const wire::MessageKind& kind) {
-        auto frame = NMBaseMessage::readStart(forger_.frame(kind));
-        MessageRouting::messageExecute(frame, *l_msgSender);
-        player_.frame();
+        deliverPastTheLink(player_, forger_.frame(kind));
         if (random_->oneIn(kMessagesPerPicture)) player_.stage().engine().render();
-    }
-
-    void logInAgain() {
-        logOut();
-        do {
-            player_.frame();
-        } while (l_messageService->hasUnreadMessages());
-        enterGame(player_);
     }
 
     Player& player_;

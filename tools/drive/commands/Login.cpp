@@ -4,6 +4,7 @@
 #include "script/network/MessageService.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/Modules.h"
+#include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/packs/Modules.h"
 #include "tools/drive/Commands.h"
 
@@ -69,6 +70,14 @@ void enterGame(Player& player) {
         player.tap("Packs_Seven/Button_Close");
         awaitQuiet(player);
     }
+}
+
+void logInAfresh(Player& player) {
+    logOut();
+    do {
+        player.frame();
+    } while (l_messageService->hasUnreadMessages());
+    enterGame(player);
 }
 
 bool inGame() {

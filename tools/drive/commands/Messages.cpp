@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "script/network/MessageRouting.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/NMBaseMessage.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/Sandbox.h"
@@ -75,6 +77,12 @@ Stage& sandboxStage(Player& player) {
 
 Commands messageCommands() {
     return {{"encode", encode}, {"decode", decode}, {"push", push}, {"link", link}, {"raids", raids}};
+}
+
+void deliverPastTheLink(Player& player, std::string frame) {
+    auto message = NMBaseMessage::readStart(std::move(frame));
+    MessageRouting::messageExecute(message, *l_msgSender);
+    player.frame();
 }
 
 }  // namespace qf::drive

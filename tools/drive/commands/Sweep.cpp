@@ -16,11 +16,7 @@
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/Codec.h"
-#include "script/network/MessageRouting.h"
-#include "script/network/MessageService.h"
-#include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/login/model/LoginFlow.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/transport/InProcess.h"
@@ -259,7 +255,7 @@ private:
         log::info("sweep: {}.{} with {}", job.kind->constant, field.path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
         for (const Long value : {field.least, Long{-1}, Long{0}, field.most}) {
-            if (!inGame()) logInAgain();
+            if (!inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
             deliver(frameWith(*job.kind, field.path, value));
@@ -282,7 +278,7 @@ private:
     }
 
     void survey(std::string_view name) {
-        if (!inGame()) logInAgain();
+        if (!inGame()) logInAfresh(player_);
         std::ignore = game().takeHeardRequests();
         const std::map<int, std::size_t> before = slotCounts();
         l_command->createModuleByName(name);
@@ -371,20 +367,7 @@ private:
         player_.frame();
     }
 
-    /// Past the link and its queue, which would take several frames for each.
-    void deliver(std::string frame) {
-        auto message = NMBaseMessage::readStart(std::move(frame));
-        MessageRouting::messageExecute(message, *l_msgSender);
-        player_.frame();
-    }
-
-    void logInAgain() {
-        logOut();
-        do {
-            player_.frame();
-        } while (l_messageService->hasUnreadMessages());
-        enterGame(player_);
-    }
+    void deliver(std::string frame) { deliverPastTheLink(player_, std::move(frame)); }
 
     sandbox::GameServer& game() { return player_.stage().sandbox()->game(); }
 
