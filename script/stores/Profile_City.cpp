@@ -16,21 +16,6 @@ using enum ResourceType;
 
 constexpr double kRefreshSeconds = 600;
 
-/// Null for a type that the city does not hold.
-Long CityRecord::*amountField(ResourceType type) {
-    switch (type) {
-        case resourceA: return &CityRecord::resourceA;
-        case resourceB: return &CityRecord::resourceB;
-        case resourceC: return &CityRecord::resourceC;
-        case resourceD: return &CityRecord::resourceD;
-        case resourceTechA: return &CityRecord::resourceTechA;
-        case resourceTechB: return &CityRecord::resourceTechB;
-        case resourceTechC: return &CityRecord::resourceTechC;
-        case fuel: return &CityRecord::fuel;
-        default: return nullptr;
-    }
-}
-
 std::string_view iconName(ResourceType type) {
     switch (type) {
         case resourceA:
@@ -58,7 +43,7 @@ Profile_City::Profile_City() {
 }
 
 Long Profile_City::getResourceByType(ResourceType type) const {
-    const auto field = amountField(type);
+    const auto field = resourceField<CityRecord>(type);
     return field ? toAmount(city_.*field) : 0;
 }
 
@@ -89,7 +74,8 @@ void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
 }
 
 void Profile_City::updateResource(const UpdateResMessage& message) {
-    if (const auto field = amountField(ResourceType{message.resType})) city_.*field = message.resNum;
+    if (const auto field = resourceField<CityRecord>(ResourceType{message.resType}))
+        city_.*field = message.resNum;
 }
 
 }  // namespace qf

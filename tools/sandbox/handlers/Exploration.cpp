@@ -5,7 +5,7 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"

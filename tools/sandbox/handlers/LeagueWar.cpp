@@ -7,7 +7,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/union/model/Exchange.h"
+#include "script/rules/union/Exchange.h"
 #include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -382,7 +382,7 @@ Long flagshipPower(Player& player, int heroId) {
 /// Takes the price from the pay, unless the pay is short or the unit is worth nothing.
 bool payForUnits(Player& player, Long power, Long count) {
     Long& pay = player.state<LeagueState>().info.leaguePay;
-    if (power <= 0 || count <= 0 || power > pay / kPayPerPower / count) return false;
+    if (count <= 0 || count > mostExchanged(pay, power)) return false;
     pay -= power * kPayPerPower * count;
     return true;
 }

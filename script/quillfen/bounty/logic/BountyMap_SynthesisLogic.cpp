@@ -11,7 +11,7 @@
 #include "script/component/Synthesis.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"

@@ -10,8 +10,8 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
-#include "script/quillfen/common/GoldPrice.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
 

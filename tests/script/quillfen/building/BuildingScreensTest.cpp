@@ -18,7 +18,7 @@
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "script/base/enum/Enum_Item.h"
-#include "script/quillfen/bounty/Modules.h"
 
 // Which items are the maps and the pieces of each kind of point.
 namespace qf {
+
+/// The two kinds of point that a star map reveals.
+enum class PointKind { Exploration = 1, Bounty };
 
 /// A map is made of this many pieces, its row's `Item_Piece1` on.
 inline constexpr int kMapPieces = 4;
