@@ -77,8 +77,8 @@ ComposeResult compose(Player& player, const MapComposeMessage& request) {
     const auto& maps = player.sheets.explore_explore;
     if (!maps.hasRow(request.mapItemId)) return ComposeResult::NoSuchMap;
     Goods pieces;
-    for (int piece = 1; piece <= kMapPieces; ++piece)
-        pieces.addItem(maps.numberAt<int>(request.mapItemId, fmt::format("Item_Piece{}", piece)), 1);
+    for (const int piece : mapPieces(maps, request.mapItemId))
+        pieces.addItem(piece, 1);
     if (!pay(player, pieces)) return ComposeResult::MissingPiece;
     grant(player, {.items = {{request.mapItemId, 1}}});
     return ComposeResult::Composed;

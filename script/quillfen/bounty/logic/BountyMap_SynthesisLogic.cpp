@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
@@ -22,7 +20,7 @@ namespace {
 constexpr Color kMissing = Color::rgb(0xea0000);
 
 int pieceOf(int mapId, int slot) {
-    return l_cfg2profile->explore_explore.numberAt<int>(mapId, fmt::format("Item_Piece{}", slot));
+    return mapPieces(l_cfg2profile->explore_explore, mapId)[static_cast<std::size_t>(slot - 1)];
 }
 
 }  // namespace
