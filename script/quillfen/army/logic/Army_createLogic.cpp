@@ -12,7 +12,7 @@
 #include "script/quillfen/army/logic/Army_ShipLogic.h"
 #include "script/quillfen/army/model/FleetSheet.h"
 #include "script/quillfen/army/model/FleetText.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"

@@ -10,7 +10,7 @@
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/League.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/union/Modules.h"
 

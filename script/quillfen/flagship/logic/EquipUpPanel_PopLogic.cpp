@@ -9,7 +9,7 @@
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "script/stores/Profile.h"

@@ -6,7 +6,7 @@
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/building/Modules.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/logic/TechTree_Item2Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
