@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "script/base/SystemConfig.h"
+#include "script/component/SystemConfig.h"
 #include "script/network/Long.h"
 
 namespace qf {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/scene/Scene.h"
-#include "script/base/TagEnum.h"
+#include "script/framework/TagEnum.h"
 
 namespace qf {
 

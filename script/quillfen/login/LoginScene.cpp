@@ -5,7 +5,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
-#include "script/base/Theme.h"
+#include "script/component/Theme.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/settings/PackageDefine.h"

@@ -1,9 +1,9 @@
 #include "script/quillfen/army/logic/Army_createLogic.h"
 
 #include "platform/scene/Action.h"
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Synthesis.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"

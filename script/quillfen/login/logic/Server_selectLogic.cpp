@@ -1,7 +1,7 @@
 #include "script/quillfen/login/logic/Server_selectLogic.h"
 
 #include "platform/widget/Image.h"
-#include "script/base/Theme.h"
+#include "script/component/Theme.h"
 #include "script/framework/Framework.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"

@@ -1,8 +1,8 @@
 #include "script/quillfen/tech/logic/TechInfotPanelLogic.h"
 
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Centre.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/building/Modules.h"
