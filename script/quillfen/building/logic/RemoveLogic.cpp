@@ -3,7 +3,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/building/model/BuildStep.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/rules/queue/GoldPrice.h"
 #include "script/sheets/SheetText.h"
 #include "script/stores/Profile.h"
