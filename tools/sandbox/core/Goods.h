@@ -10,7 +10,7 @@
 namespace qf::sandbox {
 
 /// A price or a reward: `{.resourceA = 400, .gold = 5, .items = {{itemId, 1}}}`. The eight resources bear the
-/// names of the city's record, which `kResourceFields` reads both by.
+/// names of the city's record, so that `kResourceFields` reads both alike.
 struct Goods {
     Long resourceA{};
     Long resourceB{};
