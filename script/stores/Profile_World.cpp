@@ -96,10 +96,6 @@ StarPlace Profile_World::homeStar() {
     return {galaxyXYOf(city.galaxyId), city.posZ};
 }
 
-double Profile_World::getMoveTime(int x, int y, int z, double speed) {
-    return travelSeconds(homeStar(), {{x, y}, z}, speed);
-}
-
 double Profile_World::getscoutsTime(int x, int y) {
     return scoutingMillis(homeStar().galaxy, {x, y},
                           l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));

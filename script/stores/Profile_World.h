@@ -61,16 +61,11 @@ public:
 
     /// The territory galaxy of each region, by `belongGroup`.
     std::map<int, Shared<GalaxyRecord>> getGalaxyAllSandInfo();
-    Shared<GalaxyRecord> getGalaxySandInfoById(int belongGroup) {
-        return getGalaxyAllSandInfo()[belongGroup];
-    }
 
     /// Read on first use. They belong to no account, so the reference outlasts a logout.
     const GalaxyTemplates& getGalaxyStarPositionList();
 
     [[nodiscard]] static StarPlace homeStar();
-    /// The seconds that a fleet flies from the home star.
-    [[nodiscard]] static double getMoveTime(int x, int y, int z, double speed);
     /// The milliseconds that scouts take from the home galaxy.
     [[nodiscard]] static double getscoutsTime(int x, int y);
 
