@@ -42,7 +42,6 @@ void Profile_World::clear() {
     galaxies_.clear();
     waitingForStars_.clear();
     playerStar_.reset();
-    playerGalaxy_.reset();
     warnings_ = {};
     scoutingsBegun_ = scoutingsEnded_ = 0;
     attacks_ = {};
@@ -149,10 +148,8 @@ void Profile_World::addStar(const std::shared_ptr<GalaxyRecord>& home, const Wir
     param.merge(star->param);
     star->param = std::move(param);
 
-    if (l_profile->role->hasRoleData() && star->param.roleId == l_profile->role->getRoleId()) {
+    if (l_profile->role->hasRoleData() && star->param.roleId == l_profile->role->getRoleId())
         playerStar_ = star;
-        playerGalaxy_ = home;
-    }
 }
 
 void Profile_World::setStarState(const GetStarInfoBackMessage& message) {

@@ -57,7 +57,6 @@ public:
 
     // The player's star that a star list showed last; null before that.
     [[nodiscard]] Shared<StarRecord> getPlayerStar() const { return playerStar_; }
-    [[nodiscard]] Shared<GalaxyRecord> getPlayerGalaxy() const { return playerGalaxy_; }
 
     /// The territory galaxy of each region, by `belongGroup`.
     std::map<int, Shared<GalaxyRecord>> getGalaxyAllSandInfo();
@@ -105,7 +104,6 @@ private:
     std::unordered_map<int, std::vector<StarsCallback>> waitingForStars_;
     std::optional<GalaxyTemplates> templates_;
     Shared<StarRecord> playerStar_;
-    Shared<GalaxyRecord> playerGalaxy_;
     PushedList<DetectRecord> warnings_;
     /// Of all the warnings since the list, kept or not.
     Long scoutingsBegun_ = 0;
