@@ -27,6 +27,8 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Queue.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -68,10 +70,10 @@ void Alliance_MenuLogic::requestMsg() {
 }
 
 void Alliance_MenuLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_MenuLogic::onRoleLeagueInfo);
+    l_framework->addSlot2Signal(this, g_signal_Union_Post, &Alliance_MenuLogic::onRoleLeagueInfo);
     // The reinforcements' screen asks too, after each change.
     hear(CG_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
-    l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
+    l_framework->addSlot2Signal(this, g_signal_HELP_COUNT, [this](int) { showHelpBadge(); });
 }
 
 /// The player's post may come after the hub has opened, just after a join, and with it the squares it allows.
