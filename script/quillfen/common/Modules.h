@@ -34,8 +34,11 @@ struct ResourcesArgs {
 
 namespace modules {
 
+/// A question or a notice, with OK and, where it asks, Cancel.
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
+/// A question that asks the player to type an answer.
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
+/// The resource items that the player holds, by resource, to use for more.
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
 /// A section heading in a list, filled with its text.
 inline constexpr Part<std::string> Title{"Title"};

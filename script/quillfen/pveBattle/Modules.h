@@ -61,6 +61,7 @@ inline constexpr Module<> Pve_RaidsInfo{"Pve_RaidsInfo", placement::kDimmed};
 
 /// The outcome of a campaign battle, opened with the result that came with the attack.
 inline constexpr Module<AttackPointBackMessage> Pve_Victory{"Pve_Victory", placement::kDimmed};
+/// A lost campaign battle: the losses, and ways to get stronger.
 inline constexpr Module<AttackPointBackMessage> Pve_Defeat{"Pve_Defeat", placement::kDimmed};
 
 /// The ships that each side lost in a campaign battle, read from its report.

@@ -16,6 +16,7 @@ struct ShopPage {
 
 namespace qf::modules {
 
+/// The shop: items for diamonds, on tabs.
 inline constexpr Module<ShopPage> Shop{"Shop", placement::kAboveMenu};
 /// Sells the offer of that `Shop_Shop` row.
 inline constexpr Module<int> Shop_Info{"Shop_Info", placement::kDialog};

@@ -14,6 +14,7 @@ struct MissionRecord;
 
 namespace qf::modules {
 
+/// The missions: main, daily and timed.
 /// Opens on the missions of that kind, or else on the main ones.
 inline constexpr Module<std::optional<TaskType>> Task{"Task"};
 /// One mission: its progress, its rewards, and what can be done about it. It blocks the touches behind it
