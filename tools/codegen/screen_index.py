@@ -8,12 +8,12 @@ there: its first sentence goes into the index, so it is written in the player's 
 developer. A module without one fails the run. For the rest, the index reads the tree:
 
 - reached from: the modules whose logic opens the module or whose layout embeds it, or, where no module does, the file
-  that opens it (a scene, a flow, a store's hook). A `/// Reached: ...` line in the comment says it instead, where the
-  code cannot: the phrase is shown as written.
+  that opens it (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
+  comment says it instead, and is shown as written; a module that it names in backticks counts as a host.
 - journey: the first journey, by path, whose commands name the module, as a path step names a screen by its root; a
   step file counts for the journeys that include it. The journeys of `broken/`, which open every screen to feed it
-  forgeries, do not count. A module that no journey names, such as a row, is played by its host's journey, shown
-  with the host's name.
+  forgeries, do not count. A module that no journey names, such as a row, is played by its nearest host's journey,
+  shown with the host's name.
 """
 
 from __future__ import annotations
@@ -34,6 +34,8 @@ OPENING_CODE = ("script", "src", "res")
 
 CONSTANT = re.compile(r'^inline constexpr (Module|Part)<.*?>\s+(\w+)\{"(\w+)"', re.M)
 REACHED = re.compile(r"^Reached:\s*(.+)$")
+# A line that begins with `Reached:` but is joined to the one before it would be read as the player's words.
+STRAY_REACHED = re.compile(r".\bReached:")
 # A sentence ends at a full stop that a space or the end follows.
 SENTENCE_END = re.compile(r"(?<=[.!?])(\s|$)")
 # What reads or closes a module, rather than opening it, in the statement before its name.
@@ -47,7 +49,7 @@ SHOWN_OPENERS = 3
 
 
 class Uncommented(Exception):
-    """Modules without a comment, one a line, as a compiler words its errors."""
+    """Modules without a comment, or with a `Reached:` that is not a line of its own; one a line."""
 
 
 @dataclass(frozen=True)
@@ -87,7 +89,7 @@ class Index:
 
     def screens(self) -> list[Screen]:
         screens = []
-        missing = []
+        errors = []
         for file in sorted((self.root / FEATURES).glob("*/Modules.h")):
             text = file.read_text(encoding="utf-8")
             lines = text.splitlines()
@@ -97,15 +99,19 @@ class Index:
                 reached = [REACHED.match(entry) for entry in comment]
                 said = " ".join(entry for entry, phrase in zip(comment, reached) if not phrase and entry)
                 name = match.group(3)
+                origin = Origin(file.relative_to(self.root), line + 1)
+                if STRAY_REACHED.search(said):
+                    errors.append(str(SourceError(origin, f"{name}'s comment has `Reached:` within a line, where "
+                                                          "it would be read as what the player sees")))
+                    continue
                 if not said:
-                    missing.append(str(SourceError(Origin(file.relative_to(self.root), line + 1),
-                                                   f"{name} has no /// comment above its constant to say what the "
-                                                   "player sees there")))
+                    errors.append(str(SourceError(origin, f"{name} has no /// comment above its constant to say "
+                                                          "what the player sees there")))
                     continue
                 phrase = next((found.group(1) for found in reached if found), None)
                 screens.append(Screen(name, match.group(1), file.parent.name, first_sentence(said), phrase))
-        if missing:
-            raise Uncommented("\n".join(missing))
+        if errors:
+            raise Uncommented("\n".join(errors))
         return screens
 
     def openers(self, names: set[str]) -> dict[str, set[str]]:

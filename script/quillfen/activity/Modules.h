@@ -13,7 +13,8 @@ inline constexpr Module<> PacksFIt_Menu{"PacksFIt_Menu"};
 /// The lucky cat: stake diamonds once and reap more back, with the VIP level that it needs.
 inline constexpr Module<> PacksInv_ios{"PacksInv_ios"};
 
-/// An item's icon on its frame, filled with the item's id; its user writes the count into `number`.
+/// An item's icon on its frame, with a count.
+/// Filled with the item's id; its user writes the count into `number`.
 inline constexpr Part<int> Turntable_RankItem{"Turntable_RankItem"};
 
 // The timed activities: the lottery wheel with its ranking and rules, the lucky cat and the two rankings.

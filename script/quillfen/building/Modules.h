@@ -29,7 +29,8 @@ namespace qf::modules {
 
 /// The screen of a standing building. It reads the rest of what it shows from the sheets.
 inline constexpr Module<BuildingRecord> BuildingPanel{"BuildingPanel"};
-/// What can be built on the empty slot of this id.
+/// The buildings that can be built on an empty slot.
+/// Takes the slot's id.
 inline constexpr Module<int> BuildlistPanel{"BuildlistPanel"};
 /// What a building's next level needs, and the buttons that start it.
 inline constexpr Module<BuildingData> BuildInfoPanel{"BuildInfoPanel"};
@@ -37,7 +38,7 @@ inline constexpr Module<BuildingData> BuildInfoPanel{"BuildInfoPanel"};
 inline constexpr Module<BuildingData> Remove{"Remove", placement::kTopDialog};
 
 // The info panels: the part of the building panel that depends on the kind. See BuildingPanelLogic.h.
-/// The command center's panel: the base's figures and the player's flagships, on two tabs.
+/// The command center's panel: the base's overview and the player's flagships, on two tabs.
 inline constexpr Part<BuildingData> FlagshipInfo{"FlagshipInfo"};
 /// A mine's panel: what it produces an hour, and the way to get more resources.
 inline constexpr Part<BuildingData> ResourcesInfo{"ResourcesInfo"};
@@ -61,7 +62,8 @@ inline constexpr Part<BuildingData> BuildingTechInfo{"BuildingTechInfo"};
 inline constexpr Part<BuildingData> Fuel_Info{"Fuel_Info"};
 
 // Rows of requirement lists.
-/// A required building, by its level-keyed id: the level needed against the player's highest.
+/// A building that is needed, with its level against the player's highest.
+/// Filled with the building's level-keyed id.
 inline constexpr Part<int> Condition_Item{"Condition_Item"};
 /// A resource of the city or of the alliance: what is held against what is needed.
 inline constexpr Part<ResourceNeed> Energy_Item{"Energy_Item"};

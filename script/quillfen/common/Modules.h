@@ -40,7 +40,8 @@ inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialo
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
 /// The resource items that the player holds, by resource, to use for more.
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
-/// A section heading in a list, filled with its text.
+/// A section heading in a list.
+/// Filled with its text.
 inline constexpr Part<std::string> Title{"Title"};
 
 }  // namespace modules

@@ -47,7 +47,8 @@ inline constexpr Module<> LoginInput{"LoginInput", placement::kUndimmedDialog};
 inline constexpr Module<> LoginRegister{"LoginRegister", placement::kUndimmedDialog};
 /// The saved accounts, to log in with one, or another account.
 inline constexpr Module<> Loginother{"Loginother"};
-/// Changing the account; nothing leads here yet.
+/// Changing the account.
+/// Nothing leads here yet.
 inline constexpr Module<> Login_change{"Login_change"};
 /// The server to play on, and the way into the galaxy.
 /// Without an argument, it takes the last one again.

@@ -61,7 +61,7 @@ inline constexpr Module<TechPageArgs> TechTreelistPanel_3_3{"TechTreelistPanel_3
 /// The Defense Lab's fleet doctrine research, as a tree.
 /// Reached: a field's row in a lab's panel (`BuildingTechInfo`)
 inline constexpr Module<TechPageArgs> TechTreelistPanel_3_4{"TechTreelistPanel_3_4"};
-/// The alliance's two trees, on two tabs.
+/// The alliance's research, its ships and warfare trees on two tabs.
 inline constexpr Module<AllianceTechPageArgs> TechTreelistPanel_4_1{"TechTreelistPanel_4_1"};
 
 }  // namespace qf::modules

@@ -75,7 +75,7 @@ inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate", placement::
 /// The galaxy's regions, with the alliance that holds each.
 /// Reached: the map's Regions button
 inline constexpr Module<> GalaxyArea{"GalaxyArea", placement::kAboveMenu};
-/// A region's sand table: its galaxies and who holds them.
+/// A region's beacon stars, on its sand table.
 /// Takes the region's number.
 inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu};
 
@@ -93,9 +93,9 @@ inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 /// A raider boss's card: its power and attacks, to attack.
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
-/// A beacon's panel: its state, buff and holder, to attack, reinforce or scout.
+/// A beacon's panel: its galaxy's buff, its state, holder and time left, to attack, reinforce or scout.
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};
-/// A territory's panel: its state, hit points, buff and holder, to reinforce or attack.
+/// An alliance's main galaxy or defense tower: its state, hit points, buff, holder and time left.
 inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", placement::kBetweenBars};
 
 /// The dialog that sends scouts to a star.

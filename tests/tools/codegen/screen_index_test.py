@@ -86,10 +86,15 @@ class ScreenIndexTest(unittest.TestCase):
             "the player sees there",
         ])
 
-    def test_a_reached_line_alone_is_no_comment(self) -> None:
-        modules = MODULES.replace("/// A mail's attachment.\n", "")
-        with self.assertRaisesRegex(Uncommented, "Mail_Box has no"):
-            self.index(modules).table()
+    def test_a_reached_phrase_is_a_line_of_its_own_and_no_comment_by_itself(self) -> None:
+        cases = [  # what the attachment's comment said, what it says instead, and the error
+            ("/// A mail's attachment.\n", "", "Mail_Box has no /// comment"),
+            # As a reflow of the comment might leave it.
+            ("attachment.\n/// Reached:", "attachment. Reached:", "Mail_Box's comment has `Reached:` within a line"),
+        ]
+        for said, written, error in cases:
+            with self.subTest(error), self.assertRaisesRegex(Uncommented, error):
+                self.index(MODULES.replace(said, written)).table()
 
     def test_the_committed_index_is_current(self) -> None:
         committed = (ROOT / INDEX).read_text(encoding="utf-8")
