@@ -38,7 +38,7 @@ namespace modules {
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
 /// A question that asks the player to type an answer.
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
-/// The resource items that the player holds, by resource, to use for more.
+/// The four resources held, and the items that add to one of them, to use or to buy and use.
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
 /// A section heading in a list.
 /// Filled with its text.

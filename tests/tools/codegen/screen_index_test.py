@@ -39,6 +39,7 @@ FILES = {
         'see "Mail_Info"\n',
     "tests/journeys/steps/open-mail.steps": "tap HomeBottom/mail\nuntil MailPanel\n",
     "tests/journeys/mail/rounds.journey": "open Mail_Info\n",
+    "tests/journeys/campaign/report.journey": "open Mail_Info\n",
 }
 
 
@@ -68,7 +69,8 @@ class ScreenIndexTest(unittest.TestCase):
             # The phrase stands as written, and the module that it names leads to a journey.
             "Mail_Box": ["A mail's attachment. (part)", "`mail/`", "a tap on an attachment of `Mail_Details`",
                          "`mail/read` (in `Mail_Details`)"],
-            # Comments and quoted texts name no module, nor does `shown()` before a close open one.
+            # Comments and quoted texts name no module, nor does `shown()` before a close open one. A journey of
+            # its feature's folder comes before one whose path sorts first.
             "Mail_Info": ["The rounds of a report. (screen)", "`mail/`", "no code opens it", "`mail/rounds`"],
         }
         for name, row in cases.items():
