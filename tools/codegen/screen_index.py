@@ -7,8 +7,8 @@ A module's name is its layout's, which the content names too, so a name may say 
 there: its first sentence goes into the index, so it is written in the player's words; what follows it may speak to a
 developer. A module without one fails the run. For the rest, the index reads the tree:
 
-- reached from: the modules whose logic opens the module or whose layout embeds it, or, where no module does, the file
-  that opens it (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
+- reached from: the modules whose logic opens the module or whose layout embeds it, and the other files that open it,
+  by their names (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
   comment says it instead, and is shown as written; a module that it names in backticks counts as a host.
 - journey: the first journey, by path, whose commands name the module, as a path step names a screen by its root;
   one of the folder named as its feature comes first. A step file counts for the journeys that include it. The
@@ -115,9 +115,10 @@ class Index:
         return screens
 
     def openers(self, names: set[str]) -> dict[str, set[str]]:
-        """For each module, the modules (or, outside a module's logic, the files) whose code opens it or whose layout
-        embeds it."""
+        """For each module, the modules whose logic opens it or whose layout embeds it, and the other files whose
+        code opens it, by their file names."""
         openers: dict[str, set[str]] = {name: set() for name in names}
+        layouts = {layout.stem for layout in (self.root / FEATURES).glob("*/control/*.xml")}
         qualified = re.compile(r"\bmodules::(\w+)")
         # A file that uses the namespace may name its modules bare.
         bare = re.compile(r"\b(\w+)\b")
@@ -126,7 +127,8 @@ class Index:
                 if file.suffix not in (".h", ".cpp"):
                     continue
                 text = file.read_text(encoding="utf-8")
-                stem = file.stem.removesuffix("Logic")
+                module = file.stem.removesuffix("Logic")
+                opener = module if file.stem.endswith("Logic") and module in layouts else file.name
                 reference = bare if USING_MODULES.search(text) else qualified
                 for match in reference.finditer(text):
                     name = match.group(1)
@@ -134,8 +136,8 @@ class Index:
                     start = max(text.rfind(mark, 0, match.start()) for mark in (";", "}", "{\n"))
                     if name not in names or NOT_OPENING.search(text, start + 1, match.start()):
                         continue
-                    if stem != name:
-                        openers[name].add(stem)
+                    if opener != name:
+                        openers[name].add(opener)
         # A layout may embed a part that has no constant, as only its own feature builds it.
         for layout in sorted((self.root / FEATURES).glob("*/control/*.xml")):
             host = layout.stem

@@ -31,6 +31,7 @@ FILES = {
         "void Mail_DetailsLogic::onDelete() {\n    l_command->destoryModule(modules::MailPanel);\n}\n"
         "void Mail_DetailsLogic::onRounds() {\n    if (shown()) l_command->destoryModule(modules::Mail_Info);\n}\n",
     "script/quillfen/home/logic/Bottom.cpp": "void onMail() { l_command->createModule(modules::MailPanel); }\n",
+    "script/quillfen/mail/control/Mail_Item.xml": '<layout module="Mail_Item"/>\n',
     "script/quillfen/mail/control/MailPanel.xml":
         '<layout module="MailPanel"><list><embed name="row" module="Mail_Item"/></list></layout>\n',
     "tests/journeys/broken/barrage.journey": "open Mail_Info\nopen MailPanel\n",
@@ -62,8 +63,9 @@ class ScreenIndexTest(unittest.TestCase):
         cases = {
             # The first sentence only, though it runs over two lines and the constant over two.
             "Mail_Details": ["One mail: its sender and its text. (screen)", "`mail/`", "`Mail_Item`", "`mail/read`"],
-            # Closing it is no way to it; a step file counts for the journey that includes it, broken/ does not.
-            "MailPanel": ["The mailbox, on tabs. (screen)", "`mail/`", "`Bottom`", "`mail/read`"],
+            # Closing it is no way to it, and a file of no module's logic goes by its name. A step file counts for
+            # the journey that includes it, broken/ does not.
+            "MailPanel": ["The mailbox, on tabs. (screen)", "`mail/`", "`Bottom.cpp`", "`mail/read`"],
             # Embedded by a layout; no journey names it, so its host's plays it.
             "Mail_Item": ["A row of the mailbox. (part)", "`mail/`", "`MailPanel`", "`mail/read` (in `MailPanel`)"],
             # The phrase stands as written, and the module that it names leads to a journey.
