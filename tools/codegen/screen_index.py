@@ -44,6 +44,8 @@ USING_MODULES = re.compile(r"using namespace (qf::)?modules;")
 EMBED = re.compile(r'\bmodule="(\w+)"')
 QUOTED = re.compile(r'"(?:[^"\\]|\\.)*"')
 NAMED = re.compile(r"`(\w+)`")
+# The commands whose arguments are paths or a module's name; `expect` takes a path and then a text.
+TAKE_PATHS = {"tap", "hold", "drag", "reveal", "until", "gone", "apart", "inside", "tree", "open"}
 INCLUDE = re.compile(r"^include\s+(\S+)", re.M)
 SHOWN_OPENERS = 3
 
@@ -167,9 +169,16 @@ class Index:
         return first
 
     def commands(self, file: Path, seen: frozenset[Path] = frozenset()) -> str:
-        """The journey's commands with the step files that it includes, without comments and quoted texts."""
+        """The paths and names that the journey's commands and the step files that it includes take: no comment,
+        no text to look for or type, no quoted text."""
         text = file.read_text(encoding="utf-8")
-        out = [QUOTED.sub('""', line) for line in text.splitlines() if not line.lstrip().startswith("#")]
+        out = []
+        for line in text.splitlines():
+            command, _, rest = QUOTED.sub('""', line).strip().partition(" ")
+            if command == "expect":
+                out.append(rest.partition(" ")[0])
+            elif command in TAKE_PATHS:
+                out.append(rest)
         for steps in INCLUDE.findall(text):
             included = (file.parent / steps).resolve()
             if included not in seen and included.is_file():

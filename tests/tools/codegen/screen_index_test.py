@@ -37,7 +37,7 @@ FILES = {
     "tests/journeys/broken/barrage.journey": "open Mail_Info\nopen MailPanel\n",
     "tests/journeys/mail/read.journey":
         "start veteran\n# Mail_Info stays shut here.\ninclude ../steps/open-mail.steps\ntap Mail_Details/Button_1\n"
-        'see "Mail_Info"\n',
+        'see "Mail_Info"\nsee Mail_Info is shut\nexpect Mail_Details/Text_1 Mail_Info\n',
     "tests/journeys/steps/open-mail.steps": "tap HomeBottom/mail\nuntil MailPanel\n",
     "tests/journeys/mail/rounds.journey": "open Mail_Info\n",
     "tests/journeys/campaign/report.journey": "open Mail_Info\n",
@@ -71,7 +71,7 @@ class ScreenIndexTest(unittest.TestCase):
             # The phrase stands as written, and the module that it names leads to a journey.
             "Mail_Box": ["A mail's attachment. (part)", "`mail/`", "a tap on an attachment of `Mail_Details`",
                          "`mail/read` (in `Mail_Details`)"],
-            # Comments and quoted texts name no module, nor does `shown()` before a close open one. A journey of
+            # Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey of
             # its feature's folder comes before one whose path sorts first.
             "Mail_Info": ["The rounds of a report. (screen)", "`mail/`", "no code opens it", "`mail/rounds`"],
         }
