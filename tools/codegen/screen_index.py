@@ -29,8 +29,8 @@ FEATURES = Path("script/quillfen")
 JOURNEYS = Path("tests/journeys")
 INDEX = Path("docs/screen-index.md")
 COMMAND = "python3 -m tools.codegen.screen_index"
-# Code that may open a module: the client's own, its scenes and the features. The tools' and the tests' do not count.
-OPENING_CODE = ("script", "src", "res")
+# Code that may open a module: the client's. The tools' and the tests' do not count.
+OPENING_CODE = ("script", "src")
 
 CONSTANT = re.compile(r'^inline constexpr (Module|Part)<.*?>\s+(\w+)\{"(\w+)"', re.M)
 REACHED = re.compile(r"^Reached:\s*(.+)$")
