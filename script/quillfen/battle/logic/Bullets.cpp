@@ -211,7 +211,7 @@ Rect KinBullet::collideRect() const {
 
 // Laser beams
 
-LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Beam, tag) {
+LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Laser, tag) {
     armature = &add<Armature>(battleEffect(onPlayerSide(tag) ? "gongji-jiguang" : "gongji-jiguang-hong"));
     armature->setPosition({0, onPlayerSide(tag) ? kBeamArt / 2 : -kBeamArt / 2});
     armature->play("jiguang");
@@ -219,7 +219,7 @@ LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, Battle
 
 LaserBullet& LaserBullet::getOrCreateLaserBullet(BattleScene& scene, Vec2 start, Unit& target, UnitTag tag,
                                                  double damage, std::int64_t lose) {
-    auto& beam = takeFromPool<LaserBullet>(scene, BattleType::Beam, tag, kHighOrder, true);
+    auto& beam = takeFromPool<LaserBullet>(scene, BattleType::Laser, tag, kHighOrder, true);
     beam.init(start, target, damage, lose);
     return beam;
 }
@@ -285,7 +285,7 @@ void LaserBullet::showHurt() {
     const Weak<Unit> hit = aim;
     for (const double delay : kBeamFigures) {
         aim->after(delay, [hit, figure = damage] {
-            if (hit) hit->showLossHp(BattleType::Beam, figure);
+            if (hit) hit->showLossHp(BattleType::Laser, figure);
         });
     }
 }

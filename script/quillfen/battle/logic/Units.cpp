@@ -58,7 +58,7 @@ struct FigureLook {
 
 FigureLook figureLook(BattleType type) {
     switch (type) {
-        case BattleType::Beam: return {"image/icon/guangneng.png", {30, 30}, {30, 90}};
+        case BattleType::Laser: return {"image/icon/guangneng.png", {30, 30}, {30, 90}};
         case BattleType::Fighter: return {"image/icon/kongzhan.png", {0, 0}, {0, 60}};
         case BattleType::Missile: return {"image/icon/daodanyulei.png", {0, 0}, {0, 60}};
         case BattleType::Kinetic: return {"image/icon/dongneng.png", {60, 0}, {60, 60}};
@@ -161,7 +161,7 @@ void Unit::startShoot(BattleType type, Unit* target, std::int64_t damage, std::i
     if (type == BattleType::Fighter) return fighterVolley();
     if (!target) return;
     switch (type) {
-        case BattleType::Beam: return laserVolley(*target, damage, lost);
+        case BattleType::Laser: return laserVolley(*target, damage, lost);
         case BattleType::Missile: return missileVolley(*target, damage, lost);
         case BattleType::Kinetic: return kineticVolley(*target, damage, lost);
         case BattleType::Bomber: return bomberVolley(*target, damage, lost);
@@ -425,7 +425,7 @@ void Ship::playHit() {
 }
 
 void Ship::hurt(BattleType type, double damage) {
-    if (type != BattleType::Beam && type != BattleType::Bomber) addExplosion();
+    if (type != BattleType::Laser && type != BattleType::Bomber) addExplosion();
     playHit();
     if (type == BattleType::Kinetic) showLossHp(BattleType::Kinetic, damage);
 }
@@ -562,7 +562,7 @@ void Hero::showLossHp(BattleType type, double figure) {
 }
 
 void Hero::hurt(BattleType type, double damage) {
-    if (type != BattleType::Beam && type != BattleType::Bomber) addExplosion();
+    if (type != BattleType::Laser && type != BattleType::Bomber) addExplosion();
     if (type == BattleType::Kinetic) showLossHp(BattleType::Kinetic, damage);
 }
 
@@ -619,7 +619,7 @@ void Hero::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
                  }
                  laterOnTarget(*hit, BATTLETIME, [share, lost](Unit& unit) {
                      unit.showLoseNum(lost);
-                     unit.showLossHp(BattleType::Beam, static_cast<double>(share * kFlagshipBeams));
+                     unit.showLossHp(BattleType::Laser, static_cast<double>(share * kFlagshipBeams));
                  });
              }
              effect.after(BATTLETIME, [&effect] {

@@ -30,7 +30,7 @@ std::optional<BattleType> weaponType(std::int64_t number) {
         case 1: return BattleType::Missile;
         case 3: return BattleType::Fighter;
         case 4: return BattleType::Bomber;
-        case 6: return BattleType::Beam;
+        case 6: return BattleType::Laser;
         case 8: return BattleType::Kinetic;
         default: return std::nullopt;
     }
@@ -41,7 +41,7 @@ ShotLimits BATTLLIMITNUM(BattleType type) {
         case BattleType::Missile: return {2, 10};
         case BattleType::Fighter: return {3, 15};
         case BattleType::Bomber: return {4, 15};
-        case BattleType::Beam: return {1, 5};
+        case BattleType::Laser: return {1, 5};
         case BattleType::Kinetic: return {3, 15};
     }
     return {1, 1};

@@ -27,7 +27,7 @@ enum class BattleType : int {
     Missile = 1,
     Fighter = 3,
     Bomber = 4,
-    Beam = 6,     ///< Lasers.
+    Laser = 6,
     Kinetic = 8,  ///< Shells.
 };
 

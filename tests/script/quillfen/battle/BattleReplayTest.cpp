@@ -229,7 +229,7 @@ TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
     game.wait(3.5 + 1);
     std::vector<double> carried;
     for (const Bullet* shot : scene.context().PLAYER_BULLETS) {
-        if (shot->weaponType == BattleType::Beam) carried.push_back(shot->damage);
+        if (shot->weaponType == BattleType::Laser) carried.push_back(shot->damage);
     }
     std::ranges::sort(carried);
     EXPECT_EQ(carried, (std::vector<double>{0, 0, 34}));
