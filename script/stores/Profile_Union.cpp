@@ -39,7 +39,7 @@ bool hasPermission(POWER power, JobType job) {
     if (job == JobType::LEADER || power >= TYPE18) return true;
     if (job == JobType::DEPUTY) return power >= TYPE6 && power != TYPE16;
     if (job == JobType::MILITARY) return power >= TYPE10 && power <= TYPE13;
-    return job == JobType::TECHNOLOGY && (power == TYPE14 || power == TYPE15);
+    return job == JobType::TECHNOLOGY && (power == Research || power == TYPE15);
 }
 
 Profile_Union::Profile_Union() {

@@ -49,7 +49,7 @@ void Alliance_InfoLogic::draw() {
 }
 
 void Alliance_InfoLogic::onButton_1Click() {
-    if (!l_profile->union_->checkPermission(POWER::TYPE8)) return;
+    if (!l_profile->union_->checkPermission(POWER::RaiseLevel)) return;
     if (l_profile->union_->getUnionInfo().leagueLevel >= topLevel())
         return l_QvTipsLabel->alert(
             l_lang->getClientText("LEAGUE_RESULT_" + std::to_string(toInt(LeagueResult::TopLevel))),

@@ -109,14 +109,14 @@ void Alliance_MenuLogic::showPage(Page page) {
 void Alliance_MenuLogic::chooseButtons() {
     view->Button_zyi->setVisible(true);
     view->Button_ll->setVisible(true);
-    view->Button_tc->setVisible(allowed(POWER::TYPE23));
+    view->Button_tc->setVisible(allowed(POWER::Leave));
     view->Text_jijie->setVisible(false);
 
-    view->Button_rm->setVisible(allowed(POWER::TYPE17));
-    view->Button_gg->setVisible(allowed(POWER::TYPE7));
-    view->Button_jd->setVisible(allowed(POWER::TYPE12));
+    view->Button_rm->setVisible(allowed(POWER::Appoint));
+    view->Button_gg->setVisible(allowed(POWER::WriteNotice));
+    view->Button_jd->setVisible(allowed(POWER::ManageFleets));
     view->Button_xx->setVisible(false);
-    view->Button_js->setVisible(allowed(POWER::TYPE4));
+    view->Button_js->setVisible(allowed(POWER::Disband));
 }
 
 void Alliance_MenuLogic::closeRanks() {
@@ -245,7 +245,7 @@ void Alliance_MenuLogic::onPeaceAnswer(bool peace) {
 }
 
 void Alliance_MenuLogic::onButton_jsClick() {
-    if (!alliance().checkPermission(POWER::TYPE4)) return;
+    if (!alliance().checkPermission(POWER::Disband)) return;
     askToDisband();
 }
 
