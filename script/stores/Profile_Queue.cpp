@@ -94,6 +94,11 @@ Profile_Queue::Profile_Queue() {
     listen(GC_LIST_COUNT_TO_CLIENT, &Profile_Queue::setHelpCount);
 }
 
+void Profile_Queue::setHelpCount(const ListCountToClientMessage& message) {
+    helpCount_ = message.listCountToClient;
+    l_framework->emit(g_signal_HELP_COUNT, int{helpCount_});
+}
+
 void Profile_Queue::clear() {
     dropQueues();
     helpQueues_.clear();

@@ -59,7 +59,7 @@ private:
     void setQueueList(const ReQueueListMessage& message);
     void UpdateQueue(const UpdateQueueMessage& message);
     void setHelpQueueList(const ReHelpQueueListMessage& message);
-    void setHelpCount(const ListCountToClientMessage& message) { helpCount_ = message.listCountToClient; }
+    void setHelpCount(const ListCountToClientMessage& message);
 
     Shared<QueueRecord> store(const WireQueue& entry, QueueParam param);
     void dropQueues();

@@ -7,6 +7,7 @@
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_LeagueArmy.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -81,6 +82,7 @@ void Profile_UnionShip::setLeagueSoldierList(const GetLeagueSoldierListBackMessa
 
 void Profile_UnionShip::updateLeagueSoldier(const LeagueShipDiscountBackMessage& message) {
     storeBought({message.soldierId, message.soldierNum, message.soldierType});
+    l_framework->emit(g_signal_Union_Ship_Bought);
 }
 
 void Profile_UnionShip::storeBought(const LeagueSoldierRecord& record) {

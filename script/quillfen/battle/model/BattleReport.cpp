@@ -314,7 +314,7 @@ AttackRecord stringToTable(std::string_view entry, LossRecords& losses) {
         return count;
     };
 
-    if (record.battleType == toInt(BattleType::TYPE3)) {
+    if (record.battleType == toInt(BattleType::Fighter)) {
         record.damage = shareOf(countOf(targets));
         const std::size_t flown = std::min(attackers.size(), kMostShotsOfAttack);
         record.parts.reserve(flown);
@@ -379,7 +379,7 @@ bool getFristHasMissile(std::string_view round) {
     const std::vector<std::string_view> fields = splitView(round, ';');
     for (const std::string_view field : {fieldAt(fields, 0), fieldAt(fields, 3)}) {
         for (const std::string_view entry : splitView(field, ',')) {
-            if (getBattleType(entry) == toInt(BattleType::TYPE1)) return true;
+            if (getBattleType(entry) == toInt(BattleType::Missile)) return true;
         }
     }
     return false;
