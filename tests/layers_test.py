@@ -153,10 +153,9 @@ class LayersTest(unittest.TestCase):
         #   kDay): it says what a number measures, not what it rules. Two screens that scroll alike chose so each
         #   for itself and may part tomorrow, and a day has 24 hours in the client and the sandbox alike, so
         #   neither can drift into a disagreement between them.
-        generic = {"Beat", "Columns", "Corners", "Day", "Delay", "Digit", "Fade", "First", "Font", "Full", "Gap",
-                   "Guide", "Height", "Hour", "Line", "Margin", "Millis", "Minute", "Opaque", "Out", "Page", "Per",
-                   "Percent", "Poll", "Relayout", "Report", "Rim", "Scroll", "Second", "Seconds", "Side", "Size",
-                   "Slack", "Start", "Tick", "Whole"}
+        generic = {"Beat", "Columns", "Corners", "Day", "Delay", "Digit", "Fade", "First", "Font", "Gap", "Height",
+                   "Hour", "Line", "Margin", "Minute", "Opaque", "Out", "Page", "Per", "Percent", "Poll", "Relayout",
+                   "Report", "Scroll", "Second", "Seconds", "Side", "Size", "Slack", "Start", "Tick", "Whole"}
         # Comments go; a text keeps its words but not its braces or semicolons; and an access label, a line of the
         # preprocessor and a macro's line (WIRE_FIELDS) end a statement as a semicolon would.
         noise = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|(//[^\n]*|/\*.*?\*/)'

@@ -122,13 +122,6 @@ Shared<QueueRecord> Profile_Queue::getQueueDateWithId(QueueType type, Long id) c
     return valueOrEmpty(queues_, type).find(id);
 }
 
-Shared<QueueRecord> Profile_Queue::getQueueDateWithTypeAndId(QueueType type,
-                                                             std::optional<int> indexId) const {
-    return valueOrEmpty(queues_, type).first([indexId](const QueueRecord& job) {
-        return !indexId || job.param.indexId == indexId || job.param.buildingId == indexId;
-    });
-}
-
 Shared<QueueRecord> Profile_Queue::findRunningJob(QueueType type, std::optional<int> indexId,
                                                   std::optional<int> buildingId) const {
     return valueOrEmpty(queues_, type).first([&](const QueueRecord& job) {

@@ -35,14 +35,6 @@ void Profile_UnionShip::setShipList(const TemplatesByClass& allShip) {
     }
 }
 
-std::map<ShipType, Records<TemplateRecord>> Profile_UnionShip::getShipList() const {
-    std::map<ShipType, Records<TemplateRecord>> designs;
-    for (const auto& [shipType, table] : templates_) {
-        designs[shipType] = table->all();
-    }
-    return designs;
-}
-
 Shared<TemplateRecord> Profile_UnionShip::getLeagueTemplateDateById(Long templateId) {
     for (const ShipType shipType : kLeagueShipTypes) {
         if (auto design = tableOf(shipType).find(templateId)) return design;

@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "platform/core/Ascii.h"
+#include "script/base/util/Number.h"
 
 namespace qf::StringUtil {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
-constexpr int kMillisPerSecond = 1000;
 
 struct Magnitude {
     double unit;

@@ -239,29 +239,6 @@ std::vector<ReportReward> readRewards(std::string_view field) {
     return rewards;
 }
 
-std::vector<ReportLoss> readLosses(std::string_view field) {
-    std::vector<ReportLoss> losses;
-    for (const std::string_view piece : splitView(field, ',')) {
-        if (piece.empty() || piece.find('=') == std::string_view::npos) continue;
-        losses.push_back({.name = std::string{before(piece, '=')},
-                          .num = reportNumber(before(after(piece, '='), '=')).value_or(0)});
-    }
-    return losses;
-}
-
-std::vector<FlagshipDamage> readFlagshipDamage(std::string_view field) {
-    std::vector<FlagshipDamage> entries;
-    for (const std::string_view piece : splitView(field, ',')) {
-        if (piece.find('=') == std::string_view::npos) continue;
-        const std::string_view text = after(piece, '=');
-        const std::size_t bracket = text.find(']');
-        entries.push_back(
-            {.key = std::string{before(piece, '=')},
-             .value = bracket == std::string_view::npos ? "0" : std::string{text.substr(bracket + 1)}});
-    }
-    return entries;
-}
-
 BattleReport readReport(std::string_view text) {
     BattleReport report;
     if (auto armies = stringToArmyTable(text)) {

@@ -120,10 +120,13 @@ void Alliance_MenuLogic::chooseButtons() {
 }
 
 void Alliance_MenuLogic::closeRanks() {
-    closeRanksOf({view->Button_qd, view->Button_bz, view->Button_sd, view->Button_zz, view->Button_zyi,
-                  view->Button_15, view->Button_jx, view->Button_ll, view->Button_tc});
-    closeRanksOf({view->Button_cy, view->Button_rm, view->Button_sq, view->Button_qt, view->Button_gg,
-                  view->Button_kj, view->Button_jd, view->Button_jc, view->Button_xx, view->Button_js});
+    for (const Node* page : {view->Node_1, view->Node_2}) {
+        std::vector<Widget*> tiles;
+        for (Button* tile : view->all_tile()) {
+            if (tile->parent() == page) tiles.push_back(tile);
+        }
+        closeRanksOf(tiles);
+    }
 }
 
 void Alliance_MenuLogic::fill() {
