@@ -8,6 +8,7 @@
 #include "script/stores/Amount.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_City.h"
 
 namespace qf {
 namespace {
@@ -66,6 +67,7 @@ void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     refresh_.cancel();
     refresh_ = l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
     l_profile->world->getGalaxyStars(city_.galaxyId);
+    l_framework->emit(g_signal_City_Info);
 }
 
 void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
@@ -74,8 +76,11 @@ void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
 }
 
 void Profile_City::updateResource(const UpdateResMessage& message) {
-    if (const auto field = resourceField<CityRecord>(ResourceType{message.resType}))
-        city_.*field = message.resNum;
+    const ResourceType type{message.resType};
+    const auto field = resourceField<CityRecord>(type);
+    if (!field) return;
+    city_.*field = message.resNum;
+    l_framework->emit(g_signal_City_Resource, type);
 }
 
 }  // namespace qf

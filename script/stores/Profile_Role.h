@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "platform/core/Scheduler.h"
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Activity.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Store.h"
 
 namespace qf {
-
-inline constexpr double kMillisPerSecond = 1000;
 
 /// The seconds from one moment on the server's clock to another.
 [[nodiscard]] constexpr double secondsBetween(Long start, Long end) {
