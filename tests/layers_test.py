@@ -16,6 +16,7 @@ FLOORS = {
     "update": "script/update/",
     "protocol": "script/network/",
     "sheets": "script/sheets/",
+    "rules": "script/rules/",
     "framework": "script/framework/",
     "stores": "script/stores/",
     "widgets": "script/component/",
@@ -69,6 +70,11 @@ STILL_BINDING_A_REPLY = {
     "script/quillfen/union/logic/Alliance_Members_ItemLogic.cpp",
     "script/quillfen/world/StarJump.cpp",
 }
+# The stand-in servers, and the records that they forge, go by the rules that the client goes by (script/rules/),
+# which both link, and by the stores below them; never by a screen or a feature's model, which they could include
+# but not link and so would write again. The scripted player (tools/drive) and the preview (tools/preview) are
+# clients themselves, which open the screens and read what they show: they include the features as the client does.
+STAND_IN_SERVERS = re.compile(r"tools/(sandbox|wire)/")
 # What a store keeps, it hears first and tells of with a signal of its own, once it has merged it.
 KEPT = re.compile(r"\blisten\((GC_\w+),")
 # The rows of the base's buffs stop counting down on a push that ends their buff early, which the buff store does
@@ -119,6 +125,13 @@ class LayersTest(unittest.TestCase):
 
         self.assertEqual(sorted(pair for pair in includes(quoted=True)
                                 if reaches(*pair) and pair not in REACHING_INTO_A_PART), [])
+
+    def test_the_stand_in_servers_include_no_screen_nor_feature(self) -> None:
+        def above_the_stores(header: str) -> bool:
+            return layer_of(header) != "tools" and not may_use("stores", layer_of(header))
+
+        self.assertEqual(sorted(pair for pair in includes(quoted=True)
+                                if STAND_IN_SERVERS.match(pair[0]) and above_the_stores(pair[1])), [])
 
     def test_only_the_platform_sees_the_libraries_it_wraps(self) -> None:
         self.assertEqual([(file, header) for file, header in includes(quoted=False)

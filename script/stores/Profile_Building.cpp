@@ -6,13 +6,13 @@
 
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/RoleReporter.h"
-#include "script/stores/TimeReduction.h"
 #include "script/stores/signal/Signal_Main.h"
 
 namespace qf {

@@ -17,21 +17,6 @@ using enum ResourceType;
 
 constexpr double kRefreshSeconds = 600;
 
-/// Null for a type that the city does not hold.
-Long CityRecord::*amountField(ResourceType type) {
-    switch (type) {
-        case resourceA: return &CityRecord::resourceA;
-        case resourceB: return &CityRecord::resourceB;
-        case resourceC: return &CityRecord::resourceC;
-        case resourceD: return &CityRecord::resourceD;
-        case resourceTechA: return &CityRecord::resourceTechA;
-        case resourceTechB: return &CityRecord::resourceTechB;
-        case resourceTechC: return &CityRecord::resourceTechC;
-        case fuel: return &CityRecord::fuel;
-        default: return nullptr;
-    }
-}
-
 std::string_view iconName(ResourceType type) {
     switch (type) {
         case resourceA:
@@ -59,7 +44,7 @@ Profile_City::Profile_City() {
 }
 
 Long Profile_City::getResourceByType(ResourceType type) const {
-    const auto field = amountField(type);
+    const auto field = resourceField<CityRecord>(type);
     return field ? toAmount(city_.*field) : 0;
 }
 
@@ -92,7 +77,7 @@ void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
 
 void Profile_City::updateResource(const UpdateResMessage& message) {
     const ResourceType type{message.resType};
-    const auto field = amountField(type);
+    const auto field = resourceField<CityRecord>(type);
     if (!field) return;
     city_.*field = message.resNum;
     l_framework->emit(g_signal_City_Resource, type);

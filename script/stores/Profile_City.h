@@ -5,28 +5,10 @@
 
 #include "platform/core/Scheduler.h"
 #include "script/network/server2client/City.h"
+#include "script/rules/city/Resources.h"
 #include "script/stores/Store.h"
 
 namespace qf {
-
-enum class ResourceType {
-    resourceA,
-    resourceB,
-    resourceC,
-    resourceD,
-    resourceTechA,
-    resourceTechB,
-    resourceTechC,
-    fuel,
-    // The alliance's resources, for which the city has only icons.
-    leagueresourceA = 17,
-    leagueresourceB,
-    leagueresourceC,
-    leagueresourceD,
-    leagueresourceTechA,
-    leagueresourceTechB,
-    leagueresourceTechC,
-};
 
 /// The city's place, name and eight resource amounts. All zero and empty until they have arrived.
 using CityRecord = GetCityInfoBackMessage;

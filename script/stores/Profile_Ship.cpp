@@ -10,13 +10,13 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/Ship.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_UnionShip.h"
-#include "script/stores/TimeReduction.h"
 #include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {

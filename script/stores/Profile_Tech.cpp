@@ -6,11 +6,11 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
-#include "script/stores/TimeReduction.h"
 
 namespace qf {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/base/enum/Enum_Build.h"
+#include "script/rules/ship/PartsText.h"
 
 namespace qf {
 
@@ -108,14 +109,6 @@ struct ShipPart : ShipStats {
     int level = 0;   ///< How far that technology is researched.
     double num = 0;  ///< In a ship, how many are fitted; the stats are then those of all of them.
 };
-
-struct PartCount {
-    int partId = 0;
-    double count = 0;
-};
-
-/// Reads "part=count|part=count". Skips an entry without "="; a count that is no number is 0.
-[[nodiscard]] std::vector<PartCount> readPartsText(std::string_view parts);
 
 /// One ship: the sum of its parts.
 struct ShipBuild : ShipStats {

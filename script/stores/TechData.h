@@ -5,11 +5,9 @@
 #include <string>
 
 #include "script/base/enum/Enum_Build.h"
+#include "script/rules/tech/Research.h"
 
 namespace qf {
-
-/// The technology trees; the last two are the alliance's.
-enum class TecType { Production = 1, Weapon, Defense, UnionShip, UnionBattle };
 
 /// What the sheets say of a technology at one level.
 struct TechData {

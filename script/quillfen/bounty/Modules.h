@@ -6,11 +6,9 @@
 #include "script/framework/Module.h"
 #include "script/network/Long.h"
 #include "script/network/server2client/World.h"
+#include "script/rules/bounty/Pieces.h"
 
 namespace qf {
-
-/// The two kinds of point that a star map reveals.
-enum class PointKind { Exploration = 1, Bounty };
 
 /// An item cell: a held item, or a held skill, with its count, in the chosen frame or the plain one.
 struct ItemCell {

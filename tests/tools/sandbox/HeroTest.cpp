@@ -2,7 +2,7 @@
 
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/Hero.h"

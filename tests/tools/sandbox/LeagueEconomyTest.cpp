@@ -2,9 +2,9 @@
 
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
-#include "script/quillfen/shop/model/ShopCodes.h"
-#include "script/quillfen/union/model/Economy.h"
-#include "script/quillfen/union/model/Hub.h"
+#include "script/rules/shop/ShopCodes.h"
+#include "script/rules/union/Economy.h"
+#include "script/rules/union/League.h"
 #include "script/stores/Profile_Union.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/League.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "script/network/client2server/League.h"
-#include "script/quillfen/union/model/Hub.h"
+#include "script/rules/union/League.h"
 #include "script/stores/Profile_Union.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/handlers/League.h"

@@ -5,7 +5,7 @@
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/League.h"
 #include "script/network/server2client/Mission.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/rules/tech/Research.h"
 #include "script/stores/Profile_Union.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"

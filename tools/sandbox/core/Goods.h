@@ -3,12 +3,14 @@
 #include <array>
 
 #include "script/network/server2client/City.h"
+#include "script/rules/city/Resources.h"
 #include "tools/sandbox/core/Player.h"
 
 // Paying and granting. Both push the new totals to the client.
 namespace qf::sandbox {
 
-/// A price or a reward: `{.resourceA = 400, .gold = 5, .items = {{itemId, 1}}}`.
+/// A price or a reward: `{.resourceA = 400, .gold = 5, .items = {{itemId, 1}}}`. The eight resources bear the
+/// names of the city's record, so that `kResourceFields` reads both alike.
 struct Goods {
     Long resourceA{};
     Long resourceB{};
@@ -28,10 +30,8 @@ struct Goods {
     void addItem(int itemId, int count);
 };
 
-/// The members of Goods by the wire's `resType`.
-inline constexpr std::array kResources{&Goods::resourceA,     &Goods::resourceB,     &Goods::resourceC,
-                                       &Goods::resourceD,     &Goods::resourceTechA, &Goods::resourceTechB,
-                                       &Goods::resourceTechC, &Goods::fuel};
+/// The members of Goods by the wire's `resType`, in the order of the city's record.
+inline constexpr auto kResources = kResourceFields<Goods>;
 
 /// What the player owns. Change it through pay() and grant().
 struct Wallet : Goods {

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/ParseExactly.h"
-#include "script/quillfen/world/model/MonsterStrength.h"
+#include "script/rules/world/Monsters.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
@@ -213,9 +213,9 @@ Side groupSide(Player& player, int groupId) {
         side.heroHp = player.sheets.hero_Hero.getHeroHp<Long>(side.hero);
         side.power = player.sheets.hero_Hero.getCombatPower(side.hero);
     }
-    for (int slot = 1; slot <= kMonsterStacks; ++slot) {
-        const Long count = groups.numberAt<Long>(groupId, fmt::format("Monster_Num{}", slot));
-        const int design = groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", slot));
+    for (int slot = 0; const auto& [design, ships] : monsterStacks(groups, groupId)) {
+        ++slot;
+        const auto count = cellAs<Long>(ships);
         if (count <= 0 || design == 0) continue;
         const std::string name{designs.getTemplateName(design)};
         side.stacks.push_back({.name = name.empty() ? fmt::format("Raider {}", slot) : name,
@@ -341,22 +341,17 @@ void countCampaignWin(Player& player, bool boss) {
 
 Goods allDrops(Player& player, int dropId) {
     Goods drops;
-    const auto& sheet = player.sheets.drop_Drop;
-    for (int column = 1; column <= kDropColumns; ++column) {
-        const int item = sheet.numberAt<int>(dropId, fmt::format("Item_ID{}", column));
-        const int count = sheet.numberAt<int>(dropId, fmt::format("Item_Num{}", column));
-        if (item > 0 && count > 0) drops.addItem(item, count);
+    for (const DropCell& cell : dropCells(player.sheets.drop_Drop, dropId)) {
+        const auto count = cellAs<int>(cell.num);
+        if (cell.itemId > 0 && count > 0) drops.addItem(cell.itemId, count);
     }
     return drops;
 }
 
 Goods rollDrops(Player& player, int dropId) {
     Goods drops;
-    const auto& sheet = player.sheets.drop_Drop;
-    for (int column = 1; column <= kDropColumns; ++column) {
-        const int item = sheet.numberAt<int>(dropId, fmt::format("Item_ID{}", column));
-        const int count = sheet.numberAt<int>(dropId, fmt::format("Item_Num{}", column));
-        const int chance = sheet.numberAt<int>(dropId, fmt::format("Item_Drop{}", column));
+    for (const auto& [item, num, chance] : dropCells(player.sheets.drop_Drop, dropId)) {
+        const auto count = cellAs<int>(num);
         if (item <= 0 || count <= 0) continue;
         // An entry without a chance of its own always drops.
         if (chance <= 0 || player.random().between(1, kCertain) <= chance) drops.addItem(item, count);

@@ -1,5 +1,5 @@
 #include "script/network/client2server/World.h"
-#include "script/quillfen/world/model/Bookmarks.h"
+#include "script/rules/world/Bookmarks.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/World.h"

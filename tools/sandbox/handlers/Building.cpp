@@ -6,8 +6,8 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "script/stores/QueueRecord.h"
-#include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

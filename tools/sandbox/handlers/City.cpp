@@ -1,7 +1,7 @@
 #include "tools/sandbox/handlers/City.h"
 
 #include "script/network/client2server/City.h"
-#include "script/stores/TimeReduction.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"

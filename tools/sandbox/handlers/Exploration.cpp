@@ -5,7 +5,7 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -77,8 +77,8 @@ ComposeResult compose(Player& player, const MapComposeMessage& request) {
     const auto& maps = player.sheets.explore_explore;
     if (!maps.hasRow(request.mapItemId)) return ComposeResult::NoSuchMap;
     Goods pieces;
-    for (int piece = 1; piece <= kMapPieces; ++piece)
-        pieces.addItem(maps.numberAt<int>(request.mapItemId, fmt::format("Item_Piece{}", piece)), 1);
+    for (const int piece : mapPieces(maps, request.mapItemId))
+        pieces.addItem(piece, 1);
     if (!pay(player, pieces)) return ComposeResult::MissingPiece;
     grant(player, {.items = {{request.mapItemId, 1}}});
     return ComposeResult::Composed;

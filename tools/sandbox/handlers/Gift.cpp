@@ -5,9 +5,8 @@
 #include <utility>
 
 #include "script/network/server2client/Gift.h"
-#include "script/quillfen/home/model/OnlineGift.h"
-#include "script/quillfen/packs/model/SevenDays.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/rules/packs/TimeGifts.h"
+#include "script/rules/union/Economy.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/League.h"
@@ -45,9 +44,9 @@ enum class ClaimResult { Ok = 1, NotDue };
 ClaimResult claimOnlineGift(Player& player) {
     const auto& sheet = player.sheets.timeGift_TimeGift;
     ReOnlineGiftMessage& gift = player.state<GiftsState>().onlineGift;
-    const int row = kOnlineGiftRowBeforeFirst + gift.levelcode;
-    const int chest = sheet.getChestID<int>(row);
-    if (chest == 0 || player.now() < gift.whattime + sheet.getGiftTime<int>(row) * kSecond) {
+    const auto row = onlineGiftRow(gift.levelcode);
+    const int chest = row ? sheet.getChestID<int>(*row) : 0;
+    if (chest == 0 || player.now() < gift.whattime + sheet.getGiftTime<int>(*row) * kSecond) {
         return ClaimResult::NotDue;
     }
     grant(player, {.items = {{chest, 1}}});
@@ -140,8 +139,6 @@ enum class GalaxyGiftResult { Ok = 1, NotClaimable = 3 };
 enum class DayGiftResult { Ok = 1, NotDue = 2 };
 enum class GiftCodeResult { Ok = 0, Unknown = 2, Used = 3 };
 
-constexpr char kDue = '1';
-constexpr char kClaimed = '2';
 constexpr std::string_view kSampleGiftCode = "QUILLFEN-WELCOME";
 /// What the sample code gives.
 constexpr Long kGiftCodeGold = 50;
@@ -166,22 +163,17 @@ GetCanBuyGalaxyBagBakMessage canBuyWelfarePackage(Player&) {
 
 /// The gift of the day-th of the seven-day gifts, in order of their ids.
 int dayGiftChest(const Player& player, int day) {
-    const auto& sheet = player.sheets.timeGift_TimeGift;
-    std::vector<int> ids;
-    for (const std::string& key : sheet.getKeyList()) {
-        if (sheet.getGiftType<int>(key) == kSevenDayGift) ids.push_back(std::stoi(key));
-    }
-    std::ranges::sort(ids);
-    if (day < 1 || std::cmp_greater(day, ids.size())) return 0;
-    return sheet.getChestID<int>(ids[static_cast<std::size_t>(day - 1)]);
+    const std::vector<int> rows = sevenDayGiftRows(player.sheets.timeGift_TimeGift);
+    if (day < 1 || std::cmp_greater(day, rows.size())) return 0;
+    return player.sheets.timeGift_TimeGift.getChestID<int>(rows[static_cast<std::size_t>(day - 1)]);
 }
 
 DayGiftResult claimDayGift(Player& player, const GetGiftMessage& request) {
     std::string& days = player.state<GiftsState>().sevenDays;
     if (request.day < 1 || std::cmp_greater(request.day, days.size())) return DayGiftResult::NotDue;
     char& status = days[static_cast<std::size_t>(request.day - 1)];
-    if (status != kDue) return DayGiftResult::NotDue;
-    status = kClaimed;
+    if (status != kDayToClaim) return DayGiftResult::NotDue;
+    status = kDayClaimed;
     grant(player, chestOf(player, dayGiftChest(player, request.day)));
     player.push(GC_RE_SEVENDAY_GIFTS_LIST, {days});
     return DayGiftResult::Ok;

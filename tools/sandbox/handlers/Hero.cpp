@@ -7,10 +7,10 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/flagship/model/Feeding.h"
-#include "script/quillfen/flagship/model/Recipes.h"
-#include "script/quillfen/flagship/model/SkillResults.h"
-#include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/rules/flagship/Feeding.h"
+#include "script/rules/flagship/Recipes.h"
+#include "script/rules/flagship/SkillResults.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "script/stores/EquipRecord.h"
 #include "script/stores/HeroRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -81,8 +81,7 @@ StudySkillResult study(Player& player, const StudyHeroSkillsMessage& request) {
 double feedValue(const Cfg2Profile& sheets, const WireHero& material, const WireHero& target) {
     const double full =
         static_cast<double>(material.countExp) + sheets.hero_Hero.getCardExp(material.heroTemplateId);
-    const int fewer = target.star - material.star;
-    return fewer <= 0 ? full : full * (1 - fewer * kLossPerStar);
+    return fedExperience(full, target.star, material.star);
 }
 
 /// The ids named, without 0 and without repeats, in their order.
@@ -137,10 +136,9 @@ HeroStarUpResult starUp(Player& player, const HeroStarupMessage& request) {
     const int next = rows.getAfterStarup<int>(target->heroTemplateId);
     if (next <= 0 || !rows.hasRow(next)) return HeroStarUpResult::NoNextStar;
     if (target->level < levelCapOf(player.sheets, *target)) return HeroStarUpResult::BelowCap;
-    constexpr std::size_t kCopies = 5;
     const auto copies = named(
         {request.useHeroId1, request.useHeroId2, request.useHeroId3, request.useHeroId4, request.useHeroId5});
-    if (copies.size() != kCopies) return HeroStarUpResult::NotCopies;
+    if (copies.size() != kStarUpCopies) return HeroStarUpResult::NotCopies;
     for (const Long id : copies) {
         const WireHero* copy = findHero(player, id);
         if (!copy || id == target->id || copy->heroTemplateId != target->heroTemplateId)

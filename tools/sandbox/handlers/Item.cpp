@@ -3,7 +3,7 @@
 #include "script/base/enum/Enum_Item.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
-#include "script/stores/TimeReduction.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "script/network/client2server/League.h"
-#include "script/quillfen/union/model/Hub.h"
+#include "script/rules/union/League.h"
 #include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -302,7 +302,7 @@ LeagueResult disband(Player& player) {
 
 /// A notice is plain text that fits; what the members read is kept as the server got it.
 bool isFitNotice(std::string_view notice) {
-    return !notice.empty() && notice.size() <= kNoticeBytes &&
+    return checkNotice(notice) == NoticeCheck::Fits &&
            std::ranges::none_of(notice, [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 

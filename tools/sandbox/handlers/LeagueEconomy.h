@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/network/client2server/City.h"
-#include "script/quillfen/shop/model/ShopCodes.h"
+#include "script/rules/shop/ShopCodes.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

@@ -6,8 +6,7 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
-#include "script/base/util/StringUtil.h"
-#include "script/quillfen/union/model/Exchange.h"
+#include "script/rules/union/Exchange.h"
 #include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -352,37 +351,10 @@ void seedBuffs(Player& player, LeagueForces& forces) {
 
 // The ship exchange: the alliance's pay buys flagships and ships at ten times their power.
 
-Long shipPower(Player& player, int templateId) {
-    const auto& parts = player.sheets.ship_Parts_Ship_Parts;
-    Long power = 0;
-    for (const std::string& entry :
-         StringUtil::split(player.sheets.ship_Parts_Ship_Templet.getParts(templateId), '|')) {
-        const auto pair = StringUtil::split(entry, '=');
-        if (pair.size() < 2) continue;
-        power += parts.getCombatPower<Long>(toWholeNumber(pair[0]).value_or(0)) *
-                 toWholeNumber(pair[1]).value_or(0);
-    }
-    return power;
-}
-
-/// The flagship's own power, and its equipment's at the first level.
-Long flagshipPower(Player& player, int heroId) {
-    const auto& levels = player.sheets.weapon_lv_Weapon_Lv_Value;
-    Long power = player.sheets.hero_Hero.getCombatPower<Long>(heroId);
-    for (const std::string& entry : StringUtil::split(player.sheets.hero_Hero.getHeroEquip(heroId), '|')) {
-        const Long equipId = toWholeNumber(entry).value_or(0);
-        if (equipId <= 0) continue;
-        power += player.sheets.ship_Parts_Ship_Parts.getCombatPower<Long>(equipId);
-        if (player.sheets.item_Item_Equip.getItemBranch<int>(equipId) < 10)
-            power += levels.getCombatPower<Long>(equipId * 100 + 1);
-    }
-    return power;
-}
-
 /// Takes the price from the pay, unless the pay is short or the unit is worth nothing.
 bool payForUnits(Player& player, Long power, Long count) {
     Long& pay = player.state<LeagueState>().info.leaguePay;
-    if (power <= 0 || count <= 0 || power > pay / kPayPerPower / count) return false;
+    if (count <= 0 || count > mostExchanged(pay, power)) return false;
     pay -= power * kPayPerPower * count;
     return true;
 }
@@ -392,7 +364,7 @@ void exchangeShips(Player& player, const LeagueShipDiscountMessage& request) {
     const auto& designs = player.sheets.ship_Parts_Ship_Templet;
     const int shipType = designs.getShipType<int>(request.shipId);
     if (shipType < toInt(ShipType::Type6) ||
-        !payForUnits(player, shipPower(player, request.shipId), request.discountNum))
+        !payForUnits(player, shipPower(player.sheets, request.shipId), request.discountNum))
         return;
     auto& forces = player.state<LeagueForces>();
     if (std::ranges::none_of(forces.designs, [&](const auto& design) { return design.id == request.shipId; }))
@@ -420,7 +392,7 @@ void exchangeShips(Player& player, const LeagueShipDiscountMessage& request) {
 
 void exchangeFlagship(Player& player, const LeagueHeroDiscountMessage& request) {
     if (player.sheets.hero_Hero.getHeroType(request.heroId) != kAllianceHeroType ||
-        !payForUnits(player, flagshipPower(player, request.heroId), 1))
+        !payForUnits(player, flagshipPower(player.sheets, request.heroId), 1))
         return;
     player.state<LeagueForces>().heroes.push_back(makeHero(player, request.heroId, 1));
     player.push(GC_LEAGUEHERODISCOUNT, heroList(player));

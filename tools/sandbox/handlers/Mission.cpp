@@ -8,7 +8,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
-#include "script/quillfen/task/model/MissionCodes.h"
+#include "script/rules/task/MissionCodes.h"
 #include "script/stores/Profile_Task.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "script/network/server2client/Mission.h"
-#include "script/quillfen/task/model/MissionCodes.h"
+#include "script/rules/task/MissionCodes.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

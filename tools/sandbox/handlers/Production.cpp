@@ -8,8 +8,9 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/ship/model/Shipyard.h"
+#include "script/rules/queue/GoldPrice.h"
+#include "script/rules/queue/TimeReduction.h"
+#include "script/rules/ship/Shipyard.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -136,12 +137,12 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
         return partsTotal(player.sheets, design->parts, column) * static_cast<double>(order.num);
     };
     const double reduction = buildingEffect(player, yard.timeEffect) + techEffect(player, yard.timeEffect);
-    const double seconds = std::max(total("Time_Use") * (1 - reduction / 10'000), 0.0);
+    const double seconds = reducedTime(total("Time_Use"), reduction);
     const auto cost = [&](std::string_view column) { return floorToInt64(total(column)); };
     Goods price{cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")};
     if (request.createType == toInt(WorkMode::ForGold)) {
         // The gold buys the time; the resources are paid as for a queued order.
-        price.gold = goldToSkip(seconds);
+        price.gold = instantBuildGold(seconds);
         if (player.state<Wallet>().gold < price.gold) return ProductionResult::TooLittleGold;
         if (!pay(player, price)) return ProductionResult::TooPoor;
         completeShips(player, order);

@@ -1,4 +1,4 @@
-#include "script/quillfen/union/model/Rally.h"
+#include "script/rules/union/Rally.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/Hero.h"
-#include "script/quillfen/world/model/Expedition.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -51,7 +51,7 @@ struct Rally {
 };
 
 int capacityOf(Player& player) {
-    return player.state<LeagueState>().info.leagueLevel * kFleetsPerLevel;
+    return rallyCapacity(player.state<LeagueState>().info.leagueLevel);
 }
 
 int fleetsIn(Player& player, const Rally& rally) {
@@ -126,8 +126,6 @@ GetLeagueFocusListResMessage rallyList(Player& player) {
     }
     return list;
 }
-
-enum class RallyResult { Ok = 1, Over, Full, AlreadyIn, FleetBusy, NoFuel, FlagshipTired, NotMember };
 
 WireArmy* freeFleet(Player& player, Long armyId) {
     WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, armyId);

@@ -1,12 +1,13 @@
+#include "script/rules/repair/Repair.h"
+
 #include <cmath>
 
 #include <fmt/core.h>
 
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/common/GoldPrice.h"
-#include "script/quillfen/repair/model/RepairOrder.h"
-#include "script/stores/TimeReduction.h"
+#include "script/rules/queue/GoldPrice.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -16,10 +17,7 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kInstantRepair = 2;
 constexpr int kRepairSpeedEffect = 26;
-
-enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold };
 
 struct RepairState {
     static constexpr auto kKey = "repair";
@@ -85,8 +83,7 @@ Goods resourcesFor(Player& player, const RepairDetails& order) {
 }
 
 double secondsFor(Player& player, const RepairDetails& order) {
-    return kRepairTimeShare * total(player, order, "Time_Use") /
-           (1 + techEffect(player, kRepairSpeedEffect) / kWholeEffect);
+    return repairSeconds(total(player, order, "Time_Use"), techEffect(player, kRepairSpeedEffect));
 }
 
 void takeFromPlant(Player& player, const RepairDetails& order) {
@@ -121,7 +118,8 @@ RepairResult repairOnQueue(Player& player, const RepairDetails& order) {
 RepairResult repair(Player& player, const RepairShipMessage& request) {
     const RepairDetails order = readOrder(player, request);
     if (order.ships.empty()) return RepairResult::NoShips;
-    return request.repairType == kInstantRepair ? repairAtOnce(player, order) : repairOnQueue(player, order);
+    return request.repairType == toInt(RepairType::Instant) ? repairAtOnce(player, order)
+                                                            : repairOnQueue(player, order);
 }
 
 GetRepairShipBackMessage damagedShips(Player& player) {

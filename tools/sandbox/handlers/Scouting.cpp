@@ -7,6 +7,7 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/World.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -20,8 +21,6 @@
 
 namespace qf::sandbox {
 namespace {
-
-enum class ScoutResult { Started = 1, NoSuchStar, Busy = 6 };
 
 /// The client finds the target in the scouting queue's `param`.
 struct ScoutDetails {

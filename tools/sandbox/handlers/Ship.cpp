@@ -5,7 +5,8 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/ship/model/Replacement.h"
+#include "script/rules/ship/Replacement.h"
+#include "script/rules/ship/Shipyard.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -16,7 +17,7 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kBuiltIn = 1;
-constexpr int kDrawn = 2;
+constexpr int kDrawn = toInt(DesignKind::Drawn);
 
 enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign };
 
@@ -84,19 +85,6 @@ SaveResult saveDesign(Player& player, const ModifySoldierTemplateMessage& reques
     return SaveResult::Saved;
 }
 
-enum class ReplaceResult {
-    Replaced = 1,
-    ShipsInFleets,
-    YardBusy,
-    TooLittleCrystal,
-    SameDesign,
-    NoSuchDesign
-};
-
-QueueType yardOf(int shipType) {
-    return shipType <= toInt(ShipType::Type2) ? QueueType::Light_Ship : QueueType::Heavy_ship;
-}
-
 /// The waiting design takes the place of one in service; that one's idle ships are refitted to it.
 ReplaceResult replaceDesign(Player& player, const ActiveSoldierTemplateMessage& request) {
     auto& state = player.state<ShipsState>();
@@ -108,7 +96,7 @@ ReplaceResult replaceDesign(Player& player, const ActiveSoldierTemplateMessage& 
         leaving->templateType != kDrawn) {
         return ReplaceResult::NoSuchDesign;
     }
-    if (!freeSlot(player, yardOf(leaving->shipType))) return ReplaceResult::YardBusy;
+    if (!freeSlot(player, yardQueue(ShipType{leaving->shipType}))) return ReplaceResult::YardBusy;
     Long ships = 0;
     for (const WireSoldier& stack : state.stacks) {
         if (stack.templateId != leaving->id) continue;

@@ -1,5 +1,5 @@
 #include "script/network/client2server/City.h"
-#include "script/quillfen/shop/model/ShopCodes.h"
+#include "script/rules/shop/ShopCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/LeagueEconomy.h"

@@ -11,7 +11,7 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
 #include "script/network/server2client/LeagueWar.h"
-#include "script/quillfen/world/model/Expedition.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
 #include "tools/sandbox/core/Features.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "script/network/client2server/City.h"
-#include "script/quillfen/shop/model/ShopCodes.h"
-#include "script/quillfen/task/model/MissionCodes.h"
+#include "script/rules/shop/ShopCodes.h"
+#include "script/rules/task/MissionCodes.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {

@@ -1,14 +1,13 @@
 #include "tools/sandbox/handlers/Tech.h"
 
-#include <cmath>
 #include <set>
 
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/League.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Research.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/TechData.h"
-#include "script/stores/TimeReduction.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -84,10 +83,6 @@ OpenTechBackMessage openTiles(Player& player) {
     return reply;
 }
 
-bool ofAlliance(const Cfg2Profile& sheets, int techId) {
-    return sheets.technology_Tech.getTecType<int>(techId) >= toInt(TecType::UnionShip);
-}
-
 double researchSeconds(Player& player, const Research& next) {
     const double time = player.sheets.technology_Tech_Level.getNeedTime(next.levelKey());
     const int kind = player.sheets.technology_Tech.getTecType<int>(next.techId);
@@ -158,9 +153,9 @@ LevelUpTechResult researchNormally(Player& player, const Research& next) {
 
 /// Ignores the queue and the resources, as the client does; the alliance's trees have no instant research.
 LevelUpTechResult researchAtOnce(Player& player, const Research& next) {
-    if (ofAlliance(player.sheets, next.techId)) return LevelUpTechResult::RequirementsUnmet;
-    const double factor = player.sheets.coeffic_Coeffic.numberAt(kInstantPriceRow, "coeffic_1");
-    const Long price = floorToInt64(std::ceil(researchSeconds(player, next) * factor));
+    if (!hasInstantResearch(TecType{player.sheets.technology_Tech.getTecType<int>(next.techId)}))
+        return LevelUpTechResult::RequirementsUnmet;
+    const Long price = instantResearchPrice(player.sheets.coeffic_Coeffic, researchSeconds(player, next));
     if (!pay(player, {.gold = price})) return LevelUpTechResult::NoGold;
     player.state<TechState>().setLevel(next.techId, next.level);
     player.push(GC_UPDATETECH, toWire(player.sheets, next));

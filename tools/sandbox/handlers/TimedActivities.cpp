@@ -5,7 +5,7 @@
 #include "platform/device/Random.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/server2client/Activity.h"
-#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/rules/activity/ActivityCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"

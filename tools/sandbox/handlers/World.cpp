@@ -8,7 +8,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/world/model/MonsterStrength.h"
+#include "script/rules/world/Monsters.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/GalaxyRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -350,13 +350,10 @@ StarChange& changeOf(Player& player, Long starId) {
 }
 
 std::string fullBossArmy(Player& player, int groupId) {
-    const auto& groups = player.sheets.monster_Monster_Group;
     std::string army;
-    for (int stack = 1; stack <= kMonsterStacks; ++stack) {
-        const int ships = groups.numberAt<int>(groupId, fmt::format("Monster_Num{}", stack));
-        if (ships > 0)
-            army += fmt::format("{}={}|", groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)),
-                                ships);
+    for (const auto& [design, cell] : monsterStacks(player.sheets.monster_Monster_Group, groupId)) {
+        const auto ships = cellAs<int>(cell);
+        if (ships > 0) army += fmt::format("{}={}|", design, ships);
     }
     return army;
 }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
 #include "script/base/GlobalConfig.h"
@@ -11,7 +9,7 @@
 #include "script/component/Synthesis.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -22,7 +20,7 @@ namespace {
 constexpr Color kMissing = Color::rgb(0xea0000);
 
 int pieceOf(int mapId, int slot) {
-    return l_cfg2profile->explore_explore.numberAt<int>(mapId, fmt::format("Item_Piece{}", slot));
+    return mapPieces(l_cfg2profile->explore_explore, mapId)[static_cast<std::size_t>(slot - 1)];
 }
 
 }  // namespace

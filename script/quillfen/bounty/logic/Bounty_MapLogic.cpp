@@ -11,7 +11,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/bounty/logic/BountyMap_ItemLogic.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 

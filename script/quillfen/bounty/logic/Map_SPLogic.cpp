@@ -7,7 +7,7 @@
 #include "script/component/Grid.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/bounty/logic/MapSP_ItemLogic.h"
-#include "script/quillfen/bounty/model/Pieces.h"
+#include "script/rules/bounty/Pieces.h"
 #include "script/stores/Profile.h"
 
 namespace qf {

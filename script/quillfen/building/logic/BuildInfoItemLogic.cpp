@@ -7,7 +7,7 @@
 #include "script/network/server2client/Queue.h"
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/stores/signal/Signal_City.h"
 #include "script/stores/signal/Signal_Main.h"
 #include "script/stores/signal/Signal_Queue.h"

@@ -4,7 +4,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"

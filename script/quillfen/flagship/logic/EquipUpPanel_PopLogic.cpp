@@ -11,7 +11,7 @@
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
-#include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
 

@@ -5,7 +5,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/EquipUpPanel_PopControl.h"
-#include "script/quillfen/flagship/model/Recipes.h"
+#include "script/rules/flagship/Recipes.h"
 
 namespace qf {
 

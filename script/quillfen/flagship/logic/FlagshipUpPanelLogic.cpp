@@ -13,7 +13,7 @@
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/model/Feeding.h"
-#include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"

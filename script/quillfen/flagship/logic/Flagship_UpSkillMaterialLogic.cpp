@@ -7,7 +7,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/flagship/model/SkillResults.h"
+#include "script/rules/flagship/SkillResults.h"
 #include "script/stores/signal/Signal_Login.h"
 
 namespace qf {

@@ -8,7 +8,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/flagship/Modules.h"
-#include "script/quillfen/flagship/model/SkillResults.h"
+#include "script/rules/flagship/SkillResults.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {

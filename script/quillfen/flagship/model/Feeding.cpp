@@ -18,11 +18,8 @@ constexpr double kAlmostFullBar = 98;
 
 double feedExperience(const HeroRecord& target, const Records<HeroRecord>& materials) {
     double gained = 0;
-    for (const auto& material : materials) {
-        // In double: forged stars may lie anywhere in an int.
-        const double fewer = static_cast<double>(target.star) - material->star;
-        gained += fewer <= 0 ? material->canAddExp : material->canAddExp * (1 - fewer * kLossPerStar);
-    }
+    for (const auto& material : materials)
+        gained += fedExperience(material->canAddExp, target.star, material->star);
     return gained;
 }
 

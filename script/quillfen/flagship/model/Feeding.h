@@ -2,20 +2,13 @@
 
 #include <vector>
 
+#include "script/rules/flagship/Feeding.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/RecordTable.h"
 
 // What feeding flagships to another gives, and which flagships a star-up gives up, for display. The server
 // decides; these only preview it.
 namespace qf {
-
-/// The most flagships that one feed takes.
-inline constexpr std::size_t kMostMaterials = 6;
-/// A star-up gives up this many copies.
-inline constexpr std::size_t kStarUpCopies = 5;
-
-/// A material gives this share of its experience less for every star that it has fewer than the target.
-inline constexpr double kLossPerStar = 0.15;
 
 /// The experience that the materials give the target: each its `canAddExp`, less `kLossPerStar` of it for
 /// every star that it has fewer than the target.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"

@@ -7,13 +7,8 @@
 namespace qf {
 namespace {
 
-constexpr int kGiftCount = 10;
-
-/// The gift's row, or nothing once all have been claimed (or for any level that names none).
 std::optional<int> rowOf(const OnlineGift& gift) {
-    const auto level = withinRange(gift.levelcode, 1, kGiftCount);
-    if (!level) return std::nullopt;
-    return kOnlineGiftRowBeforeFirst + *level;
+    return onlineGiftRow(gift.levelcode);
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <optional>
 
+#include "script/rules/packs/TimeGifts.h"
 #include "script/stores/Profile_Packs.h"
 
 namespace qf {
-
-/// The online gifts are the time gift sheet's rows from this one on, the first of them at `levelcode` 1.
-inline constexpr int kOnlineGiftRowBeforeFirst = 1100;
 
 /// When the next online gift can be claimed, on the server's clock. Nothing once all have been.
 [[nodiscard]] std::optional<Long> onlineGiftDueTime(const OnlineGift& gift);

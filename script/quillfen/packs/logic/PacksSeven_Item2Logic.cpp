@@ -19,9 +19,9 @@ using Day = PacksSeven_Item2Control::Day;
 
 Day caseOf(char status) {
     switch (status) {
-        case '0': return Day::Waiting;
-        case '1': return Day::Claimable;
-        case '2': return Day::Claimed;
+        case kDayToCome: return Day::Waiting;
+        case kDayToClaim: return Day::Claimable;
+        case kDayClaimed: return Day::Claimed;
         default: return Day::None;
     }
 }
@@ -42,7 +42,7 @@ void PacksSeven_Item2Logic::updateView(const SevenDay& day) {
     view->label_name->setText(Profile_Item::getItemName(sevenDayChestItem(day.giftID)));
     view->label_num->setText("");
     view->show(caseOf(day.status));
-    if (day.status != '2') expand();
+    if (day.status != kDayClaimed) expand();
 }
 
 void PacksSeven_Item2Logic::onImage_itembgClick() {

@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "script/quillfen/packs/Modules.h"
+#include "script/rules/packs/TimeGifts.h"
 
 namespace qf {
 
-/// The `GiftType` of the time gift sheet's rows that are the seven-day gifts, one a day in order of their
-/// ids.
-inline constexpr int kSevenDayGift = 1;
-
 /// A day of the seven-day gifts as its row shows it.
 struct SevenDay {
-    /// The day's character of the status string: '0' still to come, '1' to claim, '2' claimed.
-    char status = '0';
+    /// The day's character of the status string: to come, to claim or claimed.
+    char status = kDayToCome;
     /// From 1.
     int day = 0;
     int giftID = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "script/base/util/StringUtil.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
+#include "script/rules/queue/TimeReduction.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Tech.h"
-#include "script/stores/TimeReduction.h"
 
 namespace qf {
 namespace {
@@ -46,7 +46,7 @@ RepairCost RepairOrder::cost(double speedBonus) const {
         }
         cost.seconds += ships->Time_Use * static_cast<double>(count);
     }
-    cost.seconds = divideOrZero(kRepairTimeShare * cost.seconds, 1 + speedBonus / kWholeEffect);
+    cost.seconds = repairSeconds(cost.seconds, speedBonus);
     cost.gold = goldToSkip(cost.seconds);
     return cost;
 }

@@ -4,15 +4,10 @@
 
 #include "script/component/ResourceCost.h"
 #include "script/network/client2server/Ship.h"
+#include "script/rules/repair/Repair.h"
 #include "script/stores/Profile_Repair.h"
 
 namespace qf {
-
-/// What a repair takes, as a share of building the ship anew.
-inline constexpr double kRepairResourceShare = 0.5;
-inline constexpr double kRepairTimeShare = 0.2;
-
-enum class RepairType { Queued = 1, Instant };
 
 /// Fractions are kept; only the price is rounded, up.
 struct RepairCost {

@@ -16,7 +16,7 @@
 #include "script/quillfen/ship/logic/ShipTemplate_ItemLogic.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 #include "script/quillfen/ship/model/Replacement.h"
-#include "script/quillfen/ship/model/Shipyard.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
 #include "script/stores/Profile_Queue.h"

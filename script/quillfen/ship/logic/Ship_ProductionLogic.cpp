@@ -13,7 +13,7 @@
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/ship/logic/Ship_Production_PartLogic.h"
 #include "script/quillfen/ship/model/ShipStatBlock.h"
-#include "script/quillfen/ship/model/Shipyard.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/sheets/SheetText.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"

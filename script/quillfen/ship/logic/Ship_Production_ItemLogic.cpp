@@ -9,7 +9,7 @@
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
-#include "script/quillfen/ship/model/Shipyard.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"

@@ -1,17 +1,13 @@
 #include "script/quillfen/ship/model/Replacement.h"
 
+#include "script/base/util/Number.h"
+
 namespace qf {
-namespace {
-
-/// The `templateType` of a preset.
-constexpr int kPreset = 1;
-
-}  // namespace
-
 Records<TemplateRecord> replaceableDesigns(const Records<TemplateRecord>& designs) {
     Records<TemplateRecord> candidates;
     for (const auto& design : designs) {
-        if (design->isActive == 1 && design->templateType != kPreset) candidates.push_back(design);
+        if (design->isActive == 1 && design->templateType != toInt(DesignKind::Preset))
+            candidates.push_back(design);
     }
     return candidates;
 }

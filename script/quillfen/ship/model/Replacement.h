@@ -2,16 +2,11 @@
 
 #include <optional>
 
+#include "script/rules/ship/Replacement.h"
 #include "script/stores/TemplateRecord.h"
 
-// Putting a waiting design into service in place of one in service.
+// Which designs may make way for a waiting one, and what the client refuses itself.
 namespace qf {
-
-/// Crystal for refitting each ship of the design that leaves service.
-inline constexpr Long kRefitCrystalPerShip = 50;
-
-/// Why the client refuses a replacement, by the server's own codes.
-enum class ReplaceResult { Replaced = 1, ShipsInFleets, YardBusy, TooLittleCrystal, SameDesign };
 
 /// The candidates: the class's designs in service that the player drew, in the store's order.
 [[nodiscard]] Records<TemplateRecord> replaceableDesigns(const Records<TemplateRecord>& designs);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "script/quillfen/shop/model/ShopCodes.h"
+#include "script/rules/shop/ShopCodes.h"
 
 namespace qf {
 

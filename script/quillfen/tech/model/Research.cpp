@@ -1,7 +1,6 @@
 #include "script/quillfen/tech/model/Research.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "script/base/enum/Enum_Queue.h"
@@ -136,13 +135,11 @@ double researchSeconds(const TechData& tech, const TechData& next) {
 }
 
 Long instantPrice(double seconds) {
-    const double factor = l_cfg2profile->coeffic_Coeffic.numberAt(kInstantPriceRow, "coeffic_1");
-    return floorToInt64(std::ceil(seconds * factor));
+    return instantResearchPrice(l_cfg2profile->coeffic_Coeffic, seconds);
 }
 
 bool hasInstantResearch(const TechData& next) {
-    const auto kind = TecType{l_cfg2profile->technology_Tech.getTecType<int>(next.techId)};
-    return kind == TecType::Production || kind == TecType::Weapon || kind == TecType::Defense;
+    return hasInstantResearch(TecType{l_cfg2profile->technology_Tech.getTecType<int>(next.techId)});
 }
 
 std::vector<TechCost> techCosts(const TechData& next) {

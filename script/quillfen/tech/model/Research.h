@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "script/network/Long.h"
+#include "script/rules/tech/Research.h"
 #include "script/stores/TechData.h"
 
 namespace qf {
-
-/// The row of the factor sheet whose `coeffic_1` is the diamonds that a second of research costs at once.
-inline constexpr int kInstantPriceRow = 2;
 
 struct WireOpenTech;
 
@@ -24,10 +22,6 @@ enum class TechStock { City, Alliance };
 /// The tree that a lab researches; nothing for another building.
 [[nodiscard]] std::optional<TecType> researchKindOf(int buildingId);
 
-/// Alliance technologies have base ids 700 to 799, and are paid from the alliance's stock.
-[[nodiscard]] constexpr bool isAllianceTech(int techId) {
-    return techId >= 700 && techId <= 799;
-}
 [[nodiscard]] TechStock stockOf(int techId);
 
 /// The first technology of each group of a tree, in the order of the groups, whatever the sheet's order.
@@ -49,7 +43,7 @@ enum class TechStock { City, Alliance };
 [[nodiscard]] double researchSeconds(const TechData& tech, const TechData& next);
 /// What finishing that time at once costs in gold.
 [[nodiscard]] Long instantPrice(double seconds);
-/// Whether instant research is offered at all: only the city's trees have it.
+/// Whether instant research is offered at all for the technology's tree.
 [[nodiscard]] bool hasInstantResearch(const TechData& next);
 
 /// One resource that the next level costs, with what is held of it.
@@ -62,25 +56,5 @@ struct TechCost {
 /// The costs above 0, the resources first and then the research resources, of the city or the alliance.
 [[nodiscard]] std::vector<TechCost> techCosts(const TechData& next);
 [[nodiscard]] bool affordable(const TechData& next);
-
-}  // namespace qf
-
-namespace qf {
-
-/// How researching a level comes out; the server's codes.
-enum class LevelUpTechResult {
-    Ok = 1,
-    UnknownTech,
-    AtLevelLimit,
-    RequirementsUnmet,
-    QueueBusy,
-    TooPoor,
-    NoGold,
-    NotInAlliance,
-    NoPermission,
-};
-
-/// The two ways to research.
-enum class LevelUpTechType { Normal = 1, Instant };
 
 }  // namespace qf

@@ -14,8 +14,6 @@ namespace qf {
 namespace {
 
 constexpr int kAllianceFlagship = 4;
-/// Equipment of a branch from this one on fights with no stat of its own.
-constexpr int kFirstUnstatedBranch = 10;
 
 std::vector<ExchangeUnit> flagshipUnits() {
     const auto& heroes = l_cfg2profile->hero_Hero;
@@ -86,14 +84,12 @@ UnitWorth flagshipWorth(int heroId) {
     const auto& heroes = l_cfg2profile->hero_Hero;
     const auto& equipment = l_cfg2profile->item_Item_Equip;
     const auto& levels = l_cfg2profile->weapon_lv_Weapon_Lv_Value;
-    const auto& parts = l_cfg2profile->ship_Parts_Ship_Parts;
-    UnitWorth worth{.combatPower = heroes.getCombatPower<std::int64_t>(heroId),
+    UnitWorth worth{.combatPower = flagshipPower(*l_cfg2profile, heroId),
                     .icon = std::string{heroes.getHeroIcon(heroId)}};
     for (const std::string& piece : StringUtil::split(heroes.getHeroEquip(heroId), '|')) {
         const auto id = toWholeNumber(piece);
         if (!id) continue;
         const int branch = equipment.getItemBranch<int>(*id);
-        worth.combatPower += parts.getCombatPower<std::int64_t>(*id);
         if (branch >= kFirstUnstatedBranch) continue;
         // The equipment's first level.
         const int level = *id * 100 + 1;
@@ -106,15 +102,13 @@ UnitWorth flagshipWorth(int heroId) {
                     sum([](const auto& s, auto k) { return s.template getAntiMissile<std::int64_t>(k); }));
         worth.at(ExchangeStat::Air_Action) +=
             sum([](const auto& s, auto k) { return s.template getAirAction<std::int64_t>(k); });
-        worth.combatPower += levels.getCombatPower<std::int64_t>(level);
     }
     return worth;
 }
 
 UnitWorth shipWorth(int templateId) {
     const auto& parts = l_cfg2profile->ship_Parts_Ship_Parts;
-    UnitWorth worth;
-    worth.icon = shipIcon(templateId);
+    UnitWorth worth{.combatPower = shipPower(*l_cfg2profile, templateId), .icon = shipIcon(templateId)};
     for (const auto& [partId, count] :
          readPartsText(l_cfg2profile->ship_Parts_Ship_Templet.getParts(templateId))) {
         const auto n = static_cast<std::int64_t>(count);
@@ -127,7 +121,6 @@ UnitWorth shipWorth(int templateId) {
                         times(parts.getShield<std::int64_t>(partId)),
                         times(parts.getAirDefense<std::int64_t>(partId)),
                         times(parts.getAntiMissile<std::int64_t>(partId)));
-        worth.combatPower += times(parts.getCombatPower<std::int64_t>(partId));
     }
     return worth;
 }
@@ -172,13 +165,6 @@ std::string statIcon(ExchangeStat stat) {
         // The missile, the air wing and its action share one picture.
         default: return "image/icon/daodanyulei.png";
     }
-}
-
-std::int64_t mostExchanged(std::int64_t pay, std::int64_t combatPower) {
-    constexpr std::int64_t kMostOnWire = std::numeric_limits<std::int32_t>::max();
-    if (combatPower <= 0 || pay <= 0) return 0;
-    if (combatPower > std::numeric_limits<std::int64_t>::max() / kPayPerPower) return 0;
-    return std::min(pay / (combatPower * kPayPerPower), kMostOnWire);
 }
 
 }  // namespace qf

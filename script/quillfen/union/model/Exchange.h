@@ -7,6 +7,7 @@
 
 #include "script/base/enum/Enum_Ship.h"
 #include "script/network/Long.h"
+#include "script/rules/union/Exchange.h"
 
 namespace qf {
 
@@ -59,12 +60,5 @@ struct UnitWorth {
 [[nodiscard]] std::vector<ExchangeStat> shownStats(const UnitWorth& worth, std::size_t room);
 [[nodiscard]] std::string statLabelKey(ExchangeStat stat);
 [[nodiscard]] std::string statIcon(ExchangeStat stat);
-
-/// One unit costs ten times its power in pay.
-inline constexpr std::int64_t kPayPerPower = 10;
-
-/// How many units the pay covers, at most what a request can carry. None for a unit without power, whose
-/// price would be nothing.
-[[nodiscard]] std::int64_t mostExchanged(std::int64_t pay, std::int64_t combatPower);
 
 }  // namespace qf

@@ -2,11 +2,6 @@
 
 namespace qf {
 
-NoticeCheck checkNotice(std::string_view text) {
-    if (text.empty()) return NoticeCheck::Empty;
-    return text.size() > kNoticeBytes ? NoticeCheck::TooLong : NoticeCheck::Fits;
-}
-
 std::vector<Vec2> closeRanks(const std::vector<Tile>& tiles) {
     std::vector<Vec2> placed;
     placed.reserve(tiles.size());

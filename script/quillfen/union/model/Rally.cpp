@@ -11,10 +11,6 @@ constexpr int kJoined = 1;
 
 }  // namespace
 
-int rallyCapacity(int leagueLevel) {
-    return leagueLevel * kFleetsPerLevel;
-}
-
 RallyJoin rallyJoinOf(const WireLeagueFocus& rally, int capacity, std::string_view playerName) {
     if (rally.senderName == playerName) return RallyJoin::Own;
     if (rally.curArmyNum == capacity) return RallyJoin::Full;

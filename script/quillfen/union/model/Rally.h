@@ -5,22 +5,11 @@
 
 #include "script/network/Long.h"
 #include "script/network/server2client/LeagueWar.h"
+#include "script/rules/union/Rally.h"
 
 namespace qf {
 
-// The alliance's rallies: how many fleets one holds, whether the player may join it, and its countdown.
-
-/// What the server answers to a start or a join; any other code is a refusal.
-enum class RallyResult { Ok = 1 };
-
-/// The fuel that a start from home needs, however far the target.
-inline constexpr double kRallyStartFuel = 600;
-
-/// A rally holds this many fleets for each level of the player's alliance.
-inline constexpr int kFleetsPerLevel = 10;
-
-/// `kFleetsPerLevel` for each level of the player's alliance.
-[[nodiscard]] int rallyCapacity(int leagueLevel);
+// The alliance's rallies on the screen: whether the player may join one, and its countdown.
 
 /// What a rally's row offers: nothing on the player's own, a full or joined one that takes no touch, or a
 /// join.

@@ -3,7 +3,7 @@
 #include "platform/core/Shared.h"
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/world/control/Favorites_popControl.h"
-#include "script/quillfen/world/model/Bookmarks.h"
+#include "script/rules/world/Bookmarks.h"
 #include "script/stores/GalaxyRecord.h"
 
 namespace qf {

@@ -4,27 +4,11 @@
 #include <string>
 
 #include "script/quillfen/world/model/TravelFigures.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 
-// What sending a fleet costs, and the server's answers to what the star panels ask.
+// What sending a fleet costs.
 namespace qf {
-
-enum class ScoutResult { Started = 1, Busy = 6 };
-
-enum class SendResult {
-    Sent = 1,
-    FlagshipTired = 5,
-    NoFuel = 6,
-    Blocked = 26,
-    FleetBusy = 27,
-    NoTarget = 29,
-    NotAtWar = 31,
-    NoWar = 32,
-    Unreachable = 33
-};
-
-/// The energy that every send takes from the flagship.
-inline constexpr int kSendEnergy = 5;
 
 struct FleetLoad {
     double speed = 0;

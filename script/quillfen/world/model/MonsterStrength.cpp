@@ -70,31 +70,28 @@ std::optional<Strength> shipStrength(int templateId) {
 Strength groupStrength(int groupId) {
     const auto& groups = l_cfg2profile->monster_Monster_Group;
     Strength group = heroStrength(groups.getMonsterHeroID<int>(groupId)).value_or(Strength{});
-    for (int stack = 1; stack <= kMonsterStacks; ++stack) {
-        const double count = groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
-        if (count <= 0) continue;
-        auto ship = shipStrength(groups.numberAt<int>(groupId, fmt::format("Monster_ID{}", stack)));
+    for (const MonsterStack& stack : monsterStacks(groups, groupId)) {
+        if (stack.ships <= 0) continue;
+        auto ship = shipStrength(stack.design);
         if (!ship) continue;
-        *ship *= count;
+        *ship *= stack.ships;
         group += *ship;
     }
     return group;
 }
 
 double groupShips(int groupId) {
-    const auto& groups = l_cfg2profile->monster_Monster_Group;
     double total = 0;
-    for (int stack = 1; stack <= kMonsterStacks; ++stack)
-        total += groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack));
+    for (const MonsterStack& stack : monsterStacks(l_cfg2profile->monster_Monster_Group, groupId))
+        total += stack.ships;
     return total;
 }
 
 std::vector<DropEntry> dropRow(int dropId, std::size_t slots) {
-    const auto& drops = l_cfg2profile->drop_Drop;
     std::vector<DropEntry> row;
-    for (int column = 1; column <= kDropColumns && row.size() < slots; ++column) {
-        const double num = drops.numberAt<double>(dropId, fmt::format("Item_Num{}", column));
-        if (num > 0) row.push_back({drops.numberAt<int>(dropId, fmt::format("Item_ID{}", column)), num});
+    for (const DropCell& cell : dropCells(l_cfg2profile->drop_Drop, dropId)) {
+        if (row.size() == slots) break;
+        if (cell.num > 0) row.push_back({cell.itemId, cell.num});
     }
     return row;
 }

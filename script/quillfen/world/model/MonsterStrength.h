@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "script/rules/world/Monsters.h"
+
 // What a monster group brings to a fight, from the rules alone. The monster panels, the bounty points and the
 // campaign's stages sum a group the same way.
 namespace qf {
-
-/// A monster group's row has this many stacks, `Monster_ID1` and `Monster_Num1` on.
-inline constexpr int kMonsterStacks = 6;
-/// A drop's row has this many entries, `Item_ID1`, `Item_Num1` and `Item_Drop1` on.
-inline constexpr int kDropColumns = 10;
 
 /// The stats that the panels show. `Damage` holds the attacks of the weapon branches, Light to Air.
 struct Strength {

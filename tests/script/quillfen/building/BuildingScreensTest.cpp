@@ -18,7 +18,7 @@
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
 #include "script/quillfen/building/model/BuildingSite.h"
-#include "script/quillfen/common/GoldPrice.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"
@@ -44,15 +44,6 @@ constexpr int kMineSlot = 7;
 constexpr int kFreeField = 30;
 constexpr int kHomeStar = 77;
 constexpr Long kPlenty = 1'000'000;
-
-TEST(GoldPrice, RoundsUpOnlyWhatIsNotWhole) {
-    EXPECT_EQ(goldToSkip(1000, kCardGoldPerSecond), 30);
-    EXPECT_EQ(goldToSkip(750, kCardGoldPerSecond), 23);
-    EXPECT_EQ(goldToSkip(0, kCardGoldPerSecond), 0);
-    EXPECT_EQ(goldToSkip(101), 5);
-    EXPECT_EQ(goldToSkip(175), 7);
-    EXPECT_EQ(goldToSkip(762.5), 31);
-}
 
 /// A rich city with a level 5 command centre, a level 3 mine and an idle build queue, under the sample rules.
 class BuildingScreens : public testing::Test, public test::TestClient {

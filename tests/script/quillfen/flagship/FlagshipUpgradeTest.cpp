@@ -18,7 +18,7 @@
 #include "script/quillfen/flagship/logic/Flagship_UpMaterialLogic.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/Feeding.h"
-#include "script/quillfen/flagship/model/UpgradeResults.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/signal/Signal_Login.h"

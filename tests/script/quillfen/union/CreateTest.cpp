@@ -17,21 +17,6 @@
 namespace qf {
 namespace {
 
-TEST(AllianceTag, OnlyThreeAsciiLettersOrDigits) {
-    for (const auto& [tag, fits] : std::vector<std::pair<std::string, bool>>{{"QFN", true},
-                                                                             {"a1Z", true},
-                                                                             {"Q|F", false},
-                                                                             {"Q F", false},
-                                                                             {"[Q]", false},
-                                                                             {"QF", false},
-                                                                             {"QFNX", false},
-                                                                             {"\xc3\xa9Q", false},
-                                                                             {std::string("Q\0F", 3), false},
-                                                                             {"", false}}) {
-        EXPECT_EQ(isFitTag(tag), fits) << tag;
-    }
-}
-
 TEST(AllianceEmblem, AnythingButOneOfTheSixShowsTheFirst) {
     EXPECT_EQ(emblemOrFirst("6"), "image/union/icon_6.png");
     for (const char* img : {"", "7", "0", "../x", "12", "-1"})

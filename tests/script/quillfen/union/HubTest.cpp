@@ -32,27 +32,6 @@ TEST(HubTiles, VisibleTilesCloseRanksInRowsOfFourAndHiddenOnesKeepTheirPlace) {
     EXPECT_TRUE(closeRanks({}).empty());
 }
 
-TEST(HubNotice, TheLimitCountsBytesOfUtf8) {
-    const auto times = [](std::string_view piece, int n) {
-        std::string text;
-        for (int i = 0; i < n; ++i)
-            text += piece;
-        return text;
-    };
-    for (const auto& [text, check] : std::vector<std::pair<std::string, NoticeCheck>>{
-             {"", NoticeCheck::Empty},
-             {times("a", 100), NoticeCheck::Fits},
-             {times("a", 101), NoticeCheck::TooLong},
-             {times("\xe5\xa5\xbd", 33), NoticeCheck::Fits},  // a CJK character is three bytes
-             {times("\xe5\xa5\xbd", 34), NoticeCheck::TooLong},
-             {times("\xf0\x9f\x9a\x80", 25), NoticeCheck::Fits},  // an emoji four
-             {times("\xf0\x9f\x9a\x80", 25) + "e\xcc\x81",
-              NoticeCheck::TooLong},  // a combining mark counts too
-         }) {
-        EXPECT_EQ(checkNotice(text), check) << text.size();
-    }
-}
-
 struct HubTest : testing::Test, test::TestClient {
     void openAs(JobType job) {
         server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1,

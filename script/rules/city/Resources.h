@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "script/network/Long.h"
+
+// The city's resources as the wire numbers them.
+namespace qf {
+
+/// What a `resType` names: the city's eight resources, and the alliance's, for which the city has only icons.
+enum class ResourceType {
+    resourceA,
+    resourceB,
+    resourceC,
+    resourceD,
+    resourceTechA,
+    resourceTechB,
+    resourceTechC,
+    fuel,
+    // The alliance's resources.
+    leagueresourceA = 17,
+    leagueresourceB,
+    leagueresourceC,
+    leagueresourceD,
+    leagueresourceTechA,
+    leagueresourceTechB,
+    leagueresourceTechC,
+};
+
+/// A city holds eight resources, `resourceA` to `fuel`.
+inline constexpr std::size_t kCityResources = 8;
+
+/// The amounts of a record that holds the city's eight resources under the names of the city's record, by
+/// their `ResourceType`: the city's record itself, and what the server takes and grants.
+template <class Record>
+inline constexpr std::array<Long Record::*, kCityResources> kResourceFields{
+    &Record::resourceA,     &Record::resourceB,     &Record::resourceC,     &Record::resourceD,
+    &Record::resourceTechA, &Record::resourceTechB, &Record::resourceTechC, &Record::fuel};
+
+/// The record's amount of `type`, or null for a type that the city does not hold.
+template <class Record>
+[[nodiscard]] constexpr Long Record::*resourceField(ResourceType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < kCityResources ? kResourceFields<Record>[index] : nullptr;
+}
+
+}  // namespace qf

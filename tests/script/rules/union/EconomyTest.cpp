@@ -1,0 +1,65 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "script/rules/union/Economy.h"
+
+namespace qf {
+namespace {
+
+constexpr Long kMax = std::numeric_limits<Long>::max();
+
+TEST(Economy, ADonationCarriesNoMoreThanTheLevelAllowsOrTheCityHolds) {
+    EXPECT_EQ(donationCap(8000, 120'000), 8000);
+    EXPECT_EQ(donationCap(8000, 950), 950);
+    EXPECT_EQ(donationCap(8000, 0), 0);
+    EXPECT_EQ(donationCap(8000, -40), 0);
+    EXPECT_EQ(donationCap(-1, 500), 0);
+    EXPECT_EQ(donationCap(kMax, kMax), kMax);
+}
+
+TEST(Economy, TheDayCountIsNeverBelowNoneAndAVipOfNoneReadsTheFirstRow) {
+    EXPECT_EQ(donationsLeft(10, 4), 6);
+    EXPECT_EQ(donationsLeft(3, 5), 0);
+    EXPECT_EQ(donationsLeft(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(vipRowOf(0), 1);
+    EXPECT_EQ(vipRowOf(-3), 1);
+    EXPECT_EQ(vipRowOf(6), 6);
+}
+
+TEST(Economy, TheAlliancePaysForAsManyAsItsScarcestResourceAllows) {
+    EXPECT_EQ(mostPaidFor({1000, 1000, 1000, 1000}, {100, 300, 0, 50}), 3);
+    EXPECT_EQ(mostPaidFor({1000, 1000, 1000, -5}, {100, 300, 0, 50}), 0);
+    // A need of 0 or below sets no limit, and a good that needs nothing is held to what a purchase can carry.
+    EXPECT_EQ(mostPaidFor({0, 0, 0, 0}, {0, 0, 0, 0}), kMostOnWire);
+    EXPECT_EQ(mostPaidFor({kMax, kMax, kMax, kMax}, {1, 0, -2, 0}), kMostOnWire);
+}
+
+TEST(Economy, PricesOfNothingCountAsOneAndTotalsStopAtTheEndOfSixtyFourBits) {
+    EXPECT_EQ(unitPrice(0), 1);
+    EXPECT_EQ(unitPrice(-30), 1);
+    EXPECT_EQ(unitPrice(300), 300);
+    EXPECT_EQ(totalOf(7, 300), 2100);
+    EXPECT_EQ(totalOf(kMostOnWire, kMax), kMax);
+    EXPECT_EQ(totalOf(0, kMax), 0);
+}
+
+TEST(Economy, TheSignInGoesRoundTheSevenDays) {
+    const std::pair<int, int> days[] = {{0, 1},
+                                        {1, 2},
+                                        {6, 7},
+                                        {7, 1},
+                                        {13, 7},
+                                        {14, 1},
+                                        {23, 3},
+                                        {-1, 7},
+                                        {-2, 6},
+                                        {std::numeric_limits<int>::max(), 2},
+                                        {std::numeric_limits<int>::min(), 6}};
+    for (const auto& [signNum, day] : days)
+        EXPECT_EQ(dayToClaim(signNum), day) << signNum;
+}
+
+}  // namespace
+}  // namespace qf
