@@ -134,7 +134,7 @@ void Profile_Building::updateBuilding(const WireBuilding& entry) {
     *record = {.indexId = entry.indexId, .buildingId = entry.buildingId, .state = BuildingState{entry.state}};
     if (!record->removed()) record->level = entry.level;
     if (record->level > 0) record->effects = readBuildingEffects(record->buildingId, record->level);
-    l_framework->emit(g_siganl_Update_Build_State, record);
+    l_bus->emit(g_siganl_Update_Build_State, record);
 }
 
 bool Profile_Building::requirementsMet(const BuildingLevel& step) const {

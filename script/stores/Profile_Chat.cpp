@@ -50,7 +50,7 @@ Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) {
 
 void Profile_Chat::setNewChatNum() {
     unread_ = 0;
-    l_framework->emit(g_signal_Chat_Count, 0);
+    l_bus->emit(g_signal_Chat_Count, 0);
 }
 
 RoleRelation Profile_Chat::getRelationById(Long roleId) {
@@ -76,7 +76,7 @@ void Profile_Chat::setChatList(const GetChatListBackMessage& message) {
     const std::span lines{message.chatList};
     auto& channel = channels_[*type];
     channel.assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
-    l_framework->emit(g_signal_Chat_List, *channel.records);
+    l_bus->emit(g_signal_Chat_List, *channel.records);
 }
 
 void Profile_Chat::updateChat(const UpdateChatMessage& message) {
@@ -91,9 +91,9 @@ void Profile_Chat::updateChat(const UpdateChatMessage& message) {
 
     if (type == ChatType::Private) {
         if (message.isSelf == kChatFromOther) ++unread_;
-        l_framework->emit(g_signal_Chat_Count, int{unread_});
+        l_bus->emit(g_signal_Chat_Count, int{unread_});
     }
-    l_framework->emit(g_signal_Chat_Line, Shared<UpdateChatMessage>{line});
+    l_bus->emit(g_signal_Chat_Line, Shared<UpdateChatMessage>{line});
 }
 
 }  // namespace qf

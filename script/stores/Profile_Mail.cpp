@@ -94,7 +94,7 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
         }
         searchList_ = newestFirst(found);
         if (searchList_.size() > kKeptMails) searchList_.resize(kKeptMails);
-        l_framework->emit(g_signal_Search_Mail, searchList_);
+        l_bus->emit(g_signal_Search_Mail, searchList_);
     }
     warnWhenFull(message.totalMailNum);
 }
@@ -116,7 +116,7 @@ void Profile_Mail::deleteMailList(const MailList& mails) {
         if (tab == tabs_.end() || tab->second.mails.erase(mail->mailId) == 0) continue;
         if (tab->second.totalMailNum) --*tab->second.totalMailNum;
     }
-    l_framework->emit(g_signal_Delete_Mail, mails);
+    l_bus->emit(g_signal_Delete_Mail, mails);
 }
 
 Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
@@ -131,7 +131,7 @@ Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
     savedTab.mails[saved->mailId] = saved;
     if (savedTab.totalMailNum) ++*savedTab.totalMailNum;
     keepNewest(savedTab);
-    l_framework->emit(g_signal_Delete_Mail, MailList{mail});
+    l_bus->emit(g_signal_Delete_Mail, MailList{mail});
     return saved;
 }
 
@@ -142,7 +142,7 @@ Shared<MailRecord> Profile_Mail::addIsReadMail(const Shared<MailRecord>& mail) {
     read->isRead = 1;
     Shared<MailRecord> shared = read;
     tab->second.mails[read->mailId] = shared;
-    l_framework->emit(g_signal_IsRead_Mail, shared);
+    l_bus->emit(g_signal_IsRead_Mail, shared);
     return shared;
 }
 

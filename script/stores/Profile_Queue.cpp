@@ -171,7 +171,7 @@ void Profile_Queue::setQueueList(const ReQueueListMessage& message) {
         const auto record = store(entry, QueueParam::parse(entry.param));
         if (record->param.running()) running.push_back(*record);
     }
-    l_framework->emit(g_signal_QUEUE_LIST);
+    l_bus->emit(g_signal_QUEUE_LIST);
     tellTutorial(std::move(running), kListReportDelay);
 }
 
@@ -186,7 +186,7 @@ void Profile_Queue::UpdateQueue(const UpdateQueueMessage& message) {
     }
 
     const auto record = store(message, std::move(param));
-    l_framework->emit(g_signal_UPDATE_QUEUE, record);
+    l_bus->emit(g_signal_UPDATE_QUEUE, record);
     if (record->param.running()) tellTutorial({*record}, kUpdateReportDelay);
     redrawRoutes();
 }
@@ -206,7 +206,7 @@ void Profile_Queue::setHelpQueueList(const ReHelpQueueListMessage& message) {
                                        .param = param,
                                        .name = getHelpQueueName(type, param)});
     }
-    l_framework->emit(g_signal_HELP_QUEUE_LIST);
+    l_bus->emit(g_signal_HELP_QUEUE_LIST);
 }
 
 Shared<QueueRecord> Profile_Queue::store(const WireQueue& entry, QueueParam param) {

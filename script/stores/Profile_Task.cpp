@@ -146,14 +146,14 @@ void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
             std::min(message.lastRefreshTime, std::numeric_limits<Long>::max() - kRefreshMillis);
         timeInfo_ = {.lastRefreshTime = drawnAt, .canFreshTime = drawnAt + kRefreshMillis};
     }
-    l_framework->emit(g_signal_Mission_List);
+    l_bus->emit(g_signal_Mission_List);
 }
 
 void Profile_Task::updateTask(const MissionTriggerMessage& message) {
     const TaskType type{message.misType};
     const Shared<MissionRecord> mission =
         missions_[type].replace(message.missionId, makeRecord(type, message));
-    l_framework->emit(g_signal_Mission_Update, mission);
+    l_bus->emit(g_signal_Mission_Update, mission);
 }
 
 }  // namespace qf

@@ -70,7 +70,7 @@ void Profile_Union::isInPeaceTime(Callback<void(bool)> callback) {
     auto answer = [callback = std::move(callback)](const LeagueBattleMarkStarInfoBackMessage& message) {
         callback(std::ranges::any_of(message.battleForClientList, isPeaceful));
     };
-    l_framework->addOneTimeSlot(&peaceQuestions_, GC_LEAGUE_BATTLEMARK_STAR_INFO, std::move(answer));
+    l_bus->addOneTimeSlot(&peaceQuestions_, GC_LEAGUE_BATTLEMARK_STAR_INFO, std::move(answer));
     l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = 0});
 }
 

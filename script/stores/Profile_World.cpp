@@ -120,7 +120,6 @@ Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
 }
 
 void Profile_World::gotoWorld(int galaxyId) {
-    l_framework->closeAllPanel();
     l_profile->world->showWorld(galaxyId);
 }
 
@@ -184,12 +183,12 @@ void Profile_World::setDetectMsg(const GetDetectMsgBackMessage& message) {
     for (const WireDetectMsg& entry : message.msgList) {
         addWarning(readWarning(entry, DetectEvent::Begun));
     }
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 void Profile_World::updateDetectMsg(const UpdateDetectMsgBackMessage& message) {
     addWarning(readWarning(message, std::nullopt));
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 void Profile_World::addWarning(Shared<DetectRecord> warning) {
@@ -204,7 +203,7 @@ void Profile_World::addWarning(Shared<DetectRecord> warning) {
 
 void Profile_World::setBattleInfoList(const GetBattleInfoBackMessage& message) {
     attacks_.assign(message.infoList);
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 }  // namespace qf

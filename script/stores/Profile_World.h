@@ -84,7 +84,7 @@ public:
 
     /// Closes the panels and, unless the world map is open already, opens it on the galaxy.
     static void gotoWorld(int galaxyId);
-    /// Opens the world map on the galaxy in place of the city. The screens set it.
+    /// Closes the panels and opens the world map on the galaxy in place of the city. The screens set it.
     Callback<void(int)> showWorld;
 
     /// The tutorial's wish that the map frame its monsters. Clearing leaves it alone.
