@@ -4,6 +4,7 @@
 
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/signal/Signal_Mail.h"
@@ -108,6 +109,44 @@ void Profile_Mail::keepNewest(Tab& tab) {
 
 void Profile_Mail::warnWhenFull(int total) const {
     if (total >= MailMaxNum && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
+}
+
+void Profile_Mail::searchMail(const std::string& name, MailPageIndex tab) {
+    mode_ = MailListMode::Search;
+    l_msgSender->sendMessage(CG_SEARCHMAIL, {.name = name, .mailPageIndex = toInt(tab)});
+}
+
+void Profile_Mail::deleteMails(const DelMailMessage& request, MailList mails,
+                               Callback<void(const CommonResultMsgMessage&)> onAnswer) {
+    l_msgSender->ask(this, CG_DELMAIL, request,
+                     [this, mails = std::move(mails),
+                      onAnswer = std::move(onAnswer)](const CommonResultMsgMessage& answer) {
+                         if (answer.succeeded()) deleteMailList(mails);
+                         onAnswer(answer);
+                     });
+}
+
+void Profile_Mail::saveMail(Shared<MailRecord> mail, Callback<void(const CommonResultMsgMessage&)> onAnswer) {
+    if (!mail) return;
+    const Long mailId = mail->mailId;
+    l_msgSender->ask(
+        this, CG_SAVEMAIL, {.mailId = mailId},
+        [this, mail = std::move(mail), onAnswer = std::move(onAnswer)](const CommonResultMsgMessage& answer) {
+            if (answer.succeeded()) addSaveMail(mail);
+            onAnswer(answer);
+        });
+}
+
+Shared<MailRecord> Profile_Mail::readMail(const Shared<MailRecord>& mail) {
+    auto read = addIsReadMail(mail);
+    if (!read) {
+        auto marked = std::make_shared<MailRecord>(*mail);
+        marked->isRead = 1;
+        read = marked;
+    }
+    l_msgSender->sendMessage(CG_READMAIL, {.mailId = mail->mailId, .mailType = mail->mailType});
+    l_msgSender->sendMessage(CG_NEWMAILTIPS);
+    return read;
 }
 
 void Profile_Mail::deleteMailList(const MailList& mails) {

@@ -40,6 +40,7 @@ Profile_Role::Profile_Role() {
     listen(GC_UPDATE_ROLEINFO_FIGHTPOWER, &Profile_Role::setRoleFightPower);
     listen(GC_GET_ACT_SWITCH, &Profile_Role::setActSwitch);
     listen(GC_UPDATE_ENERGY, &Profile_Role::setRoleStp);
+    listen(GC_UPDALEAGUECONTRIBUTETIMES, &Profile_Role::setContributeTimesByNumber);
 }
 
 void Profile_Role::clear() {

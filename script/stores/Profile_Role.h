@@ -6,6 +6,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "script/network/server2client/Activity.h"
+#include "script/network/server2client/League.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Store.h"
 
@@ -77,7 +78,6 @@ public:
     [[nodiscard]] Long getRoleCreateTime() const { return role_.createTime; }
     [[nodiscard]] int getContributeTimes() const { return role_.contributeTimes; }
 
-    void setContributeTimesByNumber(int times) { role_.contributeTimes = times; }
     void updataRoleVipLevel(int level);
 
     /// The server's time in milliseconds, against which every countdown is drawn.
@@ -105,6 +105,11 @@ public:
 
 private:
     void slot_Login_Back_Function();
+    /// The day's count of donations to the alliance; nothing is said, since the donation screen hears the
+    /// push.
+    void setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message) {
+        role_.contributeTimes = message.contributeTimes;
+    }
     void setServerTime(const ResServerTimeMessage& message);
     void setRoleData(const RoleInfoSendMessage& message);
     void setRoleLevel(const RoleInfoLvUpdateMessage& message);

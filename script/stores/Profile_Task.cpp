@@ -128,6 +128,8 @@ void Profile_Task::matchClaim(const CommonResultMsgMessage& answer) {
     if (claims_.empty()) return;
     answeredClaim_ = std::move(claims_.front());
     claims_.pop_front();
+    // A claimed mission is done with, whichever screen claimed it.
+    if (answer.succeeded()) delCompleteTask(answeredClaim_->misType, answeredClaim_->missionId);
 }
 
 void Profile_Task::delCompleteTask(TaskType type, int missionId) {

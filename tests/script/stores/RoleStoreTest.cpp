@@ -64,8 +64,10 @@ TEST_F(RoleStore, UpdatesChangeTheirFieldAndGoldMirrorsStone) {
     server.push(GC_UPDATE_ROLEINFO_GOLD, {.gold = 5});
     server.push(GC_UPDATE_ROLEINFO_LV, {.lv = 4});
     server.push(GC_UPDATE_ROLEI_CHATCOUNT, {.freeChatNum = 6});
+    server.push(GC_UPDALEAGUECONTRIBUTETIMES, {.contributeTimes = 20});
 
     EXPECT_EQ(role.getRoleExp(), 9);
+    EXPECT_EQ(role.getContributeTimes(), 20) << "whether or not the donation screen is open";
     EXPECT_EQ(role.getRoleData().gold, 70);
     EXPECT_EQ(changes.all.size(), 3);
     EXPECT_THAT(levels.all, ElementsAre(testing::FieldsAre(3, 4)));

@@ -148,9 +148,8 @@ void Alliance_DonateLogic::onRefused(const Refusal& refusal) {
     if (!refusal.linkLost()) l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", refusal.result));
 }
 
-void Alliance_DonateLogic::onContributeTimes(const UpdateLeagueContributeTimesMessage& message) {
-    // The only road by which the day's count reaches the role store.
-    l_profile->role->setContributeTimesByNumber(message.contributeTimes);
+void Alliance_DonateLogic::onContributeTimes() {
+    // The role store has merged the day's count.
     l_msgSender->sendMessage(CG_GETLEAGUEINFO);
     showType(tab_);
     updateDonateTimes();
