@@ -8,6 +8,7 @@
 #include "script/network/client2server/Chat.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Friend.h"
+#include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_Chat.h"
 
 namespace qf {
@@ -46,6 +47,19 @@ Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) {
     auto& channel = channels_[type];
     if (channel.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
     return channel.all();
+}
+
+void Profile_Chat::chatOpened() {
+    if (l_profile->union_->isHaveLeague()) setChatType(ChatType::Alliance);
+}
+
+void Profile_Chat::channelShown(ChatType channel) {
+    setChatType(channel);
+    if (channel == ChatType::Private) setNewChatNum();
+}
+
+void Profile_Chat::chatClosed(std::optional<ChatType> channel) {
+    if (channel == ChatType::Private) setNewChatNum();
 }
 
 void Profile_Chat::setNewChatNum() {

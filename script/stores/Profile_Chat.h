@@ -41,12 +41,16 @@ public:
 
     [[nodiscard]] int getNewChatNum() const { return unread_; }
 
-    /// Marks every private line as read.
-    void setNewChatNum();
-
     /// The channel that the chat screen showed last. It survives a logout.
     [[nodiscard]] std::optional<ChatType> getChatType() const { return shownChannel_; }
-    void setChatType(ChatType type) { shownChannel_ = type; }
+
+    /// The chat window opens: a player in an alliance finds the alliance's channel first.
+    void chatOpened();
+    /// The chat window shows the channel, which it is to show first next time; the private channel's lines
+    /// are read.
+    void channelShown(ChatType channel);
+    /// The chat window closes on the channel; the private channel's lines are read.
+    void chatClosed(std::optional<ChatType> channel);
 
     /// A friend, enemy or block list that is not held yet is asked for, and counts as empty.
     [[nodiscard]] static RoleRelation getRelationById(Long roleId);
@@ -54,6 +58,9 @@ public:
     static void askForRelations();
 
 private:
+    /// Marks every private line as read.
+    void setNewChatNum();
+    void setChatType(ChatType type) { shownChannel_ = type; }
     void setChatList(const GetChatListBackMessage& message);
     void updateChat(const UpdateChatMessage& message);
 

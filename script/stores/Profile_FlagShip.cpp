@@ -35,6 +35,11 @@ Records<EquipRecord> Profile_FlagShip::getEquipListWithHeroId(Long heroId) const
     return hero && hero->heroEquipList ? hero->heroEquipList->all() : Records<EquipRecord>{};
 }
 
+void Profile_FlagShip::materialsFed(const std::vector<Long>& heroIds) {
+    for (const Long id : heroIds)
+        deleteHeroById(id);
+}
+
 void Profile_FlagShip::deleteHeroById(Long heroId) {
     if (!loaded_) return;
     heroes_.erase(heroId);

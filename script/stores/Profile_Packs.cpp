@@ -18,6 +18,14 @@ void Profile_Packs::clear() {
     sevenDayScreenOpened_ = false;
 }
 
+void Profile_Packs::claimSevenDayGift(int day, Callback<void()> onClaimed,
+                                      Callback<void(const Refusal&)> onRefused) {
+    setLingQuDay(day);
+    l_msgSender->ask(
+        this, CG_GET_GIFT, {.day = day}, [onClaimed = std::move(onClaimed)] { onClaimed(); },
+        [onRefused = std::move(onRefused)](const Refusal& refusal) { onRefused(refusal); });
+}
+
 void Profile_Packs::getAllPacks() const {
     getSevenDayGift();
     getOnLineGift();

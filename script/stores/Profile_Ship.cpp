@@ -17,6 +17,7 @@
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_UnionShip.h"
 #include "script/stores/TimeReduction.h"
+#include "script/stores/signal/Signal_Login.h"
 
 namespace qf {
 namespace {
@@ -75,6 +76,8 @@ Profile_Ship::Profile_Ship() {
     listen(GC_RE_SOLDIER_LIST, &Profile_Ship::setShipList);
     listen(GC_SOLDIER_UPDATE, &Profile_Ship::addShip);
     listen(GC_LEVELUPTECH, &Profile_Ship::updateTech);
+    // Before any screen of the game, which may show a part.
+    listen(g_signal_Receive_Login_Back, &Profile_Ship::setPartsTech);
 }
 
 Shared<TemplateRecord> Profile_Ship::getTemplateDateById(Long id) {

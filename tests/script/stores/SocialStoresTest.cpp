@@ -1,5 +1,6 @@
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/Friend.h"
+#include "script/network/server2client/League.h"
 #include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_Friend.h"
 #include "script/stores/signal/Signal_Chat.h"
@@ -68,8 +69,25 @@ TEST_F(SocialStores, OnlyOthersPrivateLinesCountAsUnread) {
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 1});
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 3});
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromSelf}, 3});
-    chat.setNewChatNum();
-    EXPECT_THAT(counts.all, ElementsAre(1, 1, 0));
+    chat.channelShown(ChatType::World);
+    chat.chatClosed(ChatType::World);
+    chat.chatClosed(std::nullopt);
+    EXPECT_THAT(counts.all, ElementsAre(1, 1)) << "only the private channel's lines are read";
+    chat.channelShown(ChatType::Private);
+    chat.chatClosed(ChatType::Private);
+    EXPECT_THAT(counts.all, ElementsAre(1, 1, 0, 0));
+    EXPECT_EQ(chat.getNewChatNum(), 0);
+}
+
+TEST_F(SocialStores, TheChatOpensOnTheAllianceChannelForAMemberAndElseOnTheLastShown) {
+    chat.channelShown(ChatType::World);
+    chat.chatOpened();
+    EXPECT_EQ(chat.getChatType(), ChatType::World);
+    server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1});
+    chat.chatOpened();
+    EXPECT_EQ(chat.getChatType(), ChatType::Alliance);
+    l_profile->clear();
+    EXPECT_EQ(chat.getChatType(), ChatType::Alliance) << "it outlives the account";
 }
 
 TEST_F(SocialStores, AListThatPushesStartedIsAskedForOnceAndAMissingOneEveryTime) {

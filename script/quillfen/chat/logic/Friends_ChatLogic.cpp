@@ -37,7 +37,7 @@ int tabOf(ChatType channel) {
 }  // namespace
 
 void Friends_ChatLogic::setView() {
-    if (l_profile->union_->isHaveLeague()) l_profile->chat->setChatType(ChatType::Alliance);
+    l_profile->chat->chatOpened();
     const Size screen = l_director->screenSize();
     l_framework->fitToHeight(*view, screen.height - l_global->HOME_BOTTOM_HEIGHT);
     // The framework says the window is open only once it has slid in.
@@ -90,7 +90,7 @@ void Friends_ChatLogic::updateView(const ChatArgs& args) {
 }
 
 void Friends_ChatLogic::destoryModule() {
-    if (channel_ == ChatType::Private) l_profile->chat->setNewChatNum();
+    l_profile->chat->chatClosed(channel_);
 }
 
 void Friends_ChatLogic::showChannel(ChatType channel, bool isUpdate) {
@@ -98,13 +98,12 @@ void Friends_ChatLogic::showChannel(ChatType channel, bool isUpdate) {
     if (channel == channel_ && !isUpdate) return;
     if (channel != channel_) {
         channel_ = channel;
-        l_profile->chat->setChatType(channel);
         view->listView_bag->removeAllChildren();
         addOlderRows();
         view->listView_bag->scrollToBottom();
     }
+    l_profile->chat->channelShown(channel);
     if (channel == ChatType::Private) {
-        l_profile->chat->setNewChatNum();
         view->Image_red->setVisible(false);
         if (!sendName_.empty()) return drawPartner();
     }

@@ -77,7 +77,6 @@ void HomeMainLogic::setView() {
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
 
-    l_profile->ship->setPartsTech();
     l_msgSender->sendMessage(CG_GETBATTLEINFO);
     l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(ChatType::World)});
 }
