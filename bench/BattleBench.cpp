@@ -10,11 +10,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Assets.h"
 #include "platform/scene/Director.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/battle/model/BattleService.h"
+#include "script/settings/PackageDefine.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

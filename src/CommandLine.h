@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "platform/render/Bitmap.h"
-#include "res/script/base/PackageDefine.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 

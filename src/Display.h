@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "res/script/Config.h"
+#include "script/settings/Config.h"
 
 namespace qf {
 

@@ -7,21 +7,22 @@ from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[1]
 
-# The floors of the tree, lowest first: a file may include its own floor's headers and those of the floors below
-# it, never one above. The first pattern that matches gives a file's floor.
+# The floors of the tree, lowest first, each in one folder: a file may include its own floor's headers and those of
+# the floors below it, never one above.
 FLOORS = {
-    "platform": r"platform/",
-    "settings": r"res/script/(base/|Config)",
-    "base": r"script/(base|sdk)/",
-    "update": r"res/script/update/",
-    "protocol": r"script/network/",
-    "sheets": r"script/sheets/",
-    "framework": r"script/framework/",
-    "stores": r"script/stores/",
-    "widgets": r"script/component/",
-    "features": r"script/(quillfen/|GameClient)",
-    "client": r"src/|res/script/",
-    "tools": r"tools/",
+    "platform": "platform/",
+    "settings": "script/settings/",
+    "base": "script/base/",
+    "update": "script/update/",
+    "protocol": "script/network/",
+    "sheets": "script/sheets/",
+    "framework": "script/framework/",
+    "stores": "script/stores/",
+    "widgets": "script/component/",
+    "features": "script/quillfen/",
+    "game": "script/game/",
+    "client": "src/",
+    "tools": "tools/",
 }
 # A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set. Nor does it see
 # the screens' framework at all: it hears and speaks on the protocol's bus, so that its library links no framework.
@@ -74,7 +75,7 @@ SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
 
 
 def layer_of(path: str) -> str:
-    return next(floor for floor, pattern in FLOORS.items() if re.match(pattern, path))
+    return next(floor for floor, folder in FLOORS.items() if path.startswith(folder))
 
 
 def may_use(layer: str, other: str) -> bool:
@@ -84,7 +85,7 @@ def may_use(layer: str, other: str) -> bool:
 def includes(quoted: bool) -> Iterator[tuple[str, str]]:
     """Each file with each header that it includes, either ours or a library's."""
     pattern = re.compile(r'^#include "(.+)"' if quoted else r"^#include <(.+)>", re.MULTILINE)
-    for folder in ("platform", "res", "script", "src", "tools"):
+    for folder in ("platform", "script", "src", "tools"):
         for file in (REPOSITORY / folder).rglob("*"):
             if file.suffix in (".h", ".cpp"):
                 for header in pattern.findall(file.read_text()):
@@ -92,6 +93,10 @@ def includes(quoted: bool) -> Iterator[tuple[str, str]]:
 
 
 class LayersTest(unittest.TestCase):
+    def test_each_folder_of_the_game_is_one_floor(self) -> None:
+        folders = {f"script/{folder.name}/" for folder in (REPOSITORY / "script").iterdir() if folder.is_dir()}
+        self.assertEqual(folders, {folder for folder in FLOORS.values() if folder.startswith("script/")})
+
     def test_includes_point_down(self) -> None:
         self.assertEqual([(file, header) for file, header in includes(quoted=True)
                           if not may_use(layer_of(file), layer_of(header))], [])
@@ -173,7 +178,7 @@ class LayersTest(unittest.TestCase):
                 yield match[1], repr(float(said)) if re.fullmatch(r"-?\d+(\.\d*)?", said) else said
 
         files: dict[tuple[str, str], set[str]] = {}
-        for folder in ("platform", "res", "script", "src", "tools"):
+        for folder in ("platform", "script", "src", "tools"):
             for file in (REPOSITORY / folder).rglob("*"):
                 if file.suffix in (".h", ".cpp"):
                     for name, said in definitions(noise.sub(quiet, file.read_text())):

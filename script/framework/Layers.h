@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/Geometry.h"
-#include "script/base/TagEnum.h"
+#include "script/framework/TagEnum.h"
 
 namespace qf {
 

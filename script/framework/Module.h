@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "script/base/PanelEnum.h"
-#include "script/base/TagEnum.h"
+#include "script/framework/PanelEnum.h"
+#include "script/framework/TagEnum.h"
 #include "script/framework/view/BgEnum.h"
 
 namespace qf {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "res/script/base/PackageDefine.h"
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/Json.h"

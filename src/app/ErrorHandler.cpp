@@ -5,7 +5,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/Panel.h"
 #include "platform/widget/Text.h"
-#include "res/script/base/PackageDefine.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 namespace {

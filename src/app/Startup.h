@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Engine.h"
-#include "res/script/GameApp.h"
-#include "res/script/base/PackageDefine.h"
-#include "res/script/update/UpdateApp.h"
+#include "script/settings/PackageDefine.h"
+#include "script/update/UpdateApp.h"
+#include "src/GameApp.h"
 
 namespace qf {
 

@@ -5,16 +5,16 @@
 #include <ranges>
 #include <stdexcept>
 
-#include "res/script/base/util/XmlUtil.h"
-#include "res/script/update/UpdateList.h"
 #include "script/component/richLabel/RichLabel.h"
+#include "script/framework/BaseScene.h"
 #include "script/network/MessageService.h"
 #include "script/quillfen/battle/model/BattleReport.h"
 #include "script/quillfen/mail/model/BattleReport.h"
-#include "script/quillfen/scene/BaseScene.h"
+#include "script/settings/util/XmlUtil.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/MailRecord.h"
 #include "script/stores/Profile.h"
+#include "script/update/UpdateList.h"
 
 namespace qf::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/core/Published.h"
-#include "res/script/base/PackageDefine.h"
-#include "script/GameClient.h"
+#include "script/game/GameClient.h"
+#include "script/settings/PackageDefine.h"
 #include "tests/support/TestEngine.h"
 
 // The places where bytes from outside enter the client; docs/fuzzing.md says how to fuzz them.

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/widget/TextHolder.h"
+#include "script/framework/BaseScene.h"
 #include "script/framework/Framework.h"
-#include "script/quillfen/common/StoreHooks.h"
-#include "script/quillfen/scene/BaseScene.h"
+#include "script/game/StoreHooks.h"
 #include "tools/drive/Screen.h"
 
 namespace qf::test {

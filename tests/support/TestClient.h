@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "res/script/base/PackageDefine.h"
-#include "script/GameClient.h"
+#include "script/game/GameClient.h"
+#include "script/settings/PackageDefine.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/TestEngine.h"
 

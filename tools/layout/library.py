@@ -18,8 +18,7 @@ from .tree import Layout, Span, Widget
 
 SHARED = Path("content/layout")
 FRAMES = "frames"
-LAYOUT_PATTERNS = ("script/quillfen/*/control/*.xml", "script/component/**/*.xml", "res/script/**/*.xml",
-                   f"{SHARED}/*/*.xml")
+LAYOUT_PATTERNS = ("script/quillfen/*/control/*.xml", "script/component/**/*.xml", f"{SHARED}/*/*.xml")
 SOURCE_PATTERNS = (*LAYOUT_PATTERNS, f"script/quillfen/*/control/{FRAMES}/*.xml", f"{SHARED}/*/{FRAMES}/*.xml",
                    f"{SHARED}/theme.xml")
 NAMED_SIZES = {"screen": "screen screen", "panel": "640 856"}

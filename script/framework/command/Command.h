@@ -67,6 +67,11 @@ public:
     [[nodiscard]] std::unique_ptr<Node> createView(std::string_view name) const;
 
     void setCurrentScene(Node& scene);
+    /// What the phone's back key does on every scene; the game decides.
+    void setBackKeyHook(Callback<void()> hook) { backKeyHook_ = std::move(hook); }
+    void backKey() const {
+        if (backKeyHook_) backKeyHook_();
+    }
     void addViewToLayer(std::unique_ptr<Node> node, LayerTag layerTag) const;
 
     [[nodiscard]] const ModuleConfig& registry() const { return registry_; }
@@ -81,6 +86,7 @@ private:
     Weak<Node> currentScene_;
     /// The screen manager that this one stands in for, as a test's does.
     Screens* replaced_;
+    Callback<void()> backKeyHook_;
 };
 
 inline Command* l_command = nullptr;

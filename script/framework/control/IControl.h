@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/Node.h"
-#include "script/base/PanelEnum.h"
+#include "script/framework/PanelEnum.h"
 
 namespace qf {
 

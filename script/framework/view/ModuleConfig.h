@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "script/base/PanelEnum.h"
-#include "script/base/TagEnum.h"
 #include "script/framework/Module.h"
+#include "script/framework/PanelEnum.h"
 #include "script/framework/Sound/SoundEnum.h"
+#include "script/framework/TagEnum.h"
 #include "script/framework/view/BgEnum.h"
 
 namespace qf {

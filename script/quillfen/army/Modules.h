@@ -5,8 +5,8 @@
 
 #include "platform/core/Shared.h"
 #include "script/framework/Module.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/stores/ArmyRecord.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 

@@ -6,10 +6,10 @@
 #include "platform/render/DrawList.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/component/tips/ToastPlace.h"
+#include "script/framework/BaseScene.h"
 #include "script/framework/command/Command.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/home/model/LoadingView.h"
-#include "script/quillfen/scene/BaseScene.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {

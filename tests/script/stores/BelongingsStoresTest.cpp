@@ -2,7 +2,7 @@
 #include "script/framework/control/BaseControl.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/packs/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile_Item.h"

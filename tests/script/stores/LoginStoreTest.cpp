@@ -1,6 +1,6 @@
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Role.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Role.h"

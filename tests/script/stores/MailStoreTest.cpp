@@ -4,7 +4,7 @@
 #include "script/base/language/Lang.h"
 #include "script/framework/command/Command.h"
 #include "script/network/server2client/Role.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/Profile_Mail.h"
 #include "script/stores/signal/Signal_Mail.h"
 #include "tests/support/StoreTest.h"

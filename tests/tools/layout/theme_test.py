@@ -11,7 +11,7 @@ from tools.source import ROOT
 class ThemeTest(unittest.TestCase):
     def test_layouts_art_and_code_agree_on_the_colours(self) -> None:
         colors = Library().theme.colors
-        header = re.findall(r"Color k(\w+) = Color::rgb\(0x(\w+)\)", (ROOT / "script/base/Theme.h").read_text())
+        header = re.findall(r"Color k(\w+) = Color::rgb\(0x(\w+)\)", (ROOT / "script/component/Theme.h").read_text())
         palette = art.Library([ROOT / "content/art/defs.svg"]).palette
 
         self.assertEqual({name.lower(): f"#{value}" for name, value in header}, colors)

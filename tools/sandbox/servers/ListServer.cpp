@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/storage/Md5.h"
-#include "res/script/base/PackageDefine.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf::sandbox {
 namespace {

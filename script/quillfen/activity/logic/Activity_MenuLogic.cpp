@@ -1,8 +1,8 @@
 #include "script/quillfen/activity/logic/Activity_MenuLogic.h"
 
-#include "res/script/base/PackageDefine.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/Activity_ItemLogic.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 

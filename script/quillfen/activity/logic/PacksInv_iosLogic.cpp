@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "platform/armature/ParticleEmitter.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"

@@ -1,7 +1,6 @@
 #include "script/quillfen/activity/logic/PacksPlunder_ios1Logic.h"
 
 #include "platform/widget/ListView.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Views.h"
@@ -10,6 +9,7 @@
 #include "script/quillfen/activity/logic/PacksPlunder_itemLogic.h"
 #include "script/quillfen/activity/model/ActivityCodes.h"
 #include "script/quillfen/activity/model/Plunder.h"
+#include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {

@@ -1,11 +1,11 @@
 #include "script/quillfen/activity/logic/Packscopy_ios1Logic.h"
 
 #include "platform/widget/ListView.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/RankingSheets.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 

@@ -7,7 +7,7 @@
 #include "script/framework/command/Command.h"
 #include "script/quillfen/army/model/ShipChoice.h"
 #include "script/quillfen/army/model/SlotLook.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 
 namespace qf {
 namespace {

@@ -8,7 +8,7 @@
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/army/model/EditFleet.h"
 #include "script/quillfen/army/model/Recall.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/stores/Profile.h"

@@ -8,7 +8,7 @@
 #include "script/framework/command/Views.h"
 #include "script/quillfen/army/logic/Army_createLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/TemplateRecord.h"

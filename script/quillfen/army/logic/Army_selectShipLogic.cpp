@@ -16,7 +16,7 @@
 #include "script/quillfen/army/logic/Army_pageShipLogic.h"
 #include "script/quillfen/army/model/FleetStacks.h"
 #include "script/quillfen/army/model/ShipChoice.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/HeroRecord.h"
 
 namespace qf {

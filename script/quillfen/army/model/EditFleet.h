@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Shared.h"
-#include "script/quillfen/tools/Tools.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 

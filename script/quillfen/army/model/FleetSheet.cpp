@@ -7,8 +7,8 @@
 #include "platform/widget/Button.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
+#include "script/component/Theme.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/flagship/Modules.h"
 

@@ -7,8 +7,8 @@
 
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/stores/ArmyRecord.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <set>
 
-#include "script/quillfen/tools/Tools.h"
 #include "script/stores/ArmyRecord.h"
 #include "script/stores/TemplateRecord.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "script/framework/BaseScene.h"
 #include "script/quillfen/battle/Modules.h"
 #include "script/quillfen/battle/model/BattleConfig.h"
-#include "script/quillfen/scene/BaseScene.h"
 
 namespace qf {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/device/Random.h"
+#include "script/component/DrawUI.h"
 #include "script/quillfen/battle/logic/BattleScene.h"
 #include "script/quillfen/battle/logic/Units.h"
-#include "script/quillfen/tools/DrawUI.h"
 
 namespace qf {
 namespace {

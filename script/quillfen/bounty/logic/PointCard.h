@@ -11,7 +11,7 @@
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/World.h"
 #include "script/quillfen/bounty/Modules.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
 #include "script/sheets/Cfg2Profile.h"

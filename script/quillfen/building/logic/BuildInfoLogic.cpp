@@ -8,7 +8,7 @@
 #include "script/quillfen/building/logic/Condition_ItemLogic.h"
 #include "script/quillfen/building/logic/Energy_ItemLogic.h"
 #include "script/quillfen/building/model/BuildStep.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "script/base/SystemConfig.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/building/Modules.h"

@@ -2,15 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/League.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/union/Modules.h"
 

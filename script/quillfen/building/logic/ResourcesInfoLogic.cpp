@@ -2,7 +2,7 @@
 
 #include "script/framework/command/Views.h"
 #include "script/quillfen/building/logic/YieldLogic.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 
 namespace qf {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "script/base/language/Lang.h"
-#include "script/quillfen/common/ResourceCost.h"
+#include "script/component/ResourceCost.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Queue.h"

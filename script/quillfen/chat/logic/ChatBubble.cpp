@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "script/quillfen/common/VipBadge.h"
-#include "script/quillfen/tools/Tools.h"
+#include "script/component/VipBadge.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 namespace {
@@ -21,9 +21,9 @@ constexpr double kAgeRefresh = 5;
 }  // namespace
 
 Timer showAge(Text& label, Long sentAt, std::function<void()> changed) {
-    label.setText(Tools::formatTime(sentAt));
+    label.setText(Tools::timeAgo(sentAt));
     return label.every(kAgeRefresh, [&label, sentAt, changed = std::move(changed)] {
-        std::string age = Tools::formatTime(sentAt);
+        std::string age = Tools::timeAgo(sentAt);
         if (age == label.text()) return;
         label.setText(std::move(age));
         if (changed) changed();

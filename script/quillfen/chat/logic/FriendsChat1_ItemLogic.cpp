@@ -7,9 +7,9 @@
 #include "script/quillfen/chat/logic/ChatBubble.h"
 #include "script/quillfen/chat/logic/Friends_ChatLogic.h"
 #include "script/quillfen/chat/model/ChatLines.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Friend.h"
+#include "script/stores/Tools.h"
 #include "script/stores/signal/Signal_Friend.h"
 
 namespace qf {

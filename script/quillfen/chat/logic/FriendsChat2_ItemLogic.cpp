@@ -3,7 +3,7 @@
 #include "script/base/language/Lang.h"
 #include "script/quillfen/chat/logic/ChatBubble.h"
 #include "script/quillfen/chat/model/ChatLines.h"
-#include "script/quillfen/tools/Tools.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 namespace {

@@ -14,7 +14,7 @@
 #include "script/quillfen/chat/logic/FriendsChat1_ItemLogic.h"
 #include "script/quillfen/chat/logic/FriendsChat2_ItemLogic.h"
 #include "script/quillfen/chat/model/ChatLines.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_Chat.h"

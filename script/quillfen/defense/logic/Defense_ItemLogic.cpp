@@ -1,8 +1,8 @@
 #include "script/quillfen/defense/logic/Defense_ItemLogic.h"
 
+#include "script/component/DrawUI.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/defense/Modules.h"
-#include "script/quillfen/tools/DrawUI.h"
 
 namespace qf {
 

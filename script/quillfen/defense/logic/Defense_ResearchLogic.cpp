@@ -1,6 +1,6 @@
 #include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
 
-#include "script/base/SystemConfig.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/sheets/Cfg2Profile.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "script/quillfen/common/ResourceCost.h"
+#include "script/component/ResourceCost.h"
 #include "script/stores/ShipParts.h"
 
 namespace qf {

@@ -4,7 +4,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/flagship/model/BaseOverview.h"
 
 namespace qf {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/base/Theme.h"
+#include "script/component/Theme.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/flagship/Modules.h"

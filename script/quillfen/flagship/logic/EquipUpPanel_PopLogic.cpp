@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Synthesis.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "script/stores/Profile.h"

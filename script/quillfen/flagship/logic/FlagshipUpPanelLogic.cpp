@@ -12,7 +12,7 @@
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/model/Feeding.h"
 #include "script/quillfen/flagship/model/UpgradeResults.h"
 #include "script/stores/GuideModel.h"

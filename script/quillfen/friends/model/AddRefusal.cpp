@@ -1,7 +1,7 @@
 #include "script/quillfen/friends/model/AddRefusal.h"
 
 #include "script/base/enum/Enum_Social.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 
 namespace qf {
 

@@ -4,7 +4,7 @@
 #include "script/base/language/Lang.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/fuel/model/FuelOrder.h"
 
 namespace qf {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/quillfen/common/ResourceCost.h"
+#include "script/component/ResourceCost.h"
 
 namespace qf {
 

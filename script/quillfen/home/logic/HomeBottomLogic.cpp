@@ -4,11 +4,11 @@
 
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
 #include "script/component/Slide.h"
+#include "script/component/SystemConfig.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/client2server/Mail.h"

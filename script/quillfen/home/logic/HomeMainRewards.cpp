@@ -1,12 +1,12 @@
 // The home screen's online-gift and month-card buttons.
 #include <algorithm>
 
-#include "script/base/SystemConfig.h"
 #include "script/base/enum/Enum_Item.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Countdown.h"
 #include "script/component/Slide.h"
+#include "script/component/SystemConfig.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"

@@ -1,6 +1,6 @@
 #include "script/quillfen/home/logic/MerQueueManager.h"
 
-#include "script/base/SystemConfig.h"
+#include "script/component/SystemConfig.h"
 #include "script/component/richLabel/RichLabel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Merqueue.h"

@@ -6,8 +6,8 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Friend.h"
-#include "script/quillfen/common/Modules.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Modules.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/friends/model/AddRefusal.h"
 #include "script/stores/Profile_Chat.h"
 

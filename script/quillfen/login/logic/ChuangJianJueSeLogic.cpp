@@ -3,6 +3,7 @@
 #include <array>
 
 #include "script/base/language/Lang.h"
+#include "script/component/Portrait.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/Tap.h"
@@ -10,7 +11,6 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"

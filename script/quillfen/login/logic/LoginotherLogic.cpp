@@ -1,14 +1,14 @@
 #include "script/quillfen/login/logic/LoginotherLogic.h"
 
+#include "script/base/sdk/SdkManager.h"
 #include "script/base/util/StringUtil.h"
 #include "script/framework/Tap.h"
 #include "script/framework/command/Views.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/login/control/loginother_ItemControl.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
-#include "script/sdk/SdkManager.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {

@@ -1,11 +1,11 @@
 #include "script/quillfen/login/logic/LoginplayerLogic.h"
 
+#include "script/base/sdk/SdkManager.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
-#include "script/sdk/SdkManager.h"
 
 namespace qf {
 namespace {

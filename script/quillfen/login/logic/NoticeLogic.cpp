@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/base/SystemConfig.h"
+#include "script/component/SystemConfig.h"
 #include "script/component/richLabel/RichLabel.h"
 
 namespace qf {

@@ -1,11 +1,11 @@
 #include "script/quillfen/login/logic/Server_selectLogic.h"
 
 #include "platform/widget/Image.h"
-#include "res/script/base/PackageDefine.h"
-#include "script/base/Theme.h"
+#include "script/component/Theme.h"
 #include "script/framework/Framework.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/quillfen/login/model/RememberedServer.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 namespace {

@@ -5,12 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/net/HttpClient.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/quillfen/home/model/LoadingView.h"
 #include "script/quillfen/login/model/RandomNames.h"
 #include "script/quillfen/login/model/SavedAccounts.h"
+#include "script/settings/PackageDefine.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 

@@ -5,10 +5,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/net/HttpClient.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/Number.h"
 #include "script/framework/Framework.h"
 #include "script/quillfen/login/model/RememberedServer.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 namespace {

@@ -1,8 +1,8 @@
 #include "script/quillfen/mail/logic/Mail_Content_2Logic.h"
 
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/component/Theme.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/mail/logic/Mail_EditorLogic.h"
 
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/Mail.h"
 #include "script/stores/MailRecord.h"

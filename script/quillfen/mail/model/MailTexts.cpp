@@ -1,9 +1,9 @@
 #include "script/quillfen/mail/model/MailTexts.h"
 
 #include "platform/core/Utf8.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 namespace {

@@ -1,6 +1,5 @@
 #include "script/quillfen/packs/logic/Packs_RechargeLogic.h"
 
-#include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/component/StaggeredFill.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -11,6 +10,7 @@
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/packs/logic/PacksWelfare_ItemLogic.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/widget/LoadingBar.h"
 #include "platform/widget/Text.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
@@ -12,6 +11,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/recharge/Modules.h"
+#include "script/settings/PackageDefine.h"
 #include "script/stores/Profile.h"
 
 namespace qf {

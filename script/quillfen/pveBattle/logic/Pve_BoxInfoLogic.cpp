@@ -9,7 +9,7 @@
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/activity/Modules.h"
 #include "script/quillfen/activity/control/Turntable_RankItemControl.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
 #include "script/sheets/Cfg2Profile.h"
 

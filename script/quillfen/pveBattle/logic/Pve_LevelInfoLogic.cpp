@@ -15,7 +15,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/battle/model/BattleService.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/world/model/MonsterStrength.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GuideModel.h"

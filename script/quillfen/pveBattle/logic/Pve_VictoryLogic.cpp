@@ -8,13 +8,13 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/DrawUI.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Campaign.h"
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/pveBattle/logic/Pve_Victory_ItemLogic.h"
-#include "script/quillfen/tools/DrawUI.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {

@@ -11,7 +11,7 @@
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GuideModel.h"

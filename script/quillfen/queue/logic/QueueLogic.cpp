@@ -1,10 +1,10 @@
 #include "script/quillfen/queue/logic/QueueLogic.h"
 
-#include "script/base/TagEnum.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
+#include "script/framework/TagEnum.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Queue.h"

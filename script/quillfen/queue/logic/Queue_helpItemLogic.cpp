@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "script/base/util/Number.h"
+#include "script/component/Portrait.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Queue.h"
-#include "script/quillfen/common/Portrait.h"
 
 namespace qf {
 

@@ -7,7 +7,7 @@
 #include "script/framework/control/BaseControl.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"

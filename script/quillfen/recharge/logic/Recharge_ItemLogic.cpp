@@ -3,7 +3,7 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/recharge/model/Offer.h"
 #include "script/quillfen/recharge/model/Purchases.h"
 

@@ -1,7 +1,7 @@
 #include "script/quillfen/recharge/model/PayRequests.h"
 
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 

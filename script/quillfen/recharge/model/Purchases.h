@@ -7,9 +7,9 @@
 
 #include "platform/core/Owner.h"
 #include "platform/net/HttpClient.h"
+#include "script/base/sdk/SdkTypes.h"
 #include "script/quillfen/recharge/model/Offer.h"
 #include "script/quillfen/recharge/model/PayRequests.h"
-#include "script/sdk/SdkTypes.h"
 
 namespace qf {
 

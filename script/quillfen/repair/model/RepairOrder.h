@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "script/component/ResourceCost.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/common/ResourceCost.h"
 #include "script/stores/Profile_Repair.h"
 
 namespace qf {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/StaggeredFill.h"
 #include "script/framework/Framework.h"
@@ -11,6 +10,7 @@
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/control/BuildQueue_ItemControl.h"
 #include "script/quillfen/security/logic/SecurityRight_ItemLogic.h"
+#include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Buff.h"

@@ -4,7 +4,7 @@
 
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
-#include "script/quillfen/common/Portrait.h"
+#include "script/component/Portrait.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 

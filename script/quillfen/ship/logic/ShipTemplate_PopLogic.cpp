@@ -12,7 +12,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Views.h"
 #include "script/network/client2server/Ship.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/ship/logic/ShipTemplate_ItemLogic.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 #include "script/quillfen/ship/model/Replacement.h"

@@ -6,7 +6,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/framework/command/Command.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
 #include "script/quillfen/ship/model/Shipyard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/component/CountSlider.h"
-#include "script/quillfen/common/ResourceCost.h"
+#include "script/component/ResourceCost.h"
 #include "script/quillfen/ship/Modules.h"
 #include "script/quillfen/ship/control/Ship_Production_ItemControl.h"
 

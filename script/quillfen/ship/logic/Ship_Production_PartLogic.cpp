@@ -1,8 +1,8 @@
 #include "script/quillfen/ship/logic/Ship_Production_PartLogic.h"
 
-#include "script/base/SystemConfig.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/tech/Modules.h"
 #include "script/stores/LevelKey.h"

@@ -9,7 +9,7 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/bag/control/ItemIconControl.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/shop/model/ShopOffers.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

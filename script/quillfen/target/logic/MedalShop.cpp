@@ -12,7 +12,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Mission.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/target/Modules.h"
 #include "script/quillfen/target/logic/TargetWorld_ShopItemLogic.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
+#include "script/component/SystemConfig.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 

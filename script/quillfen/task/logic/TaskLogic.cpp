@@ -9,7 +9,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/task/logic/TaskLimited_ItemLogic.h"
 #include "script/quillfen/task/logic/Task_InfoLogic.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"

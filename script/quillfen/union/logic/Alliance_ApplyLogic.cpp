@@ -7,7 +7,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/union/logic/Alliance_Apply_ItemLogic.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "script/stores/Profile.h"

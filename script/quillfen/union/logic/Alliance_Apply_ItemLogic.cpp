@@ -1,7 +1,7 @@
 #include "script/quillfen/union/logic/Alliance_Apply_ItemLogic.h"
 
-#include "res/script/base/PackageDefine.h"
 #include "script/base/util/StringUtil.h"
+#include "script/settings/PackageDefine.h"
 
 namespace qf {
 

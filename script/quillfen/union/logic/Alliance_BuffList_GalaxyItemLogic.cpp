@@ -1,9 +1,9 @@
 #include "script/quillfen/union/logic/Alliance_BuffList_GalaxyItemLogic.h"
 
 #include "platform/widget/Text.h"
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/Countdown.h"
+#include "script/component/Theme.h"
 #include "script/quillfen/union/model/Territory.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

@@ -6,9 +6,9 @@
 
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
-#include "script/base/Theme.h"
 #include "script/base/language/Lang.h"
 #include "script/component/HomeBars.h"
+#include "script/component/Theme.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"

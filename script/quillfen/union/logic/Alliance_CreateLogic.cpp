@@ -6,7 +6,7 @@
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
 #include "script/network/client2server/League.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/AllanceIcon_ItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_NothingLogic.h"

@@ -10,7 +10,6 @@
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/union/model/Emblem.h"
 #include "script/quillfen/union/model/Territory.h"
 #include "script/quillfen/world/Modules.h"
@@ -20,6 +19,7 @@
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 
@@ -87,8 +87,8 @@ void Alliance_GalaxyInfo_PopLogic::drawTexts() {
     if (territory.lostTime > 0) {
         const auto key = galaxyInfoStateKey(territory.status);
         view->info_3->setText(key ? l_lang->getClientText(*key) : std::string{});
-        view->info_4->setText(Tools::formatTime2(territory.lostTime));
-        view->info_5->setText(Tools::formatTime2(territory.lostTime));
+        view->info_4->setText(Tools::timeUntil(territory.lostTime));
+        view->info_5->setText(Tools::timeUntil(territory.lostTime));
     } else {
         view->info_3->setText(l_lang->getClientText("Alliance_GalaxyInfo_PopLogic_NO_OPEN"));
         view->info_4->setText(l_lang->getClientText("Alliance_GalaxyInfo_PopLogic_OPEN_TIME"));

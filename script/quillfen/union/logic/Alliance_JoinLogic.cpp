@@ -10,7 +10,7 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/network/client2server/Queue.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_Join_ItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_NothingLogic.h"

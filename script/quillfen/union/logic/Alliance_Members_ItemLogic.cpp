@@ -2,13 +2,12 @@
 
 #include "platform/widget/Text.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/Portrait.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/mail/Modules.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/union/model/Hub.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/Stars.h"
@@ -16,6 +15,7 @@
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/Profile_World.h"
+#include "script/stores/Tools.h"
 
 namespace qf {
 
@@ -60,7 +60,7 @@ void Alliance_Members_ItemLogic::showStatus() {
         return;
     }
     status.setColor(kOffline);
-    status.setText(Tools::formatTime(fill_.member.lastTime));
+    status.setText(Tools::timeAgo(fill_.member.lastTime));
 }
 
 void Alliance_Members_ItemLogic::onImage_bgClick() {

@@ -3,7 +3,7 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 
 namespace qf {
 

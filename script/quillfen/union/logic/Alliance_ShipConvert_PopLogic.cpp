@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/PicturePath.h"
 #include "script/component/HomeBars.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"

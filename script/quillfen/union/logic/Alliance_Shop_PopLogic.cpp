@@ -7,7 +7,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/shop/model/ShopCodes.h"
 #include "script/quillfen/union/model/Economy.h"
 #include "script/sheets/Cfg2Profile.h"

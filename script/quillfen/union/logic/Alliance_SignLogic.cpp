@@ -3,7 +3,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
-#include "script/quillfen/common/Refusals.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
 #include "script/quillfen/union/logic/Alliance_InfoLogic.h"
 #include "script/quillfen/union/model/Economy.h"

@@ -5,7 +5,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/union/logic/BBuild_ItemLogic.h"
 
 namespace qf {

@@ -1,9 +1,9 @@
 #include "script/quillfen/world/logic/DetectLogic.h"
 
 #include "script/base/util/StringUtil.h"
+#include "script/component/Portrait.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/common/Portrait.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/stores/Profile_World.h"
 

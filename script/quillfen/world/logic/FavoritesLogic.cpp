@@ -7,7 +7,7 @@
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/World.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/Favorites_ItemLogic.h"
 #include "script/quillfen/world/model/Places.h"

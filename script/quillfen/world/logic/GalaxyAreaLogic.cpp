@@ -9,10 +9,10 @@
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/home/Modules.h"
-#include "script/quillfen/tools/Tools.h"
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyArea_ItemLogic.h"
 #include "script/quillfen/world/model/Regions.h"
+#include "script/stores/Tools.h"
 #include "script/stores/signal/Signal_Common.h"
 
 namespace qf {

@@ -12,7 +12,7 @@
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/army/model/FleetText.h"
 #include "script/quillfen/army/model/Recall.h"
-#include "script/quillfen/common/Confirm.h"
+#include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/Flagship_Small_ItemControl.h"
 #include "script/quillfen/queue/Modules.h"

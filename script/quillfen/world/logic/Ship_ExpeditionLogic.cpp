@@ -13,7 +13,7 @@
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/City.h"
 #include "script/quillfen/army/Modules.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/world/logic/ShipExpedition_ItemLogic.h"
 #include "script/quillfen/world/model/Places.h"
 #include "script/stores/Profile.h"

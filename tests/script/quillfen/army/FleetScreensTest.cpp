@@ -16,7 +16,7 @@
 #include "script/quillfen/army/logic/Army_createLogic.h"
 #include "script/quillfen/army/logic/Army_selectFlagShipLogic.h"
 #include "script/quillfen/army/logic/Army_selectShipLogic.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_FlagShip.h"

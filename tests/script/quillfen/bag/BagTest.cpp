@@ -17,7 +17,7 @@
 #include "script/quillfen/bag/logic/ItemIconLogic.h"
 #include "script/quillfen/bag/logic/ItemuseLogic.h"
 #include "script/quillfen/bag/model/BagContents.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/packs/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "tests/support/TestClient.h"

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
-#include "res/script/base/PackageDefine.h"
 #include "script/base/GlobalConfig.h"
 #include "script/framework/Framework.h"
 #include "script/quillfen/battle/logic/BattleEngine.h"
@@ -12,6 +11,7 @@
 #include "script/quillfen/battle/model/BattleService.h"
 #include "script/quillfen/battle/model/ReportAddress.h"
 #include "script/quillfen/login/model/LoginModel.h"
+#include "script/settings/PackageDefine.h"
 #include "script/stores/signal/Signal_Main.h"
 #include "tests/support/TestClient.h"
 

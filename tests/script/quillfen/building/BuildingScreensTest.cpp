@@ -3,9 +3,9 @@
 
 #include "platform/widget/ListView.h"
 #include "script/base/GlobalConfig.h"
-#include "script/base/SystemConfig.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/Framework.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"

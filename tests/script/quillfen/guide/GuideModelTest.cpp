@@ -3,7 +3,7 @@
 #include "platform/core/Published.h"
 #include "script/framework/Framework.h"
 #include "script/framework/ScreenSignals.h"
-#include "script/quillfen/common/StoreHooks.h"
+#include "script/game/StoreHooks.h"
 #include "script/quillfen/guide/model/GuideScript.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/signal/Signal_Common.h"

@@ -4,7 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "script/framework/command/Command.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Login.h"

@@ -2,7 +2,7 @@
 #include "script/framework/Framework.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/Common.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
 #include "script/stores/signal/Signal_Common.h"

@@ -1,6 +1,6 @@
 #include "script/framework/Framework.h"
 #include "script/network/client2server/City.h"
-#include "script/quillfen/common/logic/ResourcesLogic.h"
+#include "script/quillfen/dialogs/logic/ResourcesLogic.h"
 #include "script/quillfen/queue/logic/AccelerateLogic.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/stores/Profile_City.h"

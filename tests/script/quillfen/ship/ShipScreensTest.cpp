@@ -6,7 +6,7 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Role.h"
 #include "script/network/server2client/Ship.h"
-#include "script/quillfen/common/Modules.h"
+#include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/ship/Modules.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Ship.h"

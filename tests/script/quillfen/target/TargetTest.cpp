@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "script/base/SystemConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/SystemConfig.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"

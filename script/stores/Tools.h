@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "script/network/Long.h"
+#include "script/stores/GalaxyGrid.h"
+#include "script/stores/RecordTable.h"
+
+namespace qf {
+
+struct ArmyRecord;
+struct HeroRecord;
+struct TemplateRecord;
+
+/// Whose fleets, flagships and designs a screen works on.
+enum class KJ_TYPE { Own, Alliance };
+
+/// Small things that many features share.
+class Tools {
+public:
+    // Each of these gives what the player's or the alliance's store gives. A ship kind runs from 1 to 4.
+    [[nodiscard]] static Shared<HeroRecord> getHeroInfo(Long heroId, KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static Shared<ArmyRecord> getArmyInfo(Long armyId, KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static Records<HeroRecord> getHeroListData(KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static Records<TemplateRecord> getTemplateDateByType(int kind,
+                                                                       KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static Shared<TemplateRecord> getTemplateDateById(Long id, KJ_TYPE whose = KJ_TYPE::Own);
+    [[nodiscard]] static std::optional<int> getShipType(Long templateId, KJ_TYPE whose = KJ_TYPE::Own);
+
+    /// Set while the fleet editor works on a fleet that exists already.
+    void setIsCreateArmy(bool exists) { isCreateArmy_ = exists; }
+    [[nodiscard]] bool getIsCreateArmy() const { return isCreateArmy_; }
+
+    [[nodiscard]] static GalaxyXY getGalaxyXYByID(int galaxyId) { return galaxyXYOf(galaxyId); }
+
+    /// Whether a level-keyed technology id is one of the alliance's.
+    [[nodiscard]] static bool getIsLeagueTech(std::int64_t levelKeyedId);
+    [[nodiscard]] static int getTechIdByBase(int baseId, int level);
+
+    /// How long ago a moment on the server's clock was, in its largest whole unit: "3 h ago".
+    [[nodiscard]] static std::string timeAgo(Long moment);
+    /// How long it is until then: "in 3 h".
+    [[nodiscard]] static std::string timeUntil(Long moment);
+
+    /// Whether the top bar shows the queues. Off while the region overview is open.
+    bool ISSHOWTOPQUEUE = true;
+
+private:
+    bool isCreateArmy_ = false;
+};
+
+inline Tools* l_tools = nullptr;
+
+}  // namespace qf
