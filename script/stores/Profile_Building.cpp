@@ -32,8 +32,11 @@ void Profile_Building::clear() {
     loaded_ = false;
 }
 
-Records<BuildingRecord> Profile_Building::getBuildingList() const {
+void Profile_Building::askForBuildingList() const {
     if (!loaded_) l_msgSender->sendMessage(CG_GETBUILDING);
+}
+
+Records<BuildingRecord> Profile_Building::getBuildingList() const {
     Records<BuildingRecord> all;
     for (const auto& slots : std::views::values(buildings_)) {
         std::ranges::move(slots.all(), std::back_inserter(all));

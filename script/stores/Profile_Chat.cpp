@@ -18,6 +18,7 @@ constexpr std::size_t kLinesKeptOfHistory = 11;
 constexpr std::size_t kMostLines = 101;
 
 bool isListed(FriendType type, Long roleId) {
+    l_profile->friend_->askForList(type);
     return std::ranges::any_of(l_profile->friend_->getFriendList(type),
                                [roleId](const auto& record) { return record->roleId == roleId; });
 }
@@ -43,10 +44,13 @@ void Profile_Chat::clear() {
     unread_ = 0;
 }
 
-Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) {
-    auto& channel = channels_[type];
-    if (channel.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
-    return channel.all();
+Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) const {
+    const auto channel = channels_.find(type);
+    return channel == channels_.end() ? Records<ChatRecord>{} : channel->second.all();
+}
+
+void Profile_Chat::askForChatList(ChatType type) {
+    if (channels_[type].takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
 }
 
 void Profile_Chat::chatOpened() {

@@ -36,8 +36,10 @@ public:
     Profile_Chat();
     void clear() override;
 
-    /// Oldest first. Asks the server on a channel's first use, and again for as long as it has no list.
-    Records<ChatRecord> getChatListByType(ChatType type);
+    /// Oldest first; empty until lines of the channel have come.
+    [[nodiscard]] Records<ChatRecord> getChatListByType(ChatType type) const;
+    /// Asks the server for the channel's lines on its first use, and again for as long as it has no list.
+    void askForChatList(ChatType type);
 
     [[nodiscard]] int getNewChatNum() const { return unread_; }
 

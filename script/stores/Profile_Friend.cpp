@@ -46,9 +46,9 @@ void Profile_Friend::clear() {
     online_ = 0;
 }
 
-Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
-    askForList(type);
-    return lists_[type].all();
+Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) const {
+    const auto list = lists_.find(type);
+    return list == lists_.end() ? Records<FriendRecord>{} : list->second.all();
 }
 
 void Profile_Friend::askForList(FriendType type) {

@@ -26,19 +26,17 @@ void Profile_Packs::claimSevenDayGift(int day, Callback<void()> onClaimed,
         [onRefused = std::move(onRefused)](const Refusal& refusal) { onRefused(refusal); });
 }
 
-void Profile_Packs::getAllPacks() const {
-    getSevenDayGift();
-    getOnLineGift();
+void Profile_Packs::askForAllPacks() const {
+    askForSevenDayGift();
+    askForOnLineGift();
 }
 
-std::optional<std::string> Profile_Packs::getSevenDayGift() const {
+void Profile_Packs::askForSevenDayGift() const {
     if (!sevenDayGifts_) l_msgSender->sendMessage(CG_GET_SEVENDAY_GIFTS_LIST);
-    return sevenDayGifts_;
 }
 
-std::optional<OnlineGift> Profile_Packs::getOnLineGift() const {
+void Profile_Packs::askForOnLineGift() const {
     if (!onlineGift_) l_msgSender->sendMessage(CG_GET_ONLINE_GIFT);
-    return onlineGift_;
 }
 
 void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {

@@ -19,13 +19,17 @@ public:
     void clear() override;
 
     /// Asks the server for whichever of the two is not held.
-    void getAllPacks() const;
+    void askForAllPacks() const;
 
-    /// One character a day, "1" for a gift that can be claimed. Asks the server until it has arrived.
-    std::optional<std::string> getSevenDayGift() const;
+    /// One character a day, "1" for a gift that can be claimed; nothing until it has arrived.
+    [[nodiscard]] std::optional<std::string> getSevenDayGift() const { return sevenDayGifts_; }
+    /// Asks the server on every call until it has arrived.
+    void askForSevenDayGift() const;
 
-    /// Asks the server until it has arrived.
-    std::optional<OnlineGift> getOnLineGift() const;
+    /// Nothing until it has arrived.
+    [[nodiscard]] std::optional<OnlineGift> getOnLineGift() const { return onlineGift_; }
+    /// Asks the server on every call until it has arrived.
+    void askForOnLineGift() const;
 
     /// The day most recently claimed, until the next claim or the logout.
     [[nodiscard]] std::optional<int> getLingQuDay() const { return day_; }

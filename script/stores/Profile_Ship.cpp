@@ -111,6 +111,7 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
 
     double bonus = 0;
     part.AddCombat_Power = 0;
+    l_profile->tech->askForTechInfo();
     for (const auto& tech : l_profile->tech->getTechInfo()) {
         if (tech->effectId != *effect) continue;
         bonus += tech->value;

@@ -20,9 +20,13 @@ public:
     }
     [[nodiscard]] const std::optional<GetWorldTargetBackMessage>& getWorldTarget() const { return world_; }
 
-    /// The history ranking in the order received. While none is held it asks for it, once a call, and gives
-    /// nothing: the caller redraws on the answer. Once one is held, even an empty one, it asks no more.
-    const std::optional<std::vector<WireWorldRank>>& getWorldHISRank();
+    /// The history ranking in the order received; nothing while none is held.
+    [[nodiscard]] const std::optional<std::vector<WireWorldRank>>& getWorldHISRank() const {
+        return ranking_;
+    }
+    /// While no ranking is held, asks for it, once a call: the caller redraws on the answer. Once one is
+    /// held, even an empty one, it asks no more.
+    void askForWorldHISRank() const;
 
     [[nodiscard]] const std::optional<std::vector<WireShopStock>>& getTargetShopList() const { return shop_; }
 

@@ -105,18 +105,20 @@ double Profile_World::getscoutsTime(int x, int y) {
                           l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
 }
 
-Records<DetectRecord> Profile_World::getDetectMsg() {
-    if (warnings_.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETDETECTMSG);
+Records<DetectRecord> Profile_World::getDetectMsg() const {
     return warnings_.all();
+}
+
+void Profile_World::askForDetectMsg() {
+    if (warnings_.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETDETECTMSG);
 }
 
 DetectState Profile_World::getDetectStateNow() const {
     return scoutingsEnded_ < scoutingsBegun_ ? DetectState::Scouted : DetectState::Quiet;
 }
 
-Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
+void Profile_World::askForBattleInfoList() const {
     if (!attacks_.records) l_msgSender->sendMessage(CG_GETBATTLEINFO);
-    return attacks_.all();
 }
 
 void Profile_World::gotoWorld(int galaxyId) {

@@ -95,6 +95,9 @@ TEST_F(SocialStores, AListThatPushesStartedIsAskedForOnceAndAMissingOneEveryTime
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 2, 2});
     for (int call = 0; call < 2; ++call) {
+        chat.askForChatList(ChatType::Alliance);
+        friends.askForList(FriendType::Friend);
+        friends.askForList(FriendType::Enemy);
         EXPECT_EQ(chat.getChatListByType(ChatType::Alliance).size(), 1);
         EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
         EXPECT_THAT(friends.getFriendList(FriendType::Enemy), IsEmpty());

@@ -61,6 +61,7 @@ void FriendsChat_OperatingLogic::onButton_qwClick() {
 }
 
 void FriendsChat_OperatingLogic::locate(FriendType list) {
+    l_profile->friend_->askForList(list);
     const auto listed = l_profile->friend_->getFriendList(list);
     const auto found = std::ranges::find(listed, shown_.line->chatRoleId, &FriendRecord::roleId);
     if (found == listed.end()) return;

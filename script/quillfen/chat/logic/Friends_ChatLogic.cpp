@@ -136,6 +136,7 @@ void Friends_ChatLogic::placeInput(bool afterLabel) {
 
 void Friends_ChatLogic::addOlderRows() {
     if (!channel_) return;
+    l_profile->chat->askForChatList(*channel_);
     const auto records = l_profile->chat->getChatListByType(*channel_);
     ListView& list = *view->listView_bag;
     for (std::size_t trim = rowsToTrim(list.itemCount()); trim > 0; --trim)

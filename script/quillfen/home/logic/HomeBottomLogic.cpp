@@ -105,6 +105,7 @@ void HomeBottomLogic::updateView() {
     schedulePoll();
     // The world's overviews build the bar anew, long after the first list came.
     const auto channel = l_profile->chat->getChatType().value_or(ChatType::World);
+    l_profile->chat->askForChatList(channel);
     if (const auto lines = l_profile->chat->getChatListByType(channel); !lines.empty()) {
         showChatLine(*lines.back(), SystemConfig::WHITE_COLOR3B);
     }

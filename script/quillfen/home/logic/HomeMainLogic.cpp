@@ -114,6 +114,7 @@ void HomeMainLogic::addSlot() {
 
 void HomeMainLogic::updateView() {
     playeAttackAni();
+    l_profile->packs->askForOnLineGift();
     if (l_profile->packs->getOnLineGift()) setOnLineGift();
     setHelpQueueList();
     setRecommendTask();
@@ -232,6 +233,7 @@ void HomeMainLogic::playeAttackAni() {
 }
 
 void HomeMainLogic::updateDefineState() {
+    l_profile->world->askForBattleInfoList();
     const bool attacked = !l_profile->world->getBattleInfoList().empty();
     const bool threatened = attacked || l_profile->world->getDetectStateNow() == DetectState::Scouted;
     if (threatened) l_audioUtils->playEffect(sounds::kAlarm);
