@@ -18,7 +18,6 @@ constexpr std::size_t kLinesKeptOfHistory = 11;
 constexpr std::size_t kMostLines = 101;
 
 bool isListed(FriendType type, Long roleId) {
-    l_profile->friend_->askForList(type);
     return std::ranges::any_of(l_profile->friend_->getFriendList(type),
                                [roleId](const auto& record) { return record->roleId == roleId; });
 }
@@ -80,6 +79,12 @@ RoleRelation Profile_Chat::getRelationById(Long roleId) {
     }
     result.blocked = isListed(FriendType::Black, roleId);
     return result;
+}
+
+void Profile_Chat::askForRelationOf(Long roleId) {
+    l_profile->friend_->askForList(FriendType::Friend);
+    if (!isListed(FriendType::Friend, roleId)) l_profile->friend_->askForList(FriendType::Enemy);
+    l_profile->friend_->askForList(FriendType::Black);
 }
 
 void Profile_Chat::askForRelations() {

@@ -54,8 +54,11 @@ public:
     /// The chat window closes on the channel; the private channel's lines are read.
     void chatClosed(std::optional<ChatType> channel);
 
-    /// A friend, enemy or block list that is not held yet is asked for, and counts as empty.
+    /// A friend, enemy or block list that is not held yet counts as empty.
     [[nodiscard]] static RoleRelation getRelationById(Long roleId);
+    /// Asks for the lists that getRelationById reads for the role and that are not held yet: the friends, the
+    /// enemies unless the role is a friend, and the blocked.
+    static void askForRelationOf(Long roleId);
     /// Asks for the friend, enemy and block lists that are not held yet, by which lines colour their senders.
     static void askForRelations();
 

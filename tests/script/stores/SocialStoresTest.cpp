@@ -118,6 +118,17 @@ TEST_F(SocialStores, FriendshipOutranksEnmityAndBlockingIsApart) {
     EXPECT_THAT(server.sentIds(), IsEmpty());
 }
 
+TEST_F(SocialStores, ARelationAsksForTheListsThatItReadsAndNoOthers) {
+    Profile_Chat::askForRelationOf(5);
+    EXPECT_THAT(server.sent(CG_GETFRIENDLIST), ElementsAre(FieldsAre(1), FieldsAre(2), FieldsAre(3)));
+    server.clearSent();
+    server.push(GC_GETFRIENDLIST, {.friType = 1, .list = {{.roleId = 5}}});
+    Profile_Chat::askForRelationOf(5);
+    EXPECT_THAT(server.sent(CG_GETFRIENDLIST), ElementsAre(FieldsAre(3))) << "a friend's enmity goes unread";
+    EXPECT_THAT(chat.getRelationById(5), FieldsAre(RoleRelation::Kind::Friend, false));
+    EXPECT_EQ(server.sent(CG_GETFRIENDLIST).size(), 1) << "reading asks for nothing";
+}
+
 TEST_F(SocialStores, TheOnlineCountNeverFallsBelowZero) {
     for (const int change : {2, 1, 1, 9, 2}) {
         server.push(GC_UPDATEFRIENDONLINEOROFFLINE, {change});

@@ -42,6 +42,7 @@ void FriendsChat_OperatingLogic::draw(const ChatLineArgs& line) {
     shown_ = line;
     if (!line.line) return;
     view->Text_Name->setText(addressee(*line.line));
+    Profile_Chat::askForRelationOf(line.line->chatRoleId);
     relation_ = Profile_Chat::getRelationById(line.line->chatRoleId).relation;
     if (relation_ == RoleRelation::Kind::None) {
         view->label_confirm_2->setText(l_lang->getClientText("MAIL_NAME_TEXT_1"));

@@ -83,6 +83,7 @@ void Friends_ChatLogic::updateView(const ChatArgs& args) {
     if (args.roleName) sendName_ = *args.roleName;
     if (args.roleId) {
         chatObjectId_ = args.roleId;
+        Profile_Chat::askForRelationOf(*args.roleId);
         relation_ = Profile_Chat::getRelationById(*args.roleId).relation;
     }
     drawBadge();
@@ -225,6 +226,7 @@ void Friends_ChatLogic::setPrivatechat(const Shared<ChatRecord>& line) {
     if (!line) return;
     sendName_ = addressee(*line);
     chatObjectId_ = line->chatRoleId;
+    Profile_Chat::askForRelationOf(line->chatRoleId);
     relation_ = Profile_Chat::getRelationById(line->chatRoleId).relation;
     showChannel(ChatType::Private, true);
 }

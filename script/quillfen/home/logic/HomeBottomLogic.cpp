@@ -155,6 +155,7 @@ void HomeBottomLogic::updateFristChatBack(const Records<ChatRecord>& lines) {
 void HomeBottomLogic::updateChatBack(const Shared<UpdateChatMessage>& line) {
     const auto channel = chatChannelOf(line->chatType);
     if (!channel || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
+    Profile_Chat::askForRelationOf(line->chatRoleId);
     showChatLine(*line, relationColor(Profile_Chat::getRelationById(line->chatRoleId).relation));
 }
 
