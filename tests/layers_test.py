@@ -38,7 +38,7 @@ REACHING_INTO_A_PART = {
 # A request names its reply in its declaration, `Request<Fields, GC_REPLY, ...> CG_NAME`, as the catalogue reads it.
 REQUEST = re.compile(r"constexpr Request<\w+, (GC_\w+)[A-Za-z_0-9, {}]*>\s+(CG_\w+)")
 # Replies that are some request's answer but that the server also sends unasked, after other requests or on its
-# own time, as the stand-in servers do: a screen may follow them by their number.
+# own time, as the stand-in servers do: a screen may follow them by their number, unless a store keeps them.
 PUSHED_UNASKED = {
     "GC_ALLY_INFO_FORSTAR": "after the alliance unites with or parts from another over a star",
     "GC_UPFAVOURITEDOC": "after a bookmark is added, which the generic result answers",
@@ -69,6 +69,14 @@ PUSHED_UNASKED = {
 STILL_BINDING_A_REPLY = {
     "script/quillfen/union/logic/Alliance_Members_ItemLogic.cpp",
     "script/quillfen/world/StarJump.cpp",
+}
+# What a store keeps, it hears first and tells of with a signal of its own, once it has merged it.
+KEPT = re.compile(r"\blisten\((GC_\w+),")
+# The rows of the base's buffs stop counting down on a push that ends their buff early, which the buff store does
+# not merge: it keeps counting the buff until its first end.
+STILL_HEARING_A_KEPT_PUSH = {
+    "script/quillfen/basegain/logic/BaseGain_InfoLogic.cpp",
+    "script/quillfen/basegain/logic/BaseGain_ItemLogic.cpp",
 }
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
 SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
@@ -146,10 +154,9 @@ class LayersTest(unittest.TestCase):
         #   kDay): it says what a number measures, not what it rules. Two screens that scroll alike chose so each
         #   for itself and may part tomorrow, and a day has 24 hours in the client and the sandbox alike, so
         #   neither can drift into a disagreement between them.
-        generic = {"Beat", "Columns", "Corners", "Day", "Delay", "Digit", "Fade", "First", "Font", "Full", "Gap",
-                   "Guide", "Height", "Hour", "Line", "Margin", "Millis", "Minute", "Opaque", "Out", "Page", "Per",
-                   "Percent", "Poll", "Relayout", "Report", "Rim", "Scroll", "Second", "Seconds", "Side", "Size",
-                   "Slack", "Start", "Tick", "Whole"}
+        generic = {"Beat", "Columns", "Corners", "Day", "Delay", "Digit", "Fade", "First", "Font", "Gap", "Height",
+                   "Hour", "Line", "Margin", "Minute", "Opaque", "Out", "Page", "Per", "Percent", "Poll", "Relayout",
+                   "Report", "Scroll", "Second", "Seconds", "Side", "Size", "Slack", "Start", "Tick", "Whole"}
         # Comments go; a text keeps its words but not its braces or semicolons; and an access label, a line of the
         # preprocessor and a macro's line (WIRE_FIELDS) end a statement as a semicolon would.
         noise = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|(//[^\n]*|/\*.*?\*/)'
@@ -203,3 +210,20 @@ class LayersTest(unittest.TestCase):
                      if file.suffix in (".h", ".cpp") and follows(file)}
         self.assertEqual(sorted(following - STILL_BINDING_A_REPLY), [])
         self.assertEqual(sorted(STILL_BINDING_A_REPLY - following), [], "converted: take them off the list")
+
+    def test_no_screen_follows_a_push_that_a_store_keeps_by_its_number(self) -> None:
+        # A screen that heard the message itself would draw from its own reading of it, and would redraw for a
+        # message that the store dropped, or miss the store's other merges: it follows the store's signal. A
+        # request's answers are heard through the request, and a push that no store keeps by its number.
+        kept = {reply for file in (REPOSITORY / "script/stores").rglob("*.cpp")
+                for reply in KEPT.findall(file.read_text())}
+        comments_and_texts = re.compile(r'//[^\n]*|"(?:\\.|[^"\\])*"')
+
+        def follows(file: Path) -> list[str]:
+            code = comments_and_texts.sub("", file.read_text())
+            return sorted(set(re.findall(r"\bGC_\w+", code)) & kept)
+
+        following = {file.relative_to(REPOSITORY).as_posix(): follows(file)
+                     for file in (REPOSITORY / "script/quillfen").rglob("*") if file.suffix in (".h", ".cpp")}
+        self.assertEqual({file: pushes for file, pushes in following.items()
+                          if pushes and file not in STILL_BINDING_A_REPLY | STILL_HEARING_A_KEPT_PUSH}, {})

@@ -2,9 +2,10 @@
 
     python3 -m tools.tech_pages build/release/bin/res
 
-Which technologies a page holds is fixed below. Their places and the lines between them follow the
-technologies that each one's first level requires, as Technology_Tech_Level has them, so run this again when
-those change. The pages share one logic, TechTreePageLogic, and differ only in these layouts.
+What the numbers of a page's name mean is told in docs/screens.md. Which technologies a page holds is fixed
+below. Their places and the lines between them follow the technologies that each one's first level requires, as
+Technology_Tech_Level has them, so run this again when those change. The pages share one logic,
+TechTreePageLogic, and differ only in these layouts.
 """
 
 from __future__ import annotations

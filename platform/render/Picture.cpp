@@ -22,8 +22,6 @@ constexpr double kMostTexelsPerPixel = 2.4;
 
 /// A picture is held cut down only where that saves at least this share of its pixels.
 constexpr double kLeastSavedShare = 1.0 / 8;
-/// Around each piece that is held, so that filtering at its edge reads what it would in the whole picture.
-constexpr int kRim = 1;
 
 /// The box around the pixels that show, with the rim; nothing when it would not save enough.
 /// The middle of a nine-slice picture, which stretches both ways, in its pixels from the top left, with the
@@ -66,10 +64,10 @@ std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
             bottom = std::max(bottom, y + 1);
         }
     }
-    left = std::max(left - kRim, 0);
-    top = std::max(top - kRim, 0);
-    right = std::min(right + kRim, bitmap.width);
-    bottom = std::min(bottom + kRim, bitmap.height);
+    left = std::max(left - kPieceRim, 0);
+    top = std::max(top - kPieceRim, 0);
+    right = std::min(right + kPieceRim, bitmap.width);
+    bottom = std::min(bottom + kPieceRim, bitmap.height);
     const double kept = static_cast<double>(right - left) * (bottom - top);
     if (kept > (1 - kLeastSavedShare) * bitmap.width * bitmap.height) return {};
     return {{.picture = {left, top, right - left, bottom - top}}};
@@ -77,7 +75,7 @@ std::vector<StoredPiece> cropped(const Bitmap& bitmap) {
 
 /// With its rim.
 PixelSize outer(const StoredPiece& piece) {
-    return {piece.picture.width + 2 * kRim, piece.picture.height + 2 * kRim};
+    return {piece.picture.width + 2 * kPieceRim, piece.picture.height + 2 * kPieceRim};
 }
 
 /// Places the pieces, in their order, each in the first row no wider than `rowWidth` that has room for
@@ -98,8 +96,8 @@ PixelSize placed(std::span<StoredPiece* const> order, int rowWidth) {
             row =
                 rows.insert(rows.end(), {rows.empty() ? 0 : rows.back().y + rows.back().height, size.height});
         }
-        piece->x = row->width + kRim;
-        piece->y = row->y + kRim;
+        piece->x = row->width + kPieceRim;
+        piece->y = row->y + kPieceRim;
         row->width += size.width;
         width = std::max(width, row->width);
     }
@@ -132,9 +130,9 @@ Bitmap packed(const Bitmap& bitmap, const std::vector<StoredPiece>& pieces, Pixe
     Bitmap held = Bitmap::blank(size, bitmap.channels);
     for (const StoredPiece& piece : pieces) {
         const PixelRect& shown = piece.picture;
-        for (int row = -kRim; row < shown.height + kRim; ++row) {
+        for (int row = -kPieceRim; row < shown.height + kPieceRim; ++row) {
             const int from = std::clamp(shown.y + row, 0, bitmap.height - 1);
-            for (int column = -kRim; column < shown.width + kRim; ++column) {
+            for (int column = -kPieceRim; column < shown.width + kPieceRim; ++column) {
                 std::copy_n(bitmap.at(std::clamp(shown.x + column, 0, bitmap.width - 1), from),
                             bitmap.channels, held.at(piece.x + column, piece.y + row));
             }

@@ -33,6 +33,10 @@ struct PictureHeader {
     Insets insets;
 };
 
+/// The pixels held around each piece of a picture that is held cut down, so that filtering at its edge reads
+/// what it would in the whole picture. A shape counts them in what its pieces cost.
+inline constexpr int kPieceRim = 1;
+
 /// Which of a picture's pixels show: where a picture is mostly empty, only its pieces are drawn, and a
 /// software renderer is spared the transparent rest.
 struct PictureShape {

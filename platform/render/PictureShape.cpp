@@ -18,8 +18,6 @@ constexpr std::uint8_t kOpaque = 255;
 constexpr int kBandRows = 16;
 /// A picture is held as bands only where they save this share of the box around what shows.
 constexpr double kLeastBandSaving = 1.0 / 16;
-/// Around each piece that is held; see `packed` in Picture.cpp.
-constexpr int kRim = 1;
 
 struct Grid {
     int columns = 0;
@@ -165,7 +163,7 @@ std::vector<PixelRect> cutOf(const Bitmap& bitmap, const Grid& grid) {
 double heldArea(const std::vector<PixelRect>& pieces) {
     double area = 0;
     for (const PixelRect& piece : pieces) {
-        area += static_cast<double>(piece.width + 2 * kRim) * (piece.height + 2 * kRim);
+        area += static_cast<double>(piece.width + 2 * kPieceRim) * (piece.height + 2 * kPieceRim);
     }
     return area;
 }
@@ -208,7 +206,8 @@ std::vector<PixelRect> bandsOf(const Bitmap& bitmap, const std::vector<std::pair
         }
         bands.push_back({left, start, right - left, end - start});
     }
-    const double box = static_cast<double>(boxRight - boxLeft + 2 * kRim) * (bottom - top + 2 * kRim);
+    const double box =
+        static_cast<double>(boxRight - boxLeft + 2 * kPieceRim) * (bottom - top + 2 * kPieceRim);
     if (bands.size() < 2 || heldArea(bands) > (1 - kLeastBandSaving) * box) return {};
     return bands;
 }

@@ -18,7 +18,6 @@ public:
     ~Cfg2Profile();
 
     ClientDataProxy dataProxy;
-    Cfg2Profile_Common common{dataProxy};
 #include "script/sheets/auto/RegistryFields.inc"
 };
 

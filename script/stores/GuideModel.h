@@ -35,8 +35,12 @@ enum class GuideCondition {
     HERO_UPGRADE,   ///< The flagship template id.
 };
 
-/// A row reports itself this long after it was filled, by when its list has placed it.
-inline constexpr double kRowReportDelay = 1.0 / 30;
+/// The tutorial hears of what a screen did this long after, by when the screen has drawn it; and of a row
+/// filled in a list, by when the list has placed it.
+inline constexpr double kReportDelay = 1.0 / 30;
+/// The rows of the bag, of the flagships, of the building cards and of the fleets report themselves a frame
+/// after they were filled.
+inline constexpr double kNextFrameReportDelay = 1.0 / 60;
 
 struct GuideBuilding {
     int buildingId = 0;
@@ -66,7 +70,7 @@ public:
     void trigger(Condition condition, GuideReport::Param param = {}) const;
 
     /// Names a filled row "viewItem<id>", by which steps find it, and reports it as shown after `delay`.
-    void announceRow(Node& row, std::int64_t id, double delay = kRowReportDelay) const;
+    void announceRow(Node& row, std::int64_t id, double delay = kReportDelay) const;
 
     [[nodiscard]] bool isStepRunning() const { return guideOpen && guideId > 0; }
 

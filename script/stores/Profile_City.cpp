@@ -8,6 +8,7 @@
 #include "script/stores/Amount.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_City.h"
 
 namespace qf {
 namespace {
@@ -81,6 +82,7 @@ void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     refresh_.cancel();
     refresh_ = l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
     l_profile->world->getGalaxyStars(city_.galaxyId);
+    l_bus->emit(g_signal_City_Info);
 }
 
 void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
@@ -89,7 +91,11 @@ void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
 }
 
 void Profile_City::updateResource(const UpdateResMessage& message) {
-    if (const auto field = amountField(ResourceType{message.resType})) city_.*field = message.resNum;
+    const ResourceType type{message.resType};
+    const auto field = amountField(type);
+    if (!field) return;
+    city_.*field = message.resNum;
+    l_bus->emit(g_signal_City_Resource, type);
 }
 
 }  // namespace qf

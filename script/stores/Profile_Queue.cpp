@@ -94,6 +94,11 @@ Profile_Queue::Profile_Queue() {
     listen(GC_LIST_COUNT_TO_CLIENT, &Profile_Queue::setHelpCount);
 }
 
+void Profile_Queue::setHelpCount(const ListCountToClientMessage& message) {
+    helpCount_ = message.listCountToClient;
+    l_bus->emit(g_signal_HELP_COUNT, int{helpCount_});
+}
+
 void Profile_Queue::clear() {
     dropQueues();
     helpQueues_.clear();
@@ -115,13 +120,6 @@ Records<QueueRecord> Profile_Queue::getQueueListWithType(QueueType type) const {
 
 Shared<QueueRecord> Profile_Queue::getQueueDateWithId(QueueType type, Long id) const {
     return valueOrEmpty(queues_, type).find(id);
-}
-
-Shared<QueueRecord> Profile_Queue::getQueueDateWithTypeAndId(QueueType type,
-                                                             std::optional<int> indexId) const {
-    return valueOrEmpty(queues_, type).first([indexId](const QueueRecord& job) {
-        return !indexId || job.param.indexId == indexId || job.param.buildingId == indexId;
-    });
 }
 
 Shared<QueueRecord> Profile_Queue::findRunningJob(QueueType type, std::optional<int> indexId,

@@ -26,9 +26,6 @@ public:
 
     // Each of these gives null when there is no such record.
     [[nodiscard]] Shared<QueueRecord> getQueueDateWithId(QueueType type, Long id) const;
-    /// The first record whose job is on that slot or that kind of building; without one, the type's first.
-    [[nodiscard]] Shared<QueueRecord> getQueueDateWithTypeAndId(QueueType type,
-                                                                std::optional<int> indexId = {}) const;
     /// A running job of the type: the one on that slot, or else on that kind of building, or else any.
     [[nodiscard]] Shared<QueueRecord> findRunningJob(QueueType type, std::optional<int> indexId = {},
                                                      std::optional<int> buildingId = {}) const;
@@ -62,7 +59,7 @@ private:
     void setQueueList(const ReQueueListMessage& message);
     void UpdateQueue(const UpdateQueueMessage& message);
     void setHelpQueueList(const ReHelpQueueListMessage& message);
-    void setHelpCount(const ListCountToClientMessage& message) { helpCount_ = message.listCountToClient; }
+    void setHelpCount(const ListCountToClientMessage& message);
 
     Shared<QueueRecord> store(const WireQueue& entry, QueueParam param);
     void dropQueues();

@@ -43,6 +43,11 @@ Profile_Role::Profile_Role() {
     listen(GC_UPDALEAGUECONTRIBUTETIMES, &Profile_Role::setContributeTimesByNumber);
 }
 
+void Profile_Role::setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message) {
+    role_.contributeTimes = message.contributeTimes;
+    l_bus->emit(g_signal_Contribute_Times);
+}
+
 void Profile_Role::clear() {
     role_ = {};
     hasRoleData_ = false;

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "platform/core/Scheduler.h"
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Activity.h"
 #include "script/network/server2client/League.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Store.h"
 
 namespace qf {
-
-inline constexpr double kMillisPerSecond = 1000;
 
 /// The seconds from one moment on the server's clock to another.
 [[nodiscard]] constexpr double secondsBetween(Long start, Long end) {
@@ -105,11 +104,8 @@ public:
 
 private:
     void slot_Login_Back_Function();
-    /// The day's count of donations to the alliance; nothing is said, since the donation screen hears the
-    /// push.
-    void setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message) {
-        role_.contributeTimes = message.contributeTimes;
-    }
+    /// The day's count of donations to the alliance; says g_signal_Contribute_Times.
+    void setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message);
     void setServerTime(const ResServerTimeMessage& message);
     void setRoleData(const RoleInfoSendMessage& message);
     void setRoleLevel(const RoleInfoLvUpdateMessage& message);

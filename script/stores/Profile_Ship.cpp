@@ -18,6 +18,7 @@
 #include "script/stores/Profile_UnionShip.h"
 #include "script/stores/TimeReduction.h"
 #include "script/stores/signal/Signal_Login.h"
+#include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
 namespace {
@@ -211,6 +212,7 @@ void Profile_Ship::setTemplateList(const ReTemplateListMessage& message) {
 void Profile_Ship::addTemplate(const WireSoldierTemplate& entry) {
     storeTemplate(entry);
     l_msgSender->sendMessage(CG_GET_SOLDIER_LIST, {.shipType = entry.shipType});
+    l_bus->emit(g_signal_Ship_Design, obtainTable(templates_, ShipType{entry.shipType}).find(entry.id));
 }
 
 void Profile_Ship::storeTemplate(const WireSoldierTemplate& entry) {
@@ -230,8 +232,10 @@ void Profile_Ship::addShip(const WireSoldier& stack) {
     const ShipType shipType{stack.shipType};
     if (shipType == kDefensePlatform) ensurePlatformTemplate(stack.templateId);
     const auto& table = valueOrEmpty(templates_, shipType);
-    if (const auto design = table ? table->edit(stack.templateId) : nullptr) design->ship.record(stack);
+    const auto design = table ? table->edit(stack.templateId) : nullptr;
+    if (design) design->ship.record(stack);
     l_profile->unionShip->setShipList(templates_);
+    if (design) l_bus->emit(g_signal_Ship_Stock, Shared<TemplateRecord>{design});
 }
 
 void Profile_Ship::ensurePlatformTemplate(Long id) {

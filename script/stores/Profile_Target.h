@@ -5,6 +5,7 @@
 
 #include "script/network/server2client/Mission.h"
 #include "script/stores/Store.h"
+#include "script/stores/signal/Signal_Target.h"
 
 namespace qf {
 
@@ -31,10 +32,19 @@ public:
     [[nodiscard]] const std::optional<std::vector<WireShopStock>>& getTargetShopList() const { return shop_; }
 
 private:
-    void setPersonalTarget(const GetPersonalTargetBackMessage& message) { personal_ = message; }
+    void setPersonalTarget(const GetPersonalTargetBackMessage& message) {
+        personal_ = message;
+        l_bus->emit(g_signal_Target_Personal);
+    }
     void setWorldHISRank(const GetWorldHisrankBackMessage& message) { ranking_ = message.rankList; }
-    void setWorldTarget(const GetWorldTargetBackMessage& message) { world_ = message; }
-    void setTargetShopList(const GetWorldTargetShopBackMessage& message) { shop_ = message.shopList; }
+    void setWorldTarget(const GetWorldTargetBackMessage& message) {
+        world_ = message;
+        l_bus->emit(g_signal_Target_World);
+    }
+    void setTargetShopList(const GetWorldTargetShopBackMessage& message) {
+        shop_ = message.shopList;
+        l_bus->emit(g_signal_Target_Shop);
+    }
 
     std::optional<GetPersonalTargetBackMessage> personal_;
     std::optional<GetWorldTargetBackMessage> world_;

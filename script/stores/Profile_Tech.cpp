@@ -75,11 +75,6 @@ std::optional<TechData> Profile_Tech::getTechData(int techId, std::optional<int>
     return readTechData(techId, level.value_or(getTechLevel(techId)));
 }
 
-std::optional<TechData> Profile_Tech::getTechDataIDLV(int levelKeyedId) {
-    const auto [techId, level] = LevelKey::split(levelKeyedId);
-    return readTechData(techId, level);
-}
-
 double Profile_Tech::getEffectValue(Effect effect) const {
     double sum = 0;
     for (const auto& tech :

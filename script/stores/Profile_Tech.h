@@ -41,7 +41,6 @@ public:
 
     /// Without a level, at the researched one.
     [[nodiscard]] std::optional<TechData> getTechData(int techId, std::optional<int> level = {}) const;
-    [[nodiscard]] static std::optional<TechData> getTechDataIDLV(int levelKeyedId);
 
     [[nodiscard]] double getEffectValue(Effect effect) const;
 

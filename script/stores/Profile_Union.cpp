@@ -9,6 +9,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GalaxyRecord.h"
 #include "script/stores/ShipClasses.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -38,7 +39,7 @@ bool hasPermission(POWER power, JobType job) {
     if (job == JobType::LEADER || power >= TYPE18) return true;
     if (job == JobType::DEPUTY) return power >= TYPE6 && power != TYPE16;
     if (job == JobType::MILITARY) return power >= TYPE10 && power <= TYPE13;
-    return job == JobType::TECHNOLOGY && (power == TYPE14 || power == TYPE15);
+    return job == JobType::TECHNOLOGY && (power == Research || power == TYPE15);
 }
 
 Profile_Union::Profile_Union() {
@@ -77,12 +78,14 @@ void Profile_Union::isInPeaceTime(Callback<void(bool)> callback) {
 void Profile_Union::setUnionInfo(const GetLeagueInfoBackMessage& message) {
     static_cast<GetLeagueInfoBackMessage&>(union_) = message;
     if (isHaveLeague()) requestBelongings(message.leagueId);
+    l_bus->emit(g_signal_Union_Info);
 }
 
 void Profile_Union::setRoleUnionInfo(const GetRoleLeagueInfoBackMessage& message) {
     static_cast<GetRoleLeagueInfoBackMessage&>(union_) = message;
     // A post without an alliance means that the player has just been let in.
     if (!isHaveLeague()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
+    l_bus->emit(g_signal_Union_Post);
 }
 
 void Profile_Union::setGiftList(const GetRequestLeagueGiftListBackMessage& message) {
@@ -104,10 +107,12 @@ void Profile_Union::setBuffList(const GetLeagueBuffListBackMessage& message) {
     for (const WireLeagueBuff& entry : message.leagueBuffList) {
         buffs_.push_back(std::make_shared<UnionBuffRecord>(entry));
     }
+    l_bus->emit(g_signal_Union_Buffs);
 }
 
 void Profile_Union::setLeagueAllyInfo(const AllyInfoForStarMessage& message) {
     union_.allyList = message.allyInfoForStarList;
+    l_bus->emit(g_signal_Union_Allies);
 }
 
 }  // namespace qf

@@ -26,31 +26,31 @@ enum class JobType {
     Type5,
 };
 
-/// What a post may or may not do.
+/// What a post may or may not do. The entries that no screen asks for keep their numbers.
 enum class POWER {
     TYPE1 = 1,
     TYPE2,
     TYPE3,
-    TYPE4,  ///< Disband the alliance.
+    Disband,
     TYPE5,
     TYPE6,
-    TYPE7,  ///< Write the notice.
-    TYPE8,  ///< Raise the alliance's level.
-    TYPE9,  ///< Switch on a galaxy's buff.
+    WriteNotice,
+    RaiseLevel,      ///< The alliance's.
+    OpenGalaxyBuff,  ///< Switch on a galaxy's buff.
     TYPE10,
     TYPE11,
-    TYPE12,  ///< Manage the alliance's fleets.
+    ManageFleets,  ///< The alliance's.
     TYPE13,
-    TYPE14,  ///< Research for the alliance.
+    Research,  ///< Research for the alliance.
     TYPE15,
     TYPE16,
-    TYPE17,  ///< Appoint members to posts.
+    Appoint,  ///< Appoint members to posts.
     TYPE18,
     TYPE19,
     TYPE20,
     TYPE21,
     TYPE22,
-    TYPE23,  ///< Leave the alliance.
+    Leave,  ///< The last entry.
 };
 
 /// The permission table. A value that is no post may do nothing.

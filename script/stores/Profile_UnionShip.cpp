@@ -7,6 +7,7 @@
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_LeagueArmy.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -32,14 +33,6 @@ void Profile_UnionShip::setShipList(const TemplatesByClass& allShip) {
         if (const auto& table = valueOrEmpty(allShip, shipType)) templates_[shipType] = table;
         l_msgSender->sendMessage(CG_G_LEAGHUE_SOLDIERSES, {.shipType = toInt(shipType)});
     }
-}
-
-std::map<ShipType, Records<TemplateRecord>> Profile_UnionShip::getShipList() const {
-    std::map<ShipType, Records<TemplateRecord>> designs;
-    for (const auto& [shipType, table] : templates_) {
-        designs[shipType] = table->all();
-    }
-    return designs;
 }
 
 Shared<TemplateRecord> Profile_UnionShip::getLeagueTemplateDateById(Long templateId) {
@@ -89,6 +82,7 @@ void Profile_UnionShip::setLeagueSoldierList(const GetLeagueSoldierListBackMessa
 
 void Profile_UnionShip::updateLeagueSoldier(const LeagueShipDiscountBackMessage& message) {
     storeBought({message.soldierId, message.soldierNum, message.soldierType});
+    l_bus->emit(g_signal_Union_Ship_Bought);
 }
 
 void Profile_UnionShip::storeBought(const LeagueSoldierRecord& record) {

@@ -25,9 +25,6 @@ public:
     /// their stock.
     void setShipList(const TemplatesByClass& allShip);
 
-    /// The designs of the classes that are held so far. Never asks.
-    [[nodiscard]] std::map<ShipType, Records<TemplateRecord>> getShipList() const;
-
     // These two ask the server, once, for each class that they look in and find nothing held of.
     Records<TemplateRecord> getLeagueShipByType(ShipType shipType) { return tableOf(shipType).all(); }
     Shared<TemplateRecord> getLeagueTemplateDateById(Long templateId);

@@ -32,10 +32,6 @@ void Profile_Vip::clear() {
     privileges_ = {};
 }
 
-std::optional<double> Profile_Vip::getRoleVipExpedTime() const {
-    return vipInfo_ ? std::optional{vipInfo_->vip_expedTime} : std::nullopt;
-}
-
 std::vector<std::string> Profile_Vip::getVipParams(int vipLevel) const {
     if (vipLevel < 1 || vipLevel > kMaxVipLevel) return {};
     return privileges_[static_cast<std::size_t>(vipLevel - 1)];

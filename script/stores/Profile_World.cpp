@@ -42,7 +42,6 @@ void Profile_World::clear() {
     galaxies_.clear();
     waitingForStars_.clear();
     playerStar_.reset();
-    playerGalaxy_.reset();
     warnings_ = {};
     scoutingsBegun_ = scoutingsEnded_ = 0;
     attacks_ = {};
@@ -94,10 +93,6 @@ const GalaxyTemplates& Profile_World::getGalaxyStarPositionList() {
 StarPlace Profile_World::homeStar() {
     const CityRecord& city = l_profile->city->getCityData();
     return {galaxyXYOf(city.galaxyId), city.posZ};
-}
-
-double Profile_World::getMoveTime(int x, int y, int z, double speed) {
-    return travelSeconds(homeStar(), {{x, y}, z}, speed);
 }
 
 double Profile_World::getscoutsTime(int x, int y) {
@@ -154,10 +149,8 @@ void Profile_World::addStar(const std::shared_ptr<GalaxyRecord>& home, const Wir
     param.merge(star->param);
     star->param = std::move(param);
 
-    if (l_profile->role->hasRoleData() && star->param.roleId == l_profile->role->getRoleId()) {
+    if (l_profile->role->hasRoleData() && star->param.roleId == l_profile->role->getRoleId())
         playerStar_ = star;
-        playerGalaxy_ = home;
-    }
 }
 
 void Profile_World::setStarState(const GetStarInfoBackMessage& message) {

@@ -57,20 +57,14 @@ public:
 
     // The player's star that a star list showed last; null before that.
     [[nodiscard]] Shared<StarRecord> getPlayerStar() const { return playerStar_; }
-    [[nodiscard]] Shared<GalaxyRecord> getPlayerGalaxy() const { return playerGalaxy_; }
 
     /// The territory galaxy of each region, by `belongGroup`.
     std::map<int, Shared<GalaxyRecord>> getGalaxyAllSandInfo();
-    Shared<GalaxyRecord> getGalaxySandInfoById(int belongGroup) {
-        return getGalaxyAllSandInfo()[belongGroup];
-    }
 
     /// Read on first use. They belong to no account, so the reference outlasts a logout.
     const GalaxyTemplates& getGalaxyStarPositionList();
 
     [[nodiscard]] static StarPlace homeStar();
-    /// The seconds that a fleet flies from the home star.
-    [[nodiscard]] static double getMoveTime(int x, int y, int z, double speed);
     /// The milliseconds that scouts take from the home galaxy.
     [[nodiscard]] static double getscoutsTime(int x, int y);
 
@@ -114,7 +108,6 @@ private:
     std::unordered_map<int, std::vector<StarsCallback>> waitingForStars_;
     std::optional<GalaxyTemplates> templates_;
     Shared<StarRecord> playerStar_;
-    Shared<GalaxyRecord> playerGalaxy_;
     PushedList<DetectRecord> warnings_;
     /// Of all the warnings since the list, kept or not.
     Long scoutingsBegun_ = 0;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "script/base/language/Lang.h"
-#include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_FlagShip.h"
@@ -14,9 +13,6 @@
 
 namespace qf {
 namespace {
-
-constexpr int kFirstLeagueTech = 700;
-constexpr int kLastLeagueTech = 799;
 
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
@@ -79,15 +75,6 @@ Shared<TemplateRecord> Tools::getTemplateDateById(Long id, KJ_TYPE whose) {
 std::optional<int> Tools::getShipType(Long templateId, KJ_TYPE whose) {
     if (whose == KJ_TYPE::Alliance) return l_profile->unionShip->getShipType(templateId);
     return Profile_Army::getShipType(templateId);
-}
-
-bool Tools::getIsLeagueTech(std::int64_t levelKeyedId) {
-    const std::int64_t techId = levelKeyedId / LevelKey::kLevelsPerId;
-    return techId >= kFirstLeagueTech && techId <= kLastLeagueTech;
-}
-
-int Tools::getTechIdByBase(int baseId, int level) {
-    return static_cast<int>(LevelKey{baseId, level}.key());
 }
 
 std::string Tools::timeAgo(Long moment) {

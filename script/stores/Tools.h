@@ -36,8 +36,6 @@ public:
     [[nodiscard]] static GalaxyXY getGalaxyXYByID(int galaxyId) { return galaxyXYOf(galaxyId); }
 
     /// Whether a level-keyed technology id is one of the alliance's.
-    [[nodiscard]] static bool getIsLeagueTech(std::int64_t levelKeyedId);
-    [[nodiscard]] static int getTechIdByBase(int baseId, int level);
 
     /// How long ago a moment on the server's clock was, in its largest whole unit: "3 h ago".
     [[nodiscard]] static std::string timeAgo(Long moment);

@@ -126,8 +126,6 @@ void readBattleReport(FuzzedClient&, std::string_view input) {
             }
         }
         (void)getFristHasMissile(round);
-        (void)readLosses(round);
-        (void)readFlagshipDamage(round);
     }
     require(shots <= input.size(), "every shot stands for a number of the text");
 }

@@ -218,6 +218,7 @@ class Generator:
             *(f"    qf::{field.type}* {field.name} = nullptr;" for field in fields),
             "    LogicClass* logic = nullptr;\n",
             *_series_accessors(fields),
+            *_group_accessors(fields),
             *_case_declarations(_cases(fields)),
             "private:\n    void createView() override;\n    void addCallBack() override;\n};\n",
             "}  // namespace qf")
@@ -330,6 +331,19 @@ def _series_accessors(fields: list[Field]) -> Iterator[str]:
         if len(members) > 1 and len({field.type for _, field in members}) == 1:
             names = ", ".join(field.name for _, field in sorted(members, key=lambda member: member[0]))
             yield f"    [[nodiscard]] auto all_{stem}() const {{ return std::array{{{names}}}; }}\n"
+
+
+def _group_accessors(fields: list[Field]) -> Iterator[str]:
+    """The widgets that say group="tile" can be walked together, in the order of the layout, as all_tile()."""
+    groups: dict[str, list[Field]] = defaultdict(list)
+    for field in fields:
+        if group := field.widget.attributes.get("group"):
+            groups[group].append(field)
+    for group, members in groups.items():
+        if len({field.type for field in members}) > 1:
+            raise members[-1].widget.error(f'the widgets of group="{group}" are of more than one kind')
+        names = ", ".join(field.name for field in members)
+        yield f"    [[nodiscard]] auto all_{group}() const {{ return std::array{{{names}}}; }}\n"
 
 
 def _cases(fields: list[Field]) -> dict[str, list[tuple[str, Field]]]:

@@ -13,7 +13,7 @@ from .step import Output
 
 SOURCES = (*library.SOURCE_PATTERNS, "tools/layout/*.py")
 
-_NOT_FOR_THE_CLIENT = {"tap", "default-tap", "field", "edit", "module", "fit", "case"}
+_NOT_FOR_THE_CLIENT = {"tap", "default-tap", "field", "edit", "module", "fit", "case", "group"}
 
 
 def export(_sources: list[Path]) -> Iterator[Output]:

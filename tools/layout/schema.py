@@ -84,6 +84,7 @@ PLACEMENT = {
 NODE = {
     **PLACEMENT, "name": NAME, "field": NAME, "visible": FLAG, "opacity": INTEGER, "tint": COLOR, "scale": PAIR,
     "rotation": NUMBER, "z": INTEGER, "tag": INTEGER, "fit": FLAG, "module": NAME, "case": CASE,
+    "group": NAME,
 }
 # A handler's name, or one with the whole numbers that it is called with, as onTabClick(2).
 TAP = matching(r"[A-Za-z_]\w*(\(-?\d+(, ?-?\d+)*\))?",

@@ -11,6 +11,9 @@
 // The one way in which numbers become texts, texts become numbers, and fractions become integers.
 namespace qf {
 
+/// The server and the sheets count times in milliseconds.
+inline constexpr int kMillisPerSecond = 1000;
+
 /// Up to 14 significant digits and no trailing zeros: 5 prints as "5". Not for 64-bit identifiers.
 [[nodiscard]] std::string numberText(double value);
 

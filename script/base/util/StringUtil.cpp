@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "platform/core/Ascii.h"
+#include "script/base/util/Number.h"
 
 namespace qf::StringUtil {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
-constexpr int kMillisPerSecond = 1000;
 
 struct Magnitude {
     double unit;
@@ -182,12 +182,12 @@ void writeShortDuration(double seconds, std::string& into) {
     writeDuration(seconds, seconds >= kSecondsPerHour, into);
 }
 
-std::string formatTime(std::int64_t unixMillis) {
+std::string dateAndTime(std::int64_t unixMillis) {
     return localTimeText(unixMillis, "%m/%d/%y %H:%M:%S");
 }
 
 std::string formatTiemForEnglish(std::int64_t unixMillis, std::string_view language) {
-    return language == "en" ? formatTime(unixMillis) : localTimeText(unixMillis, "%y/%m/%d/ %H:%M:%S");
+    return language == "en" ? dateAndTime(unixMillis) : localTimeText(unixMillis, "%y/%m/%d/ %H:%M:%S");
 }
 
 std::string getInterceptString(std::string_view text, std::string_view separator) {

@@ -73,9 +73,9 @@ namespace qf::StringUtil {
 void writeShortDuration(double seconds, std::string& into);
 
 /// Local date and time, month first: "12/20/26 18:44:47".
-[[nodiscard]] std::string formatTime(std::int64_t unixMillis);
+[[nodiscard]] std::string dateAndTime(std::int64_t unixMillis);
 
-/// Like formatTime for the display language "en"; for any other, year first: "26/12/20/ 18:44:47".
+/// Like dateAndTime for the display language "en"; for any other, year first: "26/12/20/ 18:44:47".
 [[nodiscard]] std::string formatTiemForEnglish(std::int64_t unixMillis, std::string_view language);
 
 /// The part before the first `separator`, or the whole text when it has none.

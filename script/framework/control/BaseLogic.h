@@ -10,6 +10,7 @@
 #include "script/framework/Framework.h"
 #include "script/framework/Module.h"
 #include "script/framework/control/BaseControl.h"
+#include "script/network/MessageType.h"
 #include "script/network/MsgSendAndRevFunc.h"
 
 namespace qf {
@@ -27,6 +28,12 @@ template <class Class, class Result, class... Args>
 struct MethodClass<Result (Class::*)(Args...) const> {
     using type = Class;
 };
+
+/// Whether a key of the bus is the number of a message from the server.
+template <class Key>
+inline constexpr bool kIsReply = false;
+template <class Message>
+inline constexpr bool kIsReply<Reply<Message>> = true;
 }  // namespace detail
 
 /// The behaviour of one screen or part of one. Screens derive from Logic, parts from PartLogic, below.
@@ -129,13 +136,16 @@ protected:
     /// Calls the screen's `redraw` after any of `signals`, at most once a frame however many arrive, and
     /// only while the screen is in the scene. Call it from addSlot; a screen may have several redraws, each
     /// on signals of its own. A request among them stands for its answers, whoever sent it, as hear() has
-    /// them.
+    /// them. A message's number is refused: a redraw reads a store, so it follows the signal with which the
+    /// store tells that it has merged the message.
     ///
-    ///     redrawOn(&BuildingItemLogic::redraw, BUILDING_CHANGED, QUEUE_CHANGED, GC_GETBUILDING);
+    ///     redrawOn(&BuildingItemLogic::draw, g_siganl_Update_Build_State, g_signal_UPDATE_QUEUE);
     ///     redrawOn(&Alliance_BoxLogic::fill, CG_REQUEST_LEAGUE_GIFT_LIST);
     template <class Self, class... Signals>
     void redrawOn(void (Self::*redraw)(), Signals... signals) {
         static_assert(sizeof...(Signals) > 0, "a redraw needs a signal");
+        static_assert((!detail::kIsReply<Signals> && ...),
+                      "a redraw follows the store's signal for a message, or the request that it answers");
         const std::size_t index = redrawIndex(
             EventBus::methodKey(redraw), [self = static_cast<Self*>(this), redraw] { (self->*redraw)(); });
         (redrawAfter(signals, index), ...);

@@ -39,14 +39,18 @@ namespace modules {
 
 /// The fleet list: the player's own, or the alliance's.
 inline constexpr Module<KJ_TYPE> Army{"Army"};
+/// The alliance's fleets.
 /// The same list under the name by which the alliance's screens know it.
 inline constexpr Module<KJ_TYPE> Alliance_Union{"Alliance_Union"};
 /// A fleet's row: name, flagship, tonnage, state and place. 608 x 136.
+/// Reached: a row of the fleet list (`Army`)
 inline constexpr Part<FleetRow> Army_Item{"Army_Item"};
 /// The row at a list's end that starts a new fleet of the kind. 608 x 96.
 inline constexpr Part<KJ_TYPE> Army_newFleet{"Army_newFleet"};
-/// The actions that fit a fleet's state, for a list to put below its row. 608 x 112. Built under its host's
-/// name (adoptPart), its dialogs belong to the host, so that a rebuild of the list does not drop them.
+/// The actions that fit a fleet's state, below its row.
+/// 608 x 112. Built under its host's name (adoptPart), its dialogs belong to the host, so that a rebuild of
+/// the list does not drop them.
+/// Reached: a tap on a fleet's row in the fleet list (`Army`)
 inline constexpr Part<FleetRow> Army_itemMenu{"Army_itemMenu"};
 /// The fleet editor: flagship, stacks, figures and name.
 inline constexpr Module<FleetEditorArgs> Army_create{"Army_create"};

@@ -28,9 +28,11 @@ struct ItemIconArgs {
 
 namespace modules {
 
+/// The bag: the player's items by kind, on tabs.
 /// Opens on that tab, counted from 1.
 inline constexpr Module<std::optional<int>> Bag{"Bag"};
-/// An item or a piece of equipment in its quality frame, 96 x 96.
+/// An item or a piece of equipment in its quality frame.
+/// 96 x 96.
 inline constexpr Part<ItemIconArgs> ItemIcon{"ItemIcon"};
 
 }  // namespace modules

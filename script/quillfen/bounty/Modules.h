@@ -39,15 +39,20 @@ namespace qf::modules {
 
 /// An item or skill in a selectable frame, as the piece bag and the skill picker show them.
 inline constexpr Part<ItemCell> MapSP_Item{"MapSP_Item"};
+/// The bounties: the warrants and warrant pieces that the player holds, and the current bounty.
 inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu", placement::kBetweenBars};
+/// The exploration: the star charts and chart pieces that the player holds, and the current deposit.
 inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu", placement::kBetweenBars};
 /// The pieces of one kind that the player holds.
 inline constexpr Module<PointMenuArgs> Map_SP{"Map_SP", placement::kAboveMenu};
 /// The maps of one kind, from which a point is generated.
 inline constexpr Module<PointMenuArgs> Bounty_Map{"Bounty_Map", placement::kScene};
+/// Assembling a map from its pieces.
 /// Takes a map's item id, or that of one of its pieces.
 inline constexpr Module<int> BountyMap_Synthesis{"BountyMap_Synthesis", placement::kScene};
+/// An uncharted deposit that a star chart has found: its resources and loot, to gather or attack.
 inline constexpr Module<PointArgs> Bounty_MineInfo{"Bounty_MineInfo", placement::kScene};
+/// A wanted raider that a warrant has found: its power and attacks, to attack.
 inline constexpr Module<PointArgs> Bounty_MonsterInfo{"Bounty_MonsterInfo", placement::kScene};
 
 }  // namespace qf::modules

@@ -5,7 +5,8 @@
 
 namespace qf::modules {
 
-/// Builds defenses of one template, or lists the research that it needs.
+/// Building defenses of one kind, or the research that they need.
+/// Takes the defense's template.
 inline constexpr Module<DefenseTemplate> Defense_Building{"Defense_Building"};
 
 }  // namespace qf::modules

@@ -34,10 +34,14 @@ struct ResourcesArgs {
 
 namespace modules {
 
+/// A question or a notice, with OK and, where it asks, Cancel.
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
+/// A question that asks the player to type an answer.
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
+/// The four resources held, and the items that add to one of them, to use or to buy and use.
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};
-/// A section heading in a list, filled with its text.
+/// A section heading in a list.
+/// Filled with its text.
 inline constexpr Part<std::string> Title{"Title"};
 
 }  // namespace modules

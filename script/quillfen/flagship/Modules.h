@@ -100,13 +100,13 @@ struct EquipPieceArgs {
 
 namespace modules {
 
-/// The merge of equipment materials.
+/// Merging equipment materials.
 inline constexpr Module<EquipUpArgs> EquipUpPanel_Pop{"EquipUpPanel_Pop"};
-/// The flagship building's content as a whole panel of its own.
+/// The command center's flagships, on a panel of their own.
 inline constexpr Module<> Flagship{"Flagship"};
 /// Items for a flagship's experience, energy or hull.
 inline constexpr Module<EquipUseArgs> EquipUsePanel{"EquipUsePanel"};
-/// Feeding and star-up.
+/// Feeding flagships to a flagship, and raising its stars.
 inline constexpr Module<FlagshipUpArgs> FlagshipUpPanel{"FlagshipUpPanel", placement::kAboveMenu};
 /// The levels and classes of a piece of equipment.
 inline constexpr Module<EquipPieceArgs> EquipUpPanel{"EquipUpPanel", placement::kAboveMenu};

@@ -4,6 +4,7 @@
 
 namespace qf::modules {
 
+/// The tutorial: the mask that points at the next tap, the guide's words and the Skip button.
 inline constexpr Module<> Guide{"Guide", Placement{LayerTag::guideTag, BgType::BG_NONE}};
 
 }  // namespace qf::modules

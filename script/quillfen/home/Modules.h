@@ -33,15 +33,19 @@ struct PlayerArgs {
 
 namespace modules {
 
+/// The bottom bar: fleets, bag, alliance, friends, mail and settings, the chat line and the way to the map.
 inline constexpr Module<> HomeBottom{"HomeBottom"};
+/// The top bar: the resources, fuel, diamonds, power, portrait and VIP level.
 inline constexpr Module<std::optional<HomeTopArgs>> HomeTop{"HomeTop"};
+/// The base: its buildings, and the buttons of the events, targets, shop and radar around them.
 inline constexpr Module<> HomeMain{"HomeMain", placement::kScene};
 /// The settings menu, and its switches for push notifications.
 inline constexpr Module<> More{"More", placement::kTopFullScreen};
+/// The switches of the notifications that the game may send.
 inline constexpr Module<> Message_Inform{"Message_Inform", placement::kDimmedAboveMenu};
 /// That player's profile, or else one's own.
 inline constexpr Module<std::optional<PlayerArgs>> Players_Info{"Players_Info", placement::kAboveMenu};
-/// Befriends, makes an enemy of or blocks that player, or undoes it.
+/// What can be done about another player: befriend, make an enemy of or block, or undo it.
 inline constexpr Module<PlayerArgs> Plyaers_Pop{"Plyaers_Pop"};
 
 }  // namespace modules

@@ -39,17 +39,26 @@ struct RoleFormArgs {
 
 namespace modules {
 
+/// The first screen: the saved accounts, quick start, log in or create an account.
 inline constexpr Module<> Loginplayer{"Loginplayer"};
+/// Logging in with an account name and a password.
 inline constexpr Module<> LoginInput{"LoginInput", placement::kUndimmedDialog};
+/// Creating an account: a name and the password twice.
 inline constexpr Module<> LoginRegister{"LoginRegister", placement::kUndimmedDialog};
+/// The saved accounts, to log in with one, or another account.
 inline constexpr Module<> Loginother{"Loginother"};
-/// Changing the account; nothing leads here yet.
+/// Changing the account.
+/// Nothing leads here yet.
 inline constexpr Module<> Login_change{"Login_change"};
+/// The server to play on, and the way into the galaxy.
 /// Without an argument, it takes the last one again.
 inline constexpr Module<std::optional<LoginArgs>> Login{"Login"};
+/// The servers by region, with the last one played.
 inline constexpr Module<> Server_select{"Server_select",
                                         Placement{LayerTag::windowTag, BgType::BG_TRANSPARENT}};
+/// The news shown before the game starts.
 inline constexpr Module<NoticeArgs> Notice{"Notice"};
+/// The new commander: portrait, commander's name and base's name.
 inline constexpr Module<RoleFormArgs> ChuangJianJueSe{"ChuangJianJueSe", placement::kDialog};
 
 }  // namespace modules

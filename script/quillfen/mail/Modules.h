@@ -34,9 +34,13 @@ struct MailInfoArgs {
 
 namespace qf::modules {
 
+/// The mailbox: inbox, alliance mail, reports and saved mail on tabs, to read, delete or write.
 inline constexpr Module<> MailPanel{"MailPanel"};
+/// One mail: its sender, text, attachments and time left, to reply, save or delete.
 inline constexpr Module<Shared<MailRecord>> Mail_Details{"Mail_Details", placement::kAboveMenu};
+/// Writing a mail to a player or to the alliance.
 inline constexpr Module<MailEditorArgs> Mail_Editor{"Mail_Editor", placement::kAboveMenu};
+/// A battle report's rounds.
 inline constexpr Module<MailInfoArgs> Mail_Info{"Mail_Info"};
 
 }  // namespace qf::modules

@@ -59,8 +59,10 @@ inline constexpr Module<RaidsArgument> Pve_Raids{"Pve_Raids", placement::kDimmed
 /// A sweep's runs and what each dropped. It opens empty; the count panel fills it with the answer.
 inline constexpr Module<> Pve_RaidsInfo{"Pve_RaidsInfo", placement::kDimmed};
 
-/// The outcome of a campaign battle, opened with the result that came with the attack.
+/// A won campaign battle: the stars, the losses and the rewards.
+/// Opened with the result that came with the attack.
 inline constexpr Module<AttackPointBackMessage> Pve_Victory{"Pve_Victory", placement::kDimmed};
+/// A lost campaign battle: the losses, and ways to get stronger.
 inline constexpr Module<AttackPointBackMessage> Pve_Defeat{"Pve_Defeat", placement::kDimmed};
 
 /// The ships that each side lost in a campaign battle, read from its report.

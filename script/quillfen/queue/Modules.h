@@ -46,11 +46,15 @@ void askItemUse(BaseLogic& part, const UseItemMessage& message);
 
 namespace modules {
 
+/// Speeding up a queue: its countdown, and the boosts that the player holds or can buy.
 inline constexpr Module<AccelerateArgs> Accelerate{"Accelerate"};
+/// The members' requests for help with their queues, to help them all.
 inline constexpr Module<> Queue_help{"Queue_help"};
+/// A queue's row: what it works on and the time left, or that it is idle.
 /// The queue widget: a sub-view, 608 x 96.
 inline constexpr Part<QueueWidgetArgs> BuildQueue_Item{"BuildQueue_Item"};
-/// One line of an item list, 608 wide, that uses the item or buys one and uses that.
+/// An item's row, to use it, or to buy one and use it.
+/// 608 wide.
 inline constexpr Part<PropsArgs> Props{"Props"};
 
 }  // namespace modules

@@ -4,6 +4,7 @@
 
 namespace qf::modules {
 
+/// Buying diamonds.
 inline constexpr Module<> Recharge{"Recharge", placement::kAboveMenu};
 
 }  // namespace qf::modules

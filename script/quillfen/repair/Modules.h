@@ -9,7 +9,8 @@ struct RepairRecord;
 
 namespace modules {
 
-/// Asks how many of these damaged ships to repair. The repair plant's panel shows the server's answer.
+/// How many of these damaged ships to repair.
+/// The repair plant's panel shows the server's answer.
 inline constexpr Module<Records<RepairRecord>> Repair_Pop{"Repair_Pop"};
 
 }  // namespace modules

@@ -45,7 +45,7 @@ namespace qf::modules {
 
 /// The ship designer. A new design has the id 0.
 inline constexpr Module<WireSoldierTemplate> Drawing{"Drawing", placement::kAboveMenu};
-/// Picks the part and the count for one slot of the designer.
+/// The part and the count for one slot of the ship designer.
 inline constexpr Module<PartPick> Drawing_Pop{"Drawing_Pop"};
 /// What the ship stats mean.
 inline constexpr Module<> Drawing_Property{"Drawing_Property", placement::kUndimmedDialog};
@@ -53,7 +53,8 @@ inline constexpr Module<> Drawing_Property{"Drawing_Property", placement::kUndim
 inline constexpr Module<YardDesign> Ship_Production{"Ship_Production"};
 /// How many ships of the design to build, and how.
 inline constexpr Module<YardDesign> Ship_Production_Item{"Ship_Production_Item"};
-/// Puts a waiting design into service in place of one of the class's designs in service.
+/// Putting a waiting design into service in place of one in service.
+/// The one that it replaces is of the same class.
 inline constexpr Module<TemplateRecord> ShipTemplate_Pop{"ShipTemplate_Pop"};
 
 }  // namespace qf::modules

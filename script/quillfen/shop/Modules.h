@@ -16,8 +16,10 @@ struct ShopPage {
 
 namespace qf::modules {
 
+/// The shop: items for diamonds, on tabs.
 inline constexpr Module<ShopPage> Shop{"Shop", placement::kAboveMenu};
-/// Sells the offer of that `Shop_Shop` row.
+/// Buying a count of one offer of the shop.
+/// Takes the offer's `Shop_Shop` row.
 inline constexpr Module<int> Shop_Info{"Shop_Info", placement::kDialog};
 
 }  // namespace qf::modules

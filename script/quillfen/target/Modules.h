@@ -5,6 +5,7 @@
 
 namespace qf::modules {
 
+/// The targets: world target, personal target and medal shop on tabs.
 inline constexpr Module<> Target_Menu{"Target_Menu", placement::kBetweenBars};
 /// The personal target: points, stages, missions and rewards.
 inline constexpr Module<> Target_Single{"Target_Single", placement::kAboveMenu};
@@ -12,7 +13,8 @@ inline constexpr Module<> Target_Single{"Target_Single", placement::kAboveMenu};
 inline constexpr Module<> Target_World{"Target_World", placement::kAboveMenu};
 /// The medal shop.
 inline constexpr Module<> Target_World_Page2{"Target_World_Page2", placement::kAboveMenu};
-/// Buys a count of one medal offer. It blocks the touches behind it and stays off the panel stack.
+/// Buying a count of one medal offer.
+/// It blocks the touches behind it and stays off the panel stack.
 inline constexpr Module<WireShopStock> TargetWorld_Shop{"TargetWorld_Shop"};
 
 }  // namespace qf::modules

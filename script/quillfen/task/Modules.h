@@ -14,12 +14,14 @@ struct MissionRecord;
 
 namespace qf::modules {
 
+/// The missions: main, daily and timed.
 /// Opens on the missions of that kind, or else on the main ones.
 inline constexpr Module<std::optional<TaskType>> Task{"Task"};
 /// One mission: its progress, its rewards, and what can be done about it. It blocks the touches behind it
 /// and stays off the panel stack.
 inline constexpr Module<Shared<MissionRecord>> Task_Info{"Task_Info"};
-/// Shows a claimed mission's rewards, and closes when they are dismissed.
+/// A claimed mission's rewards.
+/// It closes when they are dismissed.
 inline constexpr Module<Shared<MissionRecord>> Task_JianLi{"Task_JianLi"};
 
 }  // namespace qf::modules

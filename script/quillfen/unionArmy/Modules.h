@@ -25,6 +25,7 @@ struct AllianceFleetSlot {
 
 namespace modules {
 
+/// A fleet laid out around a flagship, with its figures, to try a line-up.
 /// A second fleet editor, which lays a fleet out around the flagship chosen for it and sends nothing. With a
 /// fleet it shows that fleet's flagship; without one the flagship may be chosen again and again.
 inline constexpr Module<Shared<ArmyRecord>> Alliance_Army_create{"Alliance_Army_create",

@@ -13,6 +13,7 @@ struct VipTabArgs {
 
 namespace modules {
 
+/// The player's VIP level: the time left, the login streak, the points and the passes.
 inline constexpr Module<> VIP{"VIP"};
 
 }  // namespace modules

@@ -61,28 +61,41 @@ struct ExpeditionRow {
 
 namespace qf::modules {
 
+/// The galaxy map.
 /// Opens on the galaxy of that id, or else on the home star. WorldMap.h moves a map that is open.
 inline constexpr Module<std::optional<int>> World{"World", placement::kScene};
 
+/// The bookmarked stars, to go to one.
 inline constexpr Module<> Favorites{"Favorites", placement::kAboveMenu};
 /// The dialog that bookmarks a star.
 inline constexpr Module<Shared<StarRecord>> Favorites_pop{"Favorites_pop", placement::kDialog};
+/// Going to a star by its coordinates.
 /// Takes the star whose coordinates it starts with, or null.
 inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate", placement::kTopDialog};
+/// The galaxy's regions, with the alliance that holds each.
+/// Reached: the map's Regions button
 inline constexpr Module<> GalaxyArea{"GalaxyArea", placement::kAboveMenu};
+/// A region's beacon stars, on its sand table.
 /// Takes the region's number.
 inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu};
 
 // The star panels. A later star list may have replaced the record in the store, so on GC_GETSTARINFO a panel
 // reads its star again with getStarInfo. The marks are on the record that it was given.
+/// A planet's panel: its level and holder, to scout, attack, reinforce, relocate or rally.
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo", placement::kBetweenBars};
+/// A mine's panel: its level and holder, to scout, gather or see its details.
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo", placement::kBetweenBars};
 /// A mine's stock and what its holder has gathered.
 inline constexpr Module<Shared<StarRecord>> MineInfo_Desc{"MineInfo_Desc"};
+/// A raider group's panel: its rank and level, to engage.
 inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement::kBetweenBars};
+/// A raider's card: its power and attacks, to attack.
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
+/// A raider boss's card: its power and attacks, to attack.
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
+/// A beacon's panel: its galaxy's buff, its state, holder and time left, to attack, reinforce or scout.
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};
+/// An alliance's main galaxy or defense tower: its state, hit points, buff, holder and time left.
 inline constexpr Module<Shared<StarRecord>> Alliance_Mine{"Alliance_Mine", placement::kBetweenBars};
 
 /// The dialog that sends scouts to a star.
@@ -93,7 +106,9 @@ inline constexpr Module<ExpeditionArgs> Alliance_Fleet{"Alliance_Fleet", placeme
 
 /// A free fleet with its march time, fuel, energy and load for the list's target.
 inline constexpr Part<ExpeditionRow> ShipExpedition_Item{"ShipExpedition_Item"};
+/// Sending a fleet: the player's free fleets for the target.
 inline constexpr Module<ExpeditionArgs> Ship_Expedition{"Ship_Expedition", placement::kAboveMenu};
+/// The player's fleets under way, with their time left.
 inline constexpr Module<> Ship_March{"Ship_March", placement::kAboveMenu};
 
 }  // namespace qf::modules

@@ -10,6 +10,8 @@ struct QueueRecord;
 inline constexpr Signal<> g_signal_QUEUE_LIST{11650};
 inline constexpr Signal<Shared<QueueRecord>> g_signal_UPDATE_QUEUE{11651};
 inline constexpr Signal<> g_signal_HELP_QUEUE_LIST{11652};
+/// The number of members' jobs that the player may help with, once the queue store holds it.
+inline constexpr Signal<int> g_signal_HELP_COUNT{11655};
 
 /// From the screens that cover the queue list while they are open.
 inline constexpr Signal<> g_signal_HIDDEN_QUEUE_LIST{11653};

@@ -21,7 +21,6 @@ protected:
     test::InlineSheets sheets;
     const Cfg2Profile_Shop_Shop& shop = l_cfg2profile->shop_Shop;
     const Cfg2Profile_Item_Item_Use& items = l_cfg2profile->item_Item_Use;
-    const Cfg2Profile_Common& common = l_cfg2profile->common;
 };
 
 TEST_F(Cfg2ProfileTest, NumberAndTextNameTheSameRow) {
@@ -60,7 +59,7 @@ TEST_F(Cfg2ProfileTest, NumbersKeepFractionsAndFallBackToTheDefault) {
     EXPECT_EQ(shop.numberAt(2, "Sale_Price"), 7);
     for (const int row : {2, 3, 4, 99}) {
         EXPECT_EQ(shop.getItemPrice(row), 0) << row;
-        EXPECT_EQ(common.getIntValueByRowKey("Shop_Shop", row, "Item_Price", -1), -1) << row;
+        EXPECT_EQ(shop.numberAt(row, "Item_Price"), 0) << row;
     }
     EXPECT_EQ(shop.getSalePrice(3), 0) << "the row ends before the column";
     EXPECT_EQ(shop.getItemID(1), 0) << "the file lacks the column";
@@ -75,9 +74,10 @@ TEST_F(Cfg2ProfileTest, TextsPassThroughTheLanguageTableUntrimmed) {
     EXPECT_EQ(items.textAt(1, "Item_Icon"), " crate\n");
     EXPECT_EQ(items.getItemName(99), "");
     EXPECT_EQ(items.getItemType(1), 4);
-    EXPECT_EQ(common.getValueByRowKey("Item_Item_Use", 1, "Item_Name"), "name_key");
-    EXPECT_EQ(common.getStringByRowKey("Item_Item_Use", 2, "Item_Name", "name_key"), "");
-    EXPECT_EQ(common.getStringByRowKey("Item_Item_Use", 2, "Item_Icon", "name_key"), "Crate");
+    EXPECT_EQ(l_cfg2profile->dataProxy.getStringByKey("Item_Item_Use", 1, "Item_Name"), "name_key");
+    EXPECT_EQ(items.textAt(1, "Item_Name"), "Crate");
+    EXPECT_EQ(items.textAt(2, "Item_Name"), "");
+    EXPECT_EQ(items.textAt(2, "Item_Icon"), "");
 
     EXPECT_EQ(items.getRowData(1)->text("Item_Type"), "four");
     EXPECT_EQ(items.getRowData(2)->find("Item_Name"), "");
@@ -93,7 +93,7 @@ TEST_F(Cfg2ProfileTest, ASheetIsSoughtOnEachUseUntilItLoads) {
 
     sheets.add("Shop_Shop", "id@Item_ID#1@7");
     EXPECT_EQ(shop.getItemID(1), 7);
-    EXPECT_THAT(common.getKeyList("Shop_Shop"), ElementsAre("1"));
+    EXPECT_THAT(l_cfg2profile->dataProxy.getKeyList("Shop_Shop"), ElementsAre("1"));
     EXPECT_THAT(sheets.reads(),
                 ElementsAre("config/Shop_Shop.txt", "config/Shop_Shop.txt", "config/Shop_Shop.txt"));
 }

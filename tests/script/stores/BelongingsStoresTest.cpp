@@ -84,7 +84,7 @@ TEST_F(BelongingsStores, EquipmentAndFlagshipItemsHaveTheirOwnPictures) {
 TEST_F(BelongingsStores, TheRoleHasAVipLevelOnlyWhileItIsInForce) {
     server.push(GC_GET_VIP_INFO, {.vipLv = 1, .vipEndTime = 5});
     EXPECT_EQ(l_profile->role->getRolevipLevel(), 1);
-    EXPECT_EQ(vip.getRoleVipExpedTime(), 300'000);
+    EXPECT_EQ(vip.getVipInfo()->vip_expedTime, 300'000);
     EXPECT_EQ(vip.getVipInfo()->nextvipScore, 40);
     EXPECT_EQ(vip.getVipParams(1).back(), "Ninth");
     EXPECT_THAT(vip.getVipParams(11), IsEmpty());

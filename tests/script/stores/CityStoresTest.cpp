@@ -6,6 +6,7 @@
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_City.h"
 #include "script/stores/Profile_Tech.h"
+#include "script/stores/TechData.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
 #include "tests/support/StoreTest.h"
@@ -118,7 +119,7 @@ TEST_F(CityStores, ResearchSkipsBadPiecesAndTellsTheTutorialOfTheRest) {
     EXPECT_FALSE(tech.hasTech(32006) || tech.hasTech(0));
     EXPECT_EQ(tech.getTechData(31)->Tec_Name, "Drills II");
     EXPECT_EQ(tech.getTechData(31, 0)->Tec_Name, "Drills");
-    EXPECT_FALSE(tech.getTechDataIDLV(31003));
+    EXPECT_FALSE(readTechData(31, 3));
 
     wait(0.5);
     EXPECT_EQ(reports.all.size(), 1);

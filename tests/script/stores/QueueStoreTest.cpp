@@ -127,7 +127,7 @@ TEST_F(QueueStore, ABusyQueueOffersASpeedUpButBusyScoutsOnlyAToast) {
     server.push(GC_RE_QUEUE_LIST,
                 {{job(1, Build, kUpgrade), job(2, Build, kFinished), job(3, Investigation, kRunning)}});
     EXPECT_TRUE(queue.checkIsFreeAndAlert(Build));
-    EXPECT_EQ(queue.getQueueDateWithTypeAndId(Build, 7)->id, 1);
+    EXPECT_EQ(queue.findRunningJob(Build, 7)->id, 1);
 
     EXPECT_FALSE(queue.checkIsFreeAndAlert(Investigation));
     settle();

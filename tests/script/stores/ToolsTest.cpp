@@ -25,11 +25,6 @@ TEST_F(SharedTools, TimesReadInTheirLargestWholeUnit) {
     EXPECT_EQ(Tools::timeUntil(now - 1), "now");
 }
 
-TEST_F(SharedTools, OnlyTheSevenHundredsAreAllianceTechnologies) {
-    EXPECT_TRUE(Tools::getIsLeagueTech(Tools::getTechIdByBase(728, 1)));
-    EXPECT_FALSE(Tools::getIsLeagueTech(699'999) || Tools::getIsLeagueTech(800'000));
-}
-
 TEST_F(SharedTools, TheLockBadgeIsCentredOnItsNodesOrigin) {
     Node slot;
     const Image& badge = DrawUI::drawSuo(slot);

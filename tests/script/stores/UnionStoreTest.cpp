@@ -23,7 +23,7 @@ TEST(UnionPermissions, EachPostHasItsOwn) {
         {JobType::DEPUTY, ".....xxxxxxxxxx.xxxxxxx"},     {JobType::LEADER, "xxxxxxxxxxxxxxxxxxxxxxx"}};
     for (const auto& [job, expected] : rows) {
         std::string granted;
-        for (int power = toInt(POWER::TYPE1); power <= toInt(POWER::TYPE23); ++power) {
+        for (int power = toInt(POWER::TYPE1); power <= toInt(POWER::Leave); ++power) {
             granted += hasPermission(POWER{power}, job) ? 'x' : '.';
         }
         EXPECT_EQ(granted, expected);
@@ -32,8 +32,8 @@ TEST(UnionPermissions, EachPostHasItsOwn) {
 
 TEST_F(UnionStore, ARefusedPermissionIsToasted) {
     server.push(GC_GETROLELEAGUEINFO, {.leagueJob = toInt(JobType::TECHNOLOGY)});
-    EXPECT_TRUE(alliance.checkPermission(POWER::TYPE14));
-    EXPECT_FALSE(alliance.checkPermission(POWER::TYPE14, JobType::MILITARY));
+    EXPECT_TRUE(alliance.checkPermission(POWER::Research));
+    EXPECT_FALSE(alliance.checkPermission(POWER::Research, JobType::MILITARY));
     settle();
     EXPECT_THAT(textOf("label_text"), HasSubstr("does not allow"));
 }

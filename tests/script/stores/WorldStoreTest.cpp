@@ -5,6 +5,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/City.h"
+#include "script/stores/GalaxyGrid.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_World.h"
 #include "script/stores/signal/Signal_Main.h"
@@ -43,7 +44,7 @@ struct WorldStore : test::StoreTest {
 
 TEST_F(WorldStore, EstimatesFromTheHomeStarAndTheRadar) {
     server.push(GC_GETCITYINFO, {.galaxyId = 300, .posZ = 3});
-    EXPECT_EQ(world.getMoveTime(100, 3, 7, 1000), 4);
+    EXPECT_EQ(travelSeconds(Profile_World::homeStar(), {{100, 3}, 7}, 1000), 4);
     EXPECT_EQ(world.getscoutsTime(2, 3), 210'000);
     server.push(GC_GETBUILDING,
                 {{{.indexId = 19, .buildingId = 13, .level = 4, .state = toInt(BuildingState::Idle)}}});
@@ -57,8 +58,8 @@ TEST_F(WorldStore, KnowsOnlyTheGalaxiesOfTheSheet) {
 
     EXPECT_EQ(world.getGalaxy(1)->GalaxyName2, "Alara");
     EXPECT_EQ(world.getGalaxy(1)->state, std::nullopt);
-    EXPECT_EQ(world.getGalaxySandInfoById(7)->state, 5);
-    EXPECT_FALSE(world.getGalaxy(3) || world.getStarInfo(3, 1) || world.getGalaxySandInfoById(1));
+    EXPECT_EQ(world.getGalaxyAllSandInfo().at(7)->state, 5);
+    EXPECT_FALSE(world.getGalaxy(3) || world.getStarInfo(3, 1) || world.getGalaxyAllSandInfo().contains(1));
 }
 
 TEST_F(WorldStore, TheFirstAnswerWithStarsRunsTheLivingCallbacksOnceInOrder) {

@@ -116,6 +116,16 @@ class ControlsTest(unittest.TestCase):
         with self.assertRaisesRegex(SourceError, "given twice"):
             self.generate(Host='<layout module="Host" size="9 9"><node name="a" case="A.B"/><node name="b" case="A.B"/></layout>')
 
+    def test_a_group_is_walked_in_the_order_of_the_layout_and_holds_one_kind(self) -> None:
+        header = self.generate(Host='''<layout module="Host" size="9 9">
+                                     <button name="zeta" group="tile"/>
+                                     <node name="page"><button name="alpha" group="tile"/></node>
+                                     <button name="other"/>
+                                   </layout>''')["HostControl.h"]
+        self.assertIn("all_tile() const { return std::array{zeta, alpha}; }", header)
+        with self.assertRaisesRegex(SourceError, 'Host.xml:1: error: .*group="tile" are of more than one kind'):
+            self.generate(Host='<layout module="Host" size="9 9"><button name="a" group="tile"/><text name="b" group="tile"/></layout>')
+
     def test_a_constant_must_name_its_own_module(self) -> None:
         with self.assertRaisesRegex(SourceError, 'Modules.h:2: error: the constant Remove names the module "Remov"'):
             self.generate('\ninline constexpr Module<> Remove{"Remov", placement::kTopDialog};\n',

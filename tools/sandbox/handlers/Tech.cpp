@@ -140,7 +140,7 @@ LevelUpTechResult researchNormally(Player& player, const Research& next) {
     if (forAlliance) {
         const LeagueState& league = player.state<LeagueState>();
         if (!league.isMember()) return LevelUpTechResult::NotInAlliance;
-        if (!hasPermission(POWER::TYPE14, JobType{league.membership.leagueJob})) {
+        if (!hasPermission(POWER::Research, JobType{league.membership.leagueJob})) {
             return LevelUpTechResult::NoPermission;
         }
     }

@@ -3,11 +3,6 @@
 #include "script/stores/GuideModel.h"
 
 namespace qf {
-namespace {
-
-constexpr double kGuideReportDelay = 1.0 / 60;
-
-}  // namespace
 
 void Bag_ItemLogic::updateView(const BagRowArgs& row) {
     row_ = row;
@@ -19,7 +14,7 @@ void Bag_ItemLogic::updateView(const BagRowArgs& row) {
     view->image_icon->setImage(item.icon);
     if (const std::string frame = QulityIconPath(item.Quality); !frame.empty())
         view->image_itembg->setImage(frame);
-    l_guideModel->announceRow(node(), item.itemId, kGuideReportDelay);
+    l_guideModel->announceRow(node(), item.itemId, kNextFrameReportDelay);
 }
 
 void Bag_ItemLogic::onImage_bgClick() {

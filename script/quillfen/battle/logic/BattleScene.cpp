@@ -164,7 +164,7 @@ void BattleScene::updateFrame(double seconds) {
     const auto fighters = [](const std::vector<Bullet*>& shots) {
         std::vector<Bullet*> flying;
         for (Bullet* shot : shots) {
-            if (shot->active && shot->weaponType == BattleType::TYPE3) flying.push_back(shot);
+            if (shot->active && shot->weaponType == BattleType::Fighter) flying.push_back(shot);
         }
         return flying;
     };

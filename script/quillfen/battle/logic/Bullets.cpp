@@ -118,7 +118,7 @@ void Bullet::revive() {
 
 // Missiles
 
-MisslieBullet::MisslieBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE1, tag) {
+MisslieBullet::MisslieBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Missile, tag) {
     yVelocity = kFlightSpeed;
     armature = &add<Armature>(battleEffect("gongji-daodan"));
     armature->setScale(kMissileScale);
@@ -126,7 +126,7 @@ MisslieBullet::MisslieBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, Ba
 }
 
 MisslieBullet& MisslieBullet::getOrCreateBullet(BattleScene& scene, Vec2 origin, Unit& target, UnitTag tag) {
-    auto& missile = takeFromPool<MisslieBullet>(scene, BattleType::TYPE1, tag, kLowOrder, false);
+    auto& missile = takeFromPool<MisslieBullet>(scene, BattleType::Missile, tag, kLowOrder, false);
     missile.init(origin, target);
     return missile;
 }
@@ -166,7 +166,7 @@ void MisslieBullet::hurt() {
     --HP;
     // The one figure that the report does not give.
     if (Unit* aim = target.get()) {
-        aim->showLossHp(BattleType::TYPE1, l_random->between(kFewestMissileFigure, kMostMissileFigure));
+        aim->showLossHp(BattleType::Missile, l_random->between(kFewestMissileFigure, kMostMissileFigure));
     }
 }
 
@@ -176,14 +176,14 @@ Rect MisslieBullet::collideRect() const {
 
 // Kinetic shells
 
-KinBullet::KinBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE8, tag) {
+KinBullet::KinBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Kinetic, tag) {
     armature = &add<Armature>(battleEffect("gongji-dongnengdan"));
     yVelocity = onPlayerSide(tag) ? kShellSpeed : -kShellSpeed;
     if (!onPlayerSide(tag)) armature->setRotation(kTurnedAbout);
 }
 
 KinBullet& KinBullet::getOrCreateBullet(BattleScene& scene, Vec2 origin, Unit& target, UnitTag tag) {
-    auto& shell = takeFromPool<KinBullet>(scene, BattleType::TYPE8, tag, kLowOrder, false);
+    auto& shell = takeFromPool<KinBullet>(scene, BattleType::Kinetic, tag, kLowOrder, false);
     shell.init(origin, target);
     return shell;
 }
@@ -211,7 +211,7 @@ Rect KinBullet::collideRect() const {
 
 // Laser beams
 
-LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE6, tag) {
+LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Laser, tag) {
     armature = &add<Armature>(battleEffect(onPlayerSide(tag) ? "gongji-jiguang" : "gongji-jiguang-hong"));
     armature->setPosition({0, onPlayerSide(tag) ? kBeamArt / 2 : -kBeamArt / 2});
     armature->play("jiguang");
@@ -219,7 +219,7 @@ LaserBullet::LaserBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, Battle
 
 LaserBullet& LaserBullet::getOrCreateLaserBullet(BattleScene& scene, Vec2 start, Unit& target, UnitTag tag,
                                                  double damage, std::int64_t lose) {
-    auto& beam = takeFromPool<LaserBullet>(scene, BattleType::TYPE6, tag, kHighOrder, true);
+    auto& beam = takeFromPool<LaserBullet>(scene, BattleType::Laser, tag, kHighOrder, true);
     beam.init(start, target, damage, lose);
     return beam;
 }
@@ -285,7 +285,7 @@ void LaserBullet::showHurt() {
     const Weak<Unit> hit = aim;
     for (const double delay : kBeamFigures) {
         aim->after(delay, [hit, figure = damage] {
-            if (hit) hit->showLossHp(BattleType::TYPE6, figure);
+            if (hit) hit->showLossHp(BattleType::Laser, figure);
         });
     }
 }
@@ -328,14 +328,14 @@ Rect LaserBullet::collideRect() const {
 
 // Fighters
 
-AirBullet::AirBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE3, tag) {
+AirBullet::AirBullet(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Fighter, tag) {
     yVelocity = kFlightSpeed;
     armature = &add<Armature>(battleEffect("gongji-zhandouji"));
     rect = Rect::around(scene.context().screen.center(), {kFighterBox, kFighterBox});
 }
 
 AirBullet& AirBullet::getOrCreateBullet(BattleScene& scene, Vec2 origin, UnitTag tag, int index) {
-    auto& fighter = takeFromPool<AirBullet>(scene, BattleType::TYPE3, tag, kHighOrder, false);
+    auto& fighter = takeFromPool<AirBullet>(scene, BattleType::Fighter, tag, kHighOrder, false);
     fighter.init(origin, index);
     return fighter;
 }
@@ -396,13 +396,13 @@ Rect AirBullet::collideRect() const {
 
 // Bombers
 
-BomberBattle::BomberBattle(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::TYPE4, tag) {
+BomberBattle::BomberBattle(BattleScene& scene, UnitTag tag) : Bullet(scene, BattleType::Bomber, tag) {
     yVelocity = kFlightSpeed;
     armature = &add<Armature>(battleEffect("gongji-hongzhaji"));
 }
 
 BomberBattle& BomberBattle::getOrCreateBullet(BattleScene& scene, Vec2 origin, Unit& target, UnitTag tag) {
-    auto& bomber = takeFromPool<BomberBattle>(scene, BattleType::TYPE4, tag, kHighOrder, false);
+    auto& bomber = takeFromPool<BomberBattle>(scene, BattleType::Bomber, tag, kHighOrder, false);
     bomber.init(origin, target);
     return bomber;
 }

@@ -58,11 +58,11 @@ struct FigureLook {
 
 FigureLook figureLook(BattleType type) {
     switch (type) {
-        case BattleType::TYPE6: return {"image/icon/guangneng.png", {30, 30}, {30, 90}};
-        case BattleType::TYPE3: return {"image/icon/kongzhan.png", {0, 0}, {0, 60}};
-        case BattleType::TYPE1: return {"image/icon/daodanyulei.png", {0, 0}, {0, 60}};
-        case BattleType::TYPE8: return {"image/icon/dongneng.png", {60, 0}, {60, 60}};
-        case BattleType::TYPE4: return {"image/icon/hongzha.png", {0, 0}, {0, 60}};
+        case BattleType::Laser: return {"image/icon/guangneng.png", {30, 30}, {30, 90}};
+        case BattleType::Fighter: return {"image/icon/kongzhan.png", {0, 0}, {0, 60}};
+        case BattleType::Missile: return {"image/icon/daodanyulei.png", {0, 0}, {0, 60}};
+        case BattleType::Kinetic: return {"image/icon/dongneng.png", {60, 0}, {60, 60}};
+        case BattleType::Bomber: return {"image/icon/hongzha.png", {0, 0}, {0, 60}};
     }
     return {};
 }
@@ -158,14 +158,14 @@ void Unit::enter() {
 
 void Unit::startShoot(BattleType type, Unit* target, std::int64_t damage, std::int64_t lost) {
     if (!active) return;
-    if (type == BattleType::TYPE3) return fighterVolley();
+    if (type == BattleType::Fighter) return fighterVolley();
     if (!target) return;
     switch (type) {
-        case BattleType::TYPE6: return laserVolley(*target, damage, lost);
-        case BattleType::TYPE1: return missileVolley(*target, damage, lost);
-        case BattleType::TYPE8: return kineticVolley(*target, damage, lost);
-        case BattleType::TYPE4: return bomberVolley(*target, damage, lost);
-        case BattleType::TYPE3: return;
+        case BattleType::Laser: return laserVolley(*target, damage, lost);
+        case BattleType::Missile: return missileVolley(*target, damage, lost);
+        case BattleType::Kinetic: return kineticVolley(*target, damage, lost);
+        case BattleType::Bomber: return bomberVolley(*target, damage, lost);
+        case BattleType::Fighter: return;
     }
 }
 
@@ -235,7 +235,7 @@ void Unit::fireMissiles(Unit& target, int count, std::int64_t damage, std::int64
         const double seconds = std::abs(distance(hit->place, from) / missile.yVelocity);
         laterOnTarget(*hit, seconds, [damage, lost, lossesFirst](Unit& unit) {
             if (lossesFirst) unit.showLoseNum(lost);
-            unit.showLossHp(BattleType::TYPE1, static_cast<double>(damage));
+            unit.showLossHp(BattleType::Missile, static_cast<double>(damage));
             if (!lossesFirst) unit.showLoseNum(lost);
         });
         return true;
@@ -271,7 +271,7 @@ void Unit::fireShells(Unit& target, int count, double interval, std::int64_t dam
             if (!unit || speed == 0) return;
             laterOnTarget(*unit, distance(unit->place, place) / speed, [share, lost](Unit& shot) {
                 shot.showLoseNum(lost);
-                shot.showLossHp(BattleType::TYPE8, static_cast<double>(share));
+                shot.showLossHp(BattleType::Kinetic, static_cast<double>(share));
             });
         });
         return true;
@@ -322,13 +322,13 @@ void Unit::bomb(Node& clock, Unit& target, std::int64_t damage, std::int64_t los
         if (bombing.fallingFigures) {
             for (const double delay : kBombingFigures) {
                 hit->after(delay,
-                           [hit, share] { hit->showLossHp(BattleType::TYPE4, static_cast<double>(share)); });
+                           [hit, share] { hit->showLossHp(BattleType::Bomber, static_cast<double>(share)); });
             }
         }
         strike.onCompleted({&strike, [&strike, aim, share, lost, bombers, bombing] {
                                 if (Unit* unit = aim.get(); unit && unit->active) {
                                     if (bombing.lossesFirst) unit->showLoseNum(lost);
-                                    unit->showLossHp(BattleType::TYPE4, static_cast<double>(share));
+                                    unit->showLossHp(BattleType::Bomber, static_cast<double>(share));
                                     if (!bombing.lossesFirst) unit->showLoseNum(lost);
                                 }
                                 strike.remove();
@@ -425,9 +425,9 @@ void Ship::playHit() {
 }
 
 void Ship::hurt(BattleType type, double damage) {
-    if (type != BattleType::TYPE6 && type != BattleType::TYPE4) addExplosion();
+    if (type != BattleType::Laser && type != BattleType::Bomber) addExplosion();
     playHit();
-    if (type == BattleType::TYPE8) showLossHp(BattleType::TYPE8, damage);
+    if (type == BattleType::Kinetic) showLossHp(BattleType::Kinetic, damage);
 }
 
 void Ship::showLossHp(BattleType type, double figure) {
@@ -562,8 +562,8 @@ void Hero::showLossHp(BattleType type, double figure) {
 }
 
 void Hero::hurt(BattleType type, double damage) {
-    if (type != BattleType::TYPE6 && type != BattleType::TYPE4) addExplosion();
-    if (type == BattleType::TYPE8) showLossHp(BattleType::TYPE8, damage);
+    if (type != BattleType::Laser && type != BattleType::Bomber) addExplosion();
+    if (type == BattleType::Kinetic) showLossHp(BattleType::Kinetic, damage);
 }
 
 void Hero::destroy() {
@@ -619,7 +619,7 @@ void Hero::laserVolley(Unit& target, std::int64_t damage, std::int64_t lost) {
                  }
                  laterOnTarget(*hit, BATTLETIME, [share, lost](Unit& unit) {
                      unit.showLoseNum(lost);
-                     unit.showLossHp(BattleType::TYPE6, static_cast<double>(share * kFlagshipBeams));
+                     unit.showLossHp(BattleType::Laser, static_cast<double>(share * kFlagshipBeams));
                  });
              }
              effect.after(BATTLETIME, [&effect] {

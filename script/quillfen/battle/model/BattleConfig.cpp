@@ -27,22 +27,22 @@ int clampedCount(std::int64_t ships, ShotLimits limits) {
 
 std::optional<BattleType> weaponType(std::int64_t number) {
     switch (number) {
-        case 1: return BattleType::TYPE1;
-        case 3: return BattleType::TYPE3;
-        case 4: return BattleType::TYPE4;
-        case 6: return BattleType::TYPE6;
-        case 8: return BattleType::TYPE8;
+        case 1: return BattleType::Missile;
+        case 3: return BattleType::Fighter;
+        case 4: return BattleType::Bomber;
+        case 6: return BattleType::Laser;
+        case 8: return BattleType::Kinetic;
         default: return std::nullopt;
     }
 }
 
 ShotLimits BATTLLIMITNUM(BattleType type) {
     switch (type) {
-        case BattleType::TYPE1: return {2, 10};
-        case BattleType::TYPE3: return {3, 15};
-        case BattleType::TYPE4: return {4, 15};
-        case BattleType::TYPE6: return {1, 5};
-        case BattleType::TYPE8: return {3, 15};
+        case BattleType::Missile: return {2, 10};
+        case BattleType::Fighter: return {3, 15};
+        case BattleType::Bomber: return {4, 15};
+        case BattleType::Laser: return {1, 5};
+        case BattleType::Kinetic: return {3, 15};
     }
     return {1, 1};
 }
@@ -102,16 +102,16 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 int missileCount(std::int64_t ships) {
-    return clampedCount(ships, BATTLLIMITNUM(BattleType::TYPE1)) + 1;
+    return clampedCount(ships, BATTLLIMITNUM(BattleType::Missile)) + 1;
 }
 
 int kineticCount(std::int64_t ships) {
     const double shells = std::ceil(static_cast<double>(std::max<std::int64_t>(ships, 0)) * kShellsPerShip);
-    return clampedCount(static_cast<std::int64_t>(std::min(shells, 1e9)), BATTLLIMITNUM(BattleType::TYPE8));
+    return clampedCount(static_cast<std::int64_t>(std::min(shells, 1e9)), BATTLLIMITNUM(BattleType::Kinetic));
 }
 
 int fighterCount(std::int64_t ships) {
-    return clampedCount(ships, BATTLLIMITNUM(BattleType::TYPE3));
+    return clampedCount(ships, BATTLLIMITNUM(BattleType::Fighter));
 }
 
 int beamCount(std::int64_t ships) {

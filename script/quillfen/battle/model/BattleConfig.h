@@ -24,11 +24,11 @@ enum class PlaneType : int {
 
 /// The weapon types that a report names.
 enum class BattleType : int {
-    TYPE1 = 1,  ///< Missiles.
-    TYPE3 = 3,  ///< Fighters.
-    TYPE4 = 4,  ///< Bombers.
-    TYPE6 = 6,  ///< Laser beams.
-    TYPE8 = 8,  ///< Kinetic shells.
+    Missile = 1,
+    Fighter = 3,
+    Bomber = 4,
+    Laser = 6,
+    Kinetic = 8,  ///< Shells.
 };
 
 /// Nothing for a number that is no weapon type.

@@ -239,29 +239,6 @@ std::vector<ReportReward> readRewards(std::string_view field) {
     return rewards;
 }
 
-std::vector<ReportLoss> readLosses(std::string_view field) {
-    std::vector<ReportLoss> losses;
-    for (const std::string_view piece : splitView(field, ',')) {
-        if (piece.empty() || piece.find('=') == std::string_view::npos) continue;
-        losses.push_back({.name = std::string{before(piece, '=')},
-                          .num = reportNumber(before(after(piece, '='), '=')).value_or(0)});
-    }
-    return losses;
-}
-
-std::vector<FlagshipDamage> readFlagshipDamage(std::string_view field) {
-    std::vector<FlagshipDamage> entries;
-    for (const std::string_view piece : splitView(field, ',')) {
-        if (piece.find('=') == std::string_view::npos) continue;
-        const std::string_view text = after(piece, '=');
-        const std::size_t bracket = text.find(']');
-        entries.push_back(
-            {.key = std::string{before(piece, '=')},
-             .value = bracket == std::string_view::npos ? "0" : std::string{text.substr(bracket + 1)}});
-    }
-    return entries;
-}
-
 BattleReport readReport(std::string_view text) {
     BattleReport report;
     if (auto armies = stringToArmyTable(text)) {
@@ -337,7 +314,7 @@ AttackRecord stringToTable(std::string_view entry, LossRecords& losses) {
         return count;
     };
 
-    if (record.battleType == toInt(BattleType::TYPE3)) {
+    if (record.battleType == toInt(BattleType::Fighter)) {
         record.damage = shareOf(countOf(targets));
         const std::size_t flown = std::min(attackers.size(), kMostShotsOfAttack);
         record.parts.reserve(flown);
@@ -402,7 +379,7 @@ bool getFristHasMissile(std::string_view round) {
     const std::vector<std::string_view> fields = splitView(round, ';');
     for (const std::string_view field : {fieldAt(fields, 0), fieldAt(fields, 3)}) {
         for (const std::string_view entry : splitView(field, ',')) {
-            if (getBattleType(entry) == toInt(BattleType::TYPE1)) return true;
+            if (getBattleType(entry) == toInt(BattleType::Missile)) return true;
         }
     }
     return false;

@@ -47,18 +47,6 @@ struct ReportReward {
     std::int64_t num = 0;
 };
 
-/// One entry of a losses field.
-struct ReportLoss {
-    std::string name;
-    std::int64_t num = 0;
-};
-
-/// One entry of a flagship damage field.
-struct FlagshipDamage {
-    std::string key;
-    std::string value;
-};
-
 /// Which side's stacks a name is looked up among.
 enum class ReportSide { Attacker, Defender };
 
@@ -92,8 +80,6 @@ struct ArmyPair {
 /// Fields 3 and on.
 [[nodiscard]] std::vector<std::string> readRounds(std::string_view text);
 [[nodiscard]] std::vector<ReportReward> readRewards(std::string_view field);
-[[nodiscard]] std::vector<ReportLoss> readLosses(std::string_view field);
-[[nodiscard]] std::vector<FlagshipDamage> readFlagshipDamage(std::string_view field);
 
 // The round parser.
 

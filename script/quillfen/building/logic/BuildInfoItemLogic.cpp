@@ -8,12 +8,16 @@
 #include "script/quillfen/building/Modules.h"
 #include "script/quillfen/building/logic/BuildingCard.h"
 #include "script/quillfen/common/GoldPrice.h"
+#include "script/stores/signal/Signal_City.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 
 void BuildInfoItemLogic::addSlot() {
     hear(CG_DESTRUCTBUILDING, &BuildInfoItemLogic::onDemolished, &BuildOrder::showRefusal);
-    redrawOn(&BuildInfoItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
+    redrawOn(&BuildInfoItemLogic::draw, g_siganl_Update_Build_State, g_signal_City_Resource,
+             g_signal_UPDATE_QUEUE);
 }
 
 void BuildInfoItemLogic::updateView(const BuildingData& building) {

@@ -14,8 +14,6 @@ namespace qf {
 /// buttons.
 template <class Control>
 void fillBuildingCard(Control& card, const BuildingData& building, Long price) {
-    constexpr double kReportDelay = 1.0 / 60;
-
     card.buildimage->setImage(buildingPicture(building));
     card.buildDesc->setText(building.Building_Desc);
     card.buildtime2->setText(StringUtil::formatDuration(stepSeconds(building)));
@@ -27,7 +25,7 @@ void fillBuildingCard(Control& card, const BuildingData& building, Long price) {
     for (Text* label : card.all_costtext()) {
         label->setText(std::to_string(price));
     }
-    l_guideModel->announceRow(card.node(), building.Building_ID, kReportDelay);
+    l_guideModel->announceRow(card.node(), building.Building_ID, kNextFrameReportDelay);
 }
 
 }  // namespace qf

@@ -14,6 +14,9 @@
 #include "script/quillfen/queue/Modules.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_City.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {
@@ -38,8 +41,9 @@ Shared<QueueRecord> jobOn(const BuildingData& building) {
 void BuildingItemLogic::addSlot() {
     // The demolition dialog that the card opens sends it, and closes.
     hear(CG_DESTRUCTBUILDING, &BuildingItemLogic::onDemolished, &BuildOrder::showRefusal);
-    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &BuildingItemLogic::follow);
-    redrawOn(&BuildingItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
+    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &BuildingItemLogic::follow);
+    redrawOn(&BuildingItemLogic::draw, g_siganl_Update_Build_State, g_signal_City_Resource,
+             g_signal_UPDATE_QUEUE);
 }
 
 void BuildingItemLogic::updateView(const BuildingData& building) {
@@ -109,8 +113,12 @@ void BuildingItemLogic::startCountdown() {
 void BuildingItemLogic::endCountdown() {
     if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed)
         return closeAll();
+    // The server's word follows; until then the card shows the step as taken.
     if (building_.state == BuildingState::Rising) {
-        follow({building_.indexId, building_.buildingId, building_.level + 1, toInt(BuildingState::Idle)});
+        show({.indexId = building_.indexId,
+              .buildingId = building_.buildingId,
+              .level = building_.level + 1,
+              .state = BuildingState::Idle});
     }
     draw();
 }
@@ -121,15 +129,16 @@ double BuildingItemLogic::secondsLeft() {
     return l_profile->role->secondsUntil(job_->nextTime);
 }
 
-void BuildingItemLogic::follow(const BuildingUpdateMessage& update) {
-    if (update.indexId != building_.indexId) return;
-    const BuildingState before = std::exchange(building_.state, BuildingState{update.state});
+void BuildingItemLogic::follow(const Shared<BuildingRecord>& record) {
+    if (record->indexId != building_.indexId) return;
     // The server can end a demolition before the countdown does.
-    if (before == BuildingState::Falling && building_.state == BuildingState::Removed) return closeAll();
+    if (building_.state == BuildingState::Falling && record->removed()) return closeAll();
+    show(*record);
+}
 
-    if (auto fresh = buildingDataOf({update.indexId, update.buildingId, update.level, building_.state})) {
-        building_ = std::move(*fresh);
-    }
+void BuildingItemLogic::show(const BuildingRecord& record) {
+    building_.state = record.state;
+    if (auto fresh = buildingDataOf(record)) building_ = std::move(*fresh);
 }
 
 }  // namespace qf

@@ -3,6 +3,7 @@
 #include "platform/core/Shared.h"
 #include "script/quillfen/building/control/BuildingItemControl.h"
 #include "script/quillfen/building/model/BuildOrder.h"
+#include "script/stores/Profile_Building.h"
 #include "script/stores/QueueRecord.h"
 
 namespace qf {
@@ -34,10 +35,12 @@ private:
     void endCountdown();
     [[nodiscard]] double secondsLeft();
 
-    void follow(const BuildingUpdateMessage& update);
+    /// Takes the store's record of the building, once the store has merged a change of it.
+    void follow(const Shared<BuildingRecord>& record);
+    void show(const BuildingRecord& record);
     void onDemolished() { order_.showDone(); }
 
-    /// The card's own copy, which follows the building.
+    /// The sheets' reading of the building that the store holds, or of the step that its countdown has ended.
     BuildingData building_;
     Long price_ = 0;
     BuildOrder order_{*this};

@@ -7,6 +7,7 @@
 #include "script/quillfen/building/logic/BuildingTitle.h"
 #include "script/quillfen/building/model/BuildingSite.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
 namespace {
@@ -57,7 +58,7 @@ void BuildingPanelLogic::setView() {
 }
 
 void BuildingPanelLogic::addSlot() {
-    redrawOn(&BuildingPanelLogic::followLevel, GC_BUILDINGUPDATE);
+    redrawOn(&BuildingPanelLogic::followLevel, g_siganl_Update_Build_State);
 }
 
 void BuildingPanelLogic::updateView(const BuildingRecord& /*record*/) {

@@ -13,6 +13,10 @@
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/task/Modules.h"
 #include "script/quillfen/union/Modules.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_City.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -43,10 +47,10 @@ std::string resourceName(ResourceType type) {
 }  // namespace
 
 void Energy_ItemLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_UPDATERES, &Energy_ItemLogic::updateResource);
+    l_framework->addSlot2Signal(this, g_signal_City_Resource, &Energy_ItemLogic::updateResource);
     // A donation from any screen.
     hear(CG_LEAGUECONTRIBUTE, &Energy_ItemLogic::onResult);
-    l_framework->addSlot2Signal(this, GC_GETLEAGUEINFO, &Energy_ItemLogic::updateLeagueresource);
+    l_framework->addSlot2Signal(this, g_signal_Union_Info, &Energy_ItemLogic::updateLeagueresource);
 }
 
 void Energy_ItemLogic::updateView(const ResourceNeed& need) {
@@ -95,15 +99,16 @@ void Energy_ItemLogic::showTotal(Long total) const {
     view->Text_have->setColor(held >= need_.value ? SystemConfig::GREEN_COLOR3B : SystemConfig::RED_COLOR3B);
 }
 
-void Energy_ItemLogic::updateResource(const UpdateResMessage& update) const {
-    if (ResourceType{update.resType} == need_.type) showTotal(update.resNum);
+void Energy_ItemLogic::updateResource(ResourceType type) const {
+    if (type == need_.type) showTotal(l_profile->city->getResourceByType(type));
 }
 
 void Energy_ItemLogic::onResult(const CommonResultMsgMessage& result) const {
     if (result.succeeded()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
 }
 
-void Energy_ItemLogic::updateLeagueresource(const GetLeagueInfoBackMessage& league) const {
+void Energy_ItemLogic::updateLeagueresource() const {
+    const UnionRecord& league = l_profile->union_->getUnionInfo();
     switch (need_.type) {
         case leagueresourceA: return showTotal(league.resourceA);
         case leagueresourceB: return showTotal(league.resourceB);

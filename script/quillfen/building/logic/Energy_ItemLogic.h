@@ -23,9 +23,9 @@ private:
     void showShortcut() const;
     void showTotal(Long total) const;
 
-    void updateResource(const UpdateResMessage& update) const;
+    void updateResource(ResourceType type) const;
     void onResult(const CommonResultMsgMessage& result) const;
-    void updateLeagueresource(const GetLeagueInfoBackMessage& league) const;
+    void updateLeagueresource() const;
 
     ResourceNeed need_;
 };

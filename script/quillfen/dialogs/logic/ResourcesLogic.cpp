@@ -8,6 +8,7 @@
 #include "script/quillfen/queue/model/ItemOffer.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
+#include "script/stores/signal/Signal_City.h"
 
 namespace qf {
 void ResourcesLogic::setView() {
@@ -18,7 +19,7 @@ void ResourcesLogic::setView() {
 }
 
 void ResourcesLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_UPDATERES, &ResourcesLogic::showAmounts);
+    l_framework->addSlot2Signal(this, g_signal_City_Resource, &ResourcesLogic::showAmounts);
 }
 
 /// A resource without a tab, such as fuel, selects none.

@@ -8,11 +8,12 @@
 #include "script/quillfen/flagship/model/BaseOverview.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
+#include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
 
 void Base_ShipInfoLogic::addSlot() {
-    redrawOn(&Base_ShipInfoLogic::updateShip, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+    redrawOn(&Base_ShipInfoLogic::updateShip, CG_GET_SOLDIER_LIST, g_signal_Ship_Stock);
 }
 
 void Base_ShipInfoLogic::updateView() {

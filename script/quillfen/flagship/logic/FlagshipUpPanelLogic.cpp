@@ -29,7 +29,6 @@ constexpr std::string_view kFlash = "image/panel/baitu.jpg";
 constexpr double kScrollSeconds = 0.3;
 constexpr double kFlashIn = 0.2;
 constexpr double kFlashOut = 1;
-constexpr double kGuideDelay = 1.0 / 30;
 
 /// The ids of `materials`, in their places of a request that takes `Places` of them; the rest are 0.
 template <std::size_t Places>
@@ -149,7 +148,7 @@ void FlagshipUpPanelLogic::onUpgraded() {
     l_profile->flagShip->materialsFed(std::exchange(sent_, {}));
     levelUp_.spent();
     const int templateId = target() ? target()->heroTemplateId : 0;
-    after(kGuideDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
+    after(kReportDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
 }
 
 void FlagshipUpPanelLogic::onUpgradeRefused(const Refusal& refusal) {

@@ -11,7 +11,6 @@
 namespace qf {
 namespace {
 
-constexpr double kGuideReportDelay = 1.0 / 60;
 constexpr Vec2 kFirstPowerDigit{70, 12};
 
 }  // namespace
@@ -48,7 +47,7 @@ void Flagship_itemLogic::draw(const Shared<HeroRecord>& hero) {
     if (const auto back = cardBackOf(hero->heroTemplateId, 'A')) view->image_bg->setImage(*back);
     showStatusTag(*view->Image_biaoqian, hero->flag);
     view->Image_icon->setImage(hero->icon);
-    l_guideModel->announceRow(node(), hero->heroTemplateId, kGuideReportDelay);
+    l_guideModel->announceRow(node(), hero->heroTemplateId, kNextFrameReportDelay);
 }
 
 void Flagship_itemLogic::onHeroUpdate(const Shared<HeroRecord>& hero) {

@@ -32,6 +32,7 @@
 #include "script/stores/signal/Signal_Chat.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {
@@ -91,7 +92,7 @@ void HomeBottomLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_BOTTOM, &HomeBottomLogic::show);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &HomeBottomLogic::hide);
     l_framework->addSlot2Signal(this, g_signal_Chat_Count, &HomeBottomLogic::setNewChatCount);
-    l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeBottomLogic::upHelpCount);
+    l_framework->addSlot2Signal(this, g_signal_HELP_COUNT, &HomeBottomLogic::upHelpCount);
     // The alliance's screens and the home screen ask too.
     hear(CG_REQUEST_LEAGUE_GIFT_LIST, &HomeBottomLogic::updateMark);
     l_framework->addSlot2Signal(this, g_siganl_Update_Home_OnlineNum, &HomeBottomLogic::setOnLineCount);

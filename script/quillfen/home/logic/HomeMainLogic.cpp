@@ -39,6 +39,7 @@
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
 #include "script/stores/signal/Signal_Mission.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {
@@ -108,7 +109,7 @@ void HomeMainLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_RIGHT, &HomeMainLogic::showRight);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_RIGHT, &HomeMainLogic::hideRight);
     hear(CG_GET_ACT_SWITCH, &HomeMainLogic::setActSwitch);
-    l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, &HomeMainLogic::setHelpQueueList);
+    l_framework->addSlot2Signal(this, g_signal_HELP_COUNT, &HomeMainLogic::setHelpQueueList);
     l_framework->addSlot2Signal(this, g_siganl_Update_World_BattleInfo, &HomeMainLogic::updateDefineState);
 }
 

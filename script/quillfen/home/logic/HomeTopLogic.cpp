@@ -29,6 +29,7 @@
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Vip.h"
 #include "script/stores/Tools.h"
+#include "script/stores/signal/Signal_City.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
 
@@ -72,9 +73,9 @@ void HomeTopLogic::requestMsg() {
 void HomeTopLogic::addSlot() {
     // Not a redrawOn: each change floats its own difference, and one that comes as the bar is shown again
     // would be drawn without its float.
-    l_framework->addSlot2Signal(this, GC_GETCITYINFO, &HomeTopLogic::updateResource);
-    l_framework->addSlot2Signal(this, GC_UPDATERES, &HomeTopLogic::updateResource);
-    redrawOn(&HomeTopLogic::updateRoleInfo, GC_ROLEINFO_SEND, g_signal_Update_Role_Data);
+    l_framework->addSlot2Signal(this, g_signal_City_Info, &HomeTopLogic::updateResource);
+    l_framework->addSlot2Signal(this, g_signal_City_Resource, &HomeTopLogic::updateResource);
+    redrawOn(&HomeTopLogic::updateRoleInfo, g_signal_Receive_Role_Data, g_signal_Update_Role_Data);
     // The store and the VIP screen ask too.
     hear(CG_GET_VIP_INFO, &HomeTopLogic::refreshUI);
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);

@@ -32,8 +32,8 @@ bool isOccupied(int slotId) {
 
 void MainCityLogic::addSlot() {
     hear(CG_GETBUILDING, &MainCityLogic::updateBuildingList);
-    l_framework->addSlot2Signal(this, GC_BUILDINGUPDATE, &MainCityLogic::updateBuilding);
     l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &MainCityLogic::checkCanUpdate);
+    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &MainCityLogic::updateBuilding);
 }
 
 void MainCityLogic::updateView() {
@@ -48,11 +48,8 @@ void MainCityLogic::updateBuildingList() {
     }
 }
 
-void MainCityLogic::updateBuilding(const BuildingUpdateMessage& message) {
-    bindSlot({.indexId = message.indexId,
-              .buildingId = message.buildingId,
-              .level = message.level,
-              .state = BuildingState{message.state}});
+void MainCityLogic::updateBuilding(const Shared<BuildingRecord>& record) {
+    bindSlot(*record);
 }
 
 void MainCityLogic::checkCanUpdate() {

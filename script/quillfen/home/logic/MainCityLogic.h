@@ -19,7 +19,7 @@ public:
 
 private:
     void updateBuildingList();
-    void updateBuilding(const BuildingUpdateMessage& message);
+    void updateBuilding(const Shared<BuildingRecord>& record);
     void checkCanUpdate();
 
     void bindSlot(const BuildingRecord& record);

@@ -13,6 +13,7 @@ struct LostShipRowArgs {
     std::optional<LostShip> date2;
 };
 
+/// A line of lost ships: one of each side's, with its count.
 class Mail_Content_11Logic final : public PartLogic<Mail_Content_11Control, LostShipRowArgs> {
 public:
     void updateView(const LostShipRowArgs& row) override;

@@ -8,6 +8,7 @@
 
 namespace qf {
 
+/// A line of a mail's body, or two texts with their values.
 class Mail_Content_1Logic final : public PartLogic<Mail_Content_1Control, LineRowArgs> {
 public:
     void updateView(const LineRowArgs& line) override;

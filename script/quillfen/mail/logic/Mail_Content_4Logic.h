@@ -14,6 +14,7 @@ struct LossRowArgs {
     std::vector<LostShip> entries;
 };
 
+/// Up to three units that a round of a report hit, each with its figure, on one side's band.
 class Mail_Content_4Logic final : public PartLogic<Mail_Content_4Control, LossRowArgs> {
 public:
     void updateView(const LossRowArgs& row) override;

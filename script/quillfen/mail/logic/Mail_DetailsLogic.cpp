@@ -382,9 +382,4 @@ void Mail_DetailsLogic::addOneLoseShip(int index, const std::optional<LostShip>&
                                     {.index = index, .date1 = date1, .date2 = date2});
 }
 
-void Mail_DetailsLogic::addBoxs(const std::vector<ItemRowArgs>& items) {
-    for (const ItemRowArgs& item : items)
-        addView<Mail_Content_9Control>(*view->ListView_Details, item);
-}
-
 }  // namespace qf

@@ -37,7 +37,6 @@ public:
     void addRemarks(const std::string& text);
     void addTitle(const std::string& text);
     void addResources(const ResourceRowArgs& resource);
-    void addBoxs(const std::vector<ItemRowArgs>& items);
     void addBattleResultImage(bool victory);
     void selfVSEnemy(const std::optional<MailReportSide>& self, const std::optional<MailReportSide>& enemy);
     void addLostShipTitle();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/widget/LoadingBar.h"
+
 namespace qf {
 namespace {
 
 constexpr int kNotYet = 0;
 constexpr int kClaimable = 1;
-constexpr double kFull = 100;
 
 }  // namespace
 
@@ -37,10 +38,10 @@ double totalBarPercent(const std::vector<double>& thresholds, double total) {
         // A tier no higher than the one before it has no way to go: its share counts as empty.
         const double way = threshold - last;
         const double part = way > 0 ? std::clamp((total - last) / way, 0.0, 1.0) : 0.0;
-        const double percent = kFull * (part + reached) / tiers;
-        return std::isfinite(percent) ? std::clamp(percent, 0.0, kFull) : 0.0;
+        const double percent = LoadingBar::kFull * (part + reached) / tiers;
+        return std::isfinite(percent) ? std::clamp(percent, 0.0, LoadingBar::kFull) : 0.0;
     }
-    return kFull;
+    return LoadingBar::kFull;
 }
 
 }  // namespace qf

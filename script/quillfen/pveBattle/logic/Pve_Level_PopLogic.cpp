@@ -20,6 +20,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Stage.h"
+#include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
 
@@ -57,7 +58,7 @@ std::string refreshCountdown(std::int64_t unixMillis) {
 void Pve_Level_PopLogic::addSlot() {
     // A claimed chest and a battle's result ask too.
     hear(CG_GETPOINTSTATUS, &Pve_Level_PopLogic::updateChapter);
-    l_framework->addSlot2Signal(this, GC_UPDATE_ENERGY, [this] { setRoleStp(); });
+    l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, [this] { setRoleStp(); });
 }
 
 void Pve_Level_PopLogic::updateView(const ChapterArgument& chapter) {

@@ -34,7 +34,7 @@ void QueueItemLogic::updateView(const QueueItemArgs& args) {
     countdown_.start(args.job);
     const bool free = freeFinish_.offerOnDraw(type, countdown_.secondsLeft());
     setAction(free ? JobAction::FinishFree : usualAction(*args.job));
-    after(kRowReportDelay, [type] { l_guideModel->trigger(GuideCondition::QUEUE_ING, toInt(type)); });
+    after(kReportDelay, [type] { l_guideModel->trigger(GuideCondition::QUEUE_ING, toInt(type)); });
 }
 
 void QueueItemLogic::onButton_InfoClick() {

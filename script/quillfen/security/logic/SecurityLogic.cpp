@@ -32,7 +32,7 @@ void SecurityLogic::setView() {
 }
 
 void SecurityLogic::addSlot() {
-    redrawOn(&SecurityLogic::updateDetectMsg, CG_GETDETECTMSG, GC_UPDATEDETECTMSG);
+    redrawOn(&SecurityLogic::updateDetectMsg, CG_GETDETECTMSG, g_siganl_Update_World_BattleInfo);
     // The world store sends this for every attack list that arrives.
     l_framework->addSlot2Signal(this, g_siganl_Update_World_BattleInfo, &SecurityLogic::setBattleInfoList);
     l_framework->addSlot2Signal(this, g_signal_USE_ITEM_BACK, &SecurityLogic::updateItemUseBack);

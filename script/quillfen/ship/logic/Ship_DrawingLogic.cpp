@@ -8,6 +8,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/ShipClasses.h"
+#include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
 void Ship_DrawingLogic::setView() {
@@ -15,7 +16,7 @@ void Ship_DrawingLogic::setView() {
 }
 
 void Ship_DrawingLogic::addSlot() {
-    redrawOn(&Ship_DrawingLogic::updateTemplate, CG_GET_TEMPLATE_LIST, GC_SOLDIER_TEMPLATE_UPDATE);
+    redrawOn(&Ship_DrawingLogic::updateTemplate, CG_GET_TEMPLATE_LIST, g_signal_Ship_Design);
 }
 
 void Ship_DrawingLogic::onInfoListClick() {

@@ -18,6 +18,7 @@
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
 namespace {
@@ -41,7 +42,7 @@ void Ship_ProductionLogic::setView() {
 }
 
 void Ship_ProductionLogic::addSlot() {
-    redrawOn(&Ship_ProductionLogic::showStock, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+    redrawOn(&Ship_ProductionLogic::showStock, CG_GET_SOLDIER_LIST, g_signal_Ship_Stock);
 }
 
 void Ship_ProductionLogic::showStock() {

@@ -9,6 +9,7 @@
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
 
@@ -19,7 +20,7 @@ void ShipyardInfoLogic::setView() {
 
 void ShipyardInfoLogic::addSlot() {
     // A login or an order brings several of these at once; the list is built once a frame at most.
-    redrawOn(&ShipyardInfoLogic::rebuild, CG_GET_SOLDIER_LIST, GC_SOLDIER_UPDATE);
+    redrawOn(&ShipyardInfoLogic::rebuild, CG_GET_SOLDIER_LIST, g_signal_Ship_Stock);
 }
 
 void ShipyardInfoLogic::updateView(const BuildingData& building) {

@@ -22,6 +22,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Target.h"
+#include "script/stores/signal/Signal_Target.h"
 
 namespace qf {
 namespace {
@@ -48,8 +49,8 @@ void Target_World_Page2Logic::requestMsg() {
 }
 
 void Target_World_Page2Logic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, [this] { updateView(); });
-    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET_SHOP, &Target_World_Page2Logic::setTargetShopList);
+    l_framework->addSlot2Signal(this, g_signal_Target_World, [this] { updateView(); });
+    l_framework->addSlot2Signal(this, g_signal_Target_Shop, &Target_World_Page2Logic::setTargetShopList);
 }
 
 void Target_World_Page2Logic::updateView() {

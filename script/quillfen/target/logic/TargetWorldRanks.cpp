@@ -8,7 +8,7 @@
 namespace qf {
 
 void TargetWorld_RanktimeItemLogic::updateView(const std::optional<WireWorldRank>& entry) {
-    if (entry) view->label_name->setText(StringUtil::formatTime(entry->beginTime));
+    if (entry) view->label_name->setText(StringUtil::dateAndTime(entry->beginTime));
 }
 
 void TargetWorld_RankItemLogic::updateView(const WireWorldRank& entry) {

@@ -14,6 +14,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Target.h"
+#include "script/stores/signal/Signal_Target.h"
 
 namespace qf {
 namespace {
@@ -33,7 +34,7 @@ void Target_SingleLogic::requestMsg() {
 }
 
 void Target_SingleLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GET_PERSONAL_TARGET, &Target_SingleLogic::updateTarget);
+    l_framework->addSlot2Signal(this, g_signal_Target_Personal, &Target_SingleLogic::updateTarget);
 }
 
 void Target_SingleLogic::updateView() {

@@ -22,6 +22,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Target.h"
+#include "script/stores/signal/Signal_Target.h"
 
 namespace qf {
 namespace {
@@ -96,7 +97,7 @@ void Target_WorldLogic::updateWorldHISRank() {
 }
 
 void Target_World_Page1Logic::addCallBack() {
-    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, &Target_World_Page1Logic::updateTarget);
+    l_framework->addSlot2Signal(this, g_signal_Target_World, &Target_World_Page1Logic::updateTarget);
 }
 
 void Target_World_Page1Logic::updateTarget() {
@@ -129,7 +130,7 @@ void Target_World_Page1Logic::updateTarget() {
 }
 
 void Target_ProgressLogic::addCallBack() {
-    l_framework->addSlot2Signal(this, GC_GET_WORLD_TARGET, &Target_ProgressLogic::updateTarget);
+    l_framework->addSlot2Signal(this, g_signal_Target_World, &Target_ProgressLogic::updateTarget);
 }
 
 void Target_ProgressLogic::updateTarget() {

@@ -29,7 +29,6 @@ constexpr Color kWaitingTint = Color::rgb(0x9a9a9a);
 constexpr double kRefreshTick = 0.95;
 /// A pushed mission redraws the tab this long after, when the store has settled.
 constexpr double kTriggerRedraw = 1;
-constexpr double kGuideDelay = 1.0 / 30;
 /// Room between the list and the refresh bar.
 constexpr double kBarGap = 5;
 
@@ -214,7 +213,7 @@ void TaskLogic::onClaimed() {
             l_command->createModule(modules::Task_JianLi, claimed);
         }
         if (tabType_ == TaskType::Daily) addItems();
-        after(kGuideDelay, [id = claimed->missionId] {
+        after(kReportDelay, [id = claimed->missionId] {
             l_guideModel->trigger(GuideCondition::COMPLETE_MISSION, std::int64_t{id});
         });
     }

@@ -67,7 +67,7 @@ void TechTree_ItemLogic::onButton_1Click() const {
         l_QvTipsLabel->alert(l_lang->getClientText("TechTree_ItemLogic_LEVEL_UP_FINISH"), SHOWTYPE::UP);
         return;
     }
-    if (isAllianceKind(tech_->Tec_Type) && !l_profile->union_->checkPermission(POWER::TYPE14)) return;
+    if (isAllianceKind(tech_->Tec_Type) && !l_profile->union_->checkPermission(POWER::Research)) return;
     l_command->createModule(modules::TechInfotPanel, *tech_);
 }
 

@@ -20,6 +20,9 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
+#include "script/stores/signal/Signal_City.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Queue.h"
 
 namespace qf {
 namespace {
@@ -43,7 +46,8 @@ void TechTreelistItemLogic::setView() {
 void TechTreelistItemLogic::addSlot() {
     hear(CG_LEVELUPTECH, &TechTreelistItemLogic::onLevelUp,
          [](const Refusal& refusal) { toastRefusal("LevelUpTechBack_RESULT", refusal); });
-    redrawOn(&TechTreelistItemLogic::draw, GC_BUILDINGUPDATE, GC_UPDATERES, GC_UPDATE_QUEUE);
+    redrawOn(&TechTreelistItemLogic::draw, g_siganl_Update_Build_State, g_signal_City_Resource,
+             g_signal_UPDATE_QUEUE);
 }
 
 void TechTreelistItemLogic::updateView(const TechData& tech) {

@@ -7,6 +7,7 @@
 #include "script/quillfen/union/logic/Alliance_BuffList_BuffItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_BuffList_GalaxyItemLogic.h"
 #include "script/stores/Profile.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -21,7 +22,7 @@ void Alliance_BuffListLogic::requestMsg() {
 
 void Alliance_BuffListLogic::addSlot() {
     // The store has taken the list before this hears of it.
-    l_framework->addSlot2Signal(this, GC_GET_LEAGUEBUFF_LIST, [this] {
+    l_framework->addSlot2Signal(this, g_signal_Union_Buffs, [this] {
         entries_ = l_profile->union_->getBuffList();
         showTab(Tab::Territories);
     });

@@ -68,7 +68,7 @@ void Alliance_BuffList_BuffItemLogic::showRunning() {
 
 void Alliance_BuffList_BuffItemLogic::onButton_PZClick() {
     const auto job = static_cast<JobType>(l_profile->union_->getUnionInfo().leagueJob);
-    if (!hasPermission(POWER::TYPE9, job)) {
+    if (!hasPermission(POWER::OpenGalaxyBuff, job)) {
         l_QvTipsLabel->alert(l_lang->getClientText("Alliance_BuffList_BuffitemLogic_NO_POWER"), SHOWTYPE::UP);
         return;
     }

@@ -18,6 +18,8 @@
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/ShipClasses.h"
+#include "script/stores/signal/Signal_Main.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -52,8 +54,8 @@ void Alliance_DonateLogic::setView() {
 }
 
 void Alliance_DonateLogic::addSlot() {
-    redrawOn(&Alliance_DonateLogic::setUnionMedel, GC_GETLEAGUEINFO);
-    l_framework->addSlot2Signal(this, GC_UPDALEAGUECONTRIBUTETIMES, &Alliance_DonateLogic::onContributeTimes);
+    redrawOn(&Alliance_DonateLogic::setUnionMedel, g_signal_Union_Info);
+    l_framework->addSlot2Signal(this, g_signal_Contribute_Times, &Alliance_DonateLogic::onContributeTimes);
 }
 
 void Alliance_DonateLogic::updateView() {

@@ -20,6 +20,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/Tools.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -47,7 +48,7 @@ void Alliance_GalaxyInfo_PopLogic::requestMsg() {
 
 void Alliance_GalaxyInfo_PopLogic::addSlot() {
     // The alliance store has taken the new list of allies by then.
-    redrawOn(&Alliance_GalaxyInfo_PopLogic::draw, GC_ALLY_INFO_FORSTAR);
+    redrawOn(&Alliance_GalaxyInfo_PopLogic::draw, g_signal_Union_Allies);
 }
 
 void Alliance_GalaxyInfo_PopLogic::updateView(const TerritoryArgs& territory) {

@@ -14,6 +14,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -28,7 +29,7 @@ int topLevel() {
 }  // namespace
 
 void Alliance_InfoLogic::addSlot() {
-    redrawOn(&Alliance_InfoLogic::draw, GC_GETLEAGUEINFO, GC_GETROLELEAGUEINFO);
+    redrawOn(&Alliance_InfoLogic::draw, g_signal_Union_Info, g_signal_Union_Post);
 }
 
 void Alliance_InfoLogic::draw() {
@@ -48,7 +49,7 @@ void Alliance_InfoLogic::draw() {
 }
 
 void Alliance_InfoLogic::onButton_1Click() {
-    if (!l_profile->union_->checkPermission(POWER::TYPE8)) return;
+    if (!l_profile->union_->checkPermission(POWER::RaiseLevel)) return;
     if (l_profile->union_->getUnionInfo().leagueLevel >= topLevel())
         return l_QvTipsLabel->alert(
             l_lang->getClientText("LEAGUE_RESULT_" + std::to_string(toInt(LeagueResult::TopLevel))),

@@ -27,6 +27,8 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Queue.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -68,10 +70,10 @@ void Alliance_MenuLogic::requestMsg() {
 }
 
 void Alliance_MenuLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_MenuLogic::onRoleLeagueInfo);
+    l_framework->addSlot2Signal(this, g_signal_Union_Post, &Alliance_MenuLogic::onRoleLeagueInfo);
     // The reinforcements' screen asks too, after each change.
     hear(CG_REQUEST_REINFORCE_LIST, &Alliance_MenuLogic::onReinforceList);
-    l_framework->addSlot2Signal(this, GC_LIST_COUNT_TO_CLIENT, [this](const auto&) { showHelpBadge(); });
+    l_framework->addSlot2Signal(this, g_signal_HELP_COUNT, [this](int) { showHelpBadge(); });
 }
 
 /// The player's post may come after the hub has opened, just after a join, and with it the squares it allows.
@@ -107,21 +109,24 @@ void Alliance_MenuLogic::showPage(Page page) {
 void Alliance_MenuLogic::chooseButtons() {
     view->Button_zyi->setVisible(true);
     view->Button_ll->setVisible(true);
-    view->Button_tc->setVisible(allowed(POWER::TYPE23));
+    view->Button_tc->setVisible(allowed(POWER::Leave));
     view->Text_jijie->setVisible(false);
 
-    view->Button_rm->setVisible(allowed(POWER::TYPE17));
-    view->Button_gg->setVisible(allowed(POWER::TYPE7));
-    view->Button_jd->setVisible(allowed(POWER::TYPE12));
+    view->Button_rm->setVisible(allowed(POWER::Appoint));
+    view->Button_gg->setVisible(allowed(POWER::WriteNotice));
+    view->Button_jd->setVisible(allowed(POWER::ManageFleets));
     view->Button_xx->setVisible(false);
-    view->Button_js->setVisible(allowed(POWER::TYPE4));
+    view->Button_js->setVisible(allowed(POWER::Disband));
 }
 
 void Alliance_MenuLogic::closeRanks() {
-    closeRanksOf({view->Button_qd, view->Button_bz, view->Button_sd, view->Button_zz, view->Button_zyi,
-                  view->Button_15, view->Button_jx, view->Button_ll, view->Button_tc});
-    closeRanksOf({view->Button_cy, view->Button_rm, view->Button_sq, view->Button_qt, view->Button_gg,
-                  view->Button_kj, view->Button_jd, view->Button_jc, view->Button_xx, view->Button_js});
+    for (const Node* page : {view->Node_1, view->Node_2}) {
+        std::vector<Widget*> tiles;
+        for (Button* tile : view->all_tile()) {
+            if (tile->parent() == page) tiles.push_back(tile);
+        }
+        closeRanksOf(tiles);
+    }
 }
 
 void Alliance_MenuLogic::fill() {
@@ -243,7 +248,7 @@ void Alliance_MenuLogic::onPeaceAnswer(bool peace) {
 }
 
 void Alliance_MenuLogic::onButton_jsClick() {
-    if (!alliance().checkPermission(POWER::TYPE4)) return;
+    if (!alliance().checkPermission(POWER::Disband)) return;
     askToDisband();
 }
 

@@ -13,6 +13,8 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 
@@ -29,11 +31,11 @@ void closeNoAllianceScreen() {
 }
 
 void Alliance_NothingLogic::addSlot() {
-    l_framework->addSlot2Signal(this, GC_GETROLELEAGUEINFO, &Alliance_NothingLogic::onPost);
+    l_framework->addSlot2Signal(this, g_signal_Union_Post, &Alliance_NothingLogic::onPost);
 }
 
-void Alliance_NothingLogic::onPost(const GetRoleLeagueInfoBackMessage& post) {
-    if (post.leagueJob <= 0) return;
+void Alliance_NothingLogic::onPost() {
+    if (l_profile->union_->getUnionInfo().leagueJob <= 0) return;
     // This screen goes for good, so that later news of the post cannot reopen the hub over what the player
     // has opened since; the hub opens here only where founding or joining has not opened it already.
     close();

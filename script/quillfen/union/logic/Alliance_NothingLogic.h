@@ -15,7 +15,7 @@ public:
     void onButton_JRClick();
 
 private:
-    void onPost(const GetRoleLeagueInfoBackMessage& post);
+    void onPost();
 };
 
 /// Closes the screen above for a player who has just founded or joined an alliance.

@@ -16,6 +16,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -38,8 +39,8 @@ void Alliance_ShipConvertLogic::setView() {
 
 void Alliance_ShipConvertLogic::addSlot() {
     // The store asks for the list too.
-    redrawOn(&Alliance_ShipConvertLogic::addShips, CG_LEAGUESOLDIER_LIST, GC_LEAGUESHIPDISCOUNT);
-    redrawOn(&Alliance_ShipConvertLogic::setLeaguePay, GC_GETLEAGUEINFO);
+    redrawOn(&Alliance_ShipConvertLogic::addShips, CG_LEAGUESOLDIER_LIST, g_signal_Union_Ship_Bought);
+    redrawOn(&Alliance_ShipConvertLogic::setLeaguePay, g_signal_Union_Info);
 }
 
 void Alliance_ShipConvertLogic::updateView(const int& category) {

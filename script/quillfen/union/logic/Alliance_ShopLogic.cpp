@@ -21,6 +21,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -48,7 +49,7 @@ void Alliance_ShopLogic::setView() {
 }
 
 void Alliance_ShopLogic::addSlot() {
-    redrawOn(&Alliance_ShopLogic::setLeagueInfo, GC_GETROLELEAGUEINFO);
+    redrawOn(&Alliance_ShopLogic::setLeagueInfo, g_signal_Union_Post);
     hear(CG_BUYSHOPITEM, &Alliance_ShopLogic::onBought);
     hear(CG_BUYLEAGUEITEM, &Alliance_ShopLogic::onBought);
 }

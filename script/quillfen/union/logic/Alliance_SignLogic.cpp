@@ -11,6 +11,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -31,7 +32,7 @@ void Alliance_SignLogic::setView() {
 }
 
 void Alliance_SignLogic::addSlot() {
-    redrawOn(&Alliance_SignLogic::draw, GC_GETROLELEAGUEINFO);
+    redrawOn(&Alliance_SignLogic::draw, g_signal_Union_Post);
 }
 
 void Alliance_SignLogic::updateView() {

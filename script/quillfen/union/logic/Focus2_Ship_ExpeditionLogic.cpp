@@ -10,6 +10,7 @@
 #include "script/quillfen/world/model/Expedition.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
+#include "script/stores/signal/Signal_Army.h"
 
 namespace qf {
 
@@ -24,7 +25,7 @@ void Focus2_Ship_ExpeditionLogic::requestMsg() {
 
 void Focus2_Ship_ExpeditionLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
-    redrawOn(&Focus2_Ship_ExpeditionLogic::draw, CG_GET_ARMY_LIST, GC_ARMY_UPDATE);
+    redrawOn(&Focus2_Ship_ExpeditionLogic::draw, CG_GET_ARMY_LIST, g_signal_ARMY_UPDATE);
 }
 
 void Focus2_Ship_ExpeditionLogic::updateView(const ExpeditionArgs& /*start*/) {

@@ -10,6 +10,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Army.h"
 
 namespace qf {
 
@@ -24,7 +25,7 @@ void Focus_Ship_ExpeditionLogic::requestMsg() {
 
 void Focus_Ship_ExpeditionLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
-    redrawOn(&Focus_Ship_ExpeditionLogic::draw, CG_GET_ARMY_LIST, GC_ARMY_UPDATE);
+    redrawOn(&Focus_Ship_ExpeditionLogic::draw, CG_GET_ARMY_LIST, g_signal_ARMY_UPDATE);
 }
 
 void Focus_Ship_ExpeditionLogic::updateView(const WireLeagueFocus& /*rally*/) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "script/base/util/Number.h"
+
 namespace qf {
 namespace {
 
-constexpr double kMillisPerSecond = 1000;
 constexpr int kJoined = 1;
 
 }  // namespace

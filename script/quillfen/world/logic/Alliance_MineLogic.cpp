@@ -18,6 +18,7 @@
 #include "script/quillfen/world/model/Stars.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Union.h"
+#include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
 namespace {
@@ -33,7 +34,7 @@ void Alliance_MineLogic::requestMsg() {
 
 void Alliance_MineLogic::addSlot() {
     // The star is drawn once; the ally list may still change the action's label.
-    l_framework->addSlot2Signal(this, GC_ALLY_INFO_FORSTAR, [this] {
+    l_framework->addSlot2Signal(this, g_signal_Union_Allies, [this] {
         if (!star()) return;
         isOurAlly_ = l_profile->union_->getIsAllyByGalaxyID(star()->galaxyId);
         showActionLabel();

@@ -22,6 +22,7 @@
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_World.h"
+#include "script/stores/signal/Signal_Army.h"
 
 namespace qf {
 namespace {
@@ -40,7 +41,7 @@ void Ship_ExpeditionLogic::requestMsg() {
 void Ship_ExpeditionLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
     hear(CG_GET_ARMY_LIST, [this] { updateList(); });
-    l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
+    l_framework->addSlot2Signal(this, g_signal_ARMY_UPDATE, [this] { updateList(); });
     // A send from the rows or from any other screen, while the list is open.
     hear(CG_GOBATTLE, &Ship_ExpeditionLogic::onGoBattleResult);
 }

@@ -13,6 +13,7 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_Queue.h"
+#include "script/stores/signal/Signal_Army.h"
 
 namespace qf {
 namespace {
@@ -39,7 +40,7 @@ void Ship_MarchLogic::requestMsg() {
 void Ship_MarchLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
     hear(CG_GET_ARMY_LIST, [this] { updateList(); });
-    l_framework->addSlot2Signal(this, GC_ARMY_UPDATE, [this] { updateList(); });
+    l_framework->addSlot2Signal(this, g_signal_ARMY_UPDATE, [this] { updateList(); });
     // A recall from any screen, while the list is open.
     hear(CG_CANCEL_QUEUE, &Ship_MarchLogic::onGoBattleResult);
 }

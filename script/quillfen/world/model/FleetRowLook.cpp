@@ -16,11 +16,6 @@
 #include "script/stores/Profile_FlagShip.h"
 
 namespace qf {
-namespace {
-
-constexpr double kGuideDelay = 1.0 / 60;
-
-}  // namespace
 
 void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place, int number) {
     look.name->setText(fleetName(army.name));
@@ -29,9 +24,7 @@ void drawFleetRow(const FleetRowLook& look, const ArmyRecord& army, int place, i
     fillPart(look.flagship, modules::Flagship_Small_Item,
              l_profile->flagShip->getHeroDateWithId(army.heroId));
     showDigitsCentred(*look.position, kLevelDigits, number);
-    look.row->setName("viewItem" + std::to_string(place));
-    look.row->after(kGuideDelay,
-                    [place] { l_guideModel->trigger(GuideCondition::LIST_ITEM_SHOW, std::int64_t{place}); });
+    l_guideModel->announceRow(*look.row, place, kNextFrameReportDelay);
 }
 
 void drawMarchFigures(const FleetRowLook& look, const TravelFigures& figures, const std::string& energy) {

@@ -216,7 +216,7 @@ TEST_F(Replay, AStackWipedOutVanishesAndAFlagshipAtZeroFightsOn) {
 TEST_F(Replay, AFlagshipsFigureStartsFromTheCornerOfItsPicture) {
     enter(report());
     auto& flagship = dynamic_cast<Hero&>(*battle()->context().ENEMIES[0]);
-    flagship.showLossHp(BattleType::TYPE8, 250);
+    flagship.showLossHp(BattleType::Kinetic, 250);
     const Node& figure = *flagship.children().back();
     EXPECT_EQ(figure.position().x, 60);
     EXPECT_EQ(figure.position().y, 0);
@@ -229,7 +229,7 @@ TEST_F(Replay, AFlagshipsLaserSharesItsDamageAmongThreeBeams) {
     game.wait(3.5 + 1);
     std::vector<double> carried;
     for (const Bullet* shot : scene.context().PLAYER_BULLETS) {
-        if (shot->weaponType == BattleType::TYPE6) carried.push_back(shot->damage);
+        if (shot->weaponType == BattleType::Laser) carried.push_back(shot->damage);
     }
     std::ranges::sort(carried);
     EXPECT_EQ(carried, (std::vector<double>{0, 0, 34}));

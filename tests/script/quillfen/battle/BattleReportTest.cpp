@@ -230,16 +230,6 @@ TEST(RoundParser, FindsMissilesInEitherSidesAttacks) {
     EXPECT_FALSE(getFristHasMissile("8=[5:7]1;1=3;1=[x]1;6=[7:5]1;;"));
 }
 
-TEST(RoundParser, ReadsLossesAndFlagshipDamageForTheMail) {
-    EXPECT_EQ(readLosses("A=3,,B=x,C").size(), 2U);
-    EXPECT_EQ(readLosses("A=3,B=2")[1].num, 2);
-    const auto damage = readFlagshipDamage("77=[1:2]350,9011=none");
-    ASSERT_EQ(damage.size(), 2U);
-    EXPECT_EQ(damage[0].key, "77");
-    EXPECT_EQ(damage[0].value, "350");
-    EXPECT_EQ(damage[1].value, "0");
-}
-
 TEST(BattleConfig, PlacesTheFormationOnTheScreenAndInTheMiddleOfATallOne) {
     for (const auto& [height, bottom] : {std::pair{960.0, 0.0}, {1136.0, 0.0}, {1400.0, 132.0}}) {
         const double top = bottom + std::min(height, 1136.0);

@@ -141,6 +141,15 @@ TEST_F(BuildingScreens, AnUpgradeThatTheServerEndsFirstRaisesTheLevelOnce) {
     EXPECT_EQ(textOf("BuildingPanel/buildtime2"), timeFrom(4));
 }
 
+TEST_F(BuildingScreens, TheCardTakesTheStoresRecordFromAWholeNewListToo) {
+    openBusyMine(kRising, 600);
+    // As after a reconnect: the step up was taken while the link was down.
+    server.push(GC_RE_QUEUE_LIST, {{idleQueue(1)}});
+    server.push(GC_GETBUILDING, {{{1, kCentre, 5, kIdle}, {kMineSlot, kMine, 4, kIdle}}});
+    settle();
+    EXPECT_EQ(textOf("BuildingPanel/buildtime2"), timeFrom(4));
+}
+
 TEST_F(BuildingScreens, TheCountdownFollowsItsOwnSlotsJobThroughAWholeNewQueueList) {
     server.push(GC_RE_QUEUE_LIST, {{job(1, 5, kLightYard, 9000), job(2, kMineSlot, kMine, 630)}});
     server.push(GC_BUILDINGUPDATE, {kMineSlot, kMine, 3, kRising});

@@ -84,6 +84,8 @@ TEST(MailReport, LossesAddUpByNameOnTheReadersSide) {
     const auto second = computeLoseShip(rounds, 2);
     EXPECT_EQ(second.self.size(), 2U);
     EXPECT_THAT(computeLoseShip({}, 1).self, IsEmpty());
+    const std::vector<std::string_view> ragged{"a;A=3,,B=x,C;c;d;e;f"};
+    EXPECT_THAT(computeLoseShip(ragged, 1).self, ElementsAre(FieldsAre("A", "3"), FieldsAre("B", "0")));
 }
 
 TEST(MailReport, RoundsTurnToTheReaderAndAttacksReadTheirDamageAndExtra) {
@@ -97,6 +99,8 @@ TEST(MailReport, RoundsTurnToTheReaderAndAttacksReadTheirDamageAndExtra) {
     EXPECT_THAT(reviewMoment("a=]1,b=]2,a=]3,c=]4,b=]5"),
                 ElementsAre(FieldsAre("a", "3", ""), FieldsAre("b", "5", ""), FieldsAre("c", "4", "")));
     EXPECT_THAT(reviewMoment("0"), IsEmpty());
+    EXPECT_THAT(reviewMoment("77=[1:2]350,9011=none"),
+                ElementsAre(FieldsAre("77", "350", ""), FieldsAre("9011", "0", "")));
     EXPECT_THAT(reviewMoment("1=]5(7"), ElementsAre(FieldsAre("1", "5", "7")));
     EXPECT_THAT(reviewship("A=3,B=1"), ElementsAre(FieldsAre("A", "3"), FieldsAre("B", "1")));
 }

@@ -186,6 +186,11 @@ TEST_F(ResearchTest, AnAllianceTechnologyIsWeighedAgainstTheAlliancesStockWhoeve
     EXPECT_EQ(techCosts(city).front().type, toInt(ResourceType::resourceA));
 }
 
+TEST_F(ResearchTest, OnlyTheSevenHundredsAreAllianceTechnologies) {
+    EXPECT_TRUE(isAllianceTech(LevelKey::split(728'001).id));
+    EXPECT_FALSE(isAllianceTech(LevelKey::split(699'999).id) || isAllianceTech(LevelKey::split(800'000).id));
+}
+
 TEST_F(ResearchTest, BeyondTheSheetsATechnologyReadsAsFinished) {
     EXPECT_FALSE(nextLevel(tech(101, 5)));
     TechData past = tech(101, 5);
