@@ -28,7 +28,7 @@ void warningsKept(benchmark::State& state) {
     const std::string words(static_cast<std::size_t>(state.range(1)), 'w');
     for (auto _ : state) {
         test::TestClient client;
-        l_profile->world->getDetectMsg();
+        l_profile->world->askForDetectMsg();
         client.server.push(GC_GETDETECTMSG, {});
         const double before = kilobytesInUse();
         for (int i = 0; i < state.range(0); ++i) {

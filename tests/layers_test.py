@@ -25,9 +25,10 @@ FLOORS = {
     "client": "src/",
     "tools": "tools/",
 }
-# A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set.
+# A store shows no toast, opens no screen and asks for none: it calls a hook that the screens set. Nor does it see
+# the screens' framework at all: it hears and speaks on the protocol's bus, so that its library links no framework.
 STORES = re.compile(r"script/stores/")
-WHAT_STORES_REACH_THROUGH_HOOKS = re.compile(r"script/(component|framework/command|quillfen)/")
+WHAT_STORES_REACH_THROUGH_HOOKS = re.compile(r"script/(component|framework|quillfen)/")
 # A feature sees another through its constants, its controls (a part's public face) and its model.
 FEATURE = re.compile(r"script/quillfen/(\w+)/")
 LOGIC = re.compile(r"script/quillfen/(\w+)/logic/")

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "platform/core/Owner.h"
 #include "script/framework/PanelStack.h"
 #include "script/network/EventBus.h"
 
@@ -20,12 +19,12 @@ public:
 
     /// Whether the maps hold still under the player's fingers, as while the tutorial shows the way. The
     /// tutorial says so while it lives.
-    [[nodiscard]] bool mapsHeld() const { return mapsHeld_ && mapsHeld_(); }
-    void holdMapsWhile(std::function<bool()> held) { mapsHeld_ = std::move(held); }
+    [[nodiscard]] bool mapsHeld() const { return mapsHeld_(); }
+    void holdMapsWhile(Callback<bool()> held) { mapsHeld_ = std::move(held); }
 
 private:
     Screens* screens_ = nullptr;
-    std::function<bool()> mapsHeld_;
+    Callback<bool()> mapsHeld_;
 };
 
 inline Framework* l_framework = nullptr;

@@ -34,6 +34,8 @@ namespace qf {
 /// Each service may use those above it from its constructor on, and until its destructor ends.
 struct GameClient::Services {
     Published<Framework> framework{l_framework};
+    /// The screens' framework is the bus that the floors below them reach.
+    Alias<EventBus> bus{l_bus, *framework};
     Published<Command> command{l_command, ModuleConfigAuto()};
     Published<GlobalConfig> global{l_global};
     Published<Lang> lang{l_lang};
@@ -59,6 +61,7 @@ GameClient::GameClient() : services_(std::make_unique<Services>()) {
     lendScreensToSdk();
     installLoginHooks(*this);
     installStoreHooks(*this);
+    letGuideFollowScreens(*l_framework, *l_guideModel);
     l_command->setBackKeyHook({this, &GameClient::offerToLeave});
     l_loginModel->playIntroBattle = {l_battle, [](const std::string& file) { l_battle->playBattle(file); }};
 }

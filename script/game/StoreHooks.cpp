@@ -3,6 +3,8 @@
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
+#include "script/framework/Layers.h"
+#include "script/framework/ScreenSignals.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -14,6 +16,7 @@
 #include "script/quillfen/recharge/Modules.h"
 #include "script/quillfen/ship/Modules.h"
 #include "script/quillfen/world/Modules.h"
+#include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Mail.h"
@@ -56,10 +59,12 @@ void installLoginStoreHooks(Owner& owner) {
     login.closeAllScreens = {&owner, [] { l_command->destoryModuleAll(); }};
     login.loginScreenShown = {&owner, [] { return shown(modules::Login); }};
     login.questionShown = {&owner, [] { return shown(modules::AlertPanel); }};
+    login.questionFits = {&owner, [] { return findLayer(LayerTag::windowTopTag) != nullptr; }};
     login.warnLoginRefused = {&owner, warn};
 }
 
 void showWorld(int galaxyId) {
+    l_framework->closeAllPanel();
     if (l_command->getModuleByName(modules::World)) return;
     l_command->destoryModule(modules::HomeMain);
     l_command->createModule(modules::World, galaxyId);
@@ -100,6 +105,16 @@ void installStoreHooks(Owner& owner) {
     l_profile->queue->warnScanBusy = {&owner, warn};
     l_profile->queue->celebrateFinish = {&owner, [](ActionType kind) { l_QvTipsLabel->playEffect(kind); }};
     installLoginStoreHooks(owner);
+}
+
+void letGuideFollowScreens(Framework& framework, GuideModel& guide) {
+    const auto report = [&guide](GuideCondition condition) {
+        return [&guide, condition](const std::string& moduleName) { guide.trigger(condition, moduleName); };
+    };
+    framework.addSlot2Signal(&guide, g_signal_Panel_Opened, report(GuideCondition::PANEL_OPEN));
+    framework.addSlot2Signal(&guide, g_signal_View_Shown, report(GuideCondition::VIEW_SHOW));
+    framework.addSlot2Signal(&guide, g_signal_Panel_Closed, report(GuideCondition::PANEL_CLOSE));
+    framework.holdMapsWhile({&guide, &GuideModel::isStepRunning});
 }
 
 }  // namespace qf

@@ -145,4 +145,7 @@ private:
     std::uint64_t lastSlotId_ = 0;
 };
 
+/// The game's bus, for the floors below the screens; the screens reach the same bus as `l_framework`.
+inline EventBus* l_bus = nullptr;
+
 }  // namespace qf

@@ -60,14 +60,11 @@ struct GuideReport {
     friend bool operator==(const GuideReport&, const GuideReport&) = default;
 };
 
-/// The tutorial's state, and the one call by which the rest of the game reports to it. It hears for itself
-/// when the screen framework opens, shows or closes a screen.
+/// The tutorial's state, and the one call by which the rest of the game reports to it. The game has it hear
+/// when the screen framework opens, shows or closes a screen (`letGuideFollowScreens`).
 class GuideModel : public Owner {
 public:
     using Condition = GuideCondition;
-
-    GuideModel();
-    ~GuideModel();
 
     /// Emits g_signale_Guide_Trigger while the tutorial is on.
     void trigger(Condition condition, GuideReport::Param param = {}) const;

@@ -37,7 +37,7 @@ class Profile_World;
 class RoleReporter;
 
 /// Owns every store: `l_profile->role->getRoleId()`. Include the headers of the stores that you use.
-/// It needs `l_framework` when it is built.
+/// It needs `l_bus` when it is built.
 class Profile {
     // Declared first, because the stores below are put into it as they are built.
     std::vector<std::unique_ptr<Store>> stores_;

@@ -45,17 +45,17 @@ void Profile_Army::setArmyList(const ReArmyListMessage& message) {
     for (const WireArmy& entry : message.armyList) {
         reviewArmyDate(entry);
     }
-    l_framework->emit(g_signal_ARMY_LIST);
+    l_bus->emit(g_signal_ARMY_LIST);
 }
 
 void Profile_Army::updateArmyList(const WireArmy& entry) {
     loaded_ = true;
-    l_framework->emit(g_signal_ARMY_UPDATE, reviewArmyDate(entry));
+    l_bus->emit(g_signal_ARMY_UPDATE, reviewArmyDate(entry));
 }
 
 void Profile_Army::setDisbandArmy(const DisbandArmyResultMessage& message) {
     armies_.erase(message.id);
-    l_framework->emit(g_signal_DISBAND_ARMY_RESULT, message.id);
+    l_bus->emit(g_signal_DISBAND_ARMY_RESULT, message.id);
 }
 
 void Profile_Army::updateArmyInfo(const std::optional<Long>& heroId) {

@@ -32,8 +32,11 @@ void Profile_Building::clear() {
     loaded_ = false;
 }
 
-Records<BuildingRecord> Profile_Building::getBuildingList() const {
+void Profile_Building::askForBuildingList() const {
     if (!loaded_) l_msgSender->sendMessage(CG_GETBUILDING);
+}
+
+Records<BuildingRecord> Profile_Building::getBuildingList() const {
     Records<BuildingRecord> all;
     for (const auto& slots : std::views::values(buildings_)) {
         std::ranges::move(slots.all(), std::back_inserter(all));
@@ -134,7 +137,7 @@ void Profile_Building::updateBuilding(const WireBuilding& entry) {
     *record = {.indexId = entry.indexId, .buildingId = entry.buildingId, .state = BuildingState{entry.state}};
     if (!record->removed()) record->level = entry.level;
     if (record->level > 0) record->effects = readBuildingEffects(record->buildingId, record->level);
-    l_framework->emit(g_siganl_Update_Build_State, record);
+    l_bus->emit(g_siganl_Update_Build_State, record);
 }
 
 bool Profile_Building::requirementsMet(const BuildingLevel& step) const {

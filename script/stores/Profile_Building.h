@@ -32,8 +32,10 @@ public:
 
     [[nodiscard]] bool hasBuildingList() const { return loaded_; }
 
-    /// By kind, then by slot. Asks the server on every call until the list has arrived.
-    Records<BuildingRecord> getBuildingList() const;
+    /// By kind, then by slot; empty until the list has arrived.
+    [[nodiscard]] Records<BuildingRecord> getBuildingList() const;
+    /// Asks the server for the list on every call until it has arrived.
+    void askForBuildingList() const;
 
     /// The buildings of one kind by slot, removed ones included.
     [[nodiscard]] Records<BuildingRecord> getBuildingByID(int buildingId) const;

@@ -8,6 +8,7 @@
 #include "script/network/client2server/Chat.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Friend.h"
+#include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_Chat.h"
 
 namespace qf {
@@ -42,15 +43,31 @@ void Profile_Chat::clear() {
     unread_ = 0;
 }
 
-Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) {
-    auto& channel = channels_[type];
-    if (channel.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
-    return channel.all();
+Records<ChatRecord> Profile_Chat::getChatListByType(ChatType type) const {
+    const auto channel = channels_.find(type);
+    return channel == channels_.end() ? Records<ChatRecord>{} : channel->second.all();
+}
+
+void Profile_Chat::askForChatList(ChatType type) {
+    if (channels_[type].takeTurnToAsk()) l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(type)});
+}
+
+void Profile_Chat::chatOpened() {
+    if (l_profile->union_->isHaveLeague()) setChatType(ChatType::Alliance);
+}
+
+void Profile_Chat::channelShown(ChatType channel) {
+    setChatType(channel);
+    if (channel == ChatType::Private) setNewChatNum();
+}
+
+void Profile_Chat::chatClosed(std::optional<ChatType> channel) {
+    if (channel == ChatType::Private) setNewChatNum();
 }
 
 void Profile_Chat::setNewChatNum() {
     unread_ = 0;
-    l_framework->emit(g_signal_Chat_Count, 0);
+    l_bus->emit(g_signal_Chat_Count, 0);
 }
 
 RoleRelation Profile_Chat::getRelationById(Long roleId) {
@@ -62,6 +79,12 @@ RoleRelation Profile_Chat::getRelationById(Long roleId) {
     }
     result.blocked = isListed(FriendType::Black, roleId);
     return result;
+}
+
+void Profile_Chat::askForRelationOf(Long roleId) {
+    l_profile->friend_->askForList(FriendType::Friend);
+    if (!isListed(FriendType::Friend, roleId)) l_profile->friend_->askForList(FriendType::Enemy);
+    l_profile->friend_->askForList(FriendType::Black);
 }
 
 void Profile_Chat::askForRelations() {
@@ -76,7 +99,7 @@ void Profile_Chat::setChatList(const GetChatListBackMessage& message) {
     const std::span lines{message.chatList};
     auto& channel = channels_[*type];
     channel.assign(lines.last(std::min(lines.size(), kLinesKeptOfHistory)));
-    l_framework->emit(g_signal_Chat_List, *channel.records);
+    l_bus->emit(g_signal_Chat_List, *channel.records);
 }
 
 void Profile_Chat::updateChat(const UpdateChatMessage& message) {
@@ -91,9 +114,9 @@ void Profile_Chat::updateChat(const UpdateChatMessage& message) {
 
     if (type == ChatType::Private) {
         if (message.isSelf == kChatFromOther) ++unread_;
-        l_framework->emit(g_signal_Chat_Count, int{unread_});
+        l_bus->emit(g_signal_Chat_Count, int{unread_});
     }
-    l_framework->emit(g_signal_Chat_Line, Shared<UpdateChatMessage>{line});
+    l_bus->emit(g_signal_Chat_Line, Shared<UpdateChatMessage>{line});
 }
 
 }  // namespace qf

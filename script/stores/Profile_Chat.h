@@ -36,24 +36,36 @@ public:
     Profile_Chat();
     void clear() override;
 
-    /// Oldest first. Asks the server on a channel's first use, and again for as long as it has no list.
-    Records<ChatRecord> getChatListByType(ChatType type);
+    /// Oldest first; empty until lines of the channel have come.
+    [[nodiscard]] Records<ChatRecord> getChatListByType(ChatType type) const;
+    /// Asks the server for the channel's lines on its first use, and again for as long as it has no list.
+    void askForChatList(ChatType type);
 
     [[nodiscard]] int getNewChatNum() const { return unread_; }
 
-    /// Marks every private line as read.
-    void setNewChatNum();
-
     /// The channel that the chat screen showed last. It survives a logout.
     [[nodiscard]] std::optional<ChatType> getChatType() const { return shownChannel_; }
-    void setChatType(ChatType type) { shownChannel_ = type; }
 
-    /// A friend, enemy or block list that is not held yet is asked for, and counts as empty.
+    /// The chat window opens: a player in an alliance finds the alliance's channel first.
+    void chatOpened();
+    /// The chat window shows the channel, which it is to show first next time; the private channel's lines
+    /// are read.
+    void channelShown(ChatType channel);
+    /// The chat window closes on the channel; the private channel's lines are read.
+    void chatClosed(std::optional<ChatType> channel);
+
+    /// A friend, enemy or block list that is not held yet counts as empty.
     [[nodiscard]] static RoleRelation getRelationById(Long roleId);
+    /// Asks for the lists that getRelationById reads for the role and that are not held yet: the friends, the
+    /// enemies unless the role is a friend, and the blocked.
+    static void askForRelationOf(Long roleId);
     /// Asks for the friend, enemy and block lists that are not held yet, by which lines colour their senders.
     static void askForRelations();
 
 private:
+    /// Marks every private line as read.
+    void setNewChatNum();
+    void setChatType(ChatType type) { shownChannel_ = type; }
     void setChatList(const GetChatListBackMessage& message);
     void updateChat(const UpdateChatMessage& message);
 

@@ -67,7 +67,7 @@ void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     refresh_.cancel();
     refresh_ = l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
     l_profile->world->getGalaxyStars(city_.galaxyId);
-    l_framework->emit(g_signal_City_Info);
+    l_bus->emit(g_signal_City_Info);
 }
 
 void Profile_City::setCityName(const ChangeCityNameBackMessage& message) {
@@ -80,7 +80,7 @@ void Profile_City::updateResource(const UpdateResMessage& message) {
     const auto field = resourceField<CityRecord>(type);
     if (!field) return;
     city_.*field = message.resNum;
-    l_framework->emit(g_signal_City_Resource, type);
+    l_bus->emit(g_signal_City_Resource, type);
 }
 
 }  // namespace qf

@@ -7,8 +7,8 @@
 namespace qf {
 
 void announceHeroUpdate(const Shared<HeroRecord>& hero) {
-    l_framework->emit(g_signal_HERO_UPDATE, hero);
-    l_framework->emit(g_signal_UPDATE_ARMY_INFO, hero->id);
+    l_bus->emit(g_signal_HERO_UPDATE, hero);
+    l_bus->emit(g_signal_UPDATE_ARMY_INFO, hero->id);
 }
 
 void requestMissingEquipment(const HeroRecord& hero) {
@@ -35,10 +35,15 @@ Records<EquipRecord> Profile_FlagShip::getEquipListWithHeroId(Long heroId) const
     return hero && hero->heroEquipList ? hero->heroEquipList->all() : Records<EquipRecord>{};
 }
 
+void Profile_FlagShip::materialsFed(const std::vector<Long>& heroIds) {
+    for (const Long id : heroIds)
+        deleteHeroById(id);
+}
+
 void Profile_FlagShip::deleteHeroById(Long heroId) {
     if (!loaded_) return;
     heroes_.erase(heroId);
-    l_framework->emit(g_signal_HERO_LIST);
+    l_bus->emit(g_signal_HERO_LIST);
 }
 
 std::shared_ptr<HeroRecord> Profile_FlagShip::reviewHeroDate(const WireHero& entry) {
@@ -56,7 +61,7 @@ void Profile_FlagShip::setHeroList(const ReHeroListMessage& message) {
         store(entry);
         l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = entry.id});
     }
-    l_framework->emit(g_signal_HERO_LIST);
+    l_bus->emit(g_signal_HERO_LIST);
 }
 
 void Profile_FlagShip::updateHeroList(const HeroUpdateMessage& message) {
@@ -74,8 +79,8 @@ void Profile_FlagShip::setHeroEquipList(const ReHeroEquipListMessage& message) {
         }
         hero->addEquip();
     }
-    l_framework->emit(g_signal_HERO_EQUIP_LIST, heroId);
-    l_framework->emit(g_signal_UPDATE_ARMY_INFO, heroId);
+    l_bus->emit(g_signal_HERO_EQUIP_LIST, heroId);
+    l_bus->emit(g_signal_UPDATE_ARMY_INFO, heroId);
 }
 
 void Profile_FlagShip::updateHeroEquip(const WireHeroEquip& entry) {
@@ -87,8 +92,8 @@ void Profile_FlagShip::updateHeroEquip(const WireHeroEquip& entry) {
     const Shared<EquipRecord> equip = hero->heroEquipList->replace(
         entry.id, EquipRecord::read(entry, earlier ? earlier->position : std::nullopt));
     hero->addEquip();
-    l_framework->emit(g_signal_HERO_EQUIP, equip);
-    l_framework->emit(g_signal_UPDATE_ARMY_INFO, entry.heroId);
+    l_bus->emit(g_signal_HERO_EQUIP, equip);
+    l_bus->emit(g_signal_UPDATE_ARMY_INFO, entry.heroId);
 }
 
 void Profile_FlagShip::updateSkillMsg(const GetAllHeroSkillsBackMessage& message) {

@@ -24,6 +24,8 @@ public:
 
     /// For a flagship that was used up; the server sends nothing about those.
     void deleteHeroById(Long heroId);
+    /// A level-up that the server granted has used up these flagships: each leaves the list.
+    void materialsFed(const std::vector<Long>& heroIds);
 
     /// Fills the stored record of that id, or else a new one that stays out of the list, as a preview needs.
     /// Asks for the equipment unless the record has some or the id is 0.

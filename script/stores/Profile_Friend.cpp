@@ -46,9 +46,9 @@ void Profile_Friend::clear() {
     online_ = 0;
 }
 
-Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) {
-    askForList(type);
-    return lists_[type].all();
+Records<FriendRecord> Profile_Friend::getFriendList(FriendType type) const {
+    const auto list = lists_.find(type);
+    return list == lists_.end() ? Records<FriendRecord>{} : list->second.all();
 }
 
 void Profile_Friend::askForList(FriendType type) {
@@ -61,7 +61,7 @@ void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
     auto& list = lists_[*type];
     list.assign(message.list);
     list.asked = true;
-    l_framework->emit(g_signal_Friend_List, *type);
+    l_bus->emit(g_signal_Friend_List, *type);
 }
 
 void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
@@ -75,7 +75,7 @@ void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
         const auto record = std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId);
         if (record != list.records->end()) list.records->erase(record);
     }
-    l_framework->emit(g_signal_Friend_Update, Shared<UpdateFriendMessage>{change});
+    l_bus->emit(g_signal_Friend_Update, Shared<UpdateFriendMessage>{change});
 }
 
 void Profile_Friend::setOnlineCount(const MyFriendOnLineCountMessage& message) {
@@ -89,7 +89,7 @@ void Profile_Friend::updateOnlineCount(const UpdateFriendOnLineOrOffLineMessage&
 
 void Profile_Friend::announceOnline(int count) {
     online_ = std::max(count, 0);
-    l_framework->emit(g_siganl_Update_Home_OnlineNum);
+    l_bus->emit(g_siganl_Update_Home_OnlineNum);
 }
 
 }  // namespace qf

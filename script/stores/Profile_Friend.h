@@ -27,10 +27,10 @@ public:
     Profile_Friend();
     void clear() override;
 
-    /// In the order received. Asks the server until the list has been answered or started by a push, and
-    /// once for a list that pushes alone have started.
-    Records<FriendRecord> getFriendList(FriendType type);
-    /// Asks the server for the list as getFriendList() would, without reading it.
+    /// In the order received; empty until the list has been answered or started by a push.
+    [[nodiscard]] Records<FriendRecord> getFriendList(FriendType type) const;
+    /// Asks the server for the list until it has been answered or started by a push, and once for a list that
+    /// pushes alone have started.
     void askForList(FriendType type);
 
     [[nodiscard]] int getFriendOnlineCount() const { return online_; }

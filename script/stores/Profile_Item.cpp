@@ -97,7 +97,7 @@ void Profile_Item::setItemList(const ReItemListMessage& message) {
         if (entry.num <= 0) continue;
         groups_.insert(items_.replace(entry.itemId, makeRecord(entry))->itemType);
     }
-    l_framework->emit(g_signal_ITEM_LIST);
+    l_bus->emit(g_signal_ITEM_LIST);
 }
 
 void Profile_Item::updateItemList(const UpdateItemMessage& message) {
@@ -107,7 +107,7 @@ void Profile_Item::updateItemList(const UpdateItemMessage& message) {
         updateItem(entry);
         changes.push_back({.itemId = entry.itemId, .num = entry.num});
     }
-    l_framework->emit(g_signal_UPDATE_ITEM, changes);
+    l_bus->emit(g_signal_UPDATE_ITEM, changes);
 }
 
 void Profile_Item::updateItem(const WireItem& entry) {
@@ -121,7 +121,7 @@ void Profile_Item::updateItem(const WireItem& entry) {
 }
 
 void Profile_Item::setUseItemBack(const UseItemBackMessage& message) {
-    l_framework->emit(g_signal_USE_ITEM_BACK, message.result);
+    l_bus->emit(g_signal_USE_ITEM_BACK, message.result);
     if (message.result == kUseSucceeded) l_guideModel->trigger(GuideCondition::USE_ITEM_OK, message.itemId);
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
-#include "script/framework/Layers.h"
 #include "script/network/MessageService.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Role.h"
@@ -55,7 +54,7 @@ Profile_Login::Profile_Login() {
 
 void Profile_Login::setLoginResult(LoginEnum result) {
     loginResult_ = result;
-    l_framework->emit(g_signal_Receive_Login_Back);
+    l_bus->emit(g_signal_Receive_Login_Back);
 }
 
 void Profile_Login::returnToLogin() {
@@ -91,7 +90,7 @@ void Profile_Login::onNetworkError() {
 }
 
 void Profile_Login::askAgain() {
-    if (!findLayer(LayerTag::windowTopTag)) return;
+    if (!questionFits()) return;
     askToReconnect({this, &Profile_Login::onReconnectAnswer});
 }
 
@@ -115,7 +114,7 @@ void Profile_Login::onLoginReply(const LoginSendMessage& message) {
 
 void Profile_Login::setRoleCreateResult(const CreateRoleSendMessage& message) {
     roleCreateResult_ = message.status;
-    l_framework->emit(g_signal_Role_Create_Result);
+    l_bus->emit(g_signal_Role_Create_Result);
 }
 
 }  // namespace qf

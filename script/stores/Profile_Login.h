@@ -75,6 +75,8 @@ public:
     Callback<bool()> loginScreenShown;
     /// Whether a question, the reconnect's or another, is up.
     Callback<bool()> questionShown;
+    /// Whether the running scene can show a question at all; a battle's and the start-up's cannot.
+    Callback<bool()> questionFits;
     /// Tells the player, in the words given, that the server let them back in no more.
     Callback<void(const std::string&)> warnLoginRefused;
 

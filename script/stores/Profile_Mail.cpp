@@ -4,6 +4,7 @@
 
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
+#include "script/network/MsgSendAndRevFunc.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/signal/Signal_Mail.h"
@@ -94,7 +95,7 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
         }
         searchList_ = newestFirst(found);
         if (searchList_.size() > kKeptMails) searchList_.resize(kKeptMails);
-        l_framework->emit(g_signal_Search_Mail, searchList_);
+        l_bus->emit(g_signal_Search_Mail, searchList_);
     }
     warnWhenFull(message.totalMailNum);
 }
@@ -110,13 +111,51 @@ void Profile_Mail::warnWhenFull(int total) const {
     if (total >= MailMaxNum && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
 }
 
+void Profile_Mail::searchMail(const std::string& name, MailPageIndex tab) {
+    mode_ = MailListMode::Search;
+    l_msgSender->sendMessage(CG_SEARCHMAIL, {.name = name, .mailPageIndex = toInt(tab)});
+}
+
+void Profile_Mail::deleteMails(const DelMailMessage& request, MailList mails,
+                               Callback<void(const CommonResultMsgMessage&)> onAnswer) {
+    l_msgSender->ask(this, CG_DELMAIL, request,
+                     [this, mails = std::move(mails),
+                      onAnswer = std::move(onAnswer)](const CommonResultMsgMessage& answer) {
+                         if (answer.succeeded()) deleteMailList(mails);
+                         onAnswer(answer);
+                     });
+}
+
+void Profile_Mail::saveMail(Shared<MailRecord> mail, Callback<void(const CommonResultMsgMessage&)> onAnswer) {
+    if (!mail) return;
+    const Long mailId = mail->mailId;
+    l_msgSender->ask(
+        this, CG_SAVEMAIL, {.mailId = mailId},
+        [this, mail = std::move(mail), onAnswer = std::move(onAnswer)](const CommonResultMsgMessage& answer) {
+            if (answer.succeeded()) addSaveMail(mail);
+            onAnswer(answer);
+        });
+}
+
+Shared<MailRecord> Profile_Mail::readMail(const Shared<MailRecord>& mail) {
+    auto read = addIsReadMail(mail);
+    if (!read) {
+        auto marked = std::make_shared<MailRecord>(*mail);
+        marked->isRead = 1;
+        read = marked;
+    }
+    l_msgSender->sendMessage(CG_READMAIL, {.mailId = mail->mailId, .mailType = mail->mailType});
+    l_msgSender->sendMessage(CG_NEWMAILTIPS);
+    return read;
+}
+
 void Profile_Mail::deleteMailList(const MailList& mails) {
     for (const auto& mail : mails) {
         const auto tab = tabs_.find(mail->mailTab);
         if (tab == tabs_.end() || tab->second.mails.erase(mail->mailId) == 0) continue;
         if (tab->second.totalMailNum) --*tab->second.totalMailNum;
     }
-    l_framework->emit(g_signal_Delete_Mail, mails);
+    l_bus->emit(g_signal_Delete_Mail, mails);
 }
 
 Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
@@ -131,7 +170,7 @@ Shared<MailRecord> Profile_Mail::addSaveMail(const Shared<MailRecord>& mail) {
     savedTab.mails[saved->mailId] = saved;
     if (savedTab.totalMailNum) ++*savedTab.totalMailNum;
     keepNewest(savedTab);
-    l_framework->emit(g_signal_Delete_Mail, MailList{mail});
+    l_bus->emit(g_signal_Delete_Mail, MailList{mail});
     return saved;
 }
 
@@ -142,7 +181,7 @@ Shared<MailRecord> Profile_Mail::addIsReadMail(const Shared<MailRecord>& mail) {
     read->isRead = 1;
     Shared<MailRecord> shared = read;
     tab->second.mails[read->mailId] = shared;
-    l_framework->emit(g_signal_IsRead_Mail, shared);
+    l_bus->emit(g_signal_IsRead_Mail, shared);
     return shared;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/core/Shared.h"
 #include "script/base/enum/Enum_Mail.h"
+#include "script/network/client2server/Mail.h"
+#include "script/network/server2client/Common.h"
 #include "script/stores/MailRecord.h"
 #include "script/stores/Store.h"
 
@@ -42,6 +44,9 @@ public:
     [[nodiscard]] int getTotalMailNum(MailPageIndex tab) const;
 
     [[nodiscard]] std::optional<MailListMode> getMialListType() const { return mode_; }
+    /// Puts the store in search mode and asks for the tab's mails from the sender of that name, which come as
+    /// g_signal_Search_Mail.
+    void searchMail(const std::string& name, MailPageIndex tab);
     void setMialListType(MailListMode mode) { mode_ = mode; }
 
     /// The index-th mail of the tab from 1, newest first; null when there is none.
@@ -49,6 +54,19 @@ public:
     /// Where the mail stands in its tab now, from 1; nothing when the tab does not hold it.
     [[nodiscard]] std::optional<int> positionOf(const MailRecord& mail) const;
 
+    /// Asks the server to delete the mails that the request names, and once it has, drops them
+    /// (deleteMailList) before `onAnswer` hears the answer. The mails are dropped even when the asker has
+    /// gone.
+    void deleteMails(const DelMailMessage& request, MailList mails,
+                     Callback<void(const CommonResultMsgMessage&)> onAnswer);
+    /// Asks the server to save the mail, and once it has, moves it to the saved tab (addSaveMail) before
+    /// `onAnswer` hears the answer.
+    void saveMail(Shared<MailRecord> mail, Callback<void(const CommonResultMsgMessage&)> onAnswer);
+    /// The player opens an unread mail: marks it read (addIsReadMail), tells the server, and returns the read
+    /// record, which is the store's own when its tab holds the mail.
+    Shared<MailRecord> readMail(const Shared<MailRecord>& mail);
+
+    // What the answers above merge, which a screen leaves to them.
     /// Drops each mail from its tab, which then counts one fewer, and tells the screens.
     void deleteMailList(const MailList& mails);
     /// Moves the mail to the saved tab as a saved mail, counts it there, tells the screens that it left its

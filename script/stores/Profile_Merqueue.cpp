@@ -36,6 +36,12 @@ std::optional<NoticeRecord> Profile_Merqueue::getMerqueueByIndex(int index) {
     return *due;
 }
 
+std::optional<NoticeRecord> Profile_Merqueue::playNextNotice() {
+    auto notice = getMerqueueByIndex(1);
+    if (notice) popMerqueue();
+    return notice;
+}
+
 void Profile_Merqueue::popMerqueue() {
     const auto picked = std::ranges::find(notices_, std::exchange(pickedId_, 0), &NoticeRecord::id);
     if (picked == notices_.end()) return;

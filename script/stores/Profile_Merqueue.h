@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::optional<NoticeRecord> getMerqueueByIndex(int index);
     /// Takes one play from the notice picked last, and sorts the queue by priority.
     void popMerqueue();
+    /// The marquee's turn: picks the first due notice and takes one play from it; nothing when none is due.
+    [[nodiscard]] std::optional<NoticeRecord> playNextNotice();
     [[nodiscard]] std::size_t MerqueueCount() const { return notices_.size(); }
 
 private:

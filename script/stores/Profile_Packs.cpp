@@ -18,19 +18,25 @@ void Profile_Packs::clear() {
     sevenDayScreenOpened_ = false;
 }
 
-void Profile_Packs::getAllPacks() const {
-    getSevenDayGift();
-    getOnLineGift();
+void Profile_Packs::claimSevenDayGift(int day, Callback<void()> onClaimed,
+                                      Callback<void(const Refusal&)> onRefused) {
+    setLingQuDay(day);
+    l_msgSender->ask(
+        this, CG_GET_GIFT, {.day = day}, [onClaimed = std::move(onClaimed)] { onClaimed(); },
+        [onRefused = std::move(onRefused)](const Refusal& refusal) { onRefused(refusal); });
 }
 
-std::optional<std::string> Profile_Packs::getSevenDayGift() const {
+void Profile_Packs::askForAllPacks() const {
+    askForSevenDayGift();
+    askForOnLineGift();
+}
+
+void Profile_Packs::askForSevenDayGift() const {
     if (!sevenDayGifts_) l_msgSender->sendMessage(CG_GET_SEVENDAY_GIFTS_LIST);
-    return sevenDayGifts_;
 }
 
-std::optional<OnlineGift> Profile_Packs::getOnLineGift() const {
+void Profile_Packs::askForOnLineGift() const {
     if (!onlineGift_) l_msgSender->sendMessage(CG_GET_ONLINE_GIFT);
-    return onlineGift_;
 }
 
 void Profile_Packs::setSevenDayGift(const ReSevenDayGiftsListMessage& message) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Owner.h"
+#include "script/network/server2client/Common.h"
 #include "script/network/server2client/Gift.h"
 #include "script/stores/Store.h"
 
@@ -18,17 +19,23 @@ public:
     void clear() override;
 
     /// Asks the server for whichever of the two is not held.
-    void getAllPacks() const;
+    void askForAllPacks() const;
 
-    /// One character a day, "1" for a gift that can be claimed. Asks the server until it has arrived.
-    std::optional<std::string> getSevenDayGift() const;
+    /// One character a day, "1" for a gift that can be claimed; nothing until it has arrived.
+    [[nodiscard]] std::optional<std::string> getSevenDayGift() const { return sevenDayGifts_; }
+    /// Asks the server on every call until it has arrived.
+    void askForSevenDayGift() const;
 
-    /// Asks the server until it has arrived.
-    std::optional<OnlineGift> getOnLineGift() const;
+    /// Nothing until it has arrived.
+    [[nodiscard]] std::optional<OnlineGift> getOnLineGift() const { return onlineGift_; }
+    /// Asks the server on every call until it has arrived.
+    void askForOnLineGift() const;
 
-    /// The day being claimed, which the gift screens pass among themselves.
+    /// The day most recently claimed, until the next claim or the logout.
     [[nodiscard]] std::optional<int> getLingQuDay() const { return day_; }
-    void setLingQuDay(int day) { day_ = day; }
+    /// Claims the day's seven-day gift, noting the day (setLingQuDay), and tells the asker that it was
+    /// given or refused.
+    void claimSevenDayGift(int day, Callback<void()> onClaimed, Callback<void(const Refusal&)> onRefused);
 
     /// Shows the seven-day screen in place of the open panels, and tells whether it is open. The screens set
     /// them.
@@ -36,6 +43,7 @@ public:
     Callback<bool()> sevenDayGiftsShown;
 
 private:
+    void setLingQuDay(int day) { day_ = day; }
     void setSevenDayGift(const ReSevenDayGiftsListMessage& message);
     void setOnLineGift(const ReOnlineGiftMessage& message) { onlineGift_ = message; }
 

@@ -96,7 +96,7 @@ Profile_Queue::Profile_Queue() {
 
 void Profile_Queue::setHelpCount(const ListCountToClientMessage& message) {
     helpCount_ = message.listCountToClient;
-    l_framework->emit(g_signal_HELP_COUNT, int{helpCount_});
+    l_bus->emit(g_signal_HELP_COUNT, int{helpCount_});
 }
 
 void Profile_Queue::clear() {
@@ -169,7 +169,7 @@ void Profile_Queue::setQueueList(const ReQueueListMessage& message) {
         const auto record = store(entry, QueueParam::parse(entry.param));
         if (record->param.running()) running.push_back(*record);
     }
-    l_framework->emit(g_signal_QUEUE_LIST);
+    l_bus->emit(g_signal_QUEUE_LIST);
     tellTutorial(std::move(running), kListReportDelay);
 }
 
@@ -184,7 +184,7 @@ void Profile_Queue::UpdateQueue(const UpdateQueueMessage& message) {
     }
 
     const auto record = store(message, std::move(param));
-    l_framework->emit(g_signal_UPDATE_QUEUE, record);
+    l_bus->emit(g_signal_UPDATE_QUEUE, record);
     if (record->param.running()) tellTutorial({*record}, kUpdateReportDelay);
     redrawRoutes();
 }
@@ -204,7 +204,7 @@ void Profile_Queue::setHelpQueueList(const ReHelpQueueListMessage& message) {
                                        .param = param,
                                        .name = getHelpQueueName(type, param)});
     }
-    l_framework->emit(g_signal_HELP_QUEUE_LIST);
+    l_bus->emit(g_signal_HELP_QUEUE_LIST);
 }
 
 Shared<QueueRecord> Profile_Queue::store(const WireQueue& entry, QueueParam param) {

@@ -26,13 +26,17 @@ void Profile_Rank::clear() {
     boards_.clear();
 }
 
-Shared<RankRecord> Profile_Rank::getRankList(RankType type) {
+Shared<RankRecord> Profile_Rank::getRankList(RankType type) const {
     const auto held = boards_.find(type);
     if (held != boards_.end() && held->second.until > l_profile->role->getCurTimestamp())
         return held->second.answer;
-    if (held != boards_.end()) boards_.erase(held);
-    l_msgSender->sendMessage(CG_GET_RANK_LIST, {.rankType = toInt(type)});
     return nullptr;
+}
+
+void Profile_Rank::askForRankList(RankType type) {
+    if (getRankList(type)) return;
+    boards_.erase(type);
+    l_msgSender->sendMessage(CG_GET_RANK_LIST, {.rankType = toInt(type)});
 }
 
 void Profile_Rank::setRankList(const GetRankListBackMessage& message) {

@@ -42,8 +42,10 @@ public:
     Profile_Rank();
     void clear() override;
 
-    /// The board's answer while it holds; otherwise null, and the board is asked for, on every such call.
-    Shared<RankRecord> getRankList(RankType type);
+    /// The board's answer while it holds; otherwise null.
+    [[nodiscard]] Shared<RankRecord> getRankList(RankType type) const;
+    /// Unless the board's answer holds, forgets it and asks for the board, on every such call.
+    void askForRankList(RankType type);
 
 private:
     struct Held {

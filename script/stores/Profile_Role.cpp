@@ -40,6 +40,12 @@ Profile_Role::Profile_Role() {
     listen(GC_UPDATE_ROLEINFO_FIGHTPOWER, &Profile_Role::setRoleFightPower);
     listen(GC_GET_ACT_SWITCH, &Profile_Role::setActSwitch);
     listen(GC_UPDATE_ENERGY, &Profile_Role::setRoleStp);
+    listen(GC_UPDALEAGUECONTRIBUTETIMES, &Profile_Role::setContributeTimesByNumber);
+}
+
+void Profile_Role::setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message) {
+    role_.contributeTimes = message.contributeTimes;
+    l_bus->emit(g_signal_Contribute_Times);
 }
 
 void Profile_Role::clear() {
@@ -51,7 +57,7 @@ void Profile_Role::clear() {
 
 void Profile_Role::updataRoleVipLevel(int level) {
     role_.vipLevel = level;
-    l_framework->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Data);
 }
 
 Long Profile_Role::getCurTimestamp() const {
@@ -108,7 +114,7 @@ void Profile_Role::setRoleData(const RoleInfoSendMessage& message) {
              .contributeTimes = message.contributeTimes};
     hasRoleData_ = true;
     curTimestamp_ = static_cast<double>(message.curTimestamp);
-    l_framework->emit(g_signal_Receive_Role_Data);
+    l_bus->emit(g_signal_Receive_Role_Data);
 
     // A role that has just been created gets no second login reply, so its information stands in for one.
     if (l_profile->login->getLoginResult() == LoginEnum::STATE_CREATE) {
@@ -119,13 +125,13 @@ void Profile_Role::setRoleData(const RoleInfoSendMessage& message) {
 
 void Profile_Role::setRoleLevel(const RoleInfoLvUpdateMessage& message) {
     const int oldLevel = std::exchange(role_.level, message.lv);
-    l_framework->emit(g_signal_Update_Role_Data);
-    l_framework->emit(g_signal_Update_Role_Level, {.oldLv = oldLevel, .newLv = message.lv});
+    l_bus->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Level, {.oldLv = oldLevel, .newLv = message.lv});
 }
 
 void Profile_Role::setRoleStone(const RoleInfoStoneUpdateMessage& message) {
     role_.gold = role_.stone = message.stone;
-    l_framework->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Data);
 }
 
 void Profile_Role::setRoleExp(const RoleInfoExpUpdateMessage& message) {
@@ -133,7 +139,7 @@ void Profile_Role::setRoleExp(const RoleInfoExpUpdateMessage& message) {
 }
 
 void Profile_Role::setRoleGold() {
-    l_framework->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Data);
 }
 
 void Profile_Role::receiveChatCount(const UpdateRoleChatCountMessage& message) {
@@ -144,12 +150,12 @@ void Profile_Role::receiveChatCount(const UpdateRoleChatCountMessage& message) {
 
 void Profile_Role::setRoleImg(const RoleInfoImgUpdateMessage& message) {
     role_.img = message.img;
-    l_framework->emit(g_signal_Update_Role_Img);
+    l_bus->emit(g_signal_Update_Role_Img);
 }
 
 void Profile_Role::setRoleFightPower(const RoleFightPowerUpdateMessage& message) {
     role_.fightPower = message.fightPower;
-    l_framework->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Data);
 }
 
 void Profile_Role::setActSwitch(const GetActSwitchBackMessage& message) {
@@ -158,7 +164,7 @@ void Profile_Role::setActSwitch(const GetActSwitchBackMessage& message) {
 
 void Profile_Role::setRoleStp(const RoleInfoEnergyUpdateMessage& message) {
     role_.energy = message.energy;
-    l_framework->emit(g_signal_Update_Role_Data);
+    l_bus->emit(g_signal_Update_Role_Data);
 }
 
 std::optional<std::string> rolePortraitPath(std::string_view img) {

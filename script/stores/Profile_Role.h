@@ -7,6 +7,7 @@
 #include "platform/core/Scheduler.h"
 #include "script/base/util/Number.h"
 #include "script/network/server2client/Activity.h"
+#include "script/network/server2client/League.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Store.h"
 
@@ -76,7 +77,6 @@ public:
     [[nodiscard]] Long getRoleCreateTime() const { return role_.createTime; }
     [[nodiscard]] int getContributeTimes() const { return role_.contributeTimes; }
 
-    void setContributeTimesByNumber(int times) { role_.contributeTimes = times; }
     void updataRoleVipLevel(int level);
 
     /// The server's time in milliseconds, against which every countdown is drawn.
@@ -104,6 +104,8 @@ public:
 
 private:
     void slot_Login_Back_Function();
+    /// The day's count of donations to the alliance; says g_signal_Contribute_Times.
+    void setContributeTimesByNumber(const UpdateLeagueContributeTimesMessage& message);
     void setServerTime(const ResServerTimeMessage& message);
     void setRoleData(const RoleInfoSendMessage& message);
     void setRoleLevel(const RoleInfoLvUpdateMessage& message);

@@ -17,6 +17,7 @@
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_UnionShip.h"
+#include "script/stores/signal/Signal_Login.h"
 #include "script/stores/signal/Signal_Ship.h"
 
 namespace qf {
@@ -76,6 +77,8 @@ Profile_Ship::Profile_Ship() {
     listen(GC_RE_SOLDIER_LIST, &Profile_Ship::setShipList);
     listen(GC_SOLDIER_UPDATE, &Profile_Ship::addShip);
     listen(GC_LEVELUPTECH, &Profile_Ship::updateTech);
+    // Before any screen of the game, which may show a part.
+    listen(g_signal_Receive_Login_Back, &Profile_Ship::setPartsTech);
 }
 
 Shared<TemplateRecord> Profile_Ship::getTemplateDateById(Long id) {
@@ -109,6 +112,7 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
 
     double bonus = 0;
     part.AddCombat_Power = 0;
+    l_profile->tech->askForTechInfo();
     for (const auto& tech : l_profile->tech->getTechInfo()) {
         if (tech->effectId != *effect) continue;
         bonus += tech->value;
@@ -208,7 +212,7 @@ void Profile_Ship::setTemplateList(const ReTemplateListMessage& message) {
 void Profile_Ship::addTemplate(const WireSoldierTemplate& entry) {
     storeTemplate(entry);
     l_msgSender->sendMessage(CG_GET_SOLDIER_LIST, {.shipType = entry.shipType});
-    l_framework->emit(g_signal_Ship_Design, obtainTable(templates_, ShipType{entry.shipType}).find(entry.id));
+    l_bus->emit(g_signal_Ship_Design, obtainTable(templates_, ShipType{entry.shipType}).find(entry.id));
 }
 
 void Profile_Ship::storeTemplate(const WireSoldierTemplate& entry) {
@@ -231,7 +235,7 @@ void Profile_Ship::addShip(const WireSoldier& stack) {
     const auto design = table ? table->edit(stack.templateId) : nullptr;
     if (design) design->ship.record(stack);
     l_profile->unionShip->setShipList(templates_);
-    if (design) l_framework->emit(g_signal_Ship_Stock, Shared<TemplateRecord>{design});
+    if (design) l_bus->emit(g_signal_Ship_Stock, Shared<TemplateRecord>{design});
 }
 
 void Profile_Ship::ensurePlatformTemplate(Long id) {

@@ -37,7 +37,8 @@ public:
     /// Fills in the part's `level`, its research bonus and `AddCombat_Power`.
     void addTechEffectToPart(ShipPart& part) const;
 
-    /// Finds the effect that strengthens each part. Until then no part gets a research bonus.
+    /// Finds the effect that strengthens each part, as the store does at each login. Until then no part gets
+    /// a research bonus.
     void setPartsTech();
     [[nodiscard]] std::optional<Effect> getPartTechByPartId(int partId) const;
 

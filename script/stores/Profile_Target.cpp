@@ -19,9 +19,8 @@ void Profile_Target::clear() {
     shop_.reset();
 }
 
-const std::optional<std::vector<WireWorldRank>>& Profile_Target::getWorldHISRank() {
+void Profile_Target::askForWorldHISRank() const {
     if (!ranking_) l_msgSender->sendMessage(CG_GET_WORLD_HISRANK);
-    return ranking_;
 }
 
 }  // namespace qf

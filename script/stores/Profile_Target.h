@@ -21,25 +21,29 @@ public:
     }
     [[nodiscard]] const std::optional<GetWorldTargetBackMessage>& getWorldTarget() const { return world_; }
 
-    /// The history ranking in the order received. While none is held it asks for it, once a call, and gives
-    /// nothing: the caller redraws on the answer. Once one is held, even an empty one, it asks no more.
-    const std::optional<std::vector<WireWorldRank>>& getWorldHISRank();
+    /// The history ranking in the order received; nothing while none is held.
+    [[nodiscard]] const std::optional<std::vector<WireWorldRank>>& getWorldHISRank() const {
+        return ranking_;
+    }
+    /// While no ranking is held, asks for it, once a call: the caller redraws on the answer. Once one is
+    /// held, even an empty one, it asks no more.
+    void askForWorldHISRank() const;
 
     [[nodiscard]] const std::optional<std::vector<WireShopStock>>& getTargetShopList() const { return shop_; }
 
 private:
     void setPersonalTarget(const GetPersonalTargetBackMessage& message) {
         personal_ = message;
-        l_framework->emit(g_signal_Target_Personal);
+        l_bus->emit(g_signal_Target_Personal);
     }
     void setWorldHISRank(const GetWorldHisrankBackMessage& message) { ranking_ = message.rankList; }
     void setWorldTarget(const GetWorldTargetBackMessage& message) {
         world_ = message;
-        l_framework->emit(g_signal_Target_World);
+        l_bus->emit(g_signal_Target_World);
     }
     void setTargetShopList(const GetWorldTargetShopBackMessage& message) {
         shop_ = message.shopList;
-        l_framework->emit(g_signal_Target_Shop);
+        l_bus->emit(g_signal_Target_Shop);
     }
 
     std::optional<GetPersonalTargetBackMessage> personal_;

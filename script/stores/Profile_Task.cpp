@@ -128,6 +128,8 @@ void Profile_Task::matchClaim(const CommonResultMsgMessage& answer) {
     if (claims_.empty()) return;
     answeredClaim_ = std::move(claims_.front());
     claims_.pop_front();
+    // A claimed mission is done with, whichever screen claimed it.
+    if (answer.succeeded()) delCompleteTask(answeredClaim_->misType, answeredClaim_->missionId);
 }
 
 void Profile_Task::delCompleteTask(TaskType type, int missionId) {
@@ -146,14 +148,14 @@ void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
             std::min(message.lastRefreshTime, std::numeric_limits<Long>::max() - kRefreshMillis);
         timeInfo_ = {.lastRefreshTime = drawnAt, .canFreshTime = drawnAt + kRefreshMillis};
     }
-    l_framework->emit(g_signal_Mission_List);
+    l_bus->emit(g_signal_Mission_List);
 }
 
 void Profile_Task::updateTask(const MissionTriggerMessage& message) {
     const TaskType type{message.misType};
     const Shared<MissionRecord> mission =
         missions_[type].replace(message.missionId, makeRecord(type, message));
-    l_framework->emit(g_signal_Mission_Update, mission);
+    l_bus->emit(g_signal_Mission_Update, mission);
 }
 
 }  // namespace qf

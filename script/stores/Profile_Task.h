@@ -74,11 +74,11 @@ public:
     /// nothing.
     void sendCompleteTaskMess(Shared<MissionRecord> mission);
     /// The claim that the latest claim's answer was for, or null when that answer matched none. The store
-    /// hears the answer before any screen does.
+    /// hears the answer before any screen does, and has removed the mission when the claim succeeded.
     [[nodiscard]] Shared<MissionRecord> getCompleteTask() const { return answeredClaim_; }
-    void delCompleteTask(TaskType type, int missionId);
 
 private:
+    void delCompleteTask(TaskType type, int missionId);
     void setTaskList(const GetMissionListBackMessage& message);
     void updateTask(const MissionTriggerMessage& message);
     void matchClaim(const CommonResultMsgMessage& answer);

@@ -52,9 +52,8 @@ void Profile_Tech::clear() {
     loaded_ = false;
 }
 
-Records<TechRecord> Profile_Tech::getTechInfo() const {
+void Profile_Tech::askForTechInfo() const {
     if (!loaded_) l_msgSender->sendMessage(CG_GETTECHINFO);
-    return techs_.all();
 }
 
 int Profile_Tech::getTechLevel(int techId) const {

@@ -27,8 +27,10 @@ public:
 
     [[nodiscard]] bool hasTechInfo() const { return loaded_; }
 
-    /// Asks the server on every call until the list has arrived.
-    Records<TechRecord> getTechInfo() const;
+    /// Empty until the list has arrived.
+    [[nodiscard]] Records<TechRecord> getTechInfo() const { return techs_.all(); }
+    /// Asks the server for the list on every call until it has arrived.
+    void askForTechInfo() const;
 
     [[nodiscard]] int getTechLevel(int techId) const;
 

@@ -71,21 +71,21 @@ void Profile_Union::isInPeaceTime(Callback<void(bool)> callback) {
     auto answer = [callback = std::move(callback)](const LeagueBattleMarkStarInfoBackMessage& message) {
         callback(std::ranges::any_of(message.battleForClientList, isPeaceful));
     };
-    l_framework->addOneTimeSlot(&peaceQuestions_, GC_LEAGUE_BATTLEMARK_STAR_INFO, std::move(answer));
+    l_bus->addOneTimeSlot(&peaceQuestions_, GC_LEAGUE_BATTLEMARK_STAR_INFO, std::move(answer));
     l_msgSender->sendMessage(CG_LEAGUE_MARKINFO, {.getType = 0});
 }
 
 void Profile_Union::setUnionInfo(const GetLeagueInfoBackMessage& message) {
     static_cast<GetLeagueInfoBackMessage&>(union_) = message;
     if (isHaveLeague()) requestBelongings(message.leagueId);
-    l_framework->emit(g_signal_Union_Info);
+    l_bus->emit(g_signal_Union_Info);
 }
 
 void Profile_Union::setRoleUnionInfo(const GetRoleLeagueInfoBackMessage& message) {
     static_cast<GetRoleLeagueInfoBackMessage&>(union_) = message;
     // A post without an alliance means that the player has just been let in.
     if (!isHaveLeague()) l_msgSender->sendMessage(CG_GETLEAGUEINFO);
-    l_framework->emit(g_signal_Union_Post);
+    l_bus->emit(g_signal_Union_Post);
 }
 
 void Profile_Union::setGiftList(const GetRequestLeagueGiftListBackMessage& message) {
@@ -107,12 +107,12 @@ void Profile_Union::setBuffList(const GetLeagueBuffListBackMessage& message) {
     for (const WireLeagueBuff& entry : message.leagueBuffList) {
         buffs_.push_back(std::make_shared<UnionBuffRecord>(entry));
     }
-    l_framework->emit(g_signal_Union_Buffs);
+    l_bus->emit(g_signal_Union_Buffs);
 }
 
 void Profile_Union::setLeagueAllyInfo(const AllyInfoForStarMessage& message) {
     union_.allyList = message.allyInfoForStarList;
-    l_framework->emit(g_signal_Union_Allies);
+    l_bus->emit(g_signal_Union_Allies);
 }
 
 }  // namespace qf

@@ -82,7 +82,7 @@ void Profile_UnionShip::setLeagueSoldierList(const GetLeagueSoldierListBackMessa
 
 void Profile_UnionShip::updateLeagueSoldier(const LeagueShipDiscountBackMessage& message) {
     storeBought({message.soldierId, message.soldierNum, message.soldierType});
-    l_framework->emit(g_signal_Union_Ship_Bought);
+    l_bus->emit(g_signal_Union_Ship_Bought);
 }
 
 void Profile_UnionShip::storeBought(const LeagueSoldierRecord& record) {
@@ -112,12 +112,12 @@ void Profile_UnionShip::setLeagueArmyList(const LeagueArmyListMessage& message) 
     for (const WireArmy& entry : message.armyList) {
         reviewArmyDate(entry);
     }
-    l_framework->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
+    l_bus->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
 }
 
 void Profile_UnionShip::updateLeagueArmy(const WireArmy& entry) {
-    l_framework->emit(l_signal_LEAGUE_UPDATE_ARMY_LIST, reviewArmyDate(entry));
-    l_framework->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
+    l_bus->emit(l_signal_LEAGUE_UPDATE_ARMY_LIST, reviewArmyDate(entry));
+    l_bus->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
 }
 
 Shared<ArmyRecord> Profile_UnionShip::reviewArmyDate(const WireArmy& entry) {

@@ -52,7 +52,7 @@ void Profile_Vip::setVipInfo(const GetVipInfoBackMessage& message) {
     const bool inForce = message.vipEndTime > l_profile->role->getCurTimestamp();
     l_profile->role->updataRoleVipLevel(inForce ? message.vipLv : 0);
     // The queue rows offer a free finish by the VIP level.
-    l_framework->emit(g_signal_QUEUE_LIST);
+    l_bus->emit(g_signal_QUEUE_LIST);
 }
 
 }  // namespace qf

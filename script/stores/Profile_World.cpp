@@ -100,22 +100,23 @@ double Profile_World::getscoutsTime(int x, int y) {
                           l_profile->building->getBuildingMaxLeve(toInt(BuildingType::Radar)));
 }
 
-Records<DetectRecord> Profile_World::getDetectMsg() {
-    if (warnings_.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETDETECTMSG);
+Records<DetectRecord> Profile_World::getDetectMsg() const {
     return warnings_.all();
+}
+
+void Profile_World::askForDetectMsg() {
+    if (warnings_.takeTurnToAsk()) l_msgSender->sendMessage(CG_GETDETECTMSG);
 }
 
 DetectState Profile_World::getDetectStateNow() const {
     return scoutingsEnded_ < scoutingsBegun_ ? DetectState::Scouted : DetectState::Quiet;
 }
 
-Records<BattleInfoRecord> Profile_World::getBattleInfoList() const {
+void Profile_World::askForBattleInfoList() const {
     if (!attacks_.records) l_msgSender->sendMessage(CG_GETBATTLEINFO);
-    return attacks_.all();
 }
 
 void Profile_World::gotoWorld(int galaxyId) {
-    l_framework->closeAllPanel();
     l_profile->world->showWorld(galaxyId);
 }
 
@@ -177,12 +178,12 @@ void Profile_World::setDetectMsg(const GetDetectMsgBackMessage& message) {
     for (const WireDetectMsg& entry : message.msgList) {
         addWarning(readWarning(entry, DetectEvent::Begun));
     }
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 void Profile_World::updateDetectMsg(const UpdateDetectMsgBackMessage& message) {
     addWarning(readWarning(message, std::nullopt));
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 void Profile_World::addWarning(Shared<DetectRecord> warning) {
@@ -197,7 +198,7 @@ void Profile_World::addWarning(Shared<DetectRecord> warning) {
 
 void Profile_World::setBattleInfoList(const GetBattleInfoBackMessage& message) {
     attacks_.assign(message.infoList);
-    l_framework->emit(g_siganl_Update_World_BattleInfo);
+    l_bus->emit(g_siganl_Update_World_BattleInfo);
 }
 
 }  // namespace qf

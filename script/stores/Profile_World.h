@@ -68,17 +68,21 @@ public:
     /// The milliseconds that scouts take from the home galaxy.
     [[nodiscard]] static double getscoutsTime(int x, int y);
 
-    /// The latest kKeptWarnings, oldest first. Asks the server until the list has arrived.
-    Records<DetectRecord> getDetectMsg();
+    /// The latest kKeptWarnings, oldest first, those pushed before the list included.
+    [[nodiscard]] Records<DetectRecord> getDetectMsg() const;
+    /// Asks the server for the warnings until their list has arrived.
+    void askForDetectMsg();
     /// Scouted while more scoutings have begun than ended.
     [[nodiscard]] DetectState getDetectStateNow() const;
 
-    /// Attacks that have arrived included. Asks the server on every call until the list has come.
-    Records<BattleInfoRecord> getBattleInfoList() const;
+    /// Attacks that have arrived included; empty until the list has come.
+    [[nodiscard]] Records<BattleInfoRecord> getBattleInfoList() const { return attacks_.all(); }
+    /// Asks the server on every call until the list has come.
+    void askForBattleInfoList() const;
 
     /// Closes the panels and, unless the world map is open already, opens it on the galaxy.
     static void gotoWorld(int galaxyId);
-    /// Opens the world map on the galaxy in place of the city. The screens set it.
+    /// Closes the panels and opens the world map on the galaxy in place of the city. The screens set it.
     Callback<void(int)> showWorld;
 
     /// The tutorial's wish that the map frame its monsters. Clearing leaves it alone.

@@ -30,7 +30,7 @@ std::string serverName() {
 /// Empty until the buildings have arrived, for which it then asks.
 std::string mainBuildingLevel() {
     const Profile_Building& buildings = *l_profile->building;
-    buildings.getBuildingList();
+    buildings.askForBuildingList();
     if (!buildings.hasBuildingList()) return {};
     return StringUtil::format(buildings.getBuildingMaxLeve(toInt(BuildingType::CommandCenter)));
 }

@@ -32,7 +32,7 @@ void sendStartBurst() {
     requestOwnTemplates(kDefensePlatform);
     l_msgSender->sendMessages(CG_GET_HERO_LIST, CG_GETLEAGUEINFO, CG_GET_ARMY_LIST, CG_GETBUFFLIST,
                               CG_GET_SERVER_TIME, CG_GET_ACT_SWITCH);
-    l_profile->packs->getAllPacks();
+    l_profile->packs->askForAllPacks();
 }
 
 }  // namespace qf

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Owner.h"
-#include "script/framework/Framework.h"
+#include "script/network/EventBus.h"
 
 namespace qf {
 
@@ -20,7 +20,7 @@ public:
 protected:
     template <class Data, class Derived, class... Args>
     void listen(Signal<Data> signal, void (Derived::*slot)(Args...)) {
-        l_framework->addSlot2Signal(static_cast<Derived*>(this), signal, slot);
+        l_bus->addSlot2Signal(static_cast<Derived*>(this), signal, slot);
     }
 };
 

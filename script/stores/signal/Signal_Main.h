@@ -25,5 +25,7 @@ inline constexpr Signal<> g_siganl_Update_World_BattleInfo{102123};
 inline constexpr Signal<> g_siganl_Update_Home_OnlineNum{102125};
 /// The world screen has opened (true) or closed.
 inline constexpr Signal<bool> g_signal_World_Open{102126};
+/// The role store has the day's count of donations to the alliance anew.
+inline constexpr Signal<> g_signal_Contribute_Times{102127};
 
 }  // namespace qf

@@ -2,7 +2,6 @@
 #include "platform/widget/CheckBox.h"
 #include "script/component/BaseWorldLayer.h"
 #include "script/framework/Framework.h"
-#include "script/stores/GuideModel.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestEngine.h"
 
@@ -25,10 +24,12 @@ struct Map : testing::Test, test::TestEngine {
                           events.push_back(event.name);
                           change = event.change;
                       }});
+        framework->holdMapsWhile({&holder, [this] { return held; }});
     }
 
     Published<Framework> framework{l_framework};
-    Published<GuideModel> guide{l_guideModel};
+    Owner holder;
+    bool held = false;  ///< As while a tutorial step runs.
     BaseWorldLayer& map = scene().add<BaseWorldLayer>(Rect{0, 0, 600, 600});
     Node& surface = map.innerContainer();
     CheckBox& slot = surface.add<CheckBox>();
@@ -99,7 +100,7 @@ TEST_F(Map, TheWheelZoomsWithinLimitsAndSmallContentGoesToTheTopLeft) {
 }
 
 TEST_F(Map, ATutorialStepHoldsTheMapButNotItsSlots) {
-    guide->guideId = 1;
+    held = true;
     drag({100, 100}, {200, 200});
     l_director->input().wheel({300, 300}, 1);
     map.setContainerScale({}, 1);

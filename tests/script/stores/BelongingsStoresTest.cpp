@@ -143,7 +143,7 @@ TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
     EXPECT_THAT(task.getFinishTaskCountTab(), ElementsAre(Pair(TaskType::Main, 1)));
 
     task.sendCompleteTaskMess(mission);
-    task.delCompleteTask(TaskType::Main, 1);
+    server.push(GC_COMMON_RESULT_MSG, {CG_COMPLETE_MISSION.id, "1"});
     EXPECT_THAT(server.sent(CG_COMPLETE_MISSION), ElementsAre(FieldsAre(2, 1)));
     EXPECT_THAT(task.getFinishTaskCountTab(), ElementsAre(Pair(TaskType::Main, 0)));
 }
@@ -166,6 +166,8 @@ TEST_F(BelongingsStores, EachClaimResultIsForTheOldestClaimStillWaiting) {
     EXPECT_EQ(answer(CG_COMPLETE_MISSION.id, "1"), nullptr) << "a result with no claim sent";
     task.sendCompleteTaskMess(nullptr);
     EXPECT_THAT(server.sent(CG_COMPLETE_MISSION), ElementsAre(FieldsAre(2, 1), FieldsAre(1, 1)));
+    EXPECT_THAT(task.getTaskListByType(TaskType::Main), testing::IsEmpty()) << "granted, so gone";
+    EXPECT_THAT(task.getTaskListByType(TaskType::Daily), ElementsAre(daily)) << "refused, so kept";
 }
 
 TEST_F(BelongingsStores, ATimeListWithoutARefreshTimeKeepsTheEarlierOne) {

@@ -50,6 +50,9 @@ TEST_F(CityStores, UpdatesBeforeTheirListsAreIgnoredAndTheGettersAsk) {
     EXPECT_FALSE(building.hasBuilding(3005));
     EXPECT_THAT(building.getBuildingList(), IsEmpty());
     EXPECT_THAT(tech.getTechInfo(), IsEmpty());
+    EXPECT_THAT(server.sentIds(), IsEmpty()) << "reading asks for nothing";
+    building.askForBuildingList();
+    tech.askForTechInfo();
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETBUILDING.id, CG_GETTECHINFO.id));
 }
 

@@ -47,6 +47,16 @@ WireArmy fleet(std::string soldiers = R"([{"templateId":"100","num":4},{"num":6,
     return {.id = 50, .heroId = kHero, .soldiers = std::move(soldiers), .flag = 1};
 }
 
+using PartsResearch = test::StoreTest;
+
+TEST_F(PartsResearch, ALoginFindsTheEffectThatStrengthensEachPart) {
+    sheets.add("Effect_Effect", "id@Effect_Value_Type@Ship_Parts_ID#61@1@20#62@1@0");
+    EXPECT_EQ(l_profile->ship->getPartTechByPartId(20), std::nullopt);
+    server.push(GC_LOGIN_MESSAGE, {.act = 2});
+    EXPECT_EQ(l_profile->ship->getPartTechByPartId(20), Effect{61});
+    EXPECT_EQ(l_profile->ship->getPartTechByPartId(0), std::nullopt) << "an effect of no part";
+}
+
 struct FleetStores : test::StoreTest {
     FleetStores() {
         sheets.add(
@@ -212,8 +222,8 @@ TEST_F(FlagshipStore, AListAsksForEachFlagshipsEquipmentAndSkills) {
     EXPECT_EQ(held->maxexp, 20) << "the level cap's row";
     EXPECT_EQ(held->BaseCombatPower, 8) << "2.5 + 2 + 3, and nothing for the divisor that is 0";
 
-    flagships.deleteHeroById(8);
-    EXPECT_THAT(flagships.getHeroList(), ElementsAre(held));
+    flagships.materialsFed({8});
+    EXPECT_THAT(flagships.getHeroList(), ElementsAre(held)) << "fed to another";
     EXPECT_THAT(lists.all, SizeIs(2));
 }
 

@@ -68,6 +68,18 @@ TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoQuestionIsUp) {
     EXPECT_EQ(textOf("label_text"), "Lost");
 }
 
+TEST_F(LoginStore, TheQuestionWaitsForASceneThatCanShowIt) {
+    bool fits = false;
+    login.questionFits = {this, [&fits] { return fits; }};
+    loseConnection();
+    wait(3);
+    EXPECT_EQ(shown("label_text"), nullptr) << "as over a battle";
+
+    fits = true;
+    wait(1.5);
+    EXPECT_EQ(textOf("label_text"), "Lost");
+}
+
 TEST_F(LoginStore, ATutorialStepReconnectsSilently) {
     l_guideModel->guideId = 3;
     loseConnection();

@@ -277,6 +277,64 @@ TEST_F(MailStore, ReadingMakesANewRecordAndPositionsFollowTheCurrentOrder) {
     EXPECT_EQ(reportRead, store.getMailInfoByindex(kReportTab, 1));
 }
 
+TEST_F(MailStore, ADeleteOrASaveThatTheServerGrantsIsMergedEvenWhenItsAskerHasGone) {
+    struct Case {
+        bool save;
+        const char* result;
+        bool askerStays;
+        std::vector<Long> inbox;
+        std::vector<Long> saved;
+    };
+    const Case cases[] = {
+        {false, "1", true, {2}, {}}, {false, "2", true, {2, 1}, {}}, {false, "1", false, {2}, {}},
+        {true, "1", true, {2}, {1}}, {true, "2", true, {2, 1}, {}},  {true, "1", false, {2}, {1}},
+    };
+    for (const Case& each : cases) {
+        l_profile->clear();
+        store.getMailListWithPage(kInboxTab);
+        receive({mail(1, 1, 0, 1), mail(2, 1, 0, 2)}, 2);
+        auto asker = std::make_unique<Owner>();
+        std::vector<std::string> heard;
+        const Callback<void(const CommonResultMsgMessage&)> onAnswer{
+            asker.get(), [&heard](const CommonResultMsgMessage& answer) { heard.push_back(answer.result); }};
+        const auto letter = store.getMailInfoByindex(kInboxTab, 2);
+        const int asked = each.save ? CG_SAVEMAIL.id : CG_DELMAIL.id;
+        if (each.save) {
+            store.saveMail(letter, onAnswer);
+        } else {
+            store.deleteMails({.mailIds = "1;"}, {letter}, onAnswer);
+        }
+        if (!each.askerStays) asker.reset();
+        server.push(GC_COMMON_RESULT_MSG, {asked, each.result});
+
+        const std::string label = std::string{each.save ? "save " : "delete "} + each.result;
+        EXPECT_EQ(ids(store.mailsOf(kInboxTab)), each.inbox) << label;
+        EXPECT_EQ(ids(store.mailsOf(kSavedTab)), each.saved) << label;
+        EXPECT_EQ(heard, each.askerStays ? std::vector<std::string>{each.result} : std::vector<std::string>{})
+            << label;
+    }
+}
+
+TEST_F(MailStore, OpeningAnUnreadMailMarksItAndTellsTheServerAndASearchSetsItsMode) {
+    const auto report = built(mail(5, 4));
+    l_profile->clear();
+    store.getMailListWithPage(kInboxTab);
+    receive({mail(1, 1, 0, 1)}, 1);
+    server.clearSent();
+    const auto read = store.readMail(store.getMailInfoByindex(kInboxTab, 1));
+    EXPECT_EQ(read, store.getMailInfoByindex(kInboxTab, 1));
+    EXPECT_EQ(read->isRead, 1);
+    const auto elsewhere = store.readMail(report);
+    EXPECT_EQ(elsewhere->isRead, 1) << "a mail of a tab not held is marked all the same";
+    EXPECT_EQ(report->isRead, 0);
+    EXPECT_THAT(server.sent(CG_READMAIL), ElementsAre(testing::FieldsAre(1, 1), testing::FieldsAre(5, 4)));
+    EXPECT_EQ(server.sent(CG_NEWMAILTIPS).size(), 2);
+
+    store.searchMail("ada", kInboxTab);
+    EXPECT_EQ(store.getMialListType(), MailListMode::Search);
+    EXPECT_THAT(server.sent(CG_SEARCHMAIL), ElementsAre(testing::FieldsAre("ada", 1)));
+}
+
 TEST_F(MailStore, SearchResultsAreAnnouncedAndLeaveTheTabsAlone) {
     store.getMailListWithPage(kInboxTab);
     store.setMialListType(MailListMode::Search);

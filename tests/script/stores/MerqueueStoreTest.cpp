@@ -11,10 +11,8 @@ class MerqueueStore : public test::StoreTest {
 protected:
     /// What one turn of the marquee would play; "" for nothing.
     static std::string play() {
-        const auto notice = l_profile->merqueue->getMerqueueByIndex(1);
-        if (!notice) return "";
-        l_profile->merqueue->popMerqueue();
-        return notice->text;
+        const auto notice = l_profile->merqueue->playNextNotice();
+        return notice ? notice->text : "";
     }
 
     void waitTicks(int ticks) { wait(ticks * Profile_Merqueue::kTickSeconds + 0.1); }

@@ -127,6 +127,9 @@ TEST_F(ProfileTest, ALogoutLeavesNothingOfTheAccountButWhatTheNextLoginHasSet) {
     EXPECT_THAT(p.chat->getChatListByType(ChatType::Private), IsEmpty());
     EXPECT_THAT(p.friend_->getFriendList(FriendType::Friend), IsEmpty());
     EXPECT_FALSE(p.packs->getOnLineGift());
+    p.chat->askForChatList(ChatType::Private);
+    p.friend_->askForList(FriendType::Friend);
+    p.packs->askForOnLineGift();
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETCHATLIST.id, CG_GETFRIENDLIST.id, CG_GET_ONLINE_GIFT.id));
 }
 
@@ -164,7 +167,9 @@ TEST_F(ProfileTest, TheNextAccountInheritsNoFleetsAllianceOrThreats) {
 
     EXPECT_THAT(p.ship->getTemplateList(ShipType::Type6), IsEmpty());
     EXPECT_THAT(p.unionShip->getLeagueShipByType(ShipType::Type6), IsEmpty());
+    p.world->askForDetectMsg();
     EXPECT_THAT(p.world->getDetectMsg(), IsEmpty());
+    p.world->askForBattleInfoList();
     EXPECT_THAT(p.world->getBattleInfoList(), IsEmpty());
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GET_TEMPLATE_LIST.id, CG_GET_TEMPLATE_LIST.id,
                                               CG_GETDETECTMSG.id, CG_GETBATTLEINFO.id));

@@ -57,6 +57,7 @@ TEST_F(RoleStore, UpdatesChangeTheirFieldAndGoldMirrorsStone) {
     test::Heard changes{g_signal_Update_Role_Data};
     test::Heard levels{g_signal_Update_Role_Level};
     test::Heard chats{g_signal_Chat_Count};
+    test::Heard donations{g_signal_Contribute_Times};
 
     server.push(GC_UPDATE_ROLEINFO_EXP, {.exp = 9});
     EXPECT_THAT(changes.all, IsEmpty());
@@ -64,8 +65,11 @@ TEST_F(RoleStore, UpdatesChangeTheirFieldAndGoldMirrorsStone) {
     server.push(GC_UPDATE_ROLEINFO_GOLD, {.gold = 5});
     server.push(GC_UPDATE_ROLEINFO_LV, {.lv = 4});
     server.push(GC_UPDATE_ROLEI_CHATCOUNT, {.freeChatNum = 6});
+    server.push(GC_UPDALEAGUECONTRIBUTETIMES, {.contributeTimes = 20});
 
     EXPECT_EQ(role.getRoleExp(), 9);
+    EXPECT_EQ(role.getContributeTimes(), 20) << "whether or not the donation screen is open";
+    EXPECT_EQ(donations.all.size(), 1);
     EXPECT_EQ(role.getRoleData().gold, 70);
     EXPECT_EQ(changes.all.size(), 3);
     EXPECT_THAT(levels.all, ElementsAre(testing::FieldsAre(3, 4)));

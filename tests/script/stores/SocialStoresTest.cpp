@@ -1,5 +1,6 @@
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/Friend.h"
+#include "script/network/server2client/League.h"
 #include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_Friend.h"
 #include "script/stores/signal/Signal_Chat.h"
@@ -68,8 +69,25 @@ TEST_F(SocialStores, OnlyOthersPrivateLinesCountAsUnread) {
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 1});
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, 3});
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromSelf}, 3});
-    chat.setNewChatNum();
-    EXPECT_THAT(counts.all, ElementsAre(1, 1, 0));
+    chat.channelShown(ChatType::World);
+    chat.chatClosed(ChatType::World);
+    chat.chatClosed(std::nullopt);
+    EXPECT_THAT(counts.all, ElementsAre(1, 1)) << "only the private channel's lines are read";
+    chat.channelShown(ChatType::Private);
+    chat.chatClosed(ChatType::Private);
+    EXPECT_THAT(counts.all, ElementsAre(1, 1, 0, 0));
+    EXPECT_EQ(chat.getNewChatNum(), 0);
+}
+
+TEST_F(SocialStores, TheChatOpensOnTheAllianceChannelForAMemberAndElseOnTheLastShown) {
+    chat.channelShown(ChatType::World);
+    chat.chatOpened();
+    EXPECT_EQ(chat.getChatType(), ChatType::World);
+    server.push(GC_GETLEAGUEINFO, {.isHaveLeague = 1});
+    chat.chatOpened();
+    EXPECT_EQ(chat.getChatType(), ChatType::Alliance);
+    l_profile->clear();
+    EXPECT_EQ(chat.getChatType(), ChatType::Alliance) << "it outlives the account";
 }
 
 TEST_F(SocialStores, AListThatPushesStartedIsAskedForOnceAndAMissingOneEveryTime) {
@@ -77,6 +95,9 @@ TEST_F(SocialStores, AListThatPushesStartedIsAskedForOnceAndAMissingOneEveryTime
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, kFriendAdded});
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 2, 2});
     for (int call = 0; call < 2; ++call) {
+        chat.askForChatList(ChatType::Alliance);
+        friends.askForList(FriendType::Friend);
+        friends.askForList(FriendType::Enemy);
         EXPECT_EQ(chat.getChatListByType(ChatType::Alliance).size(), 1);
         EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
         EXPECT_THAT(friends.getFriendList(FriendType::Enemy), IsEmpty());
@@ -95,6 +116,17 @@ TEST_F(SocialStores, FriendshipOutranksEnmityAndBlockingIsApart) {
     server.push(GC_UPDATEFRIEND, {{.roleId = 5}, 1, 2});
     EXPECT_EQ(chat.getRelationById(5).relation, RoleRelation::Kind::Enemy);
     EXPECT_THAT(server.sentIds(), IsEmpty());
+}
+
+TEST_F(SocialStores, ARelationAsksForTheListsThatItReadsAndNoOthers) {
+    Profile_Chat::askForRelationOf(5);
+    EXPECT_THAT(server.sent(CG_GETFRIENDLIST), ElementsAre(FieldsAre(1), FieldsAre(2), FieldsAre(3)));
+    server.clearSent();
+    server.push(GC_GETFRIENDLIST, {.friType = 1, .list = {{.roleId = 5}}});
+    Profile_Chat::askForRelationOf(5);
+    EXPECT_THAT(server.sent(CG_GETFRIENDLIST), ElementsAre(FieldsAre(3))) << "a friend's enmity goes unread";
+    EXPECT_THAT(chat.getRelationById(5), FieldsAre(RoleRelation::Kind::Friend, false));
+    EXPECT_EQ(server.sent(CG_GETFRIENDLIST).size(), 1) << "reading asks for nothing";
 }
 
 TEST_F(SocialStores, TheOnlineCountNeverFallsBelowZero) {

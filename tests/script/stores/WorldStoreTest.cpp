@@ -129,8 +129,9 @@ TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
     test::Heard changes{g_siganl_Update_World_BattleInfo};
     server.push(GC_UPDATEDETECTMSG, {.msg = "no state"});
     EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet);
+    world.askForDetectMsg();
     EXPECT_THAT(world.getDetectMsg(), SizeIs(1));
-    world.getDetectMsg();
+    world.askForDetectMsg();
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETDETECTMSG.id)) << "a push is not the whole list";
 
     server.push(GC_GETDETECTMSG, {{{.msg = "a|1"}, {.msg = "b|2"}, {.msg = ""}}});

@@ -34,6 +34,7 @@ void FriendsChat1_ItemLogic::updateView(const ChatLineArgs& fill) {
     view->label_mark->setText(fill_.channel == ChatType::Private ? l_lang->getClientText("CHAT_CONEST_TEXT_1")
                                                                  : "");
     layOutHeader(showChatVip(*view->Image_vip, line.chatVipLv));
+    Profile_Chat::askForRelationOf(line.chatRoleId);
     const auto relation = Profile_Chat::getRelationById(line.chatRoleId).relation;
     if (relation != RoleRelation::Kind::None) colourName(relation);
 
@@ -62,6 +63,7 @@ void FriendsChat1_ItemLogic::colourName(RoleRelation::Kind relation) {
 
 void FriendsChat1_ItemLogic::onFriendChanged(const Shared<UpdateFriendMessage>& change) {
     if (!fill_.line || change->roleId != fill_.line->chatRoleId) return;
+    Profile_Chat::askForRelationOf(fill_.line->chatRoleId);
     colourName(Profile_Chat::getRelationById(fill_.line->chatRoleId).relation);
 }
 

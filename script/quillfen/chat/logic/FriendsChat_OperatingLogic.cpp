@@ -42,6 +42,7 @@ void FriendsChat_OperatingLogic::draw(const ChatLineArgs& line) {
     shown_ = line;
     if (!line.line) return;
     view->Text_Name->setText(addressee(*line.line));
+    Profile_Chat::askForRelationOf(line.line->chatRoleId);
     relation_ = Profile_Chat::getRelationById(line.line->chatRoleId).relation;
     if (relation_ == RoleRelation::Kind::None) {
         view->label_confirm_2->setText(l_lang->getClientText("MAIL_NAME_TEXT_1"));
@@ -61,6 +62,7 @@ void FriendsChat_OperatingLogic::onButton_qwClick() {
 }
 
 void FriendsChat_OperatingLogic::locate(FriendType list) {
+    l_profile->friend_->askForList(list);
     const auto listed = l_profile->friend_->getFriendList(list);
     const auto found = std::ranges::find(listed, shown_.line->chatRoleId, &FriendRecord::roleId);
     if (found == listed.end()) return;

@@ -37,7 +37,7 @@ int tabOf(ChatType channel) {
 }  // namespace
 
 void Friends_ChatLogic::setView() {
-    if (l_profile->union_->isHaveLeague()) l_profile->chat->setChatType(ChatType::Alliance);
+    l_profile->chat->chatOpened();
     const Size screen = l_director->screenSize();
     l_framework->fitToHeight(*view, screen.height - l_global->HOME_BOTTOM_HEIGHT);
     // The framework says the window is open only once it has slid in.
@@ -83,6 +83,7 @@ void Friends_ChatLogic::updateView(const ChatArgs& args) {
     if (args.roleName) sendName_ = *args.roleName;
     if (args.roleId) {
         chatObjectId_ = args.roleId;
+        Profile_Chat::askForRelationOf(*args.roleId);
         relation_ = Profile_Chat::getRelationById(*args.roleId).relation;
     }
     drawBadge();
@@ -90,7 +91,7 @@ void Friends_ChatLogic::updateView(const ChatArgs& args) {
 }
 
 void Friends_ChatLogic::destoryModule() {
-    if (channel_ == ChatType::Private) l_profile->chat->setNewChatNum();
+    l_profile->chat->chatClosed(channel_);
 }
 
 void Friends_ChatLogic::showChannel(ChatType channel, bool isUpdate) {
@@ -98,13 +99,12 @@ void Friends_ChatLogic::showChannel(ChatType channel, bool isUpdate) {
     if (channel == channel_ && !isUpdate) return;
     if (channel != channel_) {
         channel_ = channel;
-        l_profile->chat->setChatType(channel);
         view->listView_bag->removeAllChildren();
         addOlderRows();
         view->listView_bag->scrollToBottom();
     }
+    l_profile->chat->channelShown(channel);
     if (channel == ChatType::Private) {
-        l_profile->chat->setNewChatNum();
         view->Image_red->setVisible(false);
         if (!sendName_.empty()) return drawPartner();
     }
@@ -137,6 +137,7 @@ void Friends_ChatLogic::placeInput(bool afterLabel) {
 
 void Friends_ChatLogic::addOlderRows() {
     if (!channel_) return;
+    l_profile->chat->askForChatList(*channel_);
     const auto records = l_profile->chat->getChatListByType(*channel_);
     ListView& list = *view->listView_bag;
     for (std::size_t trim = rowsToTrim(list.itemCount()); trim > 0; --trim)
@@ -225,6 +226,7 @@ void Friends_ChatLogic::setPrivatechat(const Shared<ChatRecord>& line) {
     if (!line) return;
     sendName_ = addressee(*line);
     chatObjectId_ = line->chatRoleId;
+    Profile_Chat::askForRelationOf(line->chatRoleId);
     relation_ = Profile_Chat::getRelationById(line->chatRoleId).relation;
     showChannel(ChatType::Private, true);
 }

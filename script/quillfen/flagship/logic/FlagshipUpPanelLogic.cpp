@@ -1,6 +1,7 @@
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/armature/EffectLibrary.h"
 #include "platform/scene/Director.h"
@@ -144,10 +145,7 @@ void FlagshipUpPanelLogic::sendUpgrade(const std::vector<Long>& materials) {
 
 void FlagshipUpPanelLogic::onUpgraded() {
     block(false);
-    for (const Long id : sent_) {
-        l_profile->flagShip->deleteHeroById(id);
-    }
-    sent_.clear();
+    l_profile->flagShip->materialsFed(std::exchange(sent_, {}));
     levelUp_.spent();
     const int templateId = target() ? target()->heroTemplateId : 0;
     after(kReportDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });

@@ -16,6 +16,7 @@ namespace qf {
 namespace {
 
 bool isFriendName(const std::string& name) {
+    l_profile->friend_->askForList(FriendType::Friend);
     return std::ranges::any_of(l_profile->friend_->getFriendList(FriendType::Friend),
                                [&name](const auto& record) { return record->roleName == name; });
 }

@@ -72,6 +72,7 @@ void Friends_ListLogic::fill() {
     stopFilling(list);
     spares_.takeAll(list);
     pattern_.reset();
+    l_profile->friend_->askForList(friendType_);
     const auto records = l_profile->friend_->getFriendList(friendType_);
     if (records.empty()) return;
     fillStaggered(list, records, {this, &Friends_ListLogic::addRow});

@@ -106,6 +106,7 @@ void HomeBottomLogic::updateView() {
     schedulePoll();
     // The world's overviews build the bar anew, long after the first list came.
     const auto channel = l_profile->chat->getChatType().value_or(ChatType::World);
+    l_profile->chat->askForChatList(channel);
     if (const auto lines = l_profile->chat->getChatListByType(channel); !lines.empty()) {
         showChatLine(*lines.back(), SystemConfig::WHITE_COLOR3B);
     }
@@ -155,6 +156,7 @@ void HomeBottomLogic::updateFristChatBack(const Records<ChatRecord>& lines) {
 void HomeBottomLogic::updateChatBack(const Shared<UpdateChatMessage>& line) {
     const auto channel = chatChannelOf(line->chatType);
     if (!channel || *channel != l_profile->chat->getChatType().value_or(ChatType::World)) return;
+    Profile_Chat::askForRelationOf(line->chatRoleId);
     showChatLine(*line, relationColor(Profile_Chat::getRelationById(line->chatRoleId).relation));
 }
 

@@ -78,7 +78,6 @@ void HomeMainLogic::setView() {
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
 
-    l_profile->ship->setPartsTech();
     l_msgSender->sendMessage(CG_GETBATTLEINFO);
     l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(ChatType::World)});
 }
@@ -116,6 +115,7 @@ void HomeMainLogic::addSlot() {
 
 void HomeMainLogic::updateView() {
     playeAttackAni();
+    l_profile->packs->askForOnLineGift();
     if (l_profile->packs->getOnLineGift()) setOnLineGift();
     setHelpQueueList();
     setRecommendTask();
@@ -234,6 +234,7 @@ void HomeMainLogic::playeAttackAni() {
 }
 
 void HomeMainLogic::updateDefineState() {
+    l_profile->world->askForBattleInfoList();
     const bool attacked = !l_profile->world->getBattleInfoList().empty();
     const bool threatened = attacked || l_profile->world->getDetectStateNow() == DetectState::Scouted;
     if (threatened) l_audioUtils->playEffect(sounds::kAlarm);

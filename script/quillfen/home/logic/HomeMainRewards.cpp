@@ -30,6 +30,7 @@ void HomeMainLogic::setOnLineGift() {
     const auto before = look();
 
     stopCountDown(*view->timetext);
+    l_profile->packs->askForOnLineGift();
     const auto gift = l_profile->packs->getOnLineGift();
     if (const auto dueTime = gift ? onlineGiftDueTime(*gift) : std::nullopt) {
         updateTimepacks(*dueTime);
@@ -67,6 +68,7 @@ void HomeMainLogic::onTimepacksClick() {
 }
 
 void HomeMainLogic::onGiftClaimed() {
+    l_profile->packs->askForOnLineGift();
     const auto gift = l_profile->packs->getOnLineGift();
     // A success for a gift that is not left, which no claim can have asked for, hands out nothing.
     const auto chest = gift ? onlineGiftChest(*gift) : std::nullopt;

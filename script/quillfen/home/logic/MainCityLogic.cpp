@@ -22,6 +22,7 @@ constexpr std::array kFixedSlots{FixedSlot{1, BuildingType::CommandCenter},
 
 bool isOccupied(int slotId) {
     if (!l_profile->building->hasBuildingList()) return false;
+    l_profile->building->askForBuildingList();
     return std::ranges::any_of(l_profile->building->getBuildingList(), [slotId](const auto& record) {
         return record->indexId == slotId && !record->removed();
     });
@@ -41,6 +42,7 @@ void MainCityLogic::updateView() {
 }
 
 void MainCityLogic::updateBuildingList() {
+    l_profile->building->askForBuildingList();
     for (const auto& record : l_profile->building->getBuildingList()) {
         bindSlot(*record);
     }

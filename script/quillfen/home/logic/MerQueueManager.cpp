@@ -38,14 +38,11 @@ void MerQueueManager::createClip() {
 }
 
 void MerQueueManager::RunAni() {
-    const auto notice = l_profile->merqueue->getMerqueueByIndex(1);
+    const auto notice = l_profile->merqueue->playNextNotice();
     textPanel_.parent()->setVisible(notice.has_value());
 
     double noticeWidth = 0;
-    if (notice) {
-        l_profile->merqueue->popMerqueue();
-        noticeWidth = playMarOneQueeAni(*notice);
-    }
+    if (notice) noticeWidth = playMarOneQueeAni(*notice);
     after(secondsToNextPick(noticeWidth, size().width), [this] { RunAni(); });
 }
 

@@ -33,7 +33,7 @@ void MoreLogic::setView() {
 
 void MoreLogic::requestMsg() {
     // Has the applications fetched, for the friends screen that is one tap away.
-    l_profile->friend_->getFriendList(FriendType::Apply);
+    l_profile->friend_->askForList(FriendType::Apply);
     l_msgSender->sendMessage(CG_GETAPPLYNUM);
 }
 

@@ -25,6 +25,7 @@ void Plyaers_PopLogic::setView() {
 }
 
 void Plyaers_PopLogic::updateView(const PlayerArgs& player) {
+    Profile_Chat::askForRelationOf(player.roleId);
     relation_ = Profile_Chat::getRelationById(player.roleId);
     const auto text = [](std::string_view key) { return l_lang->getClientText(key); };
     view->Text_hy->setText(

@@ -192,7 +192,7 @@ void MailPanelLogic::askForNextPage() {
 
 void MailPanelLogic::showSearchBar() {
     if (showInput_) return;
-    const SearchArgs search{.mailPageIndex = shownTab_, .callback = {this, &MailPanelLogic::searchCallBack}};
+    const SearchArgs search{.mailPageIndex = shownTab_};
     ListView& list = *view->ListView_Mail;
     if (!searchBar_) {
         auto& bar = addView<SearchPanelControl>(*view->Image_content, search);
@@ -214,10 +214,6 @@ void MailPanelLogic::hideSearchBar() {
     searchBar_->clearText();
     view->ListView_Mail->setHeight(listHeight_);
     showInput_ = false;
-}
-
-void MailPanelLogic::searchCallBack() {
-    l_profile->mail->setMialListType(MailListMode::Search);
 }
 
 void MailPanelLogic::searchMailList(const MailList& found) {
@@ -264,30 +260,20 @@ void MailPanelLogic::showSelectAll(bool all) {
 void MailPanelLogic::onButton_DeleteClick() {
     if (selectItem_.empty()) return;
     std::string mailIds;
-    deleting_.clear();
+    // The records that the rows show, which the store may have replaced since the mails were ticked.
+    MailList deleted;
     for (const auto& [id, mail] : selectItem_) {
         mailIds += std::to_string(id) + ";";
-        deleting_.push_back(id);
+        const auto row = rows_.find(id);
+        deleted.push_back(row != rows_.end() && row->second ? row->second->mail() : mail);
     }
-    ask(CG_DELMAIL, {.mailIds = mailIds}, &MailPanelLogic::onDeleted);
+    l_profile->mail->deleteMails({.mailIds = mailIds}, std::move(deleted),
+                                 {this, &MailPanelLogic::onDeleted});
 }
 
 void MailPanelLogic::onDeleted(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alertResult("CG_DELMAIL_RESULT_", answer.result);
     if (!answer.succeeded()) return;
-    // The mails that were sent, which the store may have replaced since by newer records of theirs.
-    MailList deleted;
-    for (const Long id : deleting_) {
-        const auto selected = selectItem_.find(id);
-        const auto row = rows_.find(id);
-        if (row != rows_.end() && row->second) {
-            deleted.push_back(row->second->mail());
-        } else if (selected != selectItem_.end()) {
-            deleted.push_back(selected->second);
-        }
-    }
-    deleting_.clear();
-    l_profile->mail->deleteMailList(deleted);
     // Nothing is ticked any more, so the toggle offers to tick all again.
     allSelect_ = false;
     showSelectAll(false);

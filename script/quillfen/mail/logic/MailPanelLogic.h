@@ -47,7 +47,6 @@ private:
     void askForNextPage();
     void showSearchBar();
     void hideSearchBar();
-    void searchCallBack();
     void searchMailList(const MailList& found);
     void deleteMailClick(const MailList& removed);
     void checkBoxSelectClick(Long mailId, const Shared<MailRecord>& mail);
@@ -65,8 +64,6 @@ private:
     bool isPageEnabled_ = true;
     bool isTop_ = false;
     bool showInput_ = false;
-    /// The ids of the delete that awaits its answer.
-    std::vector<Long> deleting_;
     /// The row of each mail in the list.
     std::map<Long, Weak<Mail_ItemLogic>> rows_;
     SearchPanelLogic* searchBar_ = nullptr;

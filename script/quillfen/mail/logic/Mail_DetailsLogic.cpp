@@ -52,15 +52,7 @@ void Mail_DetailsLogic::updateView(const Shared<MailRecord>& given) {
         mail = notice;
     }
     if (mail->isRead == 0) {
-        auto read = l_profile->mail->addIsReadMail(mail);
-        if (!read) {
-            auto marked = std::make_shared<MailRecord>(*mail);
-            marked->isRead = 1;
-            read = marked;
-        }
-        l_msgSender->sendMessage(CG_READMAIL, {.mailId = mail->mailId, .mailType = mail->mailType});
-        l_msgSender->sendMessage(CG_NEWMAILTIPS);
-        mail = read;
+        mail = l_profile->mail->readMail(mail);
     }
     mail_ = mail;
     showHeader();
@@ -288,13 +280,13 @@ void Mail_DetailsLogic::step(int offset) {
 void Mail_DetailsLogic::onButton_DeleteClick() {
     if (!mail_) return;
     deleting_ = mail_;
-    ask(CG_DELMAIL, {.mailIds = StringUtil::format(mail_->mailId)}, &Mail_DetailsLogic::onDeleted);
+    l_profile->mail->deleteMails({.mailIds = StringUtil::format(mail_->mailId)}, {mail_},
+                                 {this, &Mail_DetailsLogic::onDeleted});
 }
 
 void Mail_DetailsLogic::onDeleted(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alertResult("CG_DELMAIL_RESULT_", answer.result);
     if (!answer.succeeded() || !deleting_) return;
-    l_profile->mail->deleteMailList({deleting_});
     goBack();
 }
 
@@ -304,13 +296,12 @@ void Mail_DetailsLogic::onButton_SaveClick() {
         return l_QvTipsLabel->alert(text("SAVE_MAIL_TOO_MORE"), SHOWTYPE::DOWN);
     }
     saving_ = mail_;
-    ask(CG_SAVEMAIL, {.mailId = mail_->mailId}, &Mail_DetailsLogic::onSaved);
+    l_profile->mail->saveMail(mail_, {this, &Mail_DetailsLogic::onSaved});
 }
 
 void Mail_DetailsLogic::onSaved(const CommonResultMsgMessage& answer) {
     l_QvTipsLabel->alertResult("CG_SAVEMAIL_RESULT_", answer.result);
     if (!answer.succeeded() || !saving_) return;
-    l_profile->mail->addSaveMail(saving_);
     goBack();
 }
 

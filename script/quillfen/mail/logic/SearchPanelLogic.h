@@ -9,8 +9,6 @@ namespace qf {
 
 struct SearchArgs {
     std::optional<MailPageIndex> mailPageIndex;
-    /// Runs just before the search is sent.
-    Callback<void()> callback;
 };
 
 /// The bar above the inbox and the saved tab that finds mail by its sender's name.

@@ -85,8 +85,8 @@ void PacksSeven_Item2Logic::setRowHeight(double height) {
 }
 
 void PacksSeven_Item2Logic::onButton_2Click() {
-    l_profile->packs->setLingQuDay(day_.day);
-    ask(CG_GET_GIFT, {.day = day_.day}, &PacksSeven_Item2Logic::onClaimed, &PacksSeven_Item2Logic::onRefused);
+    l_profile->packs->claimSevenDayGift(day_.day, {this, &PacksSeven_Item2Logic::onClaimed},
+                                        {this, &PacksSeven_Item2Logic::onRefused});
 }
 
 void PacksSeven_Item2Logic::onClaimed() {

@@ -22,6 +22,7 @@ void Packs_SevenLogic::setView() {
 void Packs_SevenLogic::updateView() {
     ListView& list = *view->itelListView;
     list.removeAllChildren();
+    l_profile->packs->askForSevenDayGift();
     const auto status = l_profile->packs->getSevenDayGift();
     for (const SevenDay& day : sevenDays(status.value_or(""))) {
         addHostedView<PacksSeven_Item2Control>(list, moduleName(), day);

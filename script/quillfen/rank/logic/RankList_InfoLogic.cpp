@@ -34,6 +34,7 @@ void RankList_InfoLogic::updateList() {
     stopFilling(list);
     spares_.takeAll(list);
     pattern_.reset();
+    l_profile->rank->askForRankList(*board_);
     const auto answer = l_profile->rank->getRankList(*board_);
     if (!answer) return;
     view->Text_Number->setText(std::to_string(answer->rank));

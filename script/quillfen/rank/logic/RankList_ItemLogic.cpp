@@ -11,6 +11,7 @@ namespace qf {
 void RankList_ItemLogic::updateView(const RankType& board) {
     board_ = board;
     view->Text_zdl->setText(l_lang->getClientText("RANK_NAME_TYPE_" + std::to_string(toInt(board))));
+    l_profile->rank->askForRankList(board);
     const auto answer = l_profile->rank->getRankList(board);
     view->Text_24->setText(answer ? std::to_string(answer->rank) : "");
     view->Text_wdpm->setVisible(answer != nullptr);

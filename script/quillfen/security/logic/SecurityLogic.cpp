@@ -59,6 +59,7 @@ void SecurityLogic::changeType(int tab) {
 /// Shows the latest alerts, oldest first. A row without one keeps the layout's text.
 void SecurityLogic::updateDetectMsg() {
     if (tabs_.selected() != Alerts) return;
+    l_profile->world->askForDetectMsg();
     const Records<DetectRecord> alerts = l_profile->world->getDetectMsg();
     const std::size_t rows = std::min(alerts.size(), view->all_Text_alert().size());
     for (std::size_t row = 0; const auto& alert : std::span{alerts}.last(rows)) {
@@ -73,6 +74,7 @@ void SecurityLogic::updateDetectMsg() {
 void SecurityLogic::setBattleInfoList() {
     if (tabs_.selected() != Alerts) return;
     view->list->removeAllChildren();
+    l_profile->world->askForBattleInfoList();
     for (const auto& attack : l_profile->world->getBattleInfoList()) {
         if (attack->queueEndTime <= l_profile->role->getCurTimestamp()) continue;
         addView<SecurityRight_ItemControl>(*view->list, *attack);

@@ -77,6 +77,7 @@ void Target_WorldLogic::chagePage(int tab) {
 void Target_WorldLogic::updateWorldHISRank() {
     ListView& list = *view->ListView_1;
     list.removeAllChildren();
+    l_profile->target->askForWorldHISRank();
     const auto& ranking = l_profile->target->getWorldHISRank();
     if (!ranking) return;
     addView<TargetWorld_RanktimeItemControl>(

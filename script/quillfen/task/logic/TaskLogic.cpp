@@ -206,7 +206,6 @@ void TaskLogic::onClaimed() {
         if (claimed->misType == tabType_) {
             if (Node* row = view->listView_bag->childByName(rowName(*claimed))) row->remove();
         }
-        l_profile->task->delCompleteTask(claimed->misType, claimed->missionId);
         auto* details = l_command->getLogic<Task_InfoLogic>(modules::Task_Info);
         if (details && details->info() && sameMission(*details->info(), *claimed)) {
             details->getRewardEffect();

@@ -44,6 +44,7 @@ Shared<BuildingRecord> firstBuilding(int buildingId) {
 
 std::optional<int> freeSlotFor(int buildingId) {
     std::set<int> taken;
+    l_profile->building->askForBuildingList();
     for (const auto& building : l_profile->building->getBuildingList()) {
         if (!building->removed()) taken.insert(building->indexId);
     }

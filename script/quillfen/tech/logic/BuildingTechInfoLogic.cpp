@@ -34,7 +34,7 @@ void BuildingTechInfoLogic::updateView(const BuildingData& building) {
             tiles_.push_back(&adoptView<TechListItemControl>(cell, std::move(row), moduleName()));
         }
     }
-    (void)l_profile->tech->getTechInfo();
+    l_profile->tech->askForTechInfo();
     l_msgSender->sendMessage(CG_OPENTECH);
     for (TechListItemControl* tile : tiles_)
         tile->logic->showOpen(false);

@@ -40,7 +40,7 @@ std::vector<TechNode> findTechNodes(Node& root) {
 }
 
 void feedTechNodes(const std::vector<TechNode>& nodes, TecType kind) {
-    (void)l_profile->tech->getTechInfo();
+    l_profile->tech->askForTechInfo();
     for (const TechNode& node : nodes) {
         auto tech = readTechData(node.techId, 0);
         if (!tech) continue;

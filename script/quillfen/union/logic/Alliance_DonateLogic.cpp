@@ -18,6 +18,7 @@
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/ShipClasses.h"
+#include "script/stores/signal/Signal_Main.h"
 #include "script/stores/signal/Signal_Union.h"
 
 namespace qf {
@@ -54,7 +55,7 @@ void Alliance_DonateLogic::setView() {
 
 void Alliance_DonateLogic::addSlot() {
     redrawOn(&Alliance_DonateLogic::setUnionMedel, g_signal_Union_Info);
-    l_framework->addSlot2Signal(this, GC_UPDALEAGUECONTRIBUTETIMES, &Alliance_DonateLogic::onContributeTimes);
+    l_framework->addSlot2Signal(this, g_signal_Contribute_Times, &Alliance_DonateLogic::onContributeTimes);
 }
 
 void Alliance_DonateLogic::updateView() {
@@ -149,9 +150,8 @@ void Alliance_DonateLogic::onRefused(const Refusal& refusal) {
     if (!refusal.linkLost()) l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", refusal.result));
 }
 
-void Alliance_DonateLogic::onContributeTimes(const UpdateLeagueContributeTimesMessage& message) {
-    // The only road by which the day's count reaches the role store.
-    l_profile->role->setContributeTimesByNumber(message.contributeTimes);
+void Alliance_DonateLogic::onContributeTimes() {
+    // The role store has merged the day's count.
     l_msgSender->sendMessage(CG_GETLEAGUEINFO);
     showType(tab_);
     updateDonateTimes();

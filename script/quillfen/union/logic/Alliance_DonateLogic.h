@@ -34,7 +34,7 @@ private:
     void chooseAmount(int resource, std::int64_t amount);
     void onDonated(const CommonResultMsgMessage& answer);
     void onRefused(const Refusal& refusal);
-    void onContributeTimes(const UpdateLeagueContributeTimesMessage& message);
+    void onContributeTimes();
 
     Tab tab_ = Tab::Resources;
     TabStrip tabs_;

@@ -3,6 +3,7 @@
 #include "platform/core/Published.h"
 #include "script/framework/Framework.h"
 #include "script/framework/ScreenSignals.h"
+#include "script/game/StoreHooks.h"
 #include "script/quillfen/guide/model/GuideScript.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/signal/Signal_Common.h"
@@ -12,6 +13,7 @@ namespace {
 
 TEST(GuideModel, ReportsOnlyWhileTheTutorialIsOn) {
     Published<Framework> bus{l_framework};
+    Alias<EventBus> stores{l_bus, *bus};
     Owner listener;
     std::vector<GuideReport> heard;
     bus->addSlot2Signal(&listener, g_signale_Guide_Trigger,
@@ -27,12 +29,14 @@ TEST(GuideModel, ReportsOnlyWhileTheTutorialIsOn) {
 
 TEST(GuideModel, HearsTheScreensOpenShowAndCloseAndHoldsTheMapsOnlyDuringAStep) {
     Published<Framework> bus{l_framework};
+    Alias<EventBus> stores{l_bus, *bus};
     Owner listener;
     std::vector<GuideReport> heard;
     bus->addSlot2Signal(&listener, g_signale_Guide_Trigger,
                         [&](const GuideReport& report) { heard.push_back(report); });
     {
         GuideModel guide;
+        letGuideFollowScreens(*bus, guide);
         bus->emit(g_signal_Panel_Opened, "Bag");
         bus->emit(g_signal_View_Shown, "Bag");
         bus->emit(g_signal_Panel_Closed, "Bag");

@@ -26,16 +26,22 @@ using testing::ElementsAre;
 
 struct Targets : testing::Test, test::TestClient {
     Profile_Target& store = *l_profile->target;
+
+    /// As the ranking's screen reads it.
+    bool readRanking() {
+        store.askForWorldHISRank();
+        return store.getWorldHISRank().has_value();
+    }
 };
 
 TEST_F(Targets, TheRankingIsAskedForUntilAnAnswerIsHeldEvenAnEmptyOne) {
-    EXPECT_FALSE(store.getWorldHISRank());
-    EXPECT_FALSE(store.getWorldHISRank());
+    EXPECT_FALSE(readRanking());
+    EXPECT_FALSE(readRanking());
     frames(20);
     EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 2U);
 
     server.push(GC_GET_WORLD_HISRANK, {});
-    EXPECT_TRUE(store.getWorldHISRank());
+    EXPECT_TRUE(readRanking());
     frames(20);
     EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 2U);
 
@@ -44,7 +50,7 @@ TEST_F(Targets, TheRankingIsAskedForUntilAnAnswerIsHeldEvenAnEmptyOne) {
     EXPECT_EQ(store.getWorldTarget()->rank, 0) << "an answer replaces the one before it whole";
     l_profile->clear();
     EXPECT_FALSE(store.getWorldTarget());
-    EXPECT_FALSE(store.getWorldHISRank());
+    EXPECT_FALSE(readRanking());
     frames(20);
     EXPECT_EQ(server.sent(CG_GET_WORLD_HISRANK).size(), 3U);
 }
