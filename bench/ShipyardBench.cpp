@@ -28,12 +28,27 @@ struct FullYard : test::TestClient {
         BuildingData building;
         building.buildingId = toInt(BuildingType::LightShipyard);
         yard = &addView<ShipyardInfoControl>(scene(), building);
+        // The player has built the first preset, whose stock the messages below count anew.
+        server.push(GC_SOLDIER_TEMPLATE_UPDATE, {.id = kFirstPreset,
+                                                 .templateId = kFirstPreset,
+                                                 .templateType = 1,
+                                                 .templateName = "Design",
+                                                 .shipType = 1,
+                                                 .parts = "10101=1|10201=4|10111=2"});
         frames();
+    }
+
+    /// A count of the built preset, which the ship store keeps and tells of.
+    void stockMessage() {
+        server.push(GC_SOLDIER_UPDATE, {.templateId = kFirstPreset, .shipType = 1, .num = ++ships_});
     }
 
     [[nodiscard]] std::size_t rows() const { return yard->logic->view->list->itemCount(); }
 
     ShipyardInfoControl* yard = nullptr;
+
+private:
+    Long ships_ = 0;
 };
 
 /// A stock message on a settled tab of that many designs: the frame that rebuilds the list and adds its first
@@ -44,7 +59,7 @@ void shipyardRebuild(benchmark::State& state) {
     yard.wait(static_cast<double>(designs) / 20 + 1);
     std::size_t mostInAFrame = 0;
     for (auto _ : state) {
-        yard.server.push(GC_SOLDIER_UPDATE, {});
+        yard.stockMessage();
         yard.frames();
         state.PauseTiming();
         // The message empties the list, and the rows come back a frame each.
@@ -70,7 +85,7 @@ void shipyardStockAlone(benchmark::State& state) {
     yard.yard->node().remove();
     yard.frames();
     for (auto _ : state) {
-        yard.server.push(GC_SOLDIER_UPDATE, {});
+        yard.stockMessage();
         yard.frames();
     }
 }
