@@ -68,6 +68,7 @@ void add(FleetStats& sum, const FleetStats& each, double count) {
 ArmyParam sumStacks(std::span<const ShipStack> stacks, ResearchBonus research) {
     ArmyParam sum;
     for (const ShipStack& stack : stacks) {
+        l_profile->ship->askForTemplateDateById(stack.templateId);
         const auto design = l_profile->ship->getTemplateDateById(stack.templateId);
         if (!design) continue;
         const auto count = static_cast<double>(stack.num);

@@ -39,6 +39,13 @@ std::optional<int> Profile_Army::getShipType(Long templateId) {
     return std::nullopt;
 }
 
+void Profile_Army::askForShipType(Long templateId) {
+    for (const ShipType shipType : kOwnShipTypes) {
+        l_profile->ship->askForTemplateList(shipType);
+        if (l_profile->ship->getTemplate(shipType, templateId)) return;
+    }
+}
+
 void Profile_Army::setArmyList(const ReArmyListMessage& message) {
     armies_.clear();
     loaded_ = true;

@@ -21,8 +21,11 @@ public:
     [[nodiscard]] Shared<ArmyRecord> getArmyDateWithId(Long id) const { return armies_.find(id); }
     [[nodiscard]] Shared<ArmyRecord> getArmyInfoByHeroId(Long heroId) const;
 
-    /// The class, 1 to 4, of one of the player's designs.
+    /// The class, 1 to 4, of one of the player's designs, among those held. Never asks.
     [[nodiscard]] static std::optional<int> getShipType(Long templateId);
+    /// Asks the ship store for the classes, in order, that getShipType looks through up to the one that holds
+    /// the design.
+    static void askForShipType(Long templateId);
 
 private:
     void setArmyList(const ReArmyListMessage& message);

@@ -66,7 +66,7 @@ void Profile_City::setCityData(const GetCityInfoBackMessage& message) {
     // requests of its own, each asking every 600 s for as long as the game runs.
     refresh_.cancel();
     refresh_ = l_scheduler->after(kRefreshSeconds, {this, [] { l_msgSender->sendMessage(CG_GETCITYINFO); }});
-    l_profile->world->getGalaxyStars(city_.galaxyId);
+    l_profile->world->askForGalaxyStars(city_.galaxyId);
     l_bus->emit(g_signal_City_Info);
 }
 

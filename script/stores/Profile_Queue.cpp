@@ -37,6 +37,7 @@ bool hasEnded(Long endTime) {
 /// The design that a production job builds, or null.
 Shared<TemplateRecord> designOf(const QueueParam& param) {
     if (!param.shipType) return nullptr;
+    l_profile->ship->askForTemplateList(ShipType{*param.shipType});
     return l_profile->ship->getTemplate(ShipType{*param.shipType}, param.soldierTemplateId.value_or(0));
 }
 

@@ -8,6 +8,7 @@ namespace qf {
 namespace {
 
 RepairRecord reviewShipInfo(const WireSoldier& stack) {
+    l_profile->ship->askForTemplateList(ShipType{stack.shipType});
     const auto design = l_profile->ship->getTemplate(ShipType{stack.shipType}, stack.templateId);
     if (!design) return {stack};
     return {stack,

@@ -81,7 +81,30 @@ Profile_Ship::Profile_Ship() {
     listen(g_signal_Receive_Login_Back, &Profile_Ship::setPartsTech);
 }
 
-Shared<TemplateRecord> Profile_Ship::getTemplateDateById(Long id) {
+void Profile_Ship::askForTemplateList(ShipType shipType) {
+    if (templates_.contains(shipType)) return;
+    obtainTable(templates_, shipType);
+    requestOwnTemplates(shipType);
+}
+
+void Profile_Ship::askForTemplateDateById(Long id) {
+    for (int shipType = toInt(ShipType::Type1); shipType <= toInt(ShipType::Type9); ++shipType) {
+        askForTemplateList(ShipType{shipType});
+        if (getTemplate(ShipType{shipType}, id)) return;
+    }
+}
+
+Records<TemplateRecord> Profile_Ship::getTemplateList(ShipType shipType) const {
+    const auto& table = valueOrEmpty(templates_, shipType);
+    return table ? table->all() : Records<TemplateRecord>{};
+}
+
+Shared<TemplateRecord> Profile_Ship::getTemplate(ShipType shipType, Long id) const {
+    const auto& table = valueOrEmpty(templates_, shipType);
+    return table ? table->find(id) : nullptr;
+}
+
+Shared<TemplateRecord> Profile_Ship::getTemplateDateById(Long id) const {
     for (int shipType = toInt(ShipType::Type1); shipType <= toInt(ShipType::Type9); ++shipType) {
         if (auto design = getTemplate(ShipType{shipType}, id)) return design;
     }
@@ -112,7 +135,6 @@ void Profile_Ship::addTechEffectToPart(ShipPart& part) const {
 
     double bonus = 0;
     part.AddCombat_Power = 0;
-    l_profile->tech->askForTechInfo();
     for (const auto& tech : l_profile->tech->getTechInfo()) {
         if (tech->effectId != *effect) continue;
         bonus += tech->value;
@@ -178,11 +200,6 @@ void Profile_Ship::createTemplate(ShipType shipType) {
 std::string Profile_Ship::getPartsBranchIcon(PartsAttType vtype) {
     const std::string_view name = branchIconName(vtype);
     return picturePath("image/icon/", name);
-}
-
-const TemplateTable& Profile_Ship::tableOf(ShipType shipType) {
-    if (!templates_.contains(shipType)) requestOwnTemplates(shipType);
-    return obtainTable(templates_, shipType);
 }
 
 std::vector<ShipPart> Profile_Ship::fittingParts(PartsType kind, std::string_view hullKey) const {

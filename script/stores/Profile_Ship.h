@@ -22,11 +22,18 @@ public:
     /// Whether the class's designs have arrived; never asks.
     [[nodiscard]] bool hasTemplateList(ShipType shipType) const { return templates_.contains(shipType); }
 
-    // These three ask the server, once, for each class that they look in and find nothing held of.
-    Records<TemplateRecord> getTemplateList(ShipType shipType) { return tableOf(shipType).all(); }
-    Shared<TemplateRecord> getTemplate(ShipType shipType, Long id) { return tableOf(shipType).find(id); }
+    /// Asks the server for the class's designs, once: from then on the class holds a list, empty until they
+    /// come, and is not asked for again until the account changes.
+    void askForTemplateList(ShipType shipType);
+    /// Asks, as askForTemplateList does, for each class that a search for the design goes through, in order,
+    /// up to the class that holds it.
+    void askForTemplateDateById(Long id);
+
+    // These three never ask: a class that is not held gives nothing.
+    [[nodiscard]] Records<TemplateRecord> getTemplateList(ShipType shipType) const;
+    [[nodiscard]] Shared<TemplateRecord> getTemplate(ShipType shipType, Long id) const;
     /// Looks through the classes in order. Null when there is no such design.
-    Shared<TemplateRecord> getTemplateDateById(Long id);
+    [[nodiscard]] Shared<TemplateRecord> getTemplateDateById(Long id) const;
 
     /// The first design of the class that stems from that sheet row, or null. Never asks.
     [[nodiscard]] Shared<TemplateRecord> getTemplateByTemplateId(ShipType shipType, Long templateId) const;
@@ -34,7 +41,8 @@ public:
     /// One ship of a parts text, research included. Parts that the sheet lacks add nothing.
     [[nodiscard]] ShipBuild parts2Ship(std::string_view parts) const;
 
-    /// Fills in the part's `level`, its research bonus and `AddCombat_Power`.
+    /// Fills in the part's `level`, its research bonus and `AddCombat_Power`, from the research held: ask the
+    /// technology store for it first.
     void addTechEffectToPart(ShipPart& part) const;
 
     /// Finds the effect that strengthens each part, as the store does at each login. Until then no part gets
@@ -45,7 +53,8 @@ public:
     /// The best researched hull of the class, or 0.
     [[nodiscard]] static int getShipBody(ShipType shipType);
 
-    // The researched parts that fit a hull, given its `Ship_CanUse`, in the sheet's order.
+    // The researched parts that fit a hull, given its `Ship_CanUse`, in the sheet's order, with the research
+    // held (as addTechEffectToPart).
     [[nodiscard]] std::vector<ShipPart> getShipAttackParts(std::string_view Ship_CanUse) const;
     [[nodiscard]] std::vector<ShipPart> getShipDefParts(std::string_view Ship_CanUse) const;
 
@@ -64,7 +73,6 @@ public:
     [[nodiscard]] static std::string getPartsBranchIcon(PartsAttType vtype);
 
 private:
-    const TemplateTable& tableOf(ShipType shipType);
     [[nodiscard]] std::vector<ShipPart> fittingParts(PartsType kind, std::string_view hullKey) const;
 
     void setTemplateList(const ReTemplateListMessage& message);

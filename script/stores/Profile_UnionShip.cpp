@@ -35,9 +35,28 @@ void Profile_UnionShip::setShipList(const TemplatesByClass& allShip) {
     }
 }
 
-Shared<TemplateRecord> Profile_UnionShip::getLeagueTemplateDateById(Long templateId) {
+void Profile_UnionShip::askForLeagueShipList(ShipType shipType) {
+    if (templates_.contains(shipType)) return;
+    obtainTable(templates_, shipType);
+    requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
+}
+
+void Profile_UnionShip::askForLeagueTemplateDateById(Long templateId) {
     for (const ShipType shipType : kLeagueShipTypes) {
-        if (auto design = tableOf(shipType).find(templateId)) return design;
+        askForLeagueShipList(shipType);
+        if (valueOrEmpty(templates_, shipType)->find(templateId)) return;
+    }
+}
+
+Records<TemplateRecord> Profile_UnionShip::getLeagueShipByType(ShipType shipType) const {
+    const auto& table = valueOrEmpty(templates_, shipType);
+    return table ? table->all() : Records<TemplateRecord>{};
+}
+
+Shared<TemplateRecord> Profile_UnionShip::getLeagueTemplateDateById(Long templateId) const {
+    for (const ShipType shipType : kLeagueShipTypes) {
+        const auto& table = valueOrEmpty(templates_, shipType);
+        if (auto design = table ? table->find(templateId) : nullptr) return design;
     }
     return nullptr;
 }
@@ -58,13 +77,6 @@ Shared<LeagueSoldierRecord> Profile_UnionShip::getLeagueSoldierByTypeID(UnionShi
 int Profile_UnionShip::getHeroCountByTempletID(int tid) const {
     return static_cast<int>(
         heroes_.where([tid](const HeroRecord& hero) { return hero.heroTemplateId == tid; }).size());
-}
-
-const TemplateTable& Profile_UnionShip::tableOf(ShipType shipType) {
-    if (!templates_.contains(shipType)) {
-        requestLeagueTemplates(shipType, l_profile->union_->getUnionInfo().leagueId);
-    }
-    return obtainTable(templates_, shipType);
 }
 
 void Profile_UnionShip::setShipDate(const GLeagueSoldieresBackMessage& message) {

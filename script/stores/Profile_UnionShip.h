@@ -25,9 +25,16 @@ public:
     /// their stock.
     void setShipList(const TemplatesByClass& allShip);
 
-    // These two ask the server, once, for each class that they look in and find nothing held of.
-    Records<TemplateRecord> getLeagueShipByType(ShipType shipType) { return tableOf(shipType).all(); }
-    Shared<TemplateRecord> getLeagueTemplateDateById(Long templateId);
+    /// Asks the server for the alliance's designs of the class, once: from then on the class holds a list,
+    /// empty until they come.
+    void askForLeagueShipList(ShipType shipType);
+    /// Asks, as askForLeagueShipList does, for each class that a search for the design goes through, in
+    /// order, up to the class that holds it.
+    void askForLeagueTemplateDateById(Long templateId);
+
+    // These two never ask: a class that is not held gives nothing.
+    [[nodiscard]] Records<TemplateRecord> getLeagueShipByType(ShipType shipType) const;
+    [[nodiscard]] Shared<TemplateRecord> getLeagueTemplateDateById(Long templateId) const;
 
     /// Which of the alliance's four classes a design belongs to, from 1 to 4.
     [[nodiscard]] std::optional<int> getShipType(Long templateId) const;
@@ -43,8 +50,6 @@ public:
     [[nodiscard]] Shared<ArmyRecord> getLeagueArmyDateWithId(Long id) const { return armies_.find(id); }
 
 private:
-    const TemplateTable& tableOf(ShipType shipType);
-
     void setShipDate(const GLeagueSoldieresBackMessage& message);
     void setLeagueSoldierList(const GetLeagueSoldierListBackMessage& message);
     void updateLeagueSoldier(const LeagueShipDiscountBackMessage& message);

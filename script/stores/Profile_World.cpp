@@ -48,7 +48,7 @@ void Profile_World::clear() {
     jumps_.dropPendingWork();
 }
 
-Shared<GalaxyRecord> Profile_World::getGalaxyStars(int galaxyId, StarsCallback callback) {
+Shared<GalaxyRecord> Profile_World::askForGalaxyStars(int galaxyId, StarsCallback callback) {
     auto& waiting = waitingForStars_[galaxyId];
     std::erase_if(waiting, [](const StarsCallback& each) { return !each.alive(); });
     if (callback) waiting.push_back(std::move(callback));

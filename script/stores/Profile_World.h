@@ -47,7 +47,7 @@ public:
 
     /// Always asks the server, and calls back on the next answer that has stars. Gives the galaxy if its
     /// stars have been asked for before, and otherwise null.
-    Shared<GalaxyRecord> getGalaxyStars(int galaxyId, StarsCallback callback = {});
+    Shared<GalaxyRecord> askForGalaxyStars(int galaxyId, StarsCallback callback = {});
 
     /// Null when it is not held.
     [[nodiscard]] Shared<StarRecord> getStarInfo(int galaxyId, Long starId) const;

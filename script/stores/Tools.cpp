@@ -72,6 +72,27 @@ Shared<TemplateRecord> Tools::getTemplateDateById(Long id, KJ_TYPE whose) {
     return l_profile->ship->getTemplateDateById(id);
 }
 
+void Tools::askForTemplateDateByType(int kind, KJ_TYPE whose) {
+    if (whose == KJ_TYPE::Alliance) {
+        l_profile->unionShip->askForLeagueShipList(ShipType{kind + kLeagueShipTypeOffset});
+    } else {
+        l_profile->ship->askForTemplateList(ShipType{kind});
+    }
+}
+
+void Tools::askForTemplateDateById(Long id, KJ_TYPE whose) {
+    if (whose == KJ_TYPE::Alliance) {
+        l_profile->unionShip->askForLeagueTemplateDateById(id);
+    } else {
+        l_profile->ship->askForTemplateDateById(id);
+    }
+}
+
+void Tools::askForShipType(Long templateId, KJ_TYPE whose) {
+    // The alliance's classes are read from what the alliance store took in, which asks for them itself.
+    if (whose != KJ_TYPE::Alliance) Profile_Army::askForShipType(templateId);
+}
+
 std::optional<int> Tools::getShipType(Long templateId, KJ_TYPE whose) {
     if (whose == KJ_TYPE::Alliance) return l_profile->unionShip->getShipType(templateId);
     return Profile_Army::getShipType(templateId);

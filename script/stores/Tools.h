@@ -20,7 +20,8 @@ enum class KJ_TYPE { Own, Alliance };
 /// Small things that many features share.
 class Tools {
 public:
-    // Each of these gives what the player's or the alliance's store gives. A ship kind runs from 1 to 4.
+    // Each of these gives what the player's or the alliance's store gives, and asks nothing. A ship kind runs
+    // from 1 to 4.
     [[nodiscard]] static Shared<HeroRecord> getHeroInfo(Long heroId, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Shared<ArmyRecord> getArmyInfo(Long armyId, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Records<HeroRecord> getHeroListData(KJ_TYPE whose = KJ_TYPE::Own);
@@ -28,6 +29,10 @@ public:
                                                                        KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static Shared<TemplateRecord> getTemplateDateById(Long id, KJ_TYPE whose = KJ_TYPE::Own);
     [[nodiscard]] static std::optional<int> getShipType(Long templateId, KJ_TYPE whose = KJ_TYPE::Own);
+    // They ask that store for the designs that the reads of the same name look through.
+    static void askForTemplateDateByType(int kind, KJ_TYPE whose = KJ_TYPE::Own);
+    static void askForTemplateDateById(Long id, KJ_TYPE whose = KJ_TYPE::Own);
+    static void askForShipType(Long templateId, KJ_TYPE whose = KJ_TYPE::Own);
 
     /// Set while the fleet editor works on a fleet that exists already.
     void setIsCreateArmy(bool exists) { isCreateArmy_ = exists; }

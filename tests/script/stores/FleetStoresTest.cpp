@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/network/Replies.h"
@@ -7,6 +10,7 @@
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_UnionShip.h"
 #include "script/stores/Tools.h"
 #include "script/stores/signal/Signal_Army.h"
@@ -113,6 +117,11 @@ TEST_F(ShipStore, SumsAPartsTextAndSkipsWhatItCannotRead) {
     EXPECT_EQ(ship.Tonnage, 8);
     EXPECT_EQ(ship.Armor, 12);
     EXPECT_THAT(ship.Param, ElementsAre(21, 0, 0, 0)) << "the plate's damage belongs to no weapon branch";
+
+    l_profile->tech->clear();
+    server.clearSent();
+    EXPECT_EQ(ships.parts2Ship("20=1").AddCombat_Power, 0);
+    EXPECT_THAT(server.sentIds(), IsEmpty()) << "a part reads the research held and asks for none";
 }
 
 TEST_F(ShipStore, ResearchRaisesAPartsStatOnlyOnceItsOwnTechnologyIsKnown) {
@@ -157,13 +166,50 @@ TEST_F(ShipStore, YardsAddUpAndReductionsStopAtZero) {
     EXPECT_EQ(ships.getBuindTime(60, Type5), 60);
 }
 
-TEST_F(ShipStore, AsksOnceForEachClassThatItLacksAndAgainAfterResearch) {
+TEST_F(ShipStore, ReadsAskNothingAndTheAsksAskOnceForEachClassThatItLacksAndAgainAfterResearch) {
     server.push(GC_RE_TEMPLATE_LIST, {{design(1, 2), design(2, 2), design(3, 3)}});
     EXPECT_THAT(server.sent(CG_GET_SOLDIER_LIST), ElementsAre(FieldsAre(2), FieldsAre(3)));
+    server.clearSent();
     EXPECT_EQ(fleets.getShipType(3), 3);
-    EXPECT_THAT(server.sent(CG_GET_TEMPLATE_LIST), ElementsAre(FieldsAre(1, 0, 10000)));
-    EXPECT_FALSE(ships.getTemplateDateById(9) || ships.getTemplateDateById(9));
-    EXPECT_THAT(server.sent(CG_GET_TEMPLATE_LIST), SizeIs(7));
+    EXPECT_EQ(fleets.getShipType(9), std::nullopt);
+    EXPECT_FALSE(ships.getTemplateDateById(9) || ships.getTemplate(Type5, 1));
+    EXPECT_THAT(ships.getTemplateList(Type6), IsEmpty());
+    EXPECT_THAT(server.sentIds(), IsEmpty()) << "reading asks for nothing";
+
+    const auto asked = [this] {
+        std::vector<int> classes;
+        for (const auto& request : server.sent(CG_GET_TEMPLATE_LIST)) {
+            EXPECT_EQ(request.getType, 0);
+            EXPECT_EQ(request.leagueId, 10000);
+            classes.push_back(request.shipType);
+        }
+        server.clearSent();
+        return classes;
+    };
+    const struct {
+        const char* ask;
+        std::function<void()> call;
+        std::vector<int> classes;
+    } asks[] = {
+        {"the class of a design goes through the classes before its own",
+         [&] { fleets.askForShipType(3); },
+         {1}},
+        {"a design that no class holds: every class not asked for yet",
+         [&] { ships.askForTemplateDateById(9); },
+         {4, 5, 6, 7, 8, 9}},
+        {"a class asked for holds an empty list and is not asked again",
+         [&] {
+             ships.askForTemplateDateById(9);
+             ships.askForTemplateList(Type1);
+             ships.askForTemplateList(Type2);
+         },
+         {}},
+    };
+    for (const auto& row : asks) {
+        row.call();
+        EXPECT_EQ(asked(), row.classes) << row.ask;
+    }
+    EXPECT_TRUE(ships.hasTemplateList(Type9));
 
     server.clearSent();
     server.push(GC_LEVELUPTECH, {});
@@ -320,8 +366,15 @@ TEST_F(FleetStore, AFleetWithoutKnownShipsIsJustItsFlagship) {
 TEST_F(AllianceShipStore, SharesItsDesignsAndTheirStockWithTheShipStore) {
     server.push(GC_GETLEAGUEINFO, {.leagueId = 77});
     EXPECT_THAT(Tools::getTemplateDateByType(3, KJ_TYPE::Alliance), IsEmpty());
-    EXPECT_THAT(alliance.getLeagueShipByType(Type8), IsEmpty());
+    EXPECT_FALSE(Tools::getTemplateDateById(kDesign, KJ_TYPE::Alliance));
+    EXPECT_THAT(server.sentIds(), IsEmpty()) << "reading asks for nothing";
+    Tools::askForTemplateDateByType(3, KJ_TYPE::Alliance);
+    alliance.askForLeagueShipList(Type8);
     EXPECT_THAT(server.sent(CG_GET_TEMPLATE_LIST), ElementsAre(FieldsAre(8, 1, 77)));
+    server.clearSent();
+    Tools::askForTemplateDateById(kDesign, KJ_TYPE::Alliance);
+    EXPECT_THAT(server.sent(CG_GET_TEMPLATE_LIST),
+                ElementsAre(FieldsAre(6, 1, 77), FieldsAre(7, 1, 77), FieldsAre(9, 1, 77)));
 
     server.push(GC_RE_TEMPLATE_LIST, {{design(kDesign, 8)}});
     server.push(GC_RE_SOLDIER_LIST, {});

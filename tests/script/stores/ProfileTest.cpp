@@ -150,7 +150,8 @@ TEST_F(ProfileTest, TheNextAccountInheritsNoFleetsAllianceOrThreats) {
     server.push(GC_GETBATTLEINFO, {{{.ackRoleId = 1}}});
     const Profile& p = *l_profile;
     Owner tile;
-    p.world->getGalaxyStars(1, {&tile, [] { ADD_FAILURE() << "asked for by the earlier account"; }});
+    p.world->askForGalaxyStars(1, {&tile, [] { ADD_FAILURE() << "asked for by the earlier account"; }});
+    p.unionShip->askForLeagueTemplateDateById(1);
     const auto held = p.unionShip->getLeagueTemplateDateById(1);
     server.clearSent();
 
@@ -165,7 +166,9 @@ TEST_F(ProfileTest, TheNextAccountInheritsNoFleetsAllianceOrThreats) {
     EXPECT_TRUE(p.union_->getGiftList().empty() && p.union_->getBuffList().empty());
     server.push(GC_GETGALAXYSTARS, {{{.starId = 2, .galaxyId = 1}}});
 
+    p.ship->askForTemplateList(ShipType::Type6);
     EXPECT_THAT(p.ship->getTemplateList(ShipType::Type6), IsEmpty());
+    p.unionShip->askForLeagueShipList(ShipType::Type6);
     EXPECT_THAT(p.unionShip->getLeagueShipByType(ShipType::Type6), IsEmpty());
     p.world->askForDetectMsg();
     EXPECT_THAT(p.world->getDetectMsg(), IsEmpty());

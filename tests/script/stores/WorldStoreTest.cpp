@@ -66,12 +66,12 @@ TEST_F(WorldStore, TheFirstAnswerWithStarsRunsTheLivingCallbacksOnceInOrder) {
     Owner tile;
     auto goneTile = std::make_unique<Owner>();
     std::string calls;
-    EXPECT_FALSE(world.getGalaxyStars(1, {&tile, [&] { calls += 'a'; }}));
-    EXPECT_TRUE(world.getGalaxyStars(1, {goneTile.get(), [&] { calls += 'x'; }}));
-    world.getGalaxyStars(1, {&tile, [&](const Shared<GalaxyRecord>& galaxy) {
-                                 calls += std::to_string(galaxy->starList->size());
-                                 world.getGalaxyStars(1, {&tile, [&] { calls += 'c'; }});
-                             }});
+    EXPECT_FALSE(world.askForGalaxyStars(1, {&tile, [&] { calls += 'a'; }}));
+    EXPECT_TRUE(world.askForGalaxyStars(1, {goneTile.get(), [&] { calls += 'x'; }}));
+    world.askForGalaxyStars(1, {&tile, [&](const Shared<GalaxyRecord>& galaxy) {
+                                    calls += std::to_string(galaxy->starList->size());
+                                    world.askForGalaxyStars(1, {&tile, [&] { calls += 'c'; }});
+                                }});
     goneTile.reset();
     EXPECT_THAT(server.sent(CG_GETGALAXYSTARS), SizeIs(3));
 

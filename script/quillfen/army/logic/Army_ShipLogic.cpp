@@ -25,6 +25,7 @@ void Army_ShipLogic::updateView(const FleetSlotArgs& slot) {
     if (filled) {
         stopPlaceholder(*view->Image_Regter);
         // A design that the stores lack keeps the layout's look.
+        Tools::askForTemplateDateById(slot.soldier->templateId, slot.kind);
         if (const auto design = Tools::getTemplateDateById(slot.soldier->templateId, slot.kind)) {
             view->Text_3->setText(design->templateName + " x" + std::to_string(slot.soldier->num));
             if (!design->Parts_Icon.empty())

@@ -42,7 +42,7 @@ void Army_createLogic::setView() {
 
 void Army_createLogic::requestMsg() {
     for (const ShipType shipType : {ShipType::Type4, ShipType::Type2, ShipType::Type1, ShipType::Type3}) {
-        static_cast<void>(l_profile->ship->getTemplateList(shipType));
+        l_profile->ship->askForTemplateList(shipType);
     }
 }
 
@@ -161,6 +161,7 @@ void Army_createLogic::updateArmyInfo(const ArmyRecord& fleet) {
                      .airAction = fleet.Air_Action};
     for (const ShipStack& stack : fleet.soldiers) {
         if (stack.num <= 0) continue;
+        Tools::askForTemplateDateById(stack.templateId, kind());
         if (const auto design = Tools::getTemplateDateById(stack.templateId, kind())) {
             // The design's own name, then the hull it is built on: "Dart I (Corvette I) x15".
             sheet.lines.push_back(design->templateName + " (" + design->name + ") x" +

@@ -135,6 +135,7 @@ void Army_selectFlagShipLogic::onButton_confirmClick() {
         confirm(editor, l_lang->getClientText("NEED_UNINSTALL_FLAGSHIP"),
                 [kind, fleet, exists, stacks = *soldiers_, tonnage = hero->tonnage] {
                     const auto weigh = [kind](Long templateId) -> std::optional<double> {
+                        Tools::askForTemplateDateById(templateId, kind);
                         const auto design = Tools::getTemplateDateById(templateId, kind);
                         if (!design) return std::nullopt;
                         return design->Tonnage;

@@ -83,6 +83,7 @@ void Army_selectShipLogic::updateView(const FleetSlotArgs& slot) {
     const std::set<Long> taken =
         takenDesigns(slot.id ? Tools::getArmyInfo(*slot.id, slot.kind).get() : nullptr);
     if (slot.soldier) {
+        Tools::askForShipType(slot.soldier->templateId, slot.kind);
         soldierType_ = Tools::getShipType(slot.soldier->templateId, slot.kind);
         if (soldierType_) {
             updateTabPageViewByType(*soldierType_, false);
@@ -130,6 +131,7 @@ void Army_selectShipLogic::updateTabPageViewByType(int type, bool check) {
 
 void Army_selectShipLogic::updateTemplateList(int type) {
     const FleetSlotArgs& slot = argu();
+    Tools::askForTemplateDateByType(type, slot.kind);
     const auto designs = Tools::getTemplateDateByType(type, slot.kind);
     const auto army = slot.id ? Tools::getArmyInfo(*slot.id, slot.kind) : nullptr;
     const std::set<Long> taken = takenDesigns(army.get());

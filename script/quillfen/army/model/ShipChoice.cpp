@@ -18,6 +18,7 @@ bool isEligible(const TemplateRecord& design, const std::set<Long>& taken) {
 }
 
 bool hasEligibleDesign(int shipKind, KJ_TYPE whose, const std::set<Long>& taken) {
+    Tools::askForTemplateDateByType(shipKind, whose);
     return std::ranges::any_of(
         Tools::getTemplateDateByType(shipKind, whose),
         [&](const Shared<TemplateRecord>& design) { return isEligible(*design, taken); });
@@ -28,6 +29,7 @@ EmptySlotRefusal checkEmptySlot(KJ_TYPE whose, const std::set<Long>& taken,
     bool hasShip = false;
     bool tonLimit = true;
     for (int kind = kFirstShipKind; kind <= kLastShipKind; ++kind) {
+        Tools::askForTemplateDateByType(kind, whose);
         for (const auto& design : Tools::getTemplateDateByType(kind, whose)) {
             if (taken.contains(design->id) || !design->ship.FreeNum) continue;
             if (*design->ship.FreeNum > 0) hasShip = true;

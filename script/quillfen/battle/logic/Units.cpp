@@ -107,6 +107,7 @@ ShipLook shipLookOf(UnitNumber templateId, UnitTag side) {
                         .shipClass = classOfPicture(icon).value_or(hullClass.value_or(kUnknownClass))};
     };
     if (isPlayer(side) && templateId > kFirstOwnDesign) {
+        l_profile->ship->askForTemplateDateById(templateId);
         const auto design = l_profile->ship->getTemplateDateById(templateId);
         if (!design || design->Parts_Icon2.empty()) return {.picture = std::string{kUnknownDesign}};
         return look(design->Parts_Icon2, design->shipType);

@@ -86,6 +86,7 @@ std::vector<DefenseTemplate> defenseTemplates() {
     const auto& sheet = l_cfg2profile->ship_Parts_Ship_Templet;
     std::vector<DefenseTemplate> templates;
     Long total = 0;
+    l_profile->tech->askForTechInfo();
     for (const int id : sheet.sortedIds()) {
         if (ShipType{sheet.getShipType<int>(id)} != kDefensePlatform) continue;
         templates.push_back({.id = id,

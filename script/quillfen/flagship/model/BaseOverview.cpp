@@ -45,6 +45,7 @@ Long stockOf(const CityRecord& city, ResourceType resource) {
 
 Long shipsOf(ShipType shipType) {
     Long count = 0;
+    l_profile->ship->askForTemplateList(shipType);
     for (const auto& design : l_profile->ship->getTemplateList(shipType)) {
         count += design->ship.FreeNum.value_or(0) + design->ship.UseNum;
     }
@@ -69,7 +70,7 @@ std::optional<ShipCounts> shipCounts() {
     for (const ShipType shipType : kOwnShipTypes) {
         if (l_profile->ship->hasTemplateList(shipType)) continue;
         held = false;
-        (void)l_profile->ship->getTemplateList(shipType);  // Asks for it, once.
+        l_profile->ship->askForTemplateList(shipType);
     }
     if (!held) return std::nullopt;
     return ShipCounts{.light = shipsOf(ShipType::Type1) + shipsOf(ShipType::Type2),

@@ -92,7 +92,7 @@ void Players_InfoLogic::onRoleInfo(const GetOneRoleInfoBackMessage& role) {
 
 void Players_InfoLogic::showOwnCity() {
     const CityRecord& city = l_profile->city->getCityData();
-    if (const auto galaxy = l_profile->world->getGalaxyStars(city.galaxyId))
+    if (const auto galaxy = l_profile->world->askForGalaxyStars(city.galaxyId))
         view->label_zuobiao->setText(basePlace(galaxy->posX, galaxy->posY, city.posZ));
 }
 

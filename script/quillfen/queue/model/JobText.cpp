@@ -12,6 +12,7 @@ std::string jobName(const QueueRecord& job) {
     const QueueParam& param = job.param;
     const bool buildsShips = job.queueType == QueueType::Light_Ship || job.queueType == QueueType::Heavy_ship;
     if (!buildsShips || !param.shipType || !param.soldierTemplateId) return job.name;
+    l_profile->ship->askForTemplateList(ShipType{*param.shipType});
     const auto design = l_profile->ship->getTemplate(ShipType{*param.shipType}, *param.soldierTemplateId);
     if (!design) return job.name;
     // "Producing 20" and "Dart I" read as one phrase, whatever space the name ends in.

@@ -11,6 +11,7 @@ void RepairItemLogic::updateView(const RepairItemArgs& args) {
     if (!args.ships) return;
     view->label_Name->setText(args.ships->name);
     view->label_count->setText(std::to_string(args.ships->num));
+    l_profile->ship->askForTemplateDateById(args.ships->templateId);
     if (const auto design = l_profile->ship->getTemplateDateById(args.ships->templateId)) {
         view->Image_Icon->setImage(picturePath("image/ship/", design->Parts_Icon));
     }

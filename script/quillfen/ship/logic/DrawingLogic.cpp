@@ -15,6 +15,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 namespace {
@@ -64,6 +65,7 @@ void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
         return;
     }
     view->sprite_Icon->setImage(partImage(hull()));
+    l_profile->tech->askForTechInfo();
     attackParts_ = boardParts(l_profile->ship->getShipAttackParts(hull().Ship_CanUse));
     defParts_ = boardParts(l_profile->ship->getShipDefParts(hull().Ship_CanUse));
     fillSlots(entries);
@@ -75,6 +77,7 @@ void DrawingLogic::updateView(const WireSoldierTemplate& opened) {
 
 void DrawingLogic::openHulls(const DesignEntries& entries, const WireSoldierTemplate& design) {
     const auto& sheet = l_cfg2profile->ship_Parts_Ship_Parts;
+    l_profile->tech->askForTechInfo();
     for (const int id : sheet.sortedIds()) {
         if (sheet.getShipBranch<int>(id) != design.shipType) continue;
         if (auto part = ShipPart::read(id); part && part->Ship_Parts_Type == PartsType::Body) {

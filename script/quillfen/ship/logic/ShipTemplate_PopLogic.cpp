@@ -62,6 +62,7 @@ void ShipTemplate_PopLogic::setView() {
 
 void ShipTemplate_PopLogic::updateView(const TemplateRecord& waiting) {
     waiting_ = waiting;
+    l_profile->ship->askForTemplateList(ShipType{waiting_.shipType});
     candidates_ = replaceableDesigns(l_profile->ship->getTemplateList(ShipType{waiting_.shipType}));
     if (candidates_.empty()) {
         l_QvTipsLabel->alert(l_lang->getClientText("No_Free_ShipTemplate"));

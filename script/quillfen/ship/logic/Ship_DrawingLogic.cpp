@@ -33,6 +33,7 @@ void Ship_DrawingLogic::showShipType(ShipType shipType) {
 void Ship_DrawingLogic::updateTemplate() {
     view->infoList->removeAllChildren();
     std::vector<OfficeRow> rows;
+    l_profile->ship->askForTemplateList(shipType_);
     for (const auto& design : l_profile->ship->getTemplateList(shipType_)) {
         rows.push_back({design, shipType_});
     }

@@ -47,6 +47,7 @@ void Ship_ProductionLogic::addSlot() {
 
 void Ship_ProductionLogic::showStock() {
     const ShipType shipType{design_.shipType};
+    l_profile->ship->askForTemplateList(shipType);
     auto held = l_profile->ship->getTemplate(shipType, design_.id);
     if (!held) held = l_profile->ship->getTemplateByTemplateId(shipType, design_.templateId);
     if (!held) return;

@@ -42,6 +42,7 @@ void ShipyardInfoLogic::rebuild() {
     view->list->removeAllChildren();
     auto presets = presets_.find(*shipType_);
     if (presets == presets_.end()) presets = presets_.emplace(*shipType_, presetRows(*shipType_)).first;
+    l_profile->ship->askForTemplateList(*shipType_);
     std::vector<YardEntry> entries =
         yardEntries(*shipType_, l_profile->ship->getTemplateList(*shipType_), presets->second);
     fillStaggered(*view->list, std::move(entries), {this, &ShipyardInfoLogic::addRow});

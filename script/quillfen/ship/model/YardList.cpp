@@ -58,6 +58,7 @@ YardDesign yardDesign(const YardEntry& entry) {
     design.templateName = std::string{presets.getTemplateName(entry.presetRow)};
     design.shipType = toInt(entry.shipType);
     design.parts = std::string{presets.getParts(entry.presetRow)};
+    l_profile->tech->askForTechInfo();
     static_cast<ShipBuild&>(design) = l_profile->ship->parts2Ship(design.parts);
     design.islock = std::ranges::any_of(
         design.shipparts, [](const ShipPart& part) { return !l_profile->tech->hasTech(part.Tec_Need); });

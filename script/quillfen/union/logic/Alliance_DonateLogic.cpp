@@ -107,6 +107,7 @@ void Alliance_DonateLogic::chooseAmount(int resource, std::int64_t amount) {
 void Alliance_DonateLogic::showShip() {
     std::vector<Shared<TemplateRecord>> candidates;
     for (const ShipType type : kOwnShipTypes) {
+        l_profile->ship->askForTemplateList(type);
         for (const Shared<TemplateRecord>& design : l_profile->ship->getTemplateList(type)) {
             if (design->ship.FreeNum.value_or(0) > 0) candidates.push_back(design);
         }

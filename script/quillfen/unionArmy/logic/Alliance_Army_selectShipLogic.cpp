@@ -59,6 +59,7 @@ void Alliance_Army_selectShipLogic::updateView(const AllianceFleetSlot& slot) {
     view->Panel_Tab->setVisible(!slot.isHero);
     if (slot.isHero) return addHeroList();
     for (const ShipType type : kOwnShipTypes) {
+        l_profile->ship->askForTemplateList(type);
         if (std::ranges::any_of(l_profile->ship->getTemplateList(type),
                                 [](const auto& design) { return hasShipsAtRest(*design); })) {
             return updateTabPageViewByType(type);
@@ -137,6 +138,7 @@ void Alliance_Army_selectShipLogic::updateTabPageViewByType(ShipType type) {
 
 void Alliance_Army_selectShipLogic::addSoldiers(ShipType type) {
     std::vector<PageLook> looks;
+    l_profile->ship->askForTemplateList(type);
     for (const auto& design : l_profile->ship->getTemplateList(type)) {
         if (hasShipsAtRest(*design)) {
             looks.push_back({.picture = picturePath("image/ship/", design->Parts_Icon),

@@ -64,7 +64,7 @@ void WorldItemLayer::showDetail(bool isShow) {
 void WorldItemLayer::showGalaxyStars() {
     if (hasStarData_) return;
     hasStarData_ =
-        l_profile->world->getGalaxyStars(galaxyId_, {this, &WorldItemLayer::updateGalaxyInfo}) != nullptr;
+        l_profile->world->askForGalaxyStars(galaxyId_, {this, &WorldItemLayer::updateGalaxyInfo}) != nullptr;
 }
 
 void WorldItemLayer::updateGalaxyInfo(const Shared<GalaxyRecord>& galaxy) {

@@ -10,6 +10,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Tech.h"
 
 namespace qf {
 
@@ -55,6 +56,7 @@ std::optional<Strength> heroStrength(int heroId) {
 
 std::optional<Strength> shipStrength(int templateId) {
     if (templateId == 0) return std::nullopt;
+    l_profile->tech->askForTechInfo();
     const ShipBuild ship =
         l_profile->ship->parts2Ship(l_cfg2profile->ship_Parts_Ship_Templet.getParts(templateId));
     Strength one{.Air_Defense = ship.Air_Defense,
