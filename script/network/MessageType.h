@@ -27,7 +27,7 @@ namespace qf {
 template <class Message = NoData>
 struct Reply : Signal<Message> {
     using Data = Message;
-    explicit constexpr Reply(int number) : Signal<Message>{number} {}
+    explicit constexpr Reply(int number) : Signal<Message>{typename Signal<Message>::Wire{}, number} {}
 };
 
 /// What a request that nothing answers names as its answer.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script/network/EventBus.h"
+#include "script/network/MessageType.h"
 #include "tests/support/Allocations.h"
 
 namespace qf {
@@ -31,6 +32,22 @@ TEST(EventBus, OneMemberSlotIsRegisteredOncePerTarget) {
     EXPECT_TRUE(bus.emit(kCount, 100));
     EXPECT_EQ(first.total, 2);
     EXPECT_EQ(second.total, 12);
+}
+
+TEST(EventBus, ANamedSignalIsNeverHeardAsTheMessageOfItsNumber) {
+    // The alliance's store signals once sat on the numbers of the family's next messages.
+    constexpr Reply<int> kReply{11991};
+    constexpr Signal<> kNamed{11991};
+    EventBus bus;
+    Listener listener;
+    int pings = 0;
+    bus.addSlot2Signal(&listener, kReply, &Listener::add);
+    bus.addSlot2Signal(&listener, kNamed, [&pings] { ++pings; });
+
+    bus.emit(kNamed);
+    bus.emit(kReply, 5);
+    EXPECT_EQ(pings, 1);
+    EXPECT_EQ(listener.total, 5);
 }
 
 TEST(EventBus, ChangesDuringAnEmitApplyToRemovalsAtOnceAndToAdditionsLater) {
