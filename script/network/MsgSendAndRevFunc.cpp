@@ -24,8 +24,13 @@ std::unordered_map<int, int> collectSuccessCodes() {
 }  // namespace
 
 MsgSendAndRevFunc::MsgSendAndRevFunc(MessageService& service, EventBus& bus) : service_(service), bus_(bus) {
-    service_.setReceiver(
-        {this, [this](NMBaseMessage& frame) { MessageRouting::messageExecute(frame, *this); }});
+    service_.setReceiver({this, [this](NMBaseMessage& frame) { receiveFrame(frame); }});
+}
+
+void MsgSendAndRevFunc::receiveFrame(NMBaseMessage& frame) {
+    const int type = frame.getMessageType();
+    if (!MessageRouting::messageExecute(frame, *this) && unknownTypes_.insert(type).second)
+        log::warning("read function is nil: read{}", type);
 }
 
 bool MsgSendAndRevFunc::send(int type, RecordView fields) {

@@ -18,6 +18,7 @@
 namespace qf {
 
 class MessageService;
+class NMBaseMessage;
 
 /// Every generic result whose code is not the success of the request that it names, for whatever must hear
 /// refusals in general (the top bar's error sound). A screen hears its own through ask() or hear().
@@ -218,8 +219,9 @@ public:
         return heard;
     }
 
-    /// True only the first time, so that a server cannot fill the log with numbers that mean nothing here.
-    [[nodiscard]] bool isFirstUnknown(int type) { return unknownTypes_.insert(type).second; }
+    /// Decodes a frame from the server and emits its message. An unknown number is dropped, and logged only
+    /// the first time, so that a server cannot fill the log with numbers that mean nothing here.
+    void receiveFrame(NMBaseMessage& frame);
 
     /// Whether the link to the game server stands.
     [[nodiscard]] bool connected() const;
@@ -239,6 +241,7 @@ private:
 
     MessageService& service_;
     EventBus& bus_;
+    /// The numbers of frames received that no reply has.
     std::unordered_set<int> unknownTypes_;
     std::map<std::pair<const Owner*, int>, std::weak_ptr<detail::Wait>> latest_;
 };

@@ -1,7 +1,5 @@
 #include "tests/support/FakeGameServer.h"
 
-#include "script/network/MessageRouting.h"
-
 namespace qf::test {
 
 FakeGameServer::FakeGameServer(Scheduler& scheduler, EventBus& bus)
@@ -26,7 +24,7 @@ void FakeGameServer::clearSent() {
 
 void FakeGameServer::deliver(int type, RecordView fields) {
     auto frame = NMBaseMessage::readStart(encodeMessage(type, fields).value().bytes());
-    MessageRouting::messageExecute(frame, *sender);
+    sender->receiveFrame(frame);
 }
 
 std::vector<NMBaseMessage> FakeGameServer::sentFrames() {

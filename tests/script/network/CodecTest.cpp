@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "script/network/Codec.h"
-#include "script/network/MessageRouting.h"
 #include "script/network/server2client/City.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/wire/Forger.h"
@@ -98,7 +97,7 @@ TEST(Codec, AnyBytesUnderAnyNumberAreSurvived) {
 
             const log::Capture logged;
             auto frame = NMBaseMessage::readStart(damaged);
-            MessageRouting::messageExecute(frame, *server.sender);
+            server.sender->receiveFrame(frame);
             if (round == 0 || !kind.isRequest) {
                 ASSERT_THAT(logged.text(), testing::HasSubstr(kind.isRequest ? "is nil" : "went unhandled"));
             }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "script/network/MessageRouting.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/NMBaseMessage.h"
 #include "tools/drive/Commands.h"
@@ -81,7 +80,7 @@ Commands messageCommands() {
 
 void deliverPastTheLink(Player& player, std::string frame) {
     auto message = NMBaseMessage::readStart(std::move(frame));
-    MessageRouting::messageExecute(message, *l_msgSender);
+    l_msgSender->receiveFrame(message);
     player.frame();
 }
 
