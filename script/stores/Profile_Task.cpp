@@ -114,11 +114,17 @@ std::map<TaskType, int> Profile_Task::getFinishTaskCountTab() const {
 }
 
 void Profile_Task::sendCompleteTaskMess(Shared<MissionRecord> mission) {
-    if (!mission) return;
+    if (!mission || isClaiming(*mission)) return;
     l_audioUtils->playEffect(sounds::kButton);
     l_msgSender->sendMessage(CG_COMPLETE_MISSION,
                              {.misType = toInt(mission->misType), .missionId = mission->missionId});
     claims_.push_back(std::move(mission));
+}
+
+bool Profile_Task::isClaiming(const MissionRecord& mission) const {
+    return std::ranges::any_of(claims_, [&mission](const Shared<MissionRecord>& claim) {
+        return claim->misType == mission.misType && claim->missionId == mission.missionId;
+    });
 }
 
 void Profile_Task::matchClaim(const CommonResultMsgMessage& answer) {
