@@ -260,21 +260,20 @@ TEST_F(FleetScreens, ANameIsCountedInBytes) {
     server.push(GC_RE_ARMY_LIST, {{fleet()}});
     openEditor({.army = l_profile->army->getArmyDateWithId(kFleet)});
     const std::string six = "\u661f\u661f\u661f\u661f\u661f\u661f";
-    const std::vector<std::pair<std::string, std::string>> refusals{{"", "Enter a name"},
-                                                                    {six + "\u661f", "at most 18 bytes"}};
-    for (const auto& [name, refusal] : refusals) {
-        tap("Button_Modify");
-        settle();
-        dynamic_cast<TextField&>(*shown("editbox")).setText(name);
-        tap("AlertInputPanel/button_confirm");
-        settle();
-        EXPECT_TRUE(sees(refusal));
-        wait(3);
-    }
-    EXPECT_THAT(server.sent(CG_RENAME_ARMY), IsEmpty());
     tap("Button_Modify");
     settle();
-    dynamic_cast<TextField&>(*shown("editbox")).setText(six);
+    dynamic_cast<TextField&>(*shown("editbox")).setText("");
+    tap("AlertInputPanel/button_confirm");
+    settle();
+    EXPECT_TRUE(sees("Enter a name"));
+    wait(3);
+    EXPECT_THAT(server.sent(CG_RENAME_ARMY), IsEmpty());
+
+    tap("Button_Modify");
+    settle();
+    auto& field = dynamic_cast<TextField&>(*shown("editbox"));
+    field.setText(six + "\u661f");
+    EXPECT_EQ(field.text(), six) << "the field holds no more than the server takes";
     tap("AlertInputPanel/button_confirm");
     EXPECT_THAT(server.sent(CG_RENAME_ARMY), ElementsAre(FieldsAre(kFleet, six)));
 }
