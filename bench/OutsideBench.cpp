@@ -102,9 +102,9 @@ double millisecondsOf(test::TestClient& client, Work work) {
 /// Running build jobs of new ids, pushed one by one under the home's job strip unfolded.
 void jobsKept(benchmark::State& state) {
     static constexpr Long kNow = 1'000'000'000;
-    const auto job = [](Long id) {
+    const auto job = [](Long id, QueueType type = QueueType::Build) {
         return WireQueue{
-            id, toInt(QueueType::Build), kNow + 3'600'000,
+            id, toInt(type), kNow + 3'600'000,
             fmt::format(R"({{"isFinished":0,"starttime":{},"endtime":{},"type":1,"buildingId":2,)"
                         R"("nowLv":1,"newLv":2,"indexId":7}})",
                         kNow, kNow + 3'600'000)};
