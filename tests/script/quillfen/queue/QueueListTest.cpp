@@ -66,10 +66,11 @@ TEST_F(QueueList, AnUpdateRedrawsOnlyItsOwnRowAndNewIdsBeyondTheSlotsAddNone) {
     EXPECT_EQ(shown("listView_queue/1"), build);
     EXPECT_THAT(textOf("listView_queue/1/label_time"), testing::AnyOf("01:00", "00:59"));
 
+    // The second build slot takes the first of them.
     for (Long id = 10; id < 3'000; ++id)
         update({.id = id});
     frames();
-    EXPECT_THAT(rows(), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(rows(), ElementsAre("1", "10", "2", "3"));
 }
 
 TEST_F(QueueList, ARowThatRunsOutIsRebuiltAndWaitsForTheServer) {
