@@ -17,10 +17,6 @@ public:
         return shown_->ReportContext(context);
     }
 
-    void ReportRunsConfig(double minTime, bool hasExplicitIters, benchmark::IterationCount iters) override {
-        shown_->ReportRunsConfig(minTime, hasExplicitIters, iters);
-    }
-
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             failed = failed || run.error_occurred;
