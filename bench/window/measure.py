@@ -69,7 +69,12 @@ class Program:
         self.started = started
 
     def frames(self) -> list[float]:
-        return [float(moment) for moment in re.findall(r"^frame (\S+)\n", self.output.read_text(), re.MULTILINE)]
+        return [moment for moment, _ in self.timed_frames()]
+
+    def timed_frames(self) -> list[tuple[float, float]]:
+        """Each frame's moment, and the processor seconds of the main thread until then."""
+        return [(float(moment), float(cpu)) for moment, cpu
+                in re.findall(r"^frame (\S+) (\S+)\n", self.output.read_text(), re.MULTILINE)]
 
     def await_first_frame(self) -> float:
         """Its seconds since the launch."""
@@ -169,13 +174,18 @@ def report_openings(programs: Path, settings: Path) -> None:
                 following = road[index + 1][0] if index + 1 < len(road) else None
                 time.sleep(CLOSED_SECONDS if following == "again" else 2)
                 continue
+            before = [cpu for moment, cpu in program.timed_frames() if moment < tapped]
             time.sleep(OPENING_SECONDS)
-            moments = [tapped] + [moment for moment in program.frames() if tapped < moment < tapped + OPENING_SECONDS]
+            shown = [(moment, cpu) for moment, cpu in program.timed_frames() if tapped < moment < tapped + OPENING_SECONDS]
+            moments = [tapped] + [moment for moment, _ in shown]
             frames = [later - earlier for earlier, later in zip(moments, moments[1:])]
+            cpus = [cpu for _, cpu in shown]
+            works = [later - earlier for earlier, later in zip(before[-1:] + cpus, cpus)]
             worst = max(frames, default=OPENING_SECONDS)
             lost = sum(max(0.0, frame - FRAME_SECONDS) for frame in frames)
             print(f"{screen} {timed:6}: {len(frames):3} frames in {OPENING_SECONDS} s, the longest "
-                  f"{worst * 1000:5.0f} ms, {lost * 1000:5.0f} ms lost below 60 frames a second")
+                  f"{worst * 1000:5.0f} ms, {lost * 1000:5.0f} ms lost below 60 frames a second; the most of the "
+                  f"main thread {max(works, default=0) * 1000:5.1f} ms")
             time.sleep(1)
 
 
