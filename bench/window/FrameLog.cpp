@@ -1,6 +1,6 @@
-// Preloaded into an SDL program, this prints the monotonic clock's seconds each time that a frame is shown, and
-// the processor seconds of the thread that showed it, so that the work of a frame can be told apart from the
-// load of the machine.
+// Preloaded into an SDL program, this prints the monotonic clock's seconds each time that a frame is shown,
+// and the processor seconds of the thread that showed it, so that the work of a frame can be told apart from
+// the load of the machine.
 
 #include <chrono>
 #include <cstdio>

@@ -325,7 +325,9 @@ TEST_F(DrawingTest, AFrameDrawnWithoutAPictureDecodedInTheBackgroundIsDrawnAgain
     show("late.png", {0, 0, 100, 100});
     show("broken.png", {0, 0, 10, 10});
     // The threads may be done within the frame that asked them.
-    if (pixel(50, 50) == kBlack) EXPECT_TRUE(l_director->needsRender()) << "drawn without it, and again";
+    if (pixel(50, 50) == kBlack) {
+        EXPECT_TRUE(l_director->needsRender()) << "drawn without it, and again";
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (l_director->needsRender() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
