@@ -14,7 +14,7 @@ std::vector<PartCount> readPartsText(std::string_view parts) {
         const auto partId = toWholeNumber(entry.substr(0, sign));
         if (sign == std::string_view::npos || !partId) continue;
         const std::string count = StringUtil::getInterceptString(entry.substr(sign + 1), "=");
-        entries.push_back({*partId, toNumber(count).value_or(0)});
+        entries.push_back({*partId, static_cast<double>(toCount<std::int64_t>(count).value_or(0))});
     }
     return entries;
 }

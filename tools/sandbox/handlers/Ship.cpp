@@ -189,7 +189,7 @@ std::vector<ShipPart> parseParts(std::string_view parts) {
     for (const std::string& entry : StringUtil::split(parts, '|')) {
         const auto pair = StringUtil::split(entry, '=');
         if (pair.size() < 2) continue;
-        parsed.push_back({toWholeNumber(pair[0]).value_or(0), toWholeNumber(pair[1]).value_or(0)});
+        parsed.push_back({toWholeNumber(pair[0]).value_or(0), toCount<int>(pair[1]).value_or(0)});
     }
     return parsed;
 }
