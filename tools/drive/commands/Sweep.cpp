@@ -222,8 +222,8 @@ void eachPiece(std::string_view text, Number&& number, Separator&& separator) {
 constexpr std::array<std::string_view, 8> kNumberSpellings = {
     "9223372036854775808", "-5", "0.5", "1e300", "-9.3e18", "0x7fffffffffffffff", "", "x"};
 
-/// Reads a message from `base`, with one text field that carries numbers, in every element of its list, with
-/// each of them spelled as `form`.
+/// Reads a message from `base`, with one text field, in every element of its list, spelled with `form`: each
+/// number in it, where it carries numbers, and otherwise the whole text.
 class OneTextSet final : public Following {
 public:
     OneTextSet(FieldReader& base, std::string_view path, std::string_view form)
@@ -233,8 +233,8 @@ public:
 
 private:
     void seeText(const std::string& path, std::string& value) override {
-        if (path != path_ || !carriesNumbers(value)) return;
-        value = eachNumberAs(value, form_);
+        if (path != path_) return;
+        value = carriesNumbers(value) ? eachNumberAs(value, form_) : std::string{form_};
         met_ = true;
     }
 
@@ -338,7 +338,7 @@ public:
             for (const NumericField& field : numericFields(*job.kind)) {
                 if (index++ % shares == share) run(job, field);
             }
-            for (const std::string& path : numberTexts(*job.kind)) {
+            for (const std::string& path : textFields(*job.kind)) {
                 if (index++ % shares == share) run(job, path);
             }
         }
@@ -390,8 +390,8 @@ private:
         }
     }
 
-    /// Each text field of a message that the server was seen to send, with each number in it spelled in each
-    /// way that a number can be misspelled.
+    /// A text field, with each number in it spelled in each way that a number can be misspelled: where the
+    /// server was not seen to fill it with numbers, it may still hold one alone, as a result code does.
     void run(const Job& job, const std::string& path) {
         log::info("sweep: the numbers in {}.{} with {}", job.kind->constant, path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
@@ -413,12 +413,14 @@ private:
     /// what hears them, of all the text fields that a server may send.
     void reportTexts(const std::set<int>& heard, Results& results) const {
         std::size_t texts = 0;
+        std::size_t swept = 0;
         std::size_t carrying = 0;
         std::size_t reached = 0;
         std::vector<std::string> unseen;
         for (const wire::MessageKind& kind : wire::allMessages()) {
             if (kind.isRequest) continue;
             texts += textFields(kind).size();
+            if (heard.contains(kind.id)) swept += textFields(kind).size();
             const auto paths = numberTexts(kind);
             carrying += paths.size();
             if (heard.contains(kind.id)) reached += paths.size();
@@ -426,6 +428,7 @@ private:
                 unseen.push_back(std::string{kind.constant});
         }
         results["textFields"] = texts;
+        results["textFieldsReached"] = swept;
         results["numberTexts"] = carrying;
         results["numberTextsReached"] = reached;
         results["textsNeverSeen"] = unseen;
@@ -445,11 +448,15 @@ private:
 
     [[nodiscard]] std::optional<std::string> frameWithText(const wire::MessageKind& kind,
                                                            std::string_view path, std::string_view form) {
-        const auto real = learned_.find(kind.id);
-        if (real == learned_.end()) return std::nullopt;
-        NMBaseMessage message = NMBaseMessage::readStart(real->second);
-        FrameReader reader{message};
-        OneTextSet set{reader, path, form};
+        if (const auto real = learned_.find(kind.id); real != learned_.end()) {
+            NMBaseMessage message = NMBaseMessage::readStart(real->second);
+            FrameReader reader{message};
+            OneTextSet set{reader, path, form};
+            if (wire::Encoded encoded = wire::encode(kind, set); set.met() && !encoded.problem)
+                return std::move(encoded.frame);
+        }
+        Blank blank;
+        OneTextSet set{blank, path, form};
         wire::Encoded encoded = wire::encode(kind, set);
         if (!set.met() || encoded.problem) return std::nullopt;
         return std::move(encoded.frame);
