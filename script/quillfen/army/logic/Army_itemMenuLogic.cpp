@@ -129,12 +129,10 @@ void Army_itemMenuLogic::onButton_leftClick() {
     using enum ArmyStateType;
     switch (*flag) {
         case Fighting:
-            confirm(dialogOwner(),
-                    StringUtil::getReplacedText(l_lang->getClientText("CALL_BACK_ARMY_NOW"), {kRecallPrice}),
-                    [armyId] {
-                        const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
-                        if (march) recallMarch(march->id, RecallOption::Now);
-                    });
+            confirm(dialogOwner(), l_lang->getClientText("CALL_BACK_ARMY_NOW", kRecallPrice), [armyId] {
+                const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
+                if (march) recallMarch(march->id, RecallOption::Now);
+            });
             return;
         case Free:
             confirm(dialogOwner(), l_lang->getClientText("DISMISS_ARMY_ALERT"), [armyId, kind] {
