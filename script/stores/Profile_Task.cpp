@@ -70,9 +70,10 @@ std::vector<MissionReward> readRewards(std::string_view types, std::string_view 
     std::vector<MissionReward> rewards;
     for (std::size_t index = 0; index < typePieces.size(); ++index) {
         const auto id = toWholeNumber(pieceAt(idPieces, index));
-        MissionReward reward{.rtype = AwardType{toWholeNumber(typePieces[index]).value_or(0)},
-                             .id = id.value_or(0),
-                             .num = toNumber(pieceAt(countPieces, index)).value_or(0)};
+        MissionReward reward{
+            .rtype = AwardType{toWholeNumber(typePieces[index]).value_or(0)},
+            .id = id.value_or(0),
+            .num = static_cast<double>(toCount<Long>(pieceAt(countPieces, index)).value_or(0))};
         if (reward.rtype != AwardType::Award13) {
             reward.name = AwardName(reward.rtype);
         } else if (id) {
