@@ -77,6 +77,7 @@ void Player::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Player::tap(Vec2 point, double holdSeconds) {
+    lastTap_ = point;
     touch(TouchPhase::Began, point);
     wait(holdSeconds);
     touch(TouchPhase::Ended, point);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/window/Camera.h"
 #include "tools/drive/Screen.h"
@@ -42,6 +43,8 @@ public:
 
     void tap(std::string_view path) { tap(centerOf(reach(path))); }
     void tap(Vec2 point, double holdSeconds = 0);
+    /// Where the last tap or long press landed, as a hurried second tap lands.
+    [[nodiscard]] std::optional<Vec2> lastTap() const { return lastTap_; }
     /// The finger rests before it lifts, so a list stays where it was dragged.
     void drag(Vec2 from, Vec2 to);
 
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<Stage> stage_;
     std::optional<Camera> camera_;
     Sightings sightings_;
+    std::optional<Vec2> lastTap_;
 };
 
 }  // namespace qf::drive

@@ -51,6 +51,11 @@ std::string trimEnd(std::string_view text) {
     return std::string{text.substr(0, text.find_last_not_of(kWhiteSpace) + 1)};
 }
 
+std::string trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    return first == text.npos ? std::string{} : trimEnd(text.substr(first));
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string{text};
     std::string result;

@@ -35,6 +35,8 @@ namespace qf::StringUtil {
 
 /// The text without the white space at its end.
 [[nodiscard]] std::string trimEnd(std::string_view text);
+/// The text without the white space at either end, as a pasted code often has.
+[[nodiscard]] std::string trim(std::string_view text);
 
 /// Replaces every `from`, scanning from the left; what is put in is not scanned again.
 [[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -23,6 +23,8 @@ struct AlertArgs {
 struct AlertInputArgs {
     std::string title;
     std::string text;
+    /// What the server takes, in bytes; the field holds no more.
+    std::optional<std::size_t> maxBytes;
     /// Hears which button was pressed and what was typed, just before the dialog closes.
     Callback<void(bool, const std::string&)> callback;
 };

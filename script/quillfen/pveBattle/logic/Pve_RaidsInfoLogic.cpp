@@ -24,10 +24,10 @@ std::vector<std::pair<int, double>> runDrops(std::string_view drops) {
     for (const auto& piece : StringUtil::split(drops, ';')) {
         const auto parts = StringUtil::split(piece, '|');
         if (parts.size() < 2) continue;
-        const auto item = toWholeNumber(parts[0]);
-        const auto count = toNumber(parts[1]);
+        const auto item = toId<int>(parts[0]);
+        const auto count = toCount<Long>(parts[1]);
         if (!item || !count) continue;
-        items.emplace_back(*item, *count);
+        items.emplace_back(*item, static_cast<double>(*count));
     }
     return items;
 }
