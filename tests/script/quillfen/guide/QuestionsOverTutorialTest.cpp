@@ -38,7 +38,7 @@ TEST(QuestionsOverTutorial, EachMustAnswerDialogTakesItsTapAboveTheMask) {
         {"lost-link",
          [](drive::Player&, Answered& answered) {
              l_profile->login->askToReconnect(
-                 {l_profile->login, [&answered](bool yes) { answered.reconnected = yes; }});
+                 {l_profile->login, [&answered](bool yes) { answered.reconnected = yes; }}, {});
          },
          "button_confirm",
          [](const Answered& answered) {
