@@ -255,7 +255,7 @@ private:
         log::info("sweep: {}.{} with {}", job.kind->constant, field.path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
         for (const Long value : {field.least, Long{-1}, Long{0}, field.most}) {
-            if (!inGame()) logInAfresh(player_);
+            if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
             deliver(frameWith(*job.kind, field.path, value));
@@ -388,6 +388,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     std::ignore = sandboxStage(player);
     player.allowMissingContent();
 
+    const int reopenedBefore = player.timesReopened();
     Sweep sweep(player);
     sweep.survey();
     const std::vector<Job> jobs = sweep.jobs();
@@ -396,6 +397,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     // A survey that hears nothing would pass every time.
     if (results["values"] == 0) fail("nothing heard a number field: {}", results.dump());
     results["jobs"] = jobs.size();
+    results["reopened"] = player.timesReopened() - reopenedBefore;
     results["seconds"] =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
 }
