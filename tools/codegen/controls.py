@@ -144,7 +144,7 @@ class Generator:
     def __init__(self, repository: Path = ROOT) -> None:
         self._library = Library(repository)
         self._files = {file.stem: file for file in sorted(repository.glob(f"{FEATURES}/*/control/*.xml"))}
-        self._sources = {name: source for name, file in self._files.items() if (source := _read_source(file))}
+        self._sources = {name: source for name, file in self._files.items() if (source := read_source(file))}
         self._by_module = _index_by_module(self._sources)
         self._constants = _read_constants(repository)
 
@@ -274,7 +274,8 @@ def _read_constants(repository: Path) -> dict[str, Path]:
     return constants
 
 
-def _read_source(file: Path) -> Source | None:
+def read_source(file: Path) -> Source | None:
+    """The layout's modules and whose control and view they use; None for a layout that names no module."""
     root = read(file, "layout")
     modules = tuple(root.attributes.get("module", "").split())
     if not modules:

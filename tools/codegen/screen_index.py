@@ -2,16 +2,20 @@
 
     python3 -m tools.codegen.screen_index
 
-A module's name is its layout's, which the content names too, so a name may say little (`Pve_Level_1001`,
-`Galaxy_Lingdi`). The `///` comment right above its constant in its feature's Modules.h says what the player sees
-there: its first sentence goes into the index, so it is written in the player's words; what follows it may speak to a
-developer. A module without one fails the run. For the rest, the index reads the tree:
+Every module that a layout registers has a row: the screens and the parts that their constants in a feature's
+Modules.h declare, and the rows, strips and pieces that only their layout names, in a table of their own. A module's
+name is its layout's, which the content names too, so a name may say little (`Pve_Level_1001`, `Galaxy_Lingdi`). What
+the player sees there is the first sentence of a comment, written in the player's words (what follows it may speak to
+a developer): for a constant, the `///` comment right above it; for a module that has none, the `///` comment above
+its logic class, or else the `<!-- -->` comment that opens its layout. A module without one fails the run. For the
+rest, the index reads the tree:
 
-- reached from: the modules whose logic opens the module or whose layout embeds it, and the other files that open it,
-  by their names (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
+- reached from: the modules whose logic opens the module, fills a row of it or embeds it in its layout, and the other
+  files that open it, by their names (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
   comment says it instead, and is shown as written; a module that it names in backticks counts as a host.
-- journey: the first journey, by path, whose commands name the module, as a path step names a screen by its root;
-  one of the folder named as its feature comes first. A step file counts for the journeys that include it. The
+- journey: of the journeys whose commands name the module, as a path step names a screen by its root, one of its
+  feature's folder of journeys first (the folder that plays most of the feature's modules, as `alliance/` plays
+  `union/`'s), then the one that names it most often, then the first by path. A step file counts for the journeys that include it. The
   journeys of `broken/`, which open every screen to feed it forgeries, do not count. A module that no journey names,
   such as a row, is played by its nearest host's journey, shown with the host's name.
 """
@@ -23,6 +27,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
+from tools.codegen.controls import Source, read_source
 from tools.source import ROOT, Origin, SourceError, write_if_changed
 
 FEATURES = Path("script/quillfen")
@@ -32,7 +37,9 @@ COMMAND = "python3 -m tools.codegen.screen_index"
 # Code that may open a module: the client's. The tools' and the tests' do not count.
 OPENING_CODE = ("script", "src")
 
-CONSTANT = re.compile(r'^inline constexpr (Module|Part)<.*?>\s+(\w+)\{"(\w+)"', re.M)
+# The formatter may break the line between the constant's name and its module's.
+CONSTANT = re.compile(r'^inline constexpr (Module|Part)<[^;{]*>\s+(\w+)\s*\{\s*"(\w+)"', re.M)
+LAYOUT_COMMENT = re.compile(r"\A\s*<!--(.*?)-->", re.S)
 REACHED = re.compile(r"^Reached:\s*(.+)$")
 # A line that begins with `Reached:` but is joined to the one before it would be read as the player's words.
 STRAY_REACHED = re.compile(r".\bReached:")
@@ -41,6 +48,9 @@ SENTENCE_END = re.compile(r"(?<=[.!?])(\s|$)")
 # What reads or closes a module, rather than opening it, in the statement before its name.
 NOT_OPENING = re.compile(r"destoryModule|getLogic|getModuleByName|isOpen|shown\(|for \(")
 USING_MODULES = re.compile(r"using namespace (qf::)?modules;")
+# A member of a module's logic defined in a file of several, and a feature's logic header that a file includes.
+DEFINED_LOGIC = re.compile(r"^[\w:<>,&* ]*?\b(\w+)Logic::\w+\(", re.M)
+INCLUDED_LOGIC = re.compile(r'^#include "(script/quillfen/\w+/logic/\w+\.h)"', re.M)
 EMBED = re.compile(r'\bmodule="(\w+)"')
 QUOTED = re.compile(r'"(?:[^"\\]|\\.)*"')
 NAMED = re.compile(r"`(\w+)`")
@@ -59,14 +69,25 @@ class Screen:
     """One module, as its constant declares it."""
 
     name: str
-    kind: str  # "Module" or "Part"
+    kind: str  # "Module" or "Part"; a module that only its layout names is a part
     feature: str
     sees: str
     reached: str | None  # as its comment words it
+    control: str  # the stem of its control class, which code that fills it names
 
-    @property
-    def kind_word(self) -> str:
-        return "screen" if self.kind == "Module" else "part"
+
+def described(comment: list[str], name: str, origin: Origin, errors: list[str]) -> tuple[str, str | None] | None:
+    """What the player sees and the `Reached:` phrase, from a comment's lines; None for a comment that says nothing
+    of what the player sees, and an error too where a `Reached:` is joined to a line before it."""
+    reached = [REACHED.match(entry) for entry in comment]
+    said = " ".join(entry for entry, phrase in zip(comment, reached) if not phrase and entry)
+    if STRAY_REACHED.search(said):
+        errors.append(str(SourceError(origin, f"{name}'s comment has `Reached:` within a line, where it would be "
+                                              "read as what the player sees")))
+        return None
+    if not said:
+        return None
+    return first_sentence(said), next((found.group(1) for found in reached if found), None)
 
 
 def doc_comment(lines: list[str], line: int) -> list[str]:
@@ -90,47 +111,96 @@ class Index:
         self.root = root
 
     def screens(self) -> list[Screen]:
+        """Every module that a layout registers, by its constant where it has one."""
+        errors: list[str] = []
+        declared: set[str] = set()
+        screens = self.constants(errors, declared)
+        controls = {}
+        for layout in sorted((self.root / FEATURES).glob("*/control/*.xml")):
+            source = read_source(layout)
+            if source is None:
+                continue
+            for name in source.modules:
+                controls[name] = source.control
+                if name not in declared:
+                    screens.append(self.layout_part(name, source, errors))
+        if errors:
+            raise Uncommented("\n".join(errors))
+        return [Screen(screen.name, screen.kind, screen.feature, screen.sees, screen.reached,
+                       controls.get(screen.name, screen.name)) for screen in screens if screen]
+
+    def constants(self, errors: list[str], declared: set[str]) -> list[Screen]:
+        """The modules that a feature's Modules.h declares, each of which goes into `declared`."""
         screens = []
-        errors = []
         for file in sorted((self.root / FEATURES).glob("*/Modules.h")):
             text = file.read_text(encoding="utf-8")
             lines = text.splitlines()
             for match in CONSTANT.finditer(text):
                 line = text.count("\n", 0, match.start())
-                comment = doc_comment(lines, line)
-                reached = [REACHED.match(entry) for entry in comment]
-                said = " ".join(entry for entry, phrase in zip(comment, reached) if not phrase and entry)
                 name = match.group(3)
+                declared.add(name)
                 origin = Origin(file.relative_to(self.root), line + 1)
-                if STRAY_REACHED.search(said):
-                    errors.append(str(SourceError(origin, f"{name}'s comment has `Reached:` within a line, where "
-                                                          "it would be read as what the player sees")))
+                found = described(doc_comment(lines, line), name, origin, errors)
+                if found is None:
+                    if not any(error.startswith(f"{origin}:") for error in errors):
+                        errors.append(str(SourceError(origin, f"{name} has no /// comment above its constant to "
+                                                              "say what the player sees there")))
                     continue
-                if not said:
-                    errors.append(str(SourceError(origin, f"{name} has no /// comment above its constant to say "
-                                                          "what the player sees there")))
-                    continue
-                phrase = next((found.group(1) for found in reached if found), None)
-                screens.append(Screen(name, match.group(1), file.parent.name, first_sentence(said), phrase))
-        if errors:
-            raise Uncommented("\n".join(errors))
+                screens.append(Screen(name, match.group(1), file.parent.name, *found, name))
         return screens
 
-    def openers(self, names: set[str]) -> dict[str, set[str]]:
-        """For each module, the modules whose logic opens it or whose layout embeds it, and the other files whose
-        code opens it, by their file names."""
+    def layout_part(self, name: str, source: Source, errors: list[str]) -> Screen | None:
+        """A module that only its layout names: a part, which its logic's comment or its layout's describes."""
+        logic = self.root / source.feature / "logic" / f"{source.control}Logic.h"
+        found = None
+        if logic.is_file():
+            lines = logic.read_text(encoding="utf-8").splitlines()
+            opening = re.compile(rf"^class {source.control}Logic\b")
+            line = next((number for number, text in enumerate(lines) if opening.match(text)), None)
+            if line is not None:
+                found = described(doc_comment(lines, line), name, Origin(logic.relative_to(self.root), line + 1),
+                                  errors)
+        if found is None:
+            comment = LAYOUT_COMMENT.match(source.file.read_text(encoding="utf-8"))
+            said = [entry.strip() for entry in comment.group(1).splitlines()] if comment else []
+            found = described(said, name, Origin(source.file.relative_to(self.root)), errors)
+        if found is None:
+            errors.append(str(SourceError(Origin(source.file.relative_to(self.root)),
+                                          f"{name} has no comment to say what the player sees there: a /// comment "
+                                          f"above class {source.control}Logic, or a <!-- --> before its layout")))
+            return None
+        return Screen(name, "Part", source.feature.name, *found, source.control)
+
+    def openers(self, screens: list[Screen]) -> dict[str, set[str]]:
+        """For each module, the modules whose logic opens it, fills a row of it by its control class or embeds it in
+        its layout, and the other files whose code does so, by their file names."""
+        names = {screen.name for screen in screens}
         openers: dict[str, set[str]] = {name: set() for name in names}
+        # A module that only its layout names is made through its control class, which others may share.
+        made_by: dict[str, set[str]] = {}
+        for screen in screens:
+            if screen.kind == "Part":
+                made_by.setdefault(f"{screen.control}Control", set()).add(screen.name)
         layouts = {layout.stem for layout in (self.root / FEATURES).glob("*/control/*.xml")}
+        includers = self.includers(layouts)
         qualified = re.compile(r"\bmodules::(\w+)")
         # A file that uses the namespace may name its modules bare.
         bare = re.compile(r"\b(\w+)\b")
+        control = re.compile(r"\b(\w+Control)\b")
         for folder in OPENING_CODE:
             for file in sorted((self.root / folder).rglob("*")):
                 if file.suffix not in (".h", ".cpp"):
                     continue
                 text = file.read_text(encoding="utf-8")
-                module = file.stem.removesuffix("Logic")
-                opener = module if file.stem.endswith("Logic") and module in layouts else file.name
+                of_file = self.file_openers(file, layouts, includers)
+                defined = [(found.start(), found.group(1)) for found in DEFINED_LOGIC.finditer(text)
+                           if found.group(1) in layouts]
+
+                def by(at: int) -> set[str]:
+                    """Who the code at `at` speaks for: the module whose logic's member holds it, or the file's."""
+                    holder = next((module for start, module in reversed(defined) if start < at), None)
+                    return {holder} if holder else of_file
+
                 reference = bare if USING_MODULES.search(text) else qualified
                 for match in reference.finditer(text):
                     name = match.group(1)
@@ -138,9 +208,13 @@ class Index:
                     start = max(text.rfind(mark, 0, match.start()) for mark in (";", "}", "{\n"))
                     if name not in names or NOT_OPENING.search(text, start + 1, match.start()):
                         continue
-                    if opener != name:
-                        openers[name].add(opener)
-        # A layout may embed a part that has no constant, as only its own feature builds it.
+                    openers[name].update(by(match.start()) - {name})
+                for match in control.finditer(text):
+                    made = made_by.get(match.group(1), set())
+                    # A logic that names its own control class, or the class's own header, opens nothing.
+                    if made and file.stem != match.group(1):
+                        for name in made:
+                            openers[name].update(by(match.start()) - made)
         for layout in sorted((self.root / FEATURES).glob("*/control/*.xml")):
             host = layout.stem
             for name in EMBED.findall(layout.read_text(encoding="utf-8")):
@@ -148,25 +222,61 @@ class Index:
                     openers.setdefault(name, set()).add(host)
         return openers
 
+    def includers(self, layouts: set[str]) -> dict[str, set[str]]:
+        """For each header of a feature's logic, the modules whose logic includes it."""
+        includers: dict[str, set[str]] = {}
+        for file in sorted((self.root / FEATURES).glob("*/logic/*Logic.*")):
+            module = file.stem.removesuffix("Logic")
+            if module in layouts:
+                for header in INCLUDED_LOGIC.findall(file.read_text(encoding="utf-8")):
+                    includers.setdefault(header, set()).add(module)
+        return includers
+
+    def file_openers(self, file: Path, layouts: set[str], includers: dict[str, set[str]]) -> set[str]:
+        """Who a file opens for: the module whose logic it is, or else, for a helper of a feature's logic, the
+        modules whose logic includes its header; a file of its own goes by its name."""
+        module = file.stem.removesuffix("Logic")
+        if file.stem.endswith("Logic") and module in layouts:
+            return {module}
+        relative = file.relative_to(self.root).with_suffix(".h").as_posix()
+        return {module for module in includers.get(relative, ()) if module != file.stem} or {file.name}
+
     def journeys(self, screens: list[Screen]) -> dict[str, str]:
-        """For each module that some journey names, the first such journey of the folder named as its feature's,
-        or else the first of all."""
-        naming: dict[str, list[str]] = {}
+        """For each module that some journey names, the journey that plays it: one of its feature's folder first,
+        then the one that names it most often, then the first by path."""
+        counts: dict[str, dict[str, int]] = {}
         longest_first = sorted((screen.name for screen in screens), key=len, reverse=True)
         word = re.compile(r"\b(" + "|".join(longest_first) + r")\b")
         for journey in sorted((self.root / JOURNEYS).rglob("*.journey")):
             path = journey.relative_to(self.root / JOURNEYS)
             if path.parts[0] == "broken":
                 continue
-            for name in dict.fromkeys(word.findall(self.commands(journey))):
-                naming.setdefault(name, []).append(path.with_suffix("").as_posix())
+            for name in word.findall(self.commands(journey)):
+                named = counts.setdefault(name, {})
+                key = path.with_suffix("").as_posix()
+                named[key] = named.get(key, 0) + 1
+        folders = self.journey_folders(screens, counts)
         first = {}
         for screen in screens:
-            paths = naming.get(screen.name, [])
-            own = [path for path in paths if path.startswith(f"{screen.feature}/")]
-            if paths:
-                first[screen.name] = (own or paths)[0]
+            named = counts.get(screen.name)
+            if named:
+                own = folders.get(screen.feature)
+                first[screen.name] = min(named, key=lambda path: (path.split("/")[0] != own, -named[path], path))
         return first
+
+    @staticmethod
+    def journey_folders(screens: list[Screen], counts: dict[str, dict[str, int]]) -> dict[str, str]:
+        """Each feature's folder of journeys: the one whose journeys name most of its modules, its namesake on a tie."""
+        folders = {}
+        for feature in {screen.feature for screen in screens}:
+            played: dict[str, int] = {}
+            for screen in screens:
+                if screen.feature == feature:
+                    for folder in {path.split("/")[0] for path in counts.get(screen.name, {})}:
+                        played[folder] = played.get(folder, 0) + 1
+            if played:
+                folders[feature] = min(played, key=lambda folder: (-played[folder], folder != feature, folder))
+        return folders
 
     def commands(self, file: Path, seen: frozenset[Path] = frozenset()) -> str:
         """The paths and names that the journey's commands and the step files that it includes take: no comment,
@@ -188,34 +298,50 @@ class Index:
     def table(self) -> str:
         screens = self.screens()
         names = {screen.name for screen in screens}
-        openers = self.openers(names)
+        openers = self.openers(screens)
         journeys = self.journeys(screens)
         # The modules that a `Reached:` phrase names count as hosts too, for a journey.
         hosts = openers | {screen.name: openers[screen.name] | set(NAMED.findall(screen.reached or "")) & names
                            for screen in screens}
-        rows = []
-        for screen in sorted(screens, key=lambda screen: screen.name.lower()):
-            cells = [
-                f"`{screen.name}`",
-                f"{screen.sees} ({screen.kind_word})",
-                f"`{screen.feature}/`",
-                screen.reached or self.reached_from(openers[screen.name]),
-                self.journey_of(screen.name, hosts, journeys),
-            ]
-            rows.append("| " + " | ".join(cell.replace("|", "\\|") for cell in cells) + " |")
+
+        def rows(kind: str) -> list[str]:
+            lines = []
+            for screen in sorted((screen for screen in screens if screen.kind == kind), key=lambda s: s.name.lower()):
+                cells = [
+                    f"`{screen.name}`",
+                    screen.sees,
+                    f"`{screen.feature}/`",
+                    screen.reached or self.reached_from(openers[screen.name]),
+                    self.journey_of(screen.name, hosts, journeys),
+                ]
+                lines.append("| " + " | ".join(cell.replace("|", "\\|") for cell in cells) + " |")
+            return lines
+
+        head = ["| module | what the player sees | folder | reached from | journey |", "|---|---|---|---|---|"]
         return "\n".join([
             f"<!-- Generated by tools/codegen/screen_index.py from the comments of the modules: {COMMAND} -->",
             "# Screen index",
             "",
-            "Every module by its name, which is its layout's: what the player sees there, the feature folder under",
-            "`script/quillfen/` that holds it, the modules that open or embed it, and a journey of `tests/journeys/`",
-            "that plays it. The second column is the first sentence of the `///` comment above the module's",
-            "constant in its feature's `Modules.h`; [screens.md](screens.md) tells how to write one and how the",
-            "other columns are found.",
+            "Every module that a layout registers, by its name, which is its layout's: what the player sees there, the",
+            "feature folder under `script/quillfen/` that holds it, the modules that open, fill or embed it, and a",
+            "journey of `tests/journeys/` that plays it. What the player sees is the first sentence of the `///`",
+            "comment above the module's constant in its feature's `Modules.h`, or, for a part that has no constant,",
+            "above its logic class or at the head of its layout; [screens.md](screens.md) tells how to write one and",
+            "how the other columns are found.",
             "",
-            "| module | what the player sees | folder | reached from | journey |",
-            "|---|---|---|---|---|",
-            *rows,
+            "## Screens",
+            "",
+            "Modules that open on their own: screens, panels, dialogs and pop-ups.",
+            "",
+            *head,
+            *rows("Module"),
+            "",
+            "## Parts",
+            "",
+            "Rows, strips, cards and pieces that a screen embeds or fills.",
+            "",
+            *head,
+            *rows("Part"),
             "",
         ])
 

@@ -1,3 +1,4 @@
+import re
 import tempfile
 import unittest
 from pathlib import Path
@@ -11,8 +12,8 @@ MODULES = '''namespace qf::modules {
 inline constexpr Module<> MailPanel{"MailPanel"};
 /// One mail: its sender
 /// and its text. A record that is gone shows nothing.
-inline constexpr Module<Shared<MailRecord>> Mail_Details{"Mail_Details",
-                                                         placement::kAboveMenu};
+inline constexpr Module<Shared<MailRecord>> Mail_Details{
+    "Mail_Details", placement::kAboveMenu};
 /// A row of the mailbox.
 inline constexpr Part<int> Mail_Item{"Mail_Item"};
 /// A mail's attachment.
@@ -34,13 +35,28 @@ FILES = {
     "script/quillfen/mail/control/Mail_Item.xml": '<layout module="Mail_Item"/>\n',
     "script/quillfen/mail/control/MailPanel.xml":
         '<layout module="MailPanel"><list><embed name="row" module="Mail_Item"/></list></layout>\n',
+    # Rows that only their layouts name: one that its logic's comment describes, two of one layout that its
+    # comment describes, and one that another logic makes through its control class.
+    "script/quillfen/mail/control/Mail_Row.xml": '<layout module="Mail_Row"/>\n',
+    "script/quillfen/mail/logic/Mail_RowLogic.h":
+        "/// A line of a mail's text.\nclass Mail_RowLogic final : public PartLogic<Mail_RowControl> {};\n",
+    "script/quillfen/mail/control/Mail_Content_1.xml":
+        '<!-- A side of a battle\n     report. -->\n<layout module="Mail_Content_1 Mail_Content_2"/>\n',
+    "script/quillfen/mail/logic/ReportRows.cpp":
+        '#include "script/quillfen/mail/logic/ReportRows.h"\n'
+        "void addSide(ListView& list) { addView<Mail_Content_1Control>(list); }\n",
+    "script/quillfen/mail/control/Mail_Info.xml": '<layout module="Mail_Info"/>\n',
+    "script/quillfen/mail/logic/Mail_InfoLogic.cpp": '#include "script/quillfen/mail/logic/ReportRows.h"\n',
     "tests/journeys/broken/barrage.journey": "open Mail_Info\nopen MailPanel\n",
-    "tests/journeys/mail/read.journey":
+    # The mail's journeys are in `post/`, the folder that plays most of its modules.
+    "tests/journeys/post/read.journey":
         "start veteran\n# Mail_Info stays shut here.\ninclude ../steps/open-mail.steps\ntap Mail_Details/Button_1\n"
         'see "Mail_Info"\nsee Mail_Info is shut\nexpect Mail_Details/Text_1 Mail_Info\n',
     "tests/journeys/steps/open-mail.steps": "tap HomeBottom/mail\nuntil MailPanel\n",
-    "tests/journeys/mail/rounds.journey": "open Mail_Info\n",
-    "tests/journeys/campaign/report.journey": "open Mail_Info\n",
+    "tests/journeys/post/rounds.journey": "open Mail_Info\n",
+    "tests/journeys/post/a-first.journey": "open MailPanel\n",
+    "tests/journeys/post/inbox.journey": "open MailPanel\ntap MailPanel/Tab_2\n",
+    "tests/journeys/campaign/report.journey": "open Mail_Info\nopen Mail_Info\nopen Mail_Info\n",
 }
 
 
@@ -54,30 +70,50 @@ class ScreenIndexTest(unittest.TestCase):
             (root / path).write_text(text)
         return Index(root)
 
-    def rows(self, index: Index) -> dict[str, list[str]]:
-        lines = [line for line in index.table().splitlines() if line.startswith("| `")]
-        return {cells[0].strip("`"): cells[1:] for cells in (line[2:-2].split(" | ") for line in lines)}
+    @staticmethod
+    def rows(index: Index | str) -> tuple[dict[str, list[str]], dict[str, list[str]]]:
+        """The screens' rows and the parts', by module."""
+        table = index if isinstance(index, str) else index.table()
+        screens, _, parts = table.partition("\n## Parts\n")
+
+        def read(text: str) -> dict[str, list[str]]:
+            lines = [line for line in text.splitlines() if line.startswith("| `")]
+            return {cells[0].strip("`"): cells[1:] for cells in (line[2:-2].split(" | ") for line in lines)}
+
+        return read(screens), read(parts)
 
     def test_each_column_is_read_from_the_comments_the_code_and_the_journeys(self) -> None:
-        rows = self.rows(self.index())
+        screens, parts = self.rows(self.index())
         cases = {
-            # The first sentence only, though it runs over two lines and the constant over two.
-            "Mail_Details": ["One mail: its sender and its text. (screen)", "`mail/`", "`Mail_Item`", "`mail/read`"],
-            # Closing it is no way to it, and a file of no module's logic goes by its name. A step file counts for
-            # the journey that includes it, broken/ does not.
-            "MailPanel": ["The mailbox, on tabs. (screen)", "`mail/`", "`Bottom.cpp`", "`mail/read`"],
-            # Embedded by a layout; no journey names it, so its host's plays it.
-            "Mail_Item": ["A row of the mailbox. (part)", "`mail/`", "`MailPanel`", "`mail/read` (in `MailPanel`)"],
-            # The phrase stands as written, and the module that it names leads to a journey.
-            "Mail_Box": ["A mail's attachment. (part)", "`mail/`", "a tap on an attachment of `Mail_Details`",
-                         "`mail/read` (in `Mail_Details`)"],
-            # Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey of
-            # its feature's folder comes before one whose path sorts first.
-            "Mail_Info": ["The rounds of a report. (screen)", "`mail/`", "no code opens it", "`mail/rounds`"],
+            # The first sentence only, though it runs over two lines and the constant over two. A step file counts
+            # for the journey that includes it.
+            "Mail_Details": ["One mail: its sender and its text.", "`mail/`", "`Mail_Item`", "`post/read`"],
+            # Closing it is no way to it, and a file of no module's logic goes by its name. Of the feature's
+            # journeys, the one that names it most often; broken/ does not count.
+            "MailPanel": ["The mailbox, on tabs.", "`mail/`", "`Bottom.cpp`", "`post/inbox`"],
+            # Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey
+            # of the feature's folder comes before one of another that names it more often.
+            "Mail_Info": ["The rounds of a report.", "`mail/`", "no code opens it", "`post/rounds`"],
         }
         for name, row in cases.items():
             with self.subTest(name):
-                self.assertEqual(rows[name], row)
+                self.assertEqual(screens[name], row)
+        cases = {
+            # Embedded by a layout; no journey names it, so its host's plays it.
+            "Mail_Item": ["A row of the mailbox.", "`mail/`", "`MailPanel`", "`post/inbox` (in `MailPanel`)"],
+            # The phrase stands as written, and the module that it names leads to a journey.
+            "Mail_Box": ["A mail's attachment.", "`mail/`", "a tap on an attachment of `Mail_Details`",
+                         "`post/read` (in `Mail_Details`)"],
+            # No constant: described by its logic's comment; nothing opens it.
+            "Mail_Row": ["A line of a mail's text.", "`mail/`", "no code opens it", "none"],
+            # No constant nor logic: described by its layout's comment, made through its control class by a helper
+            # whose header the host's logic includes. A layout that names two modules gives a row to each.
+            "Mail_Content_1": ["A side of a battle report.", "`mail/`", "`Mail_Info`", "`post/rounds` (in `Mail_Info`)"],
+            "Mail_Content_2": ["A side of a battle report.", "`mail/`", "`Mail_Info`", "`post/rounds` (in `Mail_Info`)"],
+        }
+        for name, row in cases.items():
+            with self.subTest(name):
+                self.assertEqual(parts[name], row)
 
     def test_a_module_without_a_comment_fails_with_its_place_and_name(self) -> None:
         modules = MODULES.replace("/// A row of the mailbox.\n", "").replace("/// The rounds of a report.\n", "")
@@ -90,6 +126,14 @@ class ScreenIndexTest(unittest.TestCase):
             "the player sees there",
         ])
 
+    def test_a_part_that_only_its_layout_names_needs_a_comment_too(self) -> None:
+        folder = self.index()
+        (folder.root / "script/quillfen/mail/logic/Mail_RowLogic.h").write_text(
+            "class Mail_RowLogic final : public PartLogic<Mail_RowControl> {};\n")
+        with self.assertRaisesRegex(Uncommented, "^script/quillfen/mail/control/Mail_Row.xml:1: error: Mail_Row has "
+                                                 "no comment .* above class Mail_RowLogic, or a <!-- --> before"):
+            folder.table()
+
     def test_a_reached_phrase_is_a_line_of_its_own_and_no_comment_by_itself(self) -> None:
         cases = [  # what the attachment's comment said, what it says instead, and the error
             ("/// A mail's attachment.\n", "", "Mail_Box has no /// comment"),
@@ -99,6 +143,18 @@ class ScreenIndexTest(unittest.TestCase):
         for said, written, error in cases:
             with self.subTest(error), self.assertRaisesRegex(Uncommented, error):
                 self.index(MODULES.replace(said, written)).table()
+
+    def test_every_registered_module_has_a_row_and_every_host_its_own(self) -> None:
+        # Registered: every module that a layout names, as the build registers them.
+        registered = set()
+        for layout in (ROOT / "script/quillfen").glob("*/control/*.xml"):
+            found = re.search(r'<layout\b[^>]*\bmodule="([^"]+)"', layout.read_text(encoding="utf-8"))
+            registered.update(found.group(1).split() if found else ())
+        screens, parts = self.rows((ROOT / INDEX).read_text(encoding="utf-8"))
+        self.assertEqual(set(screens) | set(parts), registered)
+        self.assertFalse(set(screens) & set(parts))
+        hosts = {name for row in (screens | parts).values() for name in re.findall(r"`(\w+)`", row[2])}
+        self.assertEqual(hosts - registered, set(), "a module that opens others has no row of its own")
 
     def test_the_committed_index_is_current(self) -> None:
         committed = (ROOT / INDEX).read_text(encoding="utf-8")

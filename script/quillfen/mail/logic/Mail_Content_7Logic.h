@@ -7,7 +7,7 @@
 
 namespace qf {
 
-/// A round's heading; without a text it keeps the layout's.
+/// The heading of a round of a battle report. Without a text it keeps the layout's.
 class Mail_Content_7Logic final : public PartLogic<Mail_Content_7Control, std::optional<std::string>> {
 public:
     void updateView(const std::optional<std::string>& title) override {

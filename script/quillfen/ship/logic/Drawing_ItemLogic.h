@@ -14,6 +14,7 @@ struct ShipPictureFill {
     Callback<void()> onTap;
 };
 
+/// A hull in the ship designer's strip, or a part on a page of the parts picker; a locked one shows a lock.
 class Drawing_ItemLogic final : public PartLogic<Drawing_ItemControl, ShipPictureFill> {
 public:
     void updateView(const ShipPictureFill& fill) override;

@@ -4,7 +4,8 @@
 
 namespace qf {
 
-/// Shows its layout's own texts.
+/// The column heads of a target's missions: the reward, what it needs and its state. They are the layout's
+/// own texts.
 class TargetTitle_ItemLogic final : public PartLogic<TargetTitle_ItemControl> {};
 
 }  // namespace qf

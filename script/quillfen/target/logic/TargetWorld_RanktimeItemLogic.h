@@ -7,7 +7,7 @@
 
 namespace qf {
 
-/// When the ranked period of the history ranking began; without an entry, the layout's text.
+/// When the ranked period of the history ranking began. Without an entry it keeps the layout's text.
 class TargetWorld_RanktimeItemLogic final
     : public PartLogic<TargetWorld_RanktimeItemControl, std::optional<WireWorldRank>> {
 public:

@@ -4,7 +4,7 @@
 
 namespace qf {
 
-/// Shows its layout's own texts.
+/// How a personal target's points are earned and rewarded. It shows its layout's own texts.
 class Target_Single_DescLogic final : public PartLogic<Target_Single_DescControl> {};
 
 }  // namespace qf

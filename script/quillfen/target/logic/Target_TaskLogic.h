@@ -7,7 +7,7 @@
 
 namespace qf {
 
-/// A mission of a target and the points it earns; without a sheet row, the layout's texts.
+/// A mission of a target and the points it earns. Without a sheet row it keeps the layout's texts.
 class Target_TaskLogic final : public PartLogic<Target_TaskControl, std::optional<TargetMission>> {
 public:
     void updateView(const std::optional<TargetMission>& mission) override {

@@ -4,7 +4,7 @@
 
 namespace qf {
 
-/// Shows its layout's own texts.
+/// How the world target's points add up and what they reward. It shows its layout's own texts.
 class Target_World_DescLogic final : public PartLogic<Target_World_DescControl> {};
 
 }  // namespace qf

@@ -24,6 +24,7 @@ struct RallyFleetRow {
     Callback<void(const SendOrder&)> send;
 };
 
+/// A free fleet in the list of those that may join or start a rally: its flagship, its march, and Send.
 class Focus_ShipExpedition_ItemLogic final
     : public PartLogic<Focus_ShipExpedition_ItemControl, RallyFleetRow> {
 public:

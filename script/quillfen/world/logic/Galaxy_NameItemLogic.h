@@ -19,7 +19,8 @@ struct StarPlateArgs {
     Callback<void()> callback;
 };
 
-/// The label of a star, drawn around the node's origin. It is filled once; only its countdowns go on.
+/// The name plate of a star on the map, with its countdowns. It is drawn around the node's origin, and filled
+/// once; only its countdowns go on.
 class Galaxy_NameItemLogic final : public PartLogic<Galaxy_NameItemControl, StarPlateArgs> {
 public:
     void updateView(const StarPlateArgs& args) override;
