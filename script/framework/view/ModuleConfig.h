@@ -72,7 +72,9 @@ template <QuestionArgument Argument>
 bool sameQuestionIn(const std::any& first, const std::any& second) {
     const auto* one = std::any_cast<Argument>(&first);
     const auto* other = std::any_cast<Argument>(&second);
-    return one && other && one->sameAs(*other);
+    // Two of the tools' default arguments ask the same.
+    if (!one || !other) return !one && !other;
+    return one->sameAs(*other);
 }
 
 /// The row of a Module or Part constant, placed where the constant says.
