@@ -84,6 +84,10 @@ STILL_HEARING_A_KEPT_PUSH = {
     "script/quillfen/basegain/logic/BaseGain_InfoLogic.cpp",
     "script/quillfen/basegain/logic/BaseGain_ItemLogic.cpp",
 }
+# Names of the stand-in servers that read as a client's enumerator of the same number but count something else.
+NOT_AN_ENUMERATOR = {
+    ("tools/sandbox/handlers/Hero.cpp", "kFlagships"): "how many flagships the veteran has, not an item's kind",
+}
 WRAPPED_LIBRARIES = re.compile(r"SDL|GLES|EGL|curl/|asio|openssl/|libsecret/")
 SLOW_LIBRARIES = re.compile(r"nlohmann/json\.hpp|spdlog/")
 
@@ -206,6 +210,86 @@ class LayersTest(unittest.TestCase):
                         if not alias.fullmatch(said) and not (words and set(words) <= generic):
                             files.setdefault((name, said), set()).add(file.relative_to(REPOSITORY).as_posix())
         self.assertEqual(sorted((name, sorted(where)) for (name, _), where in files.items() if len(where) > 1), [])
+
+    def test_the_stand_in_servers_restate_no_enum_nor_table_of_the_client(self) -> None:
+        # A rule that the sandbox writes again need not be a constant of the same name: it is as often an enum
+        # that numbers the rows of a sheet or the server's answers, a table of a sheet's columns, or a constant
+        # that gives one enumerator's number a name of its own. The sandbox includes those from the client
+        # (script/), where they are named once. An enum is restated when each of its enumerators (two or more)
+        # has the number that one enum of the client gives it; a table, when its texts (three or more) are all
+        # in one table of the client; a whole-number constant, when an enumerator of the client has its name
+        # (or its name without a plural's "s") and its number.
+        comments = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|//[^\n]*|/\*.*?\*/', re.DOTALL)
+        enum = re.compile(r"\benum\s+(?:class\s+|struct\s+)?(\w+)\s*(?::\s*[\w:]+\s*)?\{([^{}]*)\}")
+        constant = re.compile(r"\bconstexpr\s+(?:int|long|Long|std::int64_t|std::size_t)\s+k([A-Z]\w*)\s*=\s*(-?\d+)\s*;")
+        text = re.compile(r'"((?:\\.|[^"\\\n])*)"')
+
+        def numbered(body: str) -> dict[str, int]:
+            """Each enumerator with its number; nothing for an enum with a number that is not plain."""
+            values: dict[str, int] = {}
+            last = -1
+            for entry in filter(None, (entry.strip() for entry in body.split(","))):
+                name, _, value = (part.strip() for part in entry.partition("="))
+                if not re.fullmatch(r"\w+", name):
+                    return {}
+                if not value:
+                    last += 1
+                elif re.fullmatch(r"-?\d+", value):
+                    last = int(value)
+                elif value in values:
+                    last = values[value]
+                else:
+                    return {}
+                values[name] = last
+            return values
+
+        def tables(code: str) -> Iterator[frozenset[str]]:
+            """The texts of each initializer that holds rows of its own (`kTable{{...}, {...}}`)."""
+            for match in re.finditer(r"(?:=\s*|(?<=[\w>]))\{", code):
+                depth, at = 1, match.end()
+                while at < len(code) and depth:
+                    depth += {"{": 1, "}": -1}.get(code[at], 0)
+                    at += 1
+                inner = code[match.end():at - 1]
+                texts = frozenset(text.findall(inner))
+                if inner.count("{") >= 2 and len(texts) >= 3:
+                    yield texts
+
+        enums: dict[bool, list[tuple[str, str, dict[str, int]]]] = {True: [], False: []}
+        rows: dict[bool, list[tuple[str, frozenset[str]]]] = {True: [], False: []}
+        constants: list[tuple[str, str, int]] = []
+        for folder in ("script", "tools"):
+            for file in (REPOSITORY / folder).rglob("*"):
+                if file.suffix not in (".h", ".cpp"):
+                    continue
+                path = file.relative_to(REPOSITORY).as_posix()
+                server = bool(STAND_IN_SERVERS.match(path))
+                if not server and not path.startswith("script/"):
+                    continue
+                code = comments.sub(lambda match: match[1] or " ", file.read_text())
+                enums[server] += [(path, name, values) for name, body in enum.findall(code)
+                                  if (values := numbered(body))]
+                rows[server] += [(path, texts) for texts in tables(code)]
+                if server:
+                    constants += [(path, name, int(value)) for name, value in constant.findall(code)]
+
+        restated = set()
+        for path, name, values in enums[True]:
+            for where, other, theirs in enums[False]:
+                if len(values) >= 2 and all(theirs.get(key) == value for key, value in values.items()):
+                    restated.add((path, f"enum {name}", f"{where}: enum {other}"))
+        for path, texts in rows[True]:
+            for where, theirs in rows[False]:
+                if texts <= theirs:
+                    restated.add((path, "the table of " + ", ".join(sorted(texts)), where))
+        for path, name, value in constants:
+            if (path, f"k{name}") in NOT_AN_ENUMERATOR:
+                continue
+            for where, other, theirs in enums[False]:
+                for key in (key for key, number in theirs.items() if number == value):
+                    if key.lower() in (name.lower(), name.lower().removesuffix("s")):
+                        restated.add((path, f"k{name} = {value}", f"{where}: {other}::{key}"))
+        self.assertEqual(sorted(restated), [])
 
     def test_no_screen_follows_a_requests_own_reply_by_its_number(self) -> None:
         # A screen asks, or hears the request, so that it hears a refusal and a lost link too. Named in code is

@@ -11,27 +11,6 @@
 
 namespace qf {
 
-enum class PartsType { Body = 1, Weapon, Defense };
-
-/// The stat that a part serves. The first four are the weapon branches.
-enum class PartsAttType {
-    Light = 1,
-    kinetic,
-    Missile,
-    Air,
-    Armor,
-    Shield,
-    AirDefense,
-    AntiMissile,
-    CargoBay,
-    Hp,
-    Speed,
-    AddLight,
-    AddKinetic,
-    AddMissile,
-    AddAir,
-};
-
 inline constexpr std::size_t kWeaponBranches = 4;
 
 /// One value for each weapon branch, from Light to Air.

@@ -3,8 +3,30 @@
 #include <string_view>
 #include <vector>
 
-// The parts of a design as its text lists them, "part=count|part=count".
+// The parts of a design as its text lists them, "part=count|part=count", and what kinds of part there are.
 namespace qf {
+
+/// A part's `Ship_Parts_Type`: the hull that carries the others, a weapon, or a defence.
+enum class PartsType { Body = 1, Weapon, Defense };
+
+/// The stat that a part serves. The first four are the weapon branches.
+enum class PartsAttType {
+    Light = 1,
+    kinetic,
+    Missile,
+    Air,
+    Armor,
+    Shield,
+    AirDefense,
+    AntiMissile,
+    CargoBay,
+    Hp,
+    Speed,
+    AddLight,
+    AddKinetic,
+    AddMissile,
+    AddAir,
+};
 
 struct PartCount {
     int partId = 0;

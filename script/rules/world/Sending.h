@@ -1,6 +1,9 @@
 #pragma once
 
-// The server's answers to a scout or a send, and what a send takes from the flagship.
+#include <cmath>
+
+// The server's answers to a scout or a send, and what a send takes from the flagship and the city: the list
+// that sends promises the time and the fuel, and the server makes the march by the same rule.
 namespace qf {
 
 enum class ScoutResult { Started = 1, NoSuchStar, Busy = 6 };
@@ -19,5 +22,21 @@ enum class SendResult {
 
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;
+
+/// The fuel that a march burns for each ton of ships on it and each second of its flight.
+inline constexpr double kFuelPerTonSecond = 0.00017;
+/// The VIP's speed bonus counts in ten-thousandths.
+inline constexpr double kSpeedBonusScale = 10000;
+
+/// A fleet's speed on a march: that of its slowest ship or its flagship, raised by a running VIP's bonus
+/// (`vip_effect_value4`; 0 once the VIP has run out).
+[[nodiscard]] inline double marchSpeed(double fleetSpeed, double vipBonus) {
+    return fleetSpeed * (1 + vipBonus / kSpeedBonusScale);
+}
+
+/// What a march of so many seconds burns, multiplied left to right and rounded up.
+[[nodiscard]] inline double marchFuel(double useTonnage, double seconds) {
+    return std::ceil(useTonnage * seconds * kFuelPerTonSecond);
+}
 
 }  // namespace qf

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "script/network/client2server/City.h"
@@ -39,6 +41,13 @@ TEST_F(SandboxEconomy, TheLevelUpPaysTheNextRowAndStopsAtTheTop) {
     EXPECT_EQ(client.last(GC_GETLEAGUEINFO).leagueLevel, 5);
     EXPECT_EQ(league().info.resourceA, 1'240'000 - 1'000'000);
     EXPECT_EQ(ask(CG_LEAGUELEVELUP, {.leagueId = league().info.leagueId}), toInt(LeagueResult::TopLevel));
+}
+
+// A forged level at the end of an int has no next level, as the level-up screen says, and no overflow.
+TEST_F(SandboxEconomy, ALevelAtTheEndOfAnIntIsTheTop) {
+    league().info.leagueLevel = std::numeric_limits<int>::max();
+    EXPECT_EQ(ask(CG_LEAGUELEVELUP, {.leagueId = league().info.leagueId}), toInt(LeagueResult::TopLevel));
+    EXPECT_EQ(league().info.leagueLevel, std::numeric_limits<int>::max());
 }
 
 TEST_F(SandboxEconomy, ANewAllianceLacksTheStockForItsSecondLevel) {

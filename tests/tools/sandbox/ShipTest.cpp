@@ -48,6 +48,13 @@ TEST_F(SandboxShips, ANewDesignWaitsUnderANameAndOnlyAWaitingOneChanges) {
         "3");
 }
 
+// What a design weighs, carries and costs is read from its parts as the client reads them.
+TEST_F(SandboxShips, APartsTextCountsAsTheClientReadsIt) {
+    const double one = partsTotal(player.sheets, "10101=1", "Tonnage");
+    ASSERT_GT(one, 0);
+    EXPECT_DOUBLE_EQ(partsTotal(player.sheets, "x=2|10101=1.5", "Tonnage"), 1.5 * one);
+}
+
 TEST_F(SandboxShips, AReplacementRefusesInTheClientsOrderAndRefitsTheIdleShips) {
     const Long waiting = design("Skirmisher").id;
     EXPECT_EQ(result(CG_ACTIVE_SOLDIER_TEMPLATE, {.oldId = waiting, .newId = waiting}), "5");

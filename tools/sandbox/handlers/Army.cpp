@@ -26,15 +26,6 @@ enum class ArmyResult {
     BadName
 };
 
-std::vector<FleetStack> stacksOf(const WireArmy& army) {
-    return wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
-}
-
-WireSoldierTemplate* designOf(Player& player, std::string_view templateId) {
-    const auto id = parseExactly<Long>(templateId);
-    return id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
-}
-
 /// The stack that holds the fleet's ships of a design.
 WireSoldier* fleetStack(Player& player, Long armyId, Long designId) {
     for (WireSoldier& stack : player.state<ShipsState>().stacks) {
@@ -237,6 +228,15 @@ void grantLightFlagship(Player& player) {
 }
 
 }  // namespace
+
+std::vector<FleetStack> stacksOf(const WireArmy& army) {
+    return wire::fromJson<std::vector<FleetStack>>(army.soldiers).value_or(std::vector<FleetStack>{});
+}
+
+WireSoldierTemplate* designOf(Player& player, std::string_view templateId) {
+    const auto id = parseExactly<Long>(templateId);
+    return id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
+}
 
 void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left) {
     auto& stacks = player.state<ShipsState>().stacks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/network/server2client/Army.h"
+#include "script/network/server2client/Ship.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
@@ -22,6 +23,12 @@ struct ArmiesState {
 
     void seedVeteran(Player& player);
 };
+
+/// A fleet's stacks, as its `soldiers` list them; none for a text that is no list of them.
+[[nodiscard]] std::vector<FleetStack> stacksOf(const WireArmy& army);
+
+/// The player's design of that id, in decimal; null for none.
+[[nodiscard]] WireSoldierTemplate* designOf(Player& player, std::string_view templateId);
 
 /// After a battle: the fleet keeps of each design only the ships that `left` names (all of a design that it
 /// does not name), and the lost ones are gone from its stacks and its cargo space.

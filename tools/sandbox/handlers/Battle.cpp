@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/ParseExactly.h"
+#include "script/rules/ship/PartsText.h"
 #include "script/rules/world/Monsters.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Realm.h"
@@ -32,11 +33,7 @@ constexpr int kRewardOfResource = 3;
 /// The kind of a report's reward row that holds an item.
 constexpr int kItemReward = 13;
 
-/// The branches of the weapon parts, and the last class of hull that counts as light.
-constexpr int kBeams = 1;
-constexpr int kKinetic = 2;
-constexpr int kMissiles = 3;
-constexpr int kWings = 4;
+/// The last class of hull that counts as light.
 constexpr int kLastLightHull = 2;
 
 /// A battle's report, served below the server list's report address.
@@ -130,15 +127,15 @@ WebAnswer servedReport(Realm& realm, const WebRequest& request) {
 Armament armamentOf(const Cfg2Profile& sheets, std::string_view parts) {
     const auto& sheet = sheets.ship_Parts_Ship_Parts;
     Armament armament{};
-    for (const auto [id, count] : parseParts(parts)) {
-        if (sheet.getShipPartsType<int>(id) != kWeapon || count <= 0) continue;
+    for (const auto [id, count] : readPartsText(parts)) {
+        if (PartsType{sheet.getShipPartsType<int>(id)} != PartsType::Weapon || count <= 0) continue;
         const auto weapon = [&]() -> std::optional<Weapon> {
-            switch (sheet.getPartsBranch<int>(id)) {
-                case kBeams: return Weapon::Beam;
-                case kKinetic: return Weapon::Kinetic;
-                case kMissiles: return Weapon::Missile;
+            switch (PartsAttType{sheet.getPartsBranch<int>(id)}) {
+                case PartsAttType::Light: return Weapon::Beam;
+                case PartsAttType::kinetic: return Weapon::Kinetic;
+                case PartsAttType::Missile: return Weapon::Missile;
                 // Wings that hunt the light hulls are fighters; those sent at the heavy ones, bombers.
-                case kWings:
+                case PartsAttType::Air:
                     return sheet.getTarget<int>(id) <= kLastLightHull ? Weapon::Fighters : Weapon::Bombers;
                 default: return std::nullopt;
             }

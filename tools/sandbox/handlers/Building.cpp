@@ -1,11 +1,10 @@
 #include "tools/sandbox/handlers/Building.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/stores/QueueRecord.h"
 #include "tools/sandbox/core/Features.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int kStanding = toInt(BuildingState::Idle);
 constexpr int kCommandCentre = toInt(BuildingType::CommandCenter);
-
-constexpr double kRatedSeconds = 100;
-/// Gold for so many seconds skipped. The build list shows a higher price, but sends the same request.
-constexpr double kRaiseRate = 3;
-constexpr double kDemolishRate = 4;
 
 enum class BuildResult {
     Ok = 1,
@@ -77,10 +71,6 @@ double workSeconds(Player& player, const WireBuilding& building) {
     return reducedTime(
         player.sheets.building_Building_LvUp.getNeedTime(nextLevelKey(building)),
         buildingEffect(player, kEffect) + techEffect(player, kEffect) + buffEffect(player, kEffect));
-}
-
-Goods goldFor(double seconds, double rate) {
-    return {.gold = floorToInt64(std::ceil(seconds * rate / kRatedSeconds))};
 }
 
 Goods costOfNextLevel(const Cfg2Profile& sheets, const WireBuilding& building) {
@@ -145,7 +135,7 @@ BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
     };
     const double seconds = workSeconds(player, building);
     if (WorkMode{request.levelUpType} == WorkMode::ForGold) {
-        if (!pay(player, goldFor(seconds, kRaiseRate))) return BuildResult::NoGold;
+        if (!pay(player, {.gold = goldToSkip(seconds, kCardGoldPerSecond)})) return BuildResult::NoGold;
         reachLevel(player, placed(), building.level + 1);
         return BuildResult::Ok;
     }
@@ -167,7 +157,7 @@ BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
 
     const double seconds = workSeconds(player, *building);
     if (WorkMode{request.destructType} == WorkMode::ForGold) {
-        if (!pay(player, goldFor(seconds, kDemolishRate))) return BuildResult::NoGold;
+        if (!pay(player, {.gold = goldToSkip(seconds)})) return BuildResult::NoGold;
         clearPlot(player, *building);
         return BuildResult::Ok;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/network/server2client/Chat.h"
+#include "script/stores/Profile_Chat.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/League.h"
@@ -11,7 +12,6 @@
 namespace qf::sandbox {
 namespace {
 
-enum class Channel { World = 1, Alliance, Private };
 /// 4: the addressee blocks the player; 8: the same line again, too soon.
 enum class ChatResult { Sent = 1, NoAlliance = 2, NoSuchPlayer = 3, Blocked = 4, TooSoon = 8 };
 
@@ -91,11 +91,11 @@ struct ChatState {
         whispers = {lineOf(kNeighbours[0], player.now() - 2 * kHour, "Thanks for the help yesterday.")};
     }
 
-    std::vector<WireChatLine>& channel(Channel which) {
+    std::vector<WireChatLine>& channel(ChatType which) {
         switch (which) {
-            case Channel::Alliance: return alliance;
-            case Channel::Private: return whispers;
-            case Channel::World: break;
+            case ChatType::Alliance: return alliance;
+            case ChatType::Private: return whispers;
+            case ChatType::World: break;
         }
         return world;
     }
@@ -106,7 +106,7 @@ void keep(std::vector<WireChatLine>& lines, WireChatLine line) {
     if (lines.size() > kKept) lines.erase(lines.begin());
 }
 
-void pushLine(Player& player, Channel channel, const WireChatLine& line) {
+void pushLine(Player& player, ChatType channel, const WireChatLine& line) {
     UpdateChatMessage pushed;
     static_cast<WireChatLine&>(pushed) = line;
     pushed.chatType = static_cast<int>(channel);
@@ -126,30 +126,30 @@ WireChatLine ownLine(Player& player, std::string content) {
 }
 
 GetChatListBackMessage chatList(Player& player, const GetChatListMessage& request) {
-    const Channel channel{request.chatType};
-    if (channel != Channel::World && channel != Channel::Alliance && channel != Channel::Private) {
+    const ChatType channel{request.chatType};
+    if (channel != ChatType::World && channel != ChatType::Alliance && channel != ChatType::Private) {
         return {.chatType = request.chatType};
     }
     auto& state = player.state<ChatState>();
-    if (channel == Channel::Alliance && !player.state<LeagueState>().isMember())
+    if (channel == ChatType::Alliance && !player.state<LeagueState>().isMember())
         return {.chatType = request.chatType};
     return {request.chatType, state.channel(channel)};
 }
 
 ChatResult sendChat(Player& player, const SendChatMessage& request) {
     auto& state = player.state<ChatState>();
-    const Channel channel{request.chatType};
+    const ChatType channel{request.chatType};
     if (request.content == state.lastLine && player.now() - state.lastLineAt < kRepeatWindow) {
         return ChatResult::TooSoon;
     }
-    if (channel == Channel::Alliance && !player.state<LeagueState>().isMember())
+    if (channel == ChatType::Alliance && !player.state<LeagueState>().isMember())
         return ChatResult::NoAlliance;
-    if (channel == Channel::Private) {
+    if (channel == ChatType::Private) {
         const Neighbour* to = findBy(kNeighbours, &Neighbour::roleId, request.tarRoleId);
         if (!to) return ChatResult::NoSuchPlayer;
         if (to->roleId == kBlocker.roleId) return ChatResult::Blocked;
         state.replies.push_back({to->roleId, player.now() + kReplyAfter});
-    } else if (channel != Channel::World && channel != Channel::Alliance) {
+    } else if (channel != ChatType::World && channel != ChatType::Alliance) {
         return ChatResult::NoSuchPlayer;
     }
     state.lastLine = request.content;
@@ -171,7 +171,7 @@ void answerWhispers(Player& player, ChatState& state) {
         const WireChatLine line =
             lineOf(*from, player.now(), kReplies[static_cast<std::size_t>(state.spoken++) % kReplies.size()]);
         keep(state.whispers, line);
-        pushLine(player, Channel::Private, line);
+        pushLine(player, ChatType::Private, line);
     }
 }
 
@@ -187,7 +187,7 @@ void chatter(Player& player) {
     // The first four neighbours are the veteran's fellow members.
     const Neighbour& speaker =
         toAlliance ? kNeighbours[turn % 4] : kNeighbours[(turn * 5) % kNeighbours.size()];
-    const Channel channel = toAlliance ? Channel::Alliance : Channel::World;
+    const ChatType channel = toAlliance ? ChatType::Alliance : ChatType::World;
     const WireChatLine line = lineOf(
         speaker, player.now(),
         toAlliance ? kAllianceTalk[turn % kAllianceTalk.size()] : kWorldTalk[turn % kWorldTalk.size()]);

@@ -1,7 +1,8 @@
 #include "tools/sandbox/handlers/City.h"
 
 #include "script/network/client2server/City.h"
-#include "script/rules/queue/TimeReduction.h"
+#include "script/rules/city/Resources.h"
+#include "script/rules/city/Yields.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"
@@ -13,31 +14,22 @@
 namespace qf::sandbox {
 namespace {
 
-/// The effects and the sheet column that govern one of the four basic resources.
-struct Yield {
-    Long Goods::*resource;
-    int hourlyEffect;
-    int storageEffect;
-    int bonusEffect;
-    const char* baseStorageColumn;
-};
-
-constexpr std::array kYields{Yield{&Goods::resourceA, 1, 5, 21, "ResourceA_limit"},
-                             Yield{&Goods::resourceB, 2, 6, 22, "ResourceB_limit"},
-                             Yield{&Goods::resourceC, 3, 7, 23, "ResourceC_limit"},
-                             Yield{&Goods::resourceD, 4, 8, 24, "ResourceD_limit"}};
-
-double hourlyOf(Player& player, const Yield& yield) {
-    const double bonus = effectValue(player, yield.bonusEffect) +
-                         player.sheets.vIP_vip_privilege.getVipEffectValue3(activeVipLevel(player));
-    return effectValue(player, yield.hourlyEffect) * (1 + bonus / kWholeEffect);
+/// What the mine's own panel shows as the whole kind's yield: the mines' output, with the bonuses of buffs,
+/// buildings, research and a running VIP.
+double hourlyOf(Player& player, const YieldKind& kind) {
+    const double vip = activeVipLevel(player) > 0
+                           ? player.sheets.vIP_vip_privilege.getVipEffectValue3(activeVipLevel(player))
+                           : 0;
+    const double percent = yieldBonusPercent(effectValue(player, toInt(kind.bonus)), vip);
+    return qf::hourlyYield(buildingEffect(player, toInt(kind.output)), percent);
 }
 
-Long produced(Player& player, const Yield& yield, Long millis) {
-    const double hourly = hourlyOf(player, yield);
-    const double storage = player.sheets.player_initial_role.numberAt(kInitialRole, yield.baseStorageColumn) +
-                           effectValue(player, yield.storageEffect);
-    const Long room = std::max<Long>(floorToInt64(storage) - player.state<Wallet>().*yield.resource, 0);
+Long produced(Player& player, const YieldKind& kind, Long millis) {
+    const double hourly = hourlyOf(player, kind);
+    const double storage = player.sheets.player_initial_role.numberAt(kInitialRole, kind.initialLimit) +
+                           effectValue(player, toInt(kind.capacity));
+    const Long held = player.state<Wallet>().*resourceField<Goods>(kind.resource);
+    const Long room = std::max<Long>(floorToInt64(storage) - held, 0);
     return std::clamp<Long>(floorToInt64(hourly * static_cast<double>(millis) / kHour), 0, room);
 }
 
@@ -49,16 +41,16 @@ void produce(Player& player) {
     city.producedUntil += millis;
 
     Goods output;
-    for (const Yield& yield : kYields)
-        output.*yield.resource = produced(player, yield, millis);
+    for (const YieldKind& kind : kYieldKinds)
+        output.*resourceField<Goods>(kind.resource) = produced(player, kind, millis);
     grant(player, output);
 }
 
 }  // namespace
 
 double hourlyYield(Player& player, int resource) {
-    if (resource < 1 || resource > static_cast<int>(kYields.size())) return 0;
-    return hourlyOf(player, kYields[static_cast<std::size_t>(resource - 1)]);
+    if (resource < 1 || resource > static_cast<int>(kYieldKinds.size())) return 0;
+    return hourlyOf(player, kYieldKinds[static_cast<std::size_t>(resource - 1)]);
 }
 
 GetCityInfoBackMessage cityInfo(Player& player) {

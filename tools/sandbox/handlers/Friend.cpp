@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/network/server2client/Friend.h"
+#include "script/stores/Profile_Friend.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 
@@ -22,8 +23,8 @@ enum class FriendResult {
     BlocksYou = 13,
 };
 
-constexpr int kAdded = 1;
-constexpr int kRemoved = 2;
+/// Any other `udpateType` than the one that adds removes.
+constexpr int kRemoved = kFriendAdded + 1;
 /// The most players that one list holds.
 constexpr std::size_t kListLimit = 8;
 /// How often someone new asks to be the player's friend.
@@ -98,7 +99,7 @@ void unlist(Player& player, const Neighbour& neighbour, ListType list) {
 
 void list(Player& player, const Neighbour& neighbour, ListType list) {
     player.state<FriendState>().relations.push_back({neighbour.roleId, list});
-    announce(player, neighbour, list, kAdded);
+    announce(player, neighbour, list, kFriendAdded);
 }
 
 /// All friends count as online.

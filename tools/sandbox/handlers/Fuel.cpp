@@ -1,9 +1,7 @@
-#include <cmath>
-
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
-#include "script/rules/queue/GoldPrice.h"
+#include "script/rules/fuel/Refinery.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -15,19 +13,12 @@ namespace {
 
 constexpr int kOrderLimitEffect = 20;
 
-/// Rows of Coeffic_Coeffic.
-enum class Factor { ResourcesPerUnit = 5, SecondsPerUnit, GoldPerSecond };
-
 enum class FuelResult { Ok = 1, BadAmount, QueueBusy, TooPoor, TooLittleGold };
 
 struct FuelDetails {
     int num{};
     WIRE_FIELDS(num)
 };
-
-double valueOf(Player& player, Factor factor) {
-    return player.sheets.coeffic_Coeffic.numberAt(toInt(factor), "coeffic_1");
-}
 
 void completeFuel(Player& player, const FuelDetails& order) {
     grant(player, {.fuel = order.num});
@@ -38,20 +29,19 @@ FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {
     if (request.num <= 0 || request.num > buildingEffect(player, kOrderLimitEffect))
         return FuelResult::BadAmount;
     const FuelDetails order{request.num};
-    const double seconds = order.num * valueOf(player, Factor::SecondsPerUnit);
+    const RefiningPrice price = refiningPrice(player.sheets.coeffic_Coeffic, order.num);
 
     if (WorkMode{request.proType} == WorkMode::ForGold) {
-        const Long gold = goldToSkip(seconds, valueOf(player, Factor::GoldPerSecond));
-        if (!pay(player, {.gold = gold})) return FuelResult::TooLittleGold;
+        if (!pay(player, {.gold = price.gold})) return FuelResult::TooLittleGold;
         completeFuel(player, order);
         return FuelResult::Ok;
     }
 
     QueueSlot* slot = freeSlot(player, QueueType::Fuel_production);
     if (!slot) return FuelResult::QueueBusy;
-    const Long each = floorToInt64(std::ceil(order.num * valueOf(player, Factor::ResourcesPerUnit)));
+    const Long each = floorToInt64(price.eachResource);
     if (!pay(player, {each, each, each, each})) return FuelResult::TooPoor;
-    startJob(player, *slot, std::ceil(seconds), order);
+    startJob(player, *slot, price.seconds, order);
     return FuelResult::Ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
@@ -9,6 +10,7 @@
 #include "script/network/server2client/League.h"
 #include "script/rules/union/Economy.h"
 #include "script/rules/union/League.h"
+#include "script/rules/union/LevelUp.h"
 #include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -158,24 +160,15 @@ int levelUp(Player& player, const LeagueLevelUpMessage& request) {
     if (job != toInt(JobType::LEADER) && job != toInt(JobType::DEPUTY))
         return toInt(LeagueResult::NotAllowed);
     const auto& levels = player.sheets.league_league_member;
-    const int next = league.info.leagueLevel + 1;
-    if (!levels.hasRow(next)) return toInt(LeagueResult::TopLevel);
+    const std::optional<int> next = nextAllianceLevel(league.info.leagueLevel);
+    if (!next || !levels.hasRow(*next)) return toInt(LeagueResult::TopLevel);
     GetLeagueInfoBackMessage& info = league.info;
-    const std::array<std::pair<Long*, std::string>, 7> costs{
-        {{&info.resourceA, "league_resource1"},
-         {&info.resourceB, "league_resource2"},
-         {&info.resourceC, "league_resource3"},
-         {&info.resourceD, "league_resource4"},
-         {&info.leagueResourceA, "league_special_resource1"},
-         {&info.leagueResourceB, "league_special_resource2"},
-         {&info.leagueResourceC, "league_special_resource3"}}};
-    for (const auto& [held, column] : costs) {
-        if (std::max<Long>(levels.numberAt<Long>(next, column), 0) > *held)
-            return toInt(EconomyResult::StockTooLow);
+    for (const LevelUpCost& cost : kLevelUpCosts) {
+        if (levelUpNeed(levels, *next, cost) > info.*cost.held) return toInt(EconomyResult::StockTooLow);
     }
-    for (const auto& [held, column] : costs)
-        *held -= std::max<Long>(levels.numberAt<Long>(next, column), 0);
-    info.leagueLevel = next;
+    for (const LevelUpCost& cost : kLevelUpCosts)
+        info.*cost.held -= levelUpNeed(levels, *next, cost);
+    info.leagueLevel = *next;
     player.push(GC_GETLEAGUEINFO, allianceInfo(player));
     return toInt(LeagueResult::Done);
 }

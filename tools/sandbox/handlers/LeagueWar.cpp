@@ -8,6 +8,7 @@
 #include "script/base/util/Number.h"
 #include "script/rules/union/Exchange.h"
 #include "script/stores/GalaxyGrid.h"
+#include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
@@ -130,8 +131,7 @@ enum class BuffResult {
 
 /// Only the deputy and the leader, posts 4 and 5.
 bool mayTouchBuffs(Player& player) {
-    constexpr int kDeputy = 4;
-    return player.state<LeagueState>().membership.leagueJob >= kDeputy;
+    return player.state<LeagueState>().membership.leagueJob >= toInt(JobType::DEPUTY);
 }
 
 /// The sheet's cost of a galaxy's buff, from the alliance's four resources and its own three.
@@ -189,8 +189,8 @@ enum class AllyResult { Ok = 1, NoSuchStar, NotAllowed = 8 };
 
 /// Unites with the alliance that holds the star's territory, or dissolves that union.
 AllyResult allyForStar(Player& player, const AllyOrUnallyForStarMessage& request) {
-    constexpr int kDeputy = 4;
-    if (player.state<LeagueState>().membership.leagueJob < kDeputy) return AllyResult::NotAllowed;
+    if (player.state<LeagueState>().membership.leagueJob < toInt(JobType::DEPUTY))
+        return AllyResult::NotAllowed;
     const auto star = findStar(player, request.starId);
     if (!star) return AllyResult::NoSuchStar;
     auto& allies = player.state<LeagueForces>().allies;

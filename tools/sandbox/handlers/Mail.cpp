@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMailsPerPage = GetMailListMessage::kMailsPerPage;
 constexpr int kWelcomeTemplate = 1;
-constexpr int kAllianceLetter = 3;
 constexpr Long kReplyDelay = 3 * kMinute;
 /// The one neighbour who blocks the player's letters.
 constexpr const Neighbour& kBlocker = kRaider;
@@ -167,7 +166,7 @@ SendMailResult sendMail(Player& player, const SendMailMessage& request) {
                                 .sendId = player.identity.roleId,
                                 .sendName = player.identity.roleName,
                                 .mailType = toInt(MailType::Alliance),
-                                .mailBeanId = kAllianceLetter,
+                                .mailBeanId = toInt(MailTemplate::AllianceLetter),
                                 .title = request.title,
                                 .context = request.content,
                                 .createTime = player.now()});
@@ -335,7 +334,7 @@ void MailState::seedVeteran(Player& player) {
                "All members: gather your fleets at the home galaxy before the war opens.");
     allianceLetter.sendName = kNeighbours[1].name;
     allianceLetter.mailType = toInt(MailType::Alliance);
-    allianceLetter.mailBeanId = kAllianceLetter;
+    allianceLetter.mailBeanId = toInt(MailTemplate::AllianceLetter);
     seeded.push_back(std::move(allianceLetter));
     for (auto& saved :
          {letter(player, kNeighbours[2], 12 * kDay, "Coordinates",

@@ -5,6 +5,7 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/World.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -12,6 +13,8 @@
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/handlers/Army.h"
 #include "tools/sandbox/handlers/Gathering.h"
+#include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Vip.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -131,9 +134,21 @@ MarchResult takeShortcut(Player& player, const GalaxyOvergoMessage& request) {
 
 }  // namespace
 
-double marchSpeed(const Player& player, const WireHero* hero) {
-    constexpr double kLeastSpeed = 50;
-    return hero ? std::max(player.sheets.hero_Hero.getSpeed(hero->heroTemplateId), kLeastSpeed) : kLeastSpeed;
+MarchCost marchCost(Player& player, const WireArmy& army, const WireHero* hero, StarPlace from,
+                    StarPlace to) {
+    // The fleet flies at the pace of its slowest ship, or of its flagship when that is slower.
+    double speed = hero ? player.sheets.hero_Hero.getSpeed(hero->heroTemplateId) : 0;
+    double useTonnage = 0;
+    for (const FleetStack& stack : stacksOf(army)) {
+        const WireSoldierTemplate* design = designOf(player, stack.templateId);
+        if (!design) continue;
+        speed = std::min(speed, partsTotal(player.sheets, design->parts, "Speed"));
+        useTonnage += partsTotal(player.sheets, design->parts, "Tonnage") * stack.num;
+    }
+    const int vip = activeVipLevel(player);
+    const double bonus = vip > 0 ? player.sheets.vIP_vip_privilege.getVipEffectValue4(vip) : 0;
+    const double seconds = travelSeconds(from, to, qf::marchSpeed(speed, bonus));
+    return {.seconds = seconds, .fuel = marchFuel(useTonnage, seconds)};
 }
 
 void addMarch(Features& features) {

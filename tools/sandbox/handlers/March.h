@@ -1,6 +1,8 @@
 #pragma once
 
+#include "script/network/server2client/Army.h"
 #include "script/network/server2client/Hero.h"
+#include "script/stores/GalaxyGrid.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -23,9 +25,16 @@ struct MarchDetails {
     WIRE_FIELDS(armyId, armyStatus, galaxyId, posX, posY, posZ, cargo, reportKey, gathered)
 };
 
-/// How fast a fleet led by `hero` flies, or one with none: as the rules give the flagship, but never so slow
-/// that it does not move.
-double marchSpeed(const Player& player, const WireHero* hero);
+/// What a march takes: the seconds of its flight and the fuel that it burns, as the list that sends the fleet
+/// promises them. A fleet without a speed takes neither.
+struct MarchCost {
+    double seconds = 0;
+    double fuel = 0;
+};
+
+/// The march of a fleet, led by `hero` (or by none), from one star to another.
+[[nodiscard]] MarchCost marchCost(Player& player, const WireArmy& army, const WireHero* hero, StarPlace from,
+                                  StarPlace to);
 
 /// What a fleet does when it reaches its goal. True when it stays there on a job of its own, such as
 /// gathering; otherwise it heads for home.

@@ -3,6 +3,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/client2server/World.h"
 #include "script/network/server2client/World.h"
+#include "script/stores/Profile_World.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
 
@@ -10,10 +11,8 @@ namespace qf::sandbox {
 namespace {
 
 /// The digit after a warning's text.
-enum class Scouting { Begun = 1, Ended };
-
-WireDetectMsg warning(Scouting event, Long time) {
-    const auto deed = event == Scouting::Begun ? "is scouting your base" : "has finished scouting";
+WireDetectMsg warning(DetectEvent event, Long time) {
+    const auto deed = event == DetectEvent::Begun ? "is scouting your base" : "has finished scouting";
     return {.msg = fmt::format("{} {}|{}", kRaider.name, deed, toInt(event)), .msgTime = time};
 }
 
@@ -27,8 +26,8 @@ struct RadarState {
     void seedVeteran(Player& player) {
         constexpr Long kScoutingTime = 3 * kMinute;
         for (const Long ago : {5 * kHour, 40 * kMinute}) {
-            warnings.push_back(warning(Scouting::Begun, player.now() - ago));
-            warnings.push_back(warning(Scouting::Ended, player.now() - ago + kScoutingTime));
+            warnings.push_back(warning(DetectEvent::Begun, player.now() - ago));
+            warnings.push_back(warning(DetectEvent::Ended, player.now() - ago + kScoutingTime));
         }
     }
 };

@@ -142,12 +142,12 @@ std::optional<RallyResult> setOut(Player& player, WireArmy& army, const Rally& r
         hero->energy -= kSendEnergy;
         player.push(GC_HERO_UPDATE, {*hero});
     }
-    const double speed = marchSpeed(player, hero);
     const StarPlace from{galaxyXYOf(rally.senderGalaxy), rally.senderZ};
     const StarPlace to{galaxyXYOf(rally.targetGalaxy), rally.targetZ};
     const double waiting = static_cast<double>(rally.endsAt - player.now()) / kSecond;
+    const double flight = marchCost(player, army, hero, from, to).seconds;
     army.flag = toInt(ArmyStateType::Fighting);
-    startJob(player, *slot, std::max(waiting + travelSeconds(from, to, speed), 1.0),
+    startJob(player, *slot, std::max(waiting + flight, 1.0),
              MarchDetails{army.id, "DEPARTURE", rally.targetGalaxy, to.galaxy.x, to.galaxy.y, rally.targetZ});
     player.push(GC_ARMY_UPDATE, {army});
     return std::nullopt;

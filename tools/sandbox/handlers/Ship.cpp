@@ -5,6 +5,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Ship.h"
+#include "script/rules/ship/PartsText.h"
 #include "script/rules/ship/Replacement.h"
 #include "script/rules/ship/Shipyard.h"
 #include "tools/sandbox/core/Features.h"
@@ -21,8 +22,11 @@ constexpr int kDrawn = toInt(DesignKind::Drawn);
 
 enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign };
 
-constexpr int kHull = 1;
-using Part = ShipPart;
+using Part = PartCount;
+
+bool isHull(const Cfg2Profile& sheets, const Part& part) {
+    return PartsType{sheets.ship_Parts_Ship_Parts.getShipPartsType<int>(part.partId)} == PartsType::Body;
+}
 
 ReTemplateListMessage designList(Player& player, const GetTemplateListMessage& request) {
     const auto& designs = request.shipType > kPlatforms ? player.state<LeagueForces>().designs
@@ -33,20 +37,20 @@ ReTemplateListMessage designList(Player& player, const GetTemplateListMessage& r
 /// The hull of a parts text that suits the class, with every part researched and the loads within the hull's.
 bool isBuildable(Player& player, int shipType, std::string_view parts) {
     const auto& sheet = player.sheets.ship_Parts_Ship_Parts;
-    const auto entries = parseParts(parts);
-    const auto isHull = [&](const Part& part) { return sheet.getShipPartsType<int>(part.id) == kHull; };
-    const auto hull = std::ranges::find_if(entries, isHull);
-    if (hull == entries.end() || std::ranges::count_if(entries, isHull) != 1) return false;
-    if (sheet.getShipBranch<int>(hull->id) != shipType || !isResearched(player, parts)) return false;
+    const auto entries = readPartsText(parts);
+    const auto hullOf = [&](const Part& part) { return isHull(player.sheets, part); };
+    const auto hull = std::ranges::find_if(entries, hullOf);
+    if (hull == entries.end() || std::ranges::count_if(entries, hullOf) != 1) return false;
+    if (sheet.getShipBranch<int>(hull->partId) != shipType || !isResearched(player, parts)) return false;
     double weapons = 0;
     double defenses = 0;
     for (const auto [id, count] : entries) {
         if (count < 0) return false;
         const double load = sheet.getLoadUse<double>(id) * count;
-        (sheet.getShipPartsType<int>(id) == kWeapon ? weapons : defenses) += load;
+        (PartsType{sheet.getShipPartsType<int>(id)} == PartsType::Weapon ? weapons : defenses) += load;
     }
-    return weapons <= sheet.getWeaponSet<double>(hull->id) &&
-           defenses <= sheet.getDefenseSet<double>(hull->id);
+    return weapons <= sheet.getWeaponSet<double>(hull->partId) &&
+           defenses <= sheet.getDefenseSet<double>(hull->partId);
 }
 
 std::string nameOfNewDesign(Player& player, int shipType, std::string_view parts) {
@@ -54,11 +58,11 @@ std::string nameOfNewDesign(Player& player, int shipType, std::string_view parts
     const auto drawn = std::ranges::count_if(designs, [&](const WireSoldierTemplate& each) {
         return each.shipType == shipType && each.templateType == kDrawn;
     });
-    const auto entries = parseParts(parts);
-    const auto hull = std::ranges::find_if(entries, [&](const Part& part) {
-        return player.sheets.ship_Parts_Ship_Parts.getShipPartsType<int>(part.id) == kHull;
-    });
-    return fmt::format("{} {}", player.sheets.ship_Parts_Ship_Parts.getShipPartsName(hull->id), drawn + 1);
+    const auto entries = readPartsText(parts);
+    const auto hull =
+        std::ranges::find_if(entries, [&](const Part& part) { return isHull(player.sheets, part); });
+    return fmt::format("{} {}", player.sheets.ship_Parts_Ship_Parts.getShipPartsName(hull->partId),
+                       drawn + 1);
 }
 
 /// A new design is the player's, and waits inactive; a drawn one may change while it is not in service.
@@ -179,24 +183,14 @@ WireSoldierTemplate fixedDesign(Player& player, int rowId) {
 }
 
 bool isResearched(Player& player, std::string_view parts) {
-    return std::ranges::all_of(parseParts(parts), [&](const Part& part) {
-        return hasTech(player, player.sheets.ship_Parts_Ship_Parts.getTecNeed<int>(part.id));
+    return std::ranges::all_of(readPartsText(parts), [&](const Part& part) {
+        return hasTech(player, player.sheets.ship_Parts_Ship_Parts.getTecNeed<int>(part.partId));
     });
-}
-
-std::vector<ShipPart> parseParts(std::string_view parts) {
-    std::vector<ShipPart> parsed;
-    for (const std::string& entry : StringUtil::split(parts, '|')) {
-        const auto pair = StringUtil::split(entry, '=');
-        if (pair.size() < 2) continue;
-        parsed.push_back({toWholeNumber(pair[0]).value_or(0), toWholeNumber(pair[1]).value_or(0)});
-    }
-    return parsed;
 }
 
 double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column) {
     double total = 0;
-    for (const auto [id, count] : parseParts(parts))
+    for (const auto [id, count] : readPartsText(parts))
         total += sheets.ship_Parts_Ship_Parts.numberAt(id, column) * count;
     return total;
 }

@@ -40,17 +40,6 @@ struct ShipsState {
 /// Whether the player has the technology for every part of a design.
 [[nodiscard]] bool isResearched(Player& player, std::string_view parts);
 
-/// The kind of a part of Ship_Parts_Ship_Parts that fires.
-inline constexpr int kWeapon = 2;
-
-struct ShipPart {
-    int id;
-    int count;
-};
-
-/// The parts of a design's text, "part=count" joined by "|".
-[[nodiscard]] std::vector<ShipPart> parseParts(std::string_view parts);
-
 /// A column of Ship_Parts_Ship_Parts, such as "Tonnage", summed over the parts of one ship.
 [[nodiscard]] double partsTotal(const Cfg2Profile& sheets, std::string_view parts, std::string_view column);
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "script/base/enum/Enum_Army.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/World.h"
@@ -36,7 +37,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr double kFuelPerGalaxy = 10;
 constexpr double kGatherSeconds = 30 * 60;
 constexpr double kStaySeconds = 60 * 60;
 
@@ -99,8 +99,8 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     const auto& home = player.state<CityState>();
     const StarPlace from{galaxyXYOf(home.galaxyId), home.posZ};
     const StarPlace to{galaxyXYOf(star->galaxyId), star->posZ};
-    const Long fuel = static_cast<Long>(kFuelPerGalaxy * (galaxyDistance(from.galaxy, to.galaxy) + 1));
-    if (!pay(player, {.fuel = fuel})) return SendResult::NoFuel;
+    const MarchCost march = marchCost(player, *army, hero, from, to);
+    if (!pay(player, {.fuel = floorToInt64(march.fuel)})) return SendResult::NoFuel;
     if (hero) {
         hero->energy -= kSendEnergy;
         player.push(GC_HERO_UPDATE, {*hero});
@@ -110,11 +110,10 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     if (owner.is_object() && owner.contains("roleId") && owner["roleId"] != player.identity.roleId)
         endShield(player);
 
-    const double speed = marchSpeed(player, hero);
     QueueSlot* slot = freeSlot(player, QueueType::March);
     if (!slot) return SendResult::FleetBusy;
     army->flag = toInt(ArmyStateType::Fighting);
-    startJob(player, *slot, std::max(travelSeconds(from, to, speed), 1.0),
+    startJob(player, *slot, std::max(march.seconds, 1.0),
              MarchDetails{army->id, "DEPARTURE", star->galaxyId, to.galaxy.x, to.galaxy.y, star->posZ});
     player.push(GC_ARMY_UPDATE, {*army});
     countReinforcement(player, star->starId);

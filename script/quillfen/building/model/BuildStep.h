@@ -8,9 +8,6 @@
 
 namespace qf {
 
-/// A building's own card asks less for skipping a wait than the build list and the demolish dialog do.
-inline constexpr double kCardGoldPerSecond = 0.03;
-
 /// The time of the next step, after the player's reductions.
 [[nodiscard]] double stepSeconds(const BuildingData& building);
 

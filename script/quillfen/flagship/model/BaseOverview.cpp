@@ -1,7 +1,6 @@
 #include "script/quillfen/flagship/model/BaseOverview.h"
 
-#include <array>
-
+#include "script/rules/city/Yields.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
@@ -14,20 +13,6 @@ namespace {
 
 /// Bonuses count in ten-thousandths.
 constexpr double kBonusUnit = 10000;
-
-struct ResourceKeys {
-    Effect yield;
-    Effect capacity;
-    Effect bonus;
-    std::string_view initialLimit;
-};
-
-constexpr std::array kResourceKeys{
-    ResourceKeys{Effect::type1, Effect::type5, Effect::type21, "ResourceA_limit"},
-    ResourceKeys{Effect::type2, Effect::type6, Effect::type22, "ResourceB_limit"},
-    ResourceKeys{Effect::type3, Effect::type7, Effect::type23, "ResourceC_limit"},
-    ResourceKeys{Effect::type4, Effect::type8, Effect::type24, "ResourceD_limit"},
-};
 
 double effectOf(Effect effect) {
     return l_profile->building->getEffectValue(effect) + l_profile->tech->getEffectValue(effect);
@@ -55,14 +40,14 @@ Long shipsOf(ShipType shipType) {
 }  // namespace
 
 ResourceOverview resourceOverview(ResourceType resource) {
-    const auto index = static_cast<std::size_t>(resource);
-    if (index >= kResourceKeys.size()) return {};
-    const ResourceKeys& keys = kResourceKeys.at(index);
-    const double bonus = effectOf(keys.bonus) / kBonusUnit;
-    const double initial = l_cfg2profile->player_initial_role.numberAt(kInitialRole, keys.initialLimit);
-    return {.yield = effectOf(keys.yield) * (1 + bonus),
+    const YieldKind* kind = yieldKindOf(resource);
+    if (!kind) return {};
+    // Unlike the mine's own panel, the overview counts neither buffs nor VIP, and cuts nothing off.
+    const double bonus = effectOf(kind->bonus) / kBonusUnit;
+    const double initial = l_cfg2profile->player_initial_role.numberAt(kInitialRole, kind->initialLimit);
+    return {.yield = effectOf(kind->output) * (1 + bonus),
             .stock = static_cast<double>(stockOf(l_profile->city->getCityData(), resource)),
-            .capacity = effectOf(keys.capacity) + initial};
+            .capacity = effectOf(kind->capacity) + initial};
 }
 
 std::optional<ShipCounts> shipCounts() {

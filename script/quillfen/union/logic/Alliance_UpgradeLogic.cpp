@@ -1,7 +1,5 @@
 #include "script/quillfen/union/logic/Alliance_UpgradeLogic.h"
 
-#include <array>
-#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
@@ -16,6 +14,7 @@
 #include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/union/logic/Alliance_Upgrade_ItemLogic.h"
 #include "script/quillfen/union/model/Emblem.h"
+#include "script/rules/union/LevelUp.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
@@ -26,32 +25,8 @@ namespace {
 
 constexpr int kEffects = 4;
 
-/// One cost of a level: its column of the level sheet, what the alliance holds of it and its resource type.
-struct LevelCost {
-    std::string_view column;
-    Long UnionRecord::*held;
-    ResourceType type;
-};
-
-constexpr std::array kCosts{
-    LevelCost{"league_resource1", &UnionRecord::resourceA, ResourceType::leagueresourceA},
-    LevelCost{"league_resource2", &UnionRecord::resourceB, ResourceType::leagueresourceB},
-    LevelCost{"league_resource3", &UnionRecord::resourceC, ResourceType::leagueresourceC},
-    LevelCost{"league_resource4", &UnionRecord::resourceD, ResourceType::leagueresourceD},
-    LevelCost{"league_special_resource1", &UnionRecord::leagueResourceA, ResourceType::leagueresourceTechA},
-    LevelCost{"league_special_resource2", &UnionRecord::leagueResourceB, ResourceType::leagueresourceTechB},
-    LevelCost{"league_special_resource3", &UnionRecord::leagueResourceC, ResourceType::leagueresourceTechC},
-};
-
 std::string badgeOf(int level) {
     return fmt::format("image/union/{}", l_cfg2profile->league_league_member.getLeagueIcon(level));
-}
-
-/// The level that a level-up reaches. A forged level at the end of an int reaches none, as a level past the
-/// sheet's last reaches no row.
-std::optional<int> nextLevel(int level) {
-    if (level == std::numeric_limits<int>::max()) return std::nullopt;
-    return level + 1;
 }
 
 std::string levelText(int level) {
@@ -69,7 +44,7 @@ void Alliance_UpgradeLogic::updateView() {
 void Alliance_UpgradeLogic::showLevels(int level) {
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     view->Level_1->setText(levelText(level));
-    const std::optional<int> next = nextLevel(level);
+    const std::optional<int> next = nextAllianceLevel(level);
     view->Level_1_Copy->setText(levelText(next.value_or(level)));
     view->sprite_Icon->setImage(emblemOrFirst(league.leagueImg));
     view->sprite_Icon_A->setImage(emblemOrFirst(league.leagueImg));
@@ -87,12 +62,12 @@ void Alliance_UpgradeLogic::fillList(int level) {
 
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     const auto& levels = l_cfg2profile->league_league_member;
-    const std::optional<int> next = nextLevel(level);
+    const std::optional<int> next = nextAllianceLevel(level);
     if (!next) return;
     bool headed = false;
-    for (const LevelCost& cost : kCosts) {
-        const Long need = levels.numberAt<Long>(*next, cost.column);
-        if (need <= 0) continue;
+    for (const LevelUpCost& cost : kLevelUpCosts) {
+        const Long need = levelUpNeed(levels, *next, cost);
+        if (need == 0) continue;
         if (!std::exchange(headed, true))
             addPart(list, modules::Title, l_lang->getClientText("BUILD_INFO_NAME_2"));
         addPart(list, modules::Energy_Item,

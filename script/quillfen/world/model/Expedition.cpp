@@ -16,19 +16,16 @@
 namespace qf {
 namespace {
 
-constexpr double kFuelPerTonSecond = 0.00017;
-constexpr double kBonusScale = 10000;
-
 /// Legs one after the other, from the first place through each to the last.
 TravelFigures figuresAlong(FleetLoad fleet, std::initializer_list<StarPlace> places, double vipBonus) {
     TravelFigures figures;
     if (fleet.speed > 0) {
-        const double speed = fleet.speed * (1 + vipBonus / kBonusScale);
+        const double speed = marchSpeed(fleet.speed, vipBonus);
         double seconds = 0;
         for (const StarPlace* from = places.begin(); from + 1 != places.end(); ++from)
             seconds += travelSeconds(*from, *(from + 1), speed);
         figures.seconds = seconds;
-        figures.fuel = std::ceil(fleet.useTonnage * seconds * kFuelPerTonSecond);
+        figures.fuel = marchFuel(fleet.useTonnage, seconds);
     }
     if (fleet.tonnage && *fleet.tonnage > 0)
         figures.loadPercent = std::floor(fleet.useTonnage / *fleet.tonnage * 100);

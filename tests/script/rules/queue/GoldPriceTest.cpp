@@ -10,13 +10,10 @@
 namespace qf {
 namespace {
 
-/// The rate of a building's card.
-constexpr double kBuildingCardRate = 0.03;
-
 TEST(GoldPrice, RoundsUpOnlyWhatIsNotWhole) {
-    EXPECT_EQ(goldToSkip(1000, kBuildingCardRate), 30);
-    EXPECT_EQ(goldToSkip(750, kBuildingCardRate), 23);
-    EXPECT_EQ(goldToSkip(0, kBuildingCardRate), 0);
+    EXPECT_EQ(goldToSkip(1000, kCardGoldPerSecond), 30);
+    EXPECT_EQ(goldToSkip(750, kCardGoldPerSecond), 23);
+    EXPECT_EQ(goldToSkip(0, kCardGoldPerSecond), 0);
     EXPECT_EQ(goldToSkip(101), 5);
     EXPECT_EQ(goldToSkip(175), 7);
     EXPECT_EQ(goldToSkip(762.5), 31);

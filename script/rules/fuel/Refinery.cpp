@@ -1,0 +1,28 @@
+#include "script/rules/fuel/Refinery.h"
+
+#include <cmath>
+
+#include "script/base/util/Number.h"
+#include "script/rules/queue/GoldPrice.h"
+
+namespace qf {
+namespace {
+
+/// Rows of the factor sheet, whose `coeffic_1` holds the value.
+enum class Factor { ResourcesPerUnit = 5, SecondsPerUnit, GoldPerSecond };
+
+double valueOf(const Cfg2Profile_Coeffic_Coeffic& factors, Factor factor) {
+    return factors.numberAt(toInt(factor), "coeffic_1");
+}
+
+}  // namespace
+
+RefiningPrice refiningPrice(const Cfg2Profile_Coeffic_Coeffic& factors, double amount) {
+    // The gold pays for the exact time, the queue runs for whole seconds.
+    const double exactSeconds = amount * valueOf(factors, Factor::SecondsPerUnit);
+    return {.eachResource = std::ceil(amount * valueOf(factors, Factor::ResourcesPerUnit)),
+            .seconds = std::ceil(exactSeconds),
+            .gold = goldToSkip(exactSeconds, valueOf(factors, Factor::GoldPerSecond))};
+}
+
+}  // namespace qf
