@@ -30,7 +30,8 @@ void Questions::ask(const ModuleInfo& module, std::any argument, bool mustAnswer
     line.module = &module;
     const bool repeated = std::ranges::any_of(
         line.entries, [&](const Entry& entry) { return module.sameQuestion(entry.argument, argument); });
-    if (repeated) return;
+    // What is in line already may have lost its place on screen meanwhile: it comes back.
+    if (repeated) return advance(line);
 
     const auto firstOrdinary = std::ranges::find(line.entries, false, &Entry::mustAnswer);
     const auto position = firstOrdinary - line.entries.begin();
