@@ -9,14 +9,13 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
+#include "script/rules/task/MissionCodes.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
-
-constexpr Long kRefreshMillis = 6 * 60 * 60 * 1000;
 
 std::string_view pieceAt(const std::vector<std::string>& pieces, std::size_t index) {
     return index < pieces.size() ? pieces[index] : std::string_view{};

@@ -21,8 +21,20 @@ Commands allCommands() {
     return all;
 }
 
+/// Whether the text holds a template's field, "{0}" or "{0:day|days}", that nothing filled.
+bool holdsRawField(std::string_view text) {
+    for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        const auto end = text.find_first_not_of("0123456789", open + 1);
+        if (end != text.npos && end > open + 1 && (text[end] == '}' || text[end] == ':')) return true;
+    }
+    return false;
+}
+
 void checkNothingLacks(Stage& stage) {
     if (!l_missing->entries().empty()) fail("missing {}", fmt::join(l_missing->entries(), ", "));
+    for (const std::string& text : textsInView()) {
+        if (holdsRawField(text)) fail("a text in view holds an unfilled field: \"{}\"", text);
+    }
     if (!stage.sandbox()) return;
     const auto& unhandled = stage.sandbox()->game().unhandledRequests();
     if (!unhandled.empty()) fail("the sandbox has no handler for {}", fmt::join(unhandled, ", "));

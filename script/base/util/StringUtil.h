@@ -40,8 +40,10 @@ namespace qf::StringUtil {
 [[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Fills {0}, {1}... one after the other, so a value that holds "{1}" is filled by the next value.
-/// Placeholders without a value stay. {0:day|days} is the word that agrees with the count in {0}: the first
-/// for one, the second for any other, so that a text reads "Login streak: {0} {0:day|days}".
+/// {0:day|days} is the word that agrees with the count in {0}: the first for one, the second for any other,
+/// so that a text reads "Login streak: {0} {0:day|days}". A placeholder without a value shows as
+/// kUnfilledField, never as itself; it and one filled with an empty text are reported as missing content.
+inline constexpr std::string_view kUnfilledField = "?";
 [[nodiscard]] std::string getReplacedText(std::string_view text, std::span<const TextArgument> values);
 [[nodiscard]] inline std::string getReplacedText(std::string_view text,
                                                  std::initializer_list<TextArgument> values) {

@@ -11,6 +11,7 @@
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Queue.h"
@@ -33,7 +34,7 @@ std::string buttonText(int which) {
 }  // namespace
 
 void Army_itemMenuLogic::setView() {
-    view->label_money->setText(std::to_string(kRecallPrice));
+    view->label_money->setText(std::to_string(kRecallNowPrice));
 }
 
 void Army_itemMenuLogic::addSlot() {
@@ -129,12 +130,10 @@ void Army_itemMenuLogic::onButton_leftClick() {
     using enum ArmyStateType;
     switch (*flag) {
         case Fighting:
-            confirm(dialogOwner(),
-                    StringUtil::getReplacedText(l_lang->getClientText("CALL_BACK_ARMY_NOW"), {kRecallPrice}),
-                    [armyId] {
-                        const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
-                        if (march) recallMarch(march->id, RecallOption::Now);
-                    });
+            confirm(dialogOwner(), l_lang->getClientText("CALL_BACK_ARMY_NOW", kRecallNowPrice), [armyId] {
+                const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
+                if (march) recallMarch(march->id, RecallOption::Now);
+            });
             return;
         case Free:
             confirm(dialogOwner(), l_lang->getClientText("DISMISS_ARMY_ALERT"), [armyId, kind] {

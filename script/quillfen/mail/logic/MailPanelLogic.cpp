@@ -78,6 +78,8 @@ void MailPanelLogic::showTab(MailPageIndex tab) {
     if (tab != shownTab_) {
         isTop_ = false;
         shownTab_ = tab;
+        view->label_emptyHint->setText(
+            l_lang->getClientText("MAIL_EMPTY_HINT_" + std::to_string(toInt(tab))));
         forgetRows();
         selectItem_.clear();
         showSelectAll(false);

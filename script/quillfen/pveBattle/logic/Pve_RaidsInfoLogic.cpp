@@ -55,8 +55,7 @@ void Pve_RaidsInfoLogic::showItem4() {
 }
 
 void Pve_RaidsInfo_Item2Logic::updateView(const int& run) {
-    view->Text_1->setText(
-        StringUtil::getReplacedText(l_lang->getClientText("SWEEP_ROUND_NUMBER"), {std::to_string(run)}));
+    view->Text_1->setText(l_lang->getClientText("SWEEP_ROUND_NUMBER", run));
 }
 
 void Pve_RaidsInfo_Item4Logic::updateView(const WireSweepReward& run) {

@@ -297,7 +297,10 @@ TEST_F(FleetScreens, ATypedCountIsAWholeNumberWithinTheBounds) {
     EXPECT_EQ(picker.count(), 0);
     typeCount("99999999999999999999");
     EXPECT_EQ(picker.count(), most);
-    EXPECT_TRUE(sees("cannot carry more"));
+    // The 40 at rest and the 20 in the fleet are the limit here, well within the flagship's tonnage.
+    EXPECT_EQ(most, 60);
+    EXPECT_TRUE(sees("You have only 60 ships of this design for this fleet."));
+    EXPECT_FALSE(sees("cannot carry more"));
 }
 
 TEST_F(FleetScreens, OnlyAnAllianceFleetThatTheServerFormedIsChangedByTheNextConfirm) {

@@ -310,6 +310,7 @@ TEST_F(MailScreens, AReportTooLongToBeRealIsAFailedDownload) {
     answerPage({{.mailId = 1,
                  .mailType = 4,
                  .mailBeanId = 16,
+                 .title = "Ann,1,2,3,Wing",
                  .context = R"(1|{"battleResult":1,"reportUrl":"battle/huge"})",
                  .createTime = 30}},
                1);
@@ -378,6 +379,7 @@ TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
         return WireMail{.mailId = id,
                         .mailType = 4,
                         .mailBeanId = 16,
+                        .title = "Ann,1,2,3,Wing",
                         .context = std::to_string(flag) + R"(|{"battleResult":1,"reportUrl":")" +
                                    std::string{key} + R"("})",
                         .createTime = created};

@@ -77,6 +77,8 @@ TEST_F(GiftScreensTest, TheDailyClaimIsLitOnlyWhileSomethingIsLeftToClaim) {
 }
 
 TEST_F(GiftScreensTest, EveryRefusalOfTheDailyClaimIsTold) {
+    // A result with no code at all names none.
+    allowMissing(R"(text field {0}, given empty, in "That did not work (code {0}).")");
     l_command->createModule(modules::Pack_Continuity);
     settle();
     server.push(GC_GET_PAYMENT_ACTIVE_INFO, {.currentPeriod = 1,

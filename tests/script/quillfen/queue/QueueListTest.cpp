@@ -1,3 +1,4 @@
+#include "platform/widget/Button.h"
 #include "platform/widget/LoadingBar.h"
 #include "script/framework/Framework.h"
 #include "script/network/client2server/World.h"
@@ -134,6 +135,8 @@ TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
             .queueType = toInt(Build),
             .param = fmt::format(R"({{"isFinished":0,"helpcount":3,"helptotal":{}}})", total)};
     };
+    // A building job that names no building.
+    allowMissing(R"(text field {1}, given empty, in "Help me upgrade my level {0} {1}")");
     l_command->createModule(modules::Queue_help);
     server.push(GC_RE_HELP_QUEUE_LIST, {{request(1, "1", 10), request(2, "../../logo", 0)}});
     settle();
@@ -147,6 +150,13 @@ TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
     EXPECT_TRUE(shown("2/Queue_helpItem"));
     tap("button_helpAll");
     EXPECT_THAT(server.sent(CG_HELP_QUEUE), ElementsAre(FieldsAre(1), FieldsAre(2)));
+
+    // With nobody left, help all is dimmed beside the hint.
+    const auto& helpAll = dynamic_cast<const Button&>(*shown("button_helpAll"));
+    EXPECT_TRUE(helpAll.enabled());
+    server.push(GC_COMMON_RESULT_MSG, {CG_HELP_QUEUE.id, "2"});
+    EXPECT_TRUE(shown("label_empty"));
+    EXPECT_FALSE(helpAll.enabled());
 }
 
 }  // namespace
