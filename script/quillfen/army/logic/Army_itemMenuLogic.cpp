@@ -2,6 +2,7 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
@@ -29,6 +30,15 @@ constexpr double kLastSecond = 1000;
 
 std::string buttonText(int which) {
     return l_lang->getClientText("FLAGSHIP_BOTTON_NANE_" + std::to_string(which));
+}
+
+/// Told to the player who asked, and to no one else: a result that comes unasked changes the list alone.
+void toastDisbanded(const DisbandArmyResultMessage& answer) {
+    if (answer.id == 0) {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_0"), SHOWTYPE::DOWN);
+    } else {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_1"), SHOWTYPE::UP);
+    }
 }
 
 }  // namespace
@@ -135,15 +145,17 @@ void Army_itemMenuLogic::onButton_leftClick() {
                 if (march) recallMarch(march->id, RecallOption::Now);
             });
             return;
-        case Free:
-            confirm(dialogOwner(), l_lang->getClientText("DISMISS_ARMY_ALERT"), [armyId, kind] {
+        case Free: {
+            Owner* asker = dialogOwner();
+            confirm(asker, l_lang->getClientText("DISMISS_ARMY_ALERT"), [asker, armyId, kind] {
                 if (kind == KJ_TYPE::Alliance) {
                     l_msgSender->sendMessage(CG_DISBAND_LEAGUEARMY, {.id = armyId});
                 } else {
-                    l_msgSender->sendMessage(CG_DISBAND_ARMY, {.id = armyId});
+                    l_msgSender->ask(asker, CG_DISBAND_ARMY, {.id = armyId}, toastDisbanded);
                 }
             });
             return;
+        }
         case Battle:
             if (const auto march = marchQueue()) recallMarch(march->id, RecallOption::Recall);
             return;

@@ -141,16 +141,44 @@ TEST_F(FleetScreens, RowsComeInTheOrderOfFormingWithTheirPlaceInDigits) {
     EXPECT_EQ(dynamic_cast<const Image&>(*plate.children()[1]).image(), "image/panel/shizi_1_0.png");
 }
 
-TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundredAndADisbandIsShown) {
+TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundred) {
     WireArmy stray = fleet();
     stray.heroId = 99;
     openList({stray});
     EXPECT_EQ(textOf("label_count"), "40/100");
     EXPECT_EQ(textOf("label_name"), "Vanguard Fleet");
+}
 
+TEST_F(FleetScreens, ADisbandIsToldToWhoAskedAndOnlyToHim) {
+    openList({fleet(), fleet(1, "[]", kFleet + 1)});
+    // Results that nobody asked for change the list and say nothing.
+    for (const Long unasked : {Long{0}, Long{-1}, std::numeric_limits<Long>::max(), kFleet + 1}) {
+        server.push(GC_DISBAND_ARMY_RESULT, {unasked});
+        frames();
+        EXPECT_FALSE(sees("cannot be disbanded")) << unasked;
+        EXPECT_FALSE(sees("Fleet disbanded")) << unasked;
+    }
+    EXPECT_THAT(rows(), ElementsAre("50", "Army_newFleet"));
+
+    const auto askToDisband = [this] {
+        wait(3);
+        tap("50");
+        tap("Button_left");
+        settle();
+        tap("button_confirm");
+        EXPECT_THAT(server.sent(CG_DISBAND_ARMY), ElementsAre(FieldsAre(kFleet)));
+        server.clearSent();
+    };
+    askToDisband();
+    server.push(GC_DISBAND_ARMY_RESULT, {kFleet + 7});
+    frames();
+    EXPECT_FALSE(sees("Fleet disbanded")) << "a result about another fleet";
     server.push(GC_DISBAND_ARMY_RESULT, {0});
+    frames();
     EXPECT_TRUE(sees("cannot be disbanded"));
     EXPECT_THAT(rows(), ElementsAre("50", "Army_newFleet"));
+
+    askToDisband();
     server.push(GC_DISBAND_ARMY_RESULT, {kFleet});
     frames();
     EXPECT_TRUE(sees("Fleet disbanded"));

@@ -56,6 +56,25 @@ TEST_F(QueueList, ExpandsInOrderOfTypeAndCollapsesOnADrag) {
     EXPECT_EQ(strip.node().position(), (Vec2{-480, 500}));
 }
 
+TEST_F(QueueList, AnUpdateRedrawsOnlyItsOwnRowAndNewIdsBeyondTheSlotsAddNone) {
+    list({{.id = 1}, {.id = 2, .type = Science}, {.id = 3, .type = March}});
+    tap("Image_buttonbg");
+    wait(0.5);
+    const Node* research = shown("listView_queue/2");
+    const Node* build = shown("listView_queue/1");
+    update({.id = 1, .secondsLeft = 60});
+    frames();
+    EXPECT_EQ(shown("listView_queue/2"), research);
+    EXPECT_EQ(shown("listView_queue/1"), build);
+    EXPECT_THAT(textOf("listView_queue/1/label_time"), testing::AnyOf("01:00", "00:59"));
+
+    // The second build slot takes the first of them.
+    for (Long id = 10; id < 3'000; ++id)
+        update({.id = id});
+    frames();
+    EXPECT_THAT(rows(), ElementsAre("1", "10", "2", "3"));
+}
+
 TEST_F(QueueList, ARowThatRunsOutIsRebuiltAndWaitsForTheServer) {
     list({{.secondsLeft = 2, .secondsGone = 8}});
     wait(4);
