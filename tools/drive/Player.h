@@ -29,6 +29,13 @@ public:
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
     void restart();
+    /// Whether the client has asked to exit. Its window would have closed: time stands still for it, and
+    /// what waits for it to show something fails.
+    [[nodiscard]] bool exitAsked() const { return stage_ && stage_->exitAsked(); }
+    /// Starts the client again if it has asked to exit, as a player would open it again; says whether it did.
+    bool reopenIfExited();
+    /// How often reopenIfExited() did.
+    [[nodiscard]] int timesReopened() const { return reopened_; }
     /// As a player who drags the window's edge until it has this many pixels.
     void resize(Size window);
     [[nodiscard]] Sightings& sightings() { return sightings_; }
@@ -60,6 +67,7 @@ private:
     std::optional<Camera> camera_;
     Sightings sightings_;
     std::optional<Vec2> lastTap_;
+    int reopened_ = 0;
 };
 
 }  // namespace qf::drive

@@ -44,8 +44,12 @@ void run(const Commands& commands, Player& player, Arguments arguments, Results&
     const std::string_view name = arguments.word();
     const auto command = commands.find(name);
     if (command == commands.end()) fail("there is no command '{}'", name);
+    if (player.exitAsked() && name != "restart")
+        fail("the game has closed, as it asked to; restart opens it again");
     command->second(player, arguments, results);
     arguments.finish();
+    // As its window closes: a player would see it gone.
+    if (player.exitAsked()) results["exited"] = true;
 
     if (!player.started()) return;
     player.sightings().look();
@@ -127,7 +131,7 @@ bool runScript(Player& player, std::istream& script, std::ostream& output,
     const Commands commands = allCommands();
     int number = 0;
     if (!runLines(commands, player, {script, folder}, output, number)) return false;
-    if (!player.options().strict || !player.started()) return true;
+    if (!player.options().strict || !player.started() || player.exitAsked()) return true;
 
     // What the last command has set going must lack nothing either.
     const Results aftermath = attempt(commands, player, "wait 1", number + 1);

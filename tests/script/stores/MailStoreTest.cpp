@@ -74,6 +74,37 @@ TEST_F(MailStore, AnswersBeforeAModeAreDroppedButAFullMailboxIsStillAnnounced) {
     EXPECT_EQ(l_command->getModuleByName(modules::AlertPanel), nullptr);
 }
 
+TEST_F(MailStore, AFullMailboxWarnsOnceUntilEveryFullTabHasHadRoomAgain) {
+    struct List {
+        int mailType;
+        int total;
+    };
+    const struct {
+        std::string_view name;
+        std::vector<List> lists;
+        int warnings;
+    } cases[] = {
+        {"a full tab pulled again and again", {{1, 200}, {1, 200}, {1, 250}, {1, 200}}, 1},
+        {"another tab full after the first", {{1, 200}, {4, 200}, {1, 200}}, 1},
+        {"another tab with room between", {{1, 200}, {4, 20}, {1, 200}}, 1},
+        {"the full tab with room, then full again", {{1, 200}, {1, 199}, {1, 200}}, 2},
+        {"none full", {{1, 199}, {4, 0}}, 0},
+    };
+    Long id = 1;
+    for (const auto& [name, lists, warnings] : cases) {
+        SCOPED_TRACE(name);
+        l_profile->clear();
+        Owner hearer;
+        int heard = 0;
+        store.warnMailboxFull = {&hearer, [&heard] { ++heard; }};
+        for (const auto& [type, total] : lists) {
+            store.getMailListWithPage(MailPageIndex{getMailTabType(type)});
+            receive({mail(id++, type)}, total);
+        }
+        EXPECT_EQ(heard, warnings);
+    }
+}
+
 TEST_F(MailStore, PagesAddUpNewestFirstAndAMailSentAgainReplacesItsRecord) {
     // The mails carry no values for the template's fields.
     for (const char* field :

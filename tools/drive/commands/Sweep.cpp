@@ -379,7 +379,7 @@ private:
         log::info("sweep: {}.{} with {}", job.kind->constant, field.path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
         for (const Long value : {field.least, Long{-1}, Long{0}, field.most}) {
-            if (!inGame()) logInAfresh(player_);
+            if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
             deliver(frameWith(*job.kind, field.path, value));
@@ -585,6 +585,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     std::ignore = sandboxStage(player);
     player.allowMissingContent();
 
+    const int reopenedBefore = player.timesReopened();
     Sweep sweep(player);
     sweep.survey();
     const std::vector<Job> jobs = sweep.jobs();
@@ -595,6 +596,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     if (results["numberTexts"] == 0)
         fail("no text that the server sent carried a number: {}", results.dump());
     results["jobs"] = jobs.size();
+    results["reopened"] = player.timesReopened() - reopenedBefore;
     results["seconds"] =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
 }

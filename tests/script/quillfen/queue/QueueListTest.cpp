@@ -6,6 +6,7 @@
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
+#include "script/stores/GuideModel.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Queue.h"
 #include "tests/support/JobTest.h"
@@ -130,6 +131,17 @@ TEST_F(QueueList, AnExpiredShortcutClosesItsOwnPromptAndNoOtherDialog) {
     wait(6);
     EXPECT_TRUE(sees("Something else"));
     EXPECT_THAT(server.sent(CG_GALAXYOVERGO), IsEmpty());
+}
+
+TEST_F(QueueList, DuringATutorialStepTheShortcutWaitsForTheStepsEnd) {
+    l_guideModel->guideOpen = true;
+    l_guideModel->guideId = 3;
+    startMarchWithShortcut(360);
+    EXPECT_FALSE(shown("AlertPanel")) << "what the step points at stays in reach";
+
+    l_guideModel->guideId = 0;
+    wait(2);
+    EXPECT_TRUE(shown("AlertPanel"));
 }
 
 using HelpList = test::JobTest;
