@@ -1,5 +1,6 @@
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "script/base/language/Lang.h"
@@ -12,6 +13,8 @@
 #include "script/quillfen/building/logic/BuildingCard.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/rules/queue/GoldPrice.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/signal/Signal_City.h"
@@ -41,8 +44,7 @@ Shared<QueueRecord> jobOn(const BuildingData& building) {
 void BuildingItemLogic::addSlot() {
     // The demolition dialog that the card opens sends it, and closes.
     hear(CG_DESTRUCTBUILDING, &BuildingItemLogic::onDemolished, &BuildOrder::showRefusal);
-    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &BuildingItemLogic::follow);
-    redrawOn(&BuildingItemLogic::draw, g_siganl_Update_Build_State, g_signal_City_Resource,
+    redrawOn(&BuildingItemLogic::follow, g_siganl_Update_Build_State, g_signal_City_Resource,
              g_signal_UPDATE_QUEUE);
 }
 
@@ -113,14 +115,7 @@ void BuildingItemLogic::startCountdown() {
 void BuildingItemLogic::endCountdown() {
     if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed)
         return closeAll();
-    // The server's word follows; until then the card shows the step as taken.
-    if (building_.state == BuildingState::Rising) {
-        show({.indexId = building_.indexId,
-              .buildingId = building_.buildingId,
-              .level = building_.level + 1,
-              .state = BuildingState::Idle});
-    }
-    draw();
+    // Otherwise the card stays at the step's end until the store has the server's word of the new level.
 }
 
 double BuildingItemLogic::secondsLeft() {
@@ -129,11 +124,15 @@ double BuildingItemLogic::secondsLeft() {
     return l_profile->role->secondsUntil(job_->nextTime);
 }
 
-void BuildingItemLogic::follow(const Shared<BuildingRecord>& record) {
-    if (record->indexId != building_.indexId) return;
-    // The server can end a demolition before the countdown does.
-    if (building_.state == BuildingState::Falling && record->removed()) return closeAll();
-    show(*record);
+void BuildingItemLogic::follow() {
+    const auto records = l_profile->building->getBuildingByID(building_.buildingId);
+    const auto held = std::ranges::find(records, building_.indexId, &BuildingRecord::indexId);
+    if (held != records.end()) {
+        // The server can end a demolition before the countdown does.
+        if (building_.state == BuildingState::Falling && (*held)->removed()) return closeAll();
+        show(**held);
+    }
+    draw();
 }
 
 void BuildingItemLogic::show(const BuildingRecord& record) {
