@@ -44,6 +44,7 @@ DrawList& Engine::render(double pixelScale) {
         assets_->glyphs().clear();
         director_->render(drawList_);
     });
+    if (assets_->picturesPending()) director_->invalidate();
     assets_->dropIdleTextures(drawList_, l_clock->seconds());
     return drawList_;
 }

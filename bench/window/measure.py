@@ -36,6 +36,24 @@ ROAD = {
 # back and forth.
 DRAGS = {"home": (320, 600), "world map": (320, 600)}
 DRAG_STEP = (3, 2)
+
+# The screens whose openings are timed, each a road of taps: those marked with a name open the screen, and the
+# others lead to that tap or close what it opened. Each screen is opened twice, the second time a few seconds
+# after it was closed.
+OPENINGS = {
+    "regions overview": [
+        (None, "Notice/Button_2"), (None, "button_kuaisu"), (None, "Login/loginButton"), (None, "HomeBottom/mainbtn"),
+        ("first", "World/export_Copy"), (None, "Button_tuichu"), ("again", "World/export_Copy"),
+        (None, "Button_tuichu"),
+    ],
+    "chapter map": [
+        (None, "World/pve_battle"), (None, "Ship_Expedition/viewItem1/Button_Expedition"),
+        (None, "Pve_Section/Button_zuo"), ("first", "Pve_Section/PageView_1"), (None, "Pve_Level_Pop/Button_3"),
+        (None, "Pve_Section/Button_zuo"), ("again", "Pve_Section/PageView_1"),
+    ],
+}
+OPENING_SECONDS = 1
+CLOSED_SECONDS = 3
 DRAG_FRAMES_EACH_WAY = 40
 FRAME_SECONDS = 1 / 60
 
@@ -51,7 +69,12 @@ class Program:
         self.started = started
 
     def frames(self) -> list[float]:
-        return [float(moment) for moment in re.findall(r"^frame (\S+)\n", self.output.read_text(), re.MULTILINE)]
+        return [moment for moment, _ in self.timed_frames()]
+
+    def timed_frames(self) -> list[tuple[float, float]]:
+        """Each frame's moment, and the processor seconds of the main thread until then."""
+        return [(float(moment), float(cpu)) for moment, cpu
+                in re.findall(r"^frame (\S+) (\S+)\n", self.output.read_text(), re.MULTILINE)]
 
     def await_first_frame(self) -> float:
         """Its seconds since the launch."""
@@ -120,6 +143,50 @@ def locate_taps(programs: Path, settings: Path) -> dict[str, Point]:
     boxes = [line["tree"]["box"] for line in map(json.loads, played.stdout.splitlines()) if "tree" in line]
     return {path: (round(x + width / 2), round(HEIGHT - y - height / 2))
             for path, (x, y, width, height) in zip(paths, boxes, strict=True)}
+
+
+def locate_road(programs: Path, settings: Path, paths: list[str]) -> list[Point]:
+    script = "".join(f"until {path}\nwait 1\ntree {path}\ntap {path}\n" for path in paths)
+    played = subprocess.run([programs / "quillfen-drive", "--settings", settings], input=script, text=True,
+                            capture_output=True, check=True)
+    boxes = [line["tree"]["box"] for line in map(json.loads, played.stdout.splitlines()) if "tree" in line]
+    return [(round(x + width / 2), round(HEIGHT - y - height / 2))
+            for (x, y, width, height) in boxes]
+
+
+def report_openings(programs: Path, settings: Path) -> None:
+    """Every frame is drawn while the frame rate shows, so that the time between two frames is the time that
+    the later one took."""
+    counted = Path(settings).with_name("counted.json")
+    counted.write_text(json.dumps(json.loads(Path(settings).read_text()) | {"DEBUG_FPS": True}))
+    road = [step for steps in OPENINGS.values() for step in steps]
+    points = locate_road(programs, settings, [path for _, path in road])
+    if len(points) != len(road):
+        raise SystemExit("The scripted player did not find every tap of the road.")
+    with game(programs, counted) as program:
+        program.await_first_frame()
+        time.sleep(2 * SETTLE_SECONDS)
+        for index, ((timed, _), point) in enumerate(zip(road, points)):
+            screen = next(name for name, steps in OPENINGS.items() if (timed, _) in steps)
+            tapped = time.monotonic()
+            subprocess.run(["xdotool", "mousemove", *map(str, point), "click", "1"], check=True)
+            if not timed:
+                following = road[index + 1][0] if index + 1 < len(road) else None
+                time.sleep(CLOSED_SECONDS if following == "again" else 2)
+                continue
+            before = [cpu for moment, cpu in program.timed_frames() if moment < tapped]
+            time.sleep(OPENING_SECONDS)
+            shown = [(moment, cpu) for moment, cpu in program.timed_frames() if tapped < moment < tapped + OPENING_SECONDS]
+            moments = [tapped] + [moment for moment, _ in shown]
+            frames = [later - earlier for earlier, later in zip(moments, moments[1:])]
+            cpus = [cpu for _, cpu in shown]
+            works = [later - earlier for earlier, later in zip(before[-1:] + cpus, cpus)]
+            worst = max(frames, default=OPENING_SECONDS)
+            lost = sum(max(0.0, frame - FRAME_SECONDS) for frame in frames)
+            print(f"{screen} {timed:6}: {len(frames):3} frames in {OPENING_SECONDS} s, the longest "
+                  f"{worst * 1000:5.0f} ms, {lost * 1000:5.0f} ms lost below 60 frames a second; the most of the "
+                  f"main thread {max(works, default=0) * 1000:5.1f} ms")
+            time.sleep(1)
 
 
 def report_first_frames(programs: Path, settings: Path) -> None:
@@ -202,9 +269,13 @@ def main() -> None:
     parser.add_argument("programs", type=Path, help="the bin folder of a release build")
     parser.add_argument("--screens", action="store_true", help="only the screens, without the launches")
     parser.add_argument("--drags", action="store_true", help="also drag the city and the map")
+    parser.add_argument("--openings", action="store_true",
+                        help="only the frames of the regions overview and a chapter's map as they open")
     arguments = parser.parse_args()
     programs = arguments.programs.resolve()
     with sandbox(programs) as settings:
+        if arguments.openings:
+            return report_openings(programs, settings)
         if not arguments.screens:
             report_first_frames(programs, settings)
         report_screens(programs, settings, arguments.drags)

@@ -56,6 +56,16 @@ std::size_t bytesOfFirst(std::string_view text, std::size_t count) {
     return offset;
 }
 
+std::size_t bytesOfWholeCharactersWithin(std::string_view text, std::size_t limit) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t next = nextCharacter(text, offset);
+        if (next > limit) break;
+        offset = next;
+    }
+    return offset;
+}
+
 std::string validUtf8(std::string_view text) {
     if (utf8::is_valid(text.begin(), text.end())) return std::string{text};
     std::string valid;

@@ -20,6 +20,9 @@ namespace qf {
 /// The length in bytes of the first `count` characters, counted as countCharacters() counts them.
 [[nodiscard]] std::size_t bytesOfFirst(std::string_view text, std::size_t count);
 
+/// The length in bytes of the longest run of whole characters from the start that fits in `limit` bytes.
+[[nodiscard]] std::size_t bytesOfWholeCharactersWithin(std::string_view text, std::size_t limit);
+
 /// The text as valid UTF-8: each byte that starts no valid sequence becomes the replacement character, so
 /// that the text counts, shows and travels as the same characters.
 [[nodiscard]] std::string validUtf8(std::string_view text);

@@ -19,10 +19,11 @@ constexpr std::string_view kBoldFont = "fonts/body-bold.otf";
 constexpr std::string_view kHeadingFont = "fonts/heading.otf";
 constexpr std::string_view kFallbackFont = "fonts/fallback.ttc";
 
-Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
+Picture loadPicture(std::string_view path, PictureAtlas& atlas, DecodedPictures& decoded) {
     if (path.empty()) return {};
     const auto bytes = l_files->read(path);
-    if (const auto header = bytes ? readPictureHeader(*bytes) : std::nullopt) return {atlas, path, *header};
+    if (const auto header = bytes ? readPictureHeader(*bytes) : std::nullopt)
+        return {atlas, path, *header, &decoded};
     l_missing->report("image", path);
     return {};
 }
@@ -31,7 +32,7 @@ Picture loadPicture(std::string_view path, PictureAtlas& atlas) {
 
 const Picture& Assets::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
-    return pictures_.emplace(path, loadPicture(path, atlasFor(path))).first->second;
+    return pictures_.emplace(path, loadPicture(path, atlasFor(path), decoded_)).first->second;
 }
 
 PictureAtlas& Assets::atlasFor(std::string_view path) {
@@ -52,6 +53,7 @@ void Assets::dropIdleTextures(const DrawList& frame, double now) {
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
+    decoded_.dropUsedBefore(now - DecodedPictures::kKeepSeconds);
     bool dropped = atlas_.dropDrawnBefore(now - kIdleSeconds);
     for (auto& [folder, atlas] : folderAtlases_) {
         if (!atlas.drawnSince(now - kFolderIdleSeconds)) dropped = atlas.dropDrawnBefore(now) || dropped;
@@ -94,6 +96,7 @@ std::size_t Assets::textureBytes() const {
 
 void Assets::dropTextures() {
     dropPicturesDrawnBefore(std::numeric_limits<double>::infinity());
+    decoded_.clear();
     glyphs_.clear();
 }
 

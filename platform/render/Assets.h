@@ -44,6 +44,11 @@ public:
     /// What the textures of pictures and glyphs take.
     [[nodiscard]] std::size_t textureBytes() const;
 
+    /// From now on, a frame does not wait for a picture file to be decoded, but draws without it until it is.
+    void decodeInBackground() { decoded_.decodeInBackground(); }
+    /// Whether a frame drew without a picture that another will have.
+    [[nodiscard]] bool picturesPending() { return decoded_.pending(); }
+
     /// To be called with every finished frame.
     void dropIdleTextures(const DrawList& frame, double now);
     /// Needed before another renderer takes over, since the pixels went to the last one.
@@ -58,6 +63,7 @@ private:
 
     PictureAtlas atlas_;
     StringMap<PictureAtlas> folderAtlases_;
+    DecodedPictures decoded_;
     StringMap<Picture> pictures_;
     StringMap<std::unique_ptr<Font>> fonts_;
     GlyphAtlas glyphs_;

@@ -1,7 +1,12 @@
 #include "platform/render/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
@@ -175,7 +180,184 @@ bool meets(const PixelRect& tile, const Rect& inView, PixelSize pixels) {
     return reach.intersects(view);
 }
 
+std::shared_ptr<const Bitmap> decodedAnew(const std::string& path, std::size_t level) {
+    const auto bytes = l_files->read(path);
+    auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (!bitmap) return nullptr;
+    for (std::size_t halvings = 0; halvings < level; ++halvings) {
+        bitmap = bitmap->halved();
+    }
+    return std::make_shared<const Bitmap>(std::move(*bitmap));
+}
+
 }  // namespace
+
+/// A file's bytes, decoded on another thread.
+struct DecodedPictures::Job {
+    std::string bytes;
+    std::optional<Bitmap> bitmap;
+    std::atomic<bool> done = false;
+    /// Once the thread that asks has seen it done.
+    bool noticed = false;
+};
+
+/// Threads that decode jobs in the order they came, until they are dropped; what they have not begun then is
+/// left undone.
+class DecodedPictures::Decoders {
+public:
+    Decoders() {
+        prepareDecoding();
+        for (int thread = 0; thread < kDecodingThreads; ++thread) {
+            threads_.emplace_back([this] { work(); });
+        }
+    }
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+
+    ~Decoders() {
+        {
+            const std::scoped_lock lock{mutex_};
+            stopping_ = true;
+        }
+        waiting_.notify_all();
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+    void add(std::shared_ptr<Job> job) {
+        {
+            const std::scoped_lock lock{mutex_};
+            jobs_.push_back(std::move(job));
+        }
+        waiting_.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock{mutex_};
+                waiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job->bitmap = decodePicture(job->bytes);
+            job->bytes = {};
+            job->done.store(true, std::memory_order_release);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    std::deque<std::shared_ptr<Job>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+DecodedPictures::DecodedPictures() = default;
+DecodedPictures::~DecodedPictures() = default;
+
+void DecodedPictures::decodeInBackground() {
+    if (!decoders_) decoders_ = std::make_unique<Decoders>();
+}
+
+bool DecodedPictures::pending() {
+    bool pending = false;
+    for (auto& [path, file] : files_) {
+        if (!file.decoding || file.decoding->noticed) continue;
+        pending = true;
+        file.decoding->noticed = file.decoding->done.load(std::memory_order_acquire);
+    }
+    return pending;
+}
+
+DecodedPictures::Read DecodedPictures::read(const std::string& path, std::size_t level, double now) {
+    auto known = files_.find(path);
+    // Kept too long, should no frame since have dropped it.
+    if (known != files_.end() && known->second.lastUsed < now - kKeepSeconds) {
+        bytes_ -= known->second.bytes;
+        files_.erase(known);
+        known = files_.end();
+    }
+    if (known == files_.end()) {
+        known = files_.try_emplace(path).first;
+        if (!decode(known)) return {};
+    }
+    File& file = known->second;
+    file.lastUsed = now;
+    if (file.decoding) {
+        if (!file.decoding->done.load(std::memory_order_acquire)) return {.pending = true};
+        auto bitmap = std::move(file.decoding->bitmap);
+        file.decoding.reset();
+        if (!bitmap) {
+            files_.erase(known);
+            return {};
+        }
+        keep(file, 0, std::move(*bitmap));
+    }
+    std::size_t finest = level;
+    while (!file.levels[finest]) {
+        --finest;
+    }
+    for (std::size_t halved = finest + 1; halved <= level; ++halved) {
+        keep(file, halved, file.levels[halved - 1]->halved());
+    }
+    auto bitmap = file.levels[level];
+    dropOldestBut(file);
+    return {.bitmap = std::move(bitmap)};
+}
+
+bool DecodedPictures::decode(StringMap<File>::iterator file) {
+    auto bytes = l_files->read(file->first);
+    if (bytes && decoders_) {
+        file->second.decoding = std::make_shared<Job>();
+        file->second.decoding->bytes = std::move(*bytes);
+        decoders_->add(file->second.decoding);
+        return true;
+    }
+    auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (!bitmap) {
+        files_.erase(file);
+        return false;
+    }
+    keep(file->second, 0, std::move(*bitmap));
+    return true;
+}
+
+void DecodedPictures::keep(File& file, std::size_t level, Bitmap bitmap) {
+    file.bytes += bitmap.bytes.size();
+    bytes_ += bitmap.bytes.size();
+    file.levels[level] = std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+void DecodedPictures::dropOldestBut(const File& reading) {
+    while (bytes_ > kMostBytes) {
+        auto oldest = files_.end();
+        for (auto file = files_.begin(); file != files_.end(); ++file) {
+            if (&file->second == &reading || file->second.bytes == 0) continue;
+            if (oldest == files_.end() || file->second.lastUsed < oldest->second.lastUsed) oldest = file;
+        }
+        if (oldest == files_.end()) return;
+        bytes_ -= oldest->second.bytes;
+        files_.erase(oldest);
+    }
+}
+
+void DecodedPictures::dropUsedBefore(double moment) {
+    std::erase_if(files_, [&](const auto& file) {
+        if (file.second.lastUsed >= moment) return false;
+        bytes_ -= file.second.bytes;
+        return true;
+    });
+}
+
+void DecodedPictures::clear() {
+    files_.clear();
+    bytes_ = 0;
+}
 
 TextureRegion PictureAtlas::add(Bitmap bitmap) {
     lastAdded_ = l_clock->seconds();
@@ -229,8 +411,10 @@ bool PictureAtlas::dropDrawnBefore(double moment) {
     return std::erase_if(pages_, stale) + std::erase_if(singles_, stale) > 0;
 }
 
-Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header)
+Picture::Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header,
+                 DecodedPictures* decoded)
     : atlas_(&atlas),
+      decoded_(decoded),
       path_(path),
       size_{header.pixels.width / header.density, header.pixels.height / header.density},
       insets_(header.insets),
@@ -251,35 +435,33 @@ const Picture::Level& Picture::level(double pixelsPerUnit, const Rect& inView) c
     return levels_[level];
 }
 
-std::optional<Bitmap> Picture::read(std::size_t level) const {
-    const auto bytes = l_files->read(path_);
-    auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
-    if (!bitmap) {
+std::shared_ptr<const Bitmap> Picture::read(std::size_t level) const {
+    const auto [bitmap, pending] = decoded_ ? decoded_->read(path_, level, l_clock->seconds())
+                                            : DecodedPictures::Read{.bitmap = decodedAnew(path_, level)};
+    if (!bitmap && !pending) {
         broken_ = true;
         l_missing->report("image", path_);
-        return std::nullopt;
-    }
-    for (std::size_t halvings = 0; halvings < level; ++halvings) {
-        bitmap = bitmap->halved();
     }
     return bitmap;
 }
 
 void Picture::load(std::size_t level, const Rect& inView) const {
-    auto bitmap = read(level);
-    if (!bitmap) return;
-    PictureShape shape = PictureShape::of(*bitmap);
-    if (sliced()) shape.opaqueMiddle = opaqueWithin(*bitmap, middleOf(*bitmap, insets_, size_));
+    const auto read = this->read(level);
+    if (!read) return;
+    const Bitmap& bitmap = *read;
+    PictureShape shape = PictureShape::of(bitmap);
+    if (sliced()) shape.opaqueMiddle = opaqueWithin(bitmap, middleOf(bitmap, insets_, size_));
     // A picture that shows nothing takes no texture, and is not read again.
     if (shape.blank) {
         levels_[level].shape = std::move(shape);
         return;
     }
-    const PixelSize pixels{bitmap->width, bitmap->height};
+    const PixelSize pixels{bitmap.width, bitmap.height};
     // A nine-slice picture is stretched by its margins, so it is held whole.
     std::vector<StoredPiece> pieces;
+    std::optional<Bitmap> packedPieces;
     if (!sliced() && !shape.opaque) {
-        pieces = cropped(*bitmap);
+        pieces = cropped(bitmap);
         PixelSize held = pieces.empty() ? pixels : arranged(pieces);
         // The pieces that show are held only where, side by side, they take fewer texels than that.
         if (!shape.pieces.empty()) {
@@ -294,13 +476,13 @@ void Picture::load(std::size_t level, const Rect& inView) const {
                 held = size;
             }
         }
-        if (!pieces.empty()) bitmap = packed(*bitmap, pieces, held);
+        if (!pieces.empty()) packedPieces = packed(bitmap, pieces, held);
     }
     if (pieces.empty() && !sliced() && std::max(size_.width, size_.height) > kLongestWholeSide) {
         levels_[level] = {.shape = std::move(shape), .pixels = pixels};
-        return holdTiles(levels_[level], *bitmap, inView);
+        return holdTiles(levels_[level], bitmap, inView);
     }
-    const auto [texture, area] = atlas_->add(std::move(*bitmap));
+    const auto [texture, area] = atlas_->add(packedPieces ? std::move(*packedPieces) : bitmap);
     for (StoredPiece& piece : pieces) {
         piece.x += area.x;
         piece.y += area.y;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/StringMap.h"
 #include "platform/render/Texture.h"
 
 namespace qf {
@@ -101,12 +103,74 @@ private:
     double lastAdded_ = -std::numeric_limits<double>::infinity();
 };
 
+/// How many sizes of a picture there are: its pixels, and each halving of the one before.
+inline constexpr std::size_t kPictureLevels = 5;
+
+/// The pixels of the picture files read lately, with the halvings made of them, so that a picture drawn at
+/// several scales in a row (as a screen pops in) or held in tiles that come into view one after another is
+/// decoded once. What the textures need is copied into them; the rest is kept for `kKeepSeconds` after it
+/// was last asked for, and of `kMostBytes` at most, the pictures asked for least lately going first.
+///
+/// A file is decoded when it is first asked for, at once, or on threads of its own once decoding in the
+/// background has begun; it is then not there until it is done, and a frame that asked for it draws without
+/// it. Only the thread that made this one asks.
+class DecodedPictures {
+public:
+    static constexpr double kKeepSeconds = 2;
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+    static constexpr int kDecodingThreads = 2;
+
+    DecodedPictures();
+    DecodedPictures(const DecodedPictures&) = delete;
+    DecodedPictures& operator=(const DecodedPictures&) = delete;
+    ~DecodedPictures();
+
+    struct Read {
+        /// Null when the file cannot be read or decoded, or is still being decoded.
+        std::shared_ptr<const Bitmap> bitmap;
+        bool pending = false;
+    };
+    /// The file at `path` halved `level` times, decoded only when no finer level of it is kept.
+    [[nodiscard]] Read read(const std::string& path, std::size_t level, double now);
+    /// From now on, files are decoded on other threads, so that no frame waits for them.
+    void decodeInBackground();
+    /// Whether a file asked for is still being decoded, or was done after the last call: either way a
+    /// frame that asks again will draw it.
+    [[nodiscard]] bool pending();
+    /// What was last asked for before that moment.
+    void dropUsedBefore(double moment);
+    void clear();
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Job;
+    class Decoders;
+    struct File {
+        std::array<std::shared_ptr<const Bitmap>, kPictureLevels> levels;
+        std::shared_ptr<Job> decoding;
+        double lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+
+    /// False when the file cannot be decoded; the file is then forgotten.
+    bool decode(StringMap<File>::iterator file);
+    void keep(File& file, std::size_t level, Bitmap bitmap);
+    /// Until they fit, but never the file being read.
+    void dropOldestBut(const File& reading);
+
+    StringMap<File> files_;
+    std::size_t bytes_ = 0;
+    std::unique_ptr<Decoders> decoders_;
+};
+
 /// A picture file, whose pixels are read when it is drawn and the atlas does not hold them. A default one
 /// stands for a missing file: it has no size and draws nothing.
 class Picture {
 public:
     Picture() = default;
-    Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header);
+    /// Without `decoded`, the file is decoded anew for each level and each tile that it reads.
+    Picture(PictureAtlas& atlas, std::string_view path, const PictureHeader& header,
+            DecodedPictures* decoded = nullptr);
 
     [[nodiscard]] bool empty() const { return atlas_ == nullptr; }
     /// In design units.
@@ -153,18 +217,19 @@ private:
         [[nodiscard]] bool held() const { return texture || !tiles.empty(); }
     };
 
-    static constexpr std::size_t kLevels = 5;
+    static constexpr std::size_t kLevels = kPictureLevels;
 
     [[nodiscard]] const Level& level(double pixelsPerUnit, const Rect& inView = kWhole) const;
     [[nodiscard]] std::size_t levelFor(double pixelsPerUnit) const;
     /// Null, and the picture marked broken, when the file cannot be read.
-    [[nodiscard]] std::optional<Bitmap> read(std::size_t level) const;
+    [[nodiscard]] std::shared_ptr<const Bitmap> read(std::size_t level) const;
     void load(std::size_t level, const Rect& inView) const;
     /// Reads the tiles in view that are not held.
     void loadTiles(std::size_t level, const Rect& inView) const;
     void holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const;
 
     PictureAtlas* atlas_ = nullptr;
+    DecodedPictures* decoded_ = nullptr;
     std::string path_;
     Size size_;
     Insets insets_;

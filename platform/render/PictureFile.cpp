@@ -44,13 +44,15 @@ Insets insetsFrom(std::string_view text) {
 }
 
 /// No pixels for a size that no graphics card takes.
-PixelSize sizeFrom(std::string_view description) {
+PixelSize sized(std::uint32_t width, std::uint32_t height) {
     constexpr std::uint32_t kLongestSide = 16384;
-    if (description.size() < 2 * kWord) return {};
-    const std::uint32_t width = wordAt(description);
-    const std::uint32_t height = wordAt(description.substr(kWord));
     if (std::max(width, height) > kLongestSide) return {};
     return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+PixelSize sizeFrom(std::string_view description) {
+    if (description.size() < 2 * kWord) return {};
+    return sized(wordAt(description), wordAt(description.substr(kWord)));
 }
 
 PictureHeader readChunks(std::string_view chunks) {
@@ -67,14 +69,50 @@ PictureHeader readChunks(std::string_view chunks) {
     return header;
 }
 
+/// The size in a JPEG's frame header, found by walking its segments up to the first scan; no pixels without
+/// one. Segments are a marker (0xff and a kind, after any number of 0xff), then, but for the markers that
+/// stand alone, a length of two bytes that counts itself.
+PixelSize jpegSize(std::string_view bytes) {
+    constexpr std::uint8_t kStartOfScan = 0xda;
+    constexpr std::size_t kFrameBytes = 7;
+    const auto byteAt = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    const auto pairAt = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(byteAt(at) << 8 | byteAt(at + 1));
+    };
+    const auto standsAlone = [](std::uint8_t kind) {
+        return kind == 0x01 || kind == 0xd8 || kind == 0xd9 || (kind >= 0xd0 && kind <= 0xd7);
+    };
+    // Every start of frame but the huffman tables (c4), the extensions (c8) and arithmetic coding (cc).
+    const auto isFrame = [](std::uint8_t kind) {
+        return kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
+    };
+    std::size_t at = kJpegSignature.size();
+    while (at < bytes.size()) {
+        if (byteAt(at) != 0xff) return {};
+        while (at < bytes.size() && byteAt(at) == 0xff) {
+            ++at;
+        }
+        if (at >= bytes.size()) return {};
+        const std::uint8_t kind = byteAt(at++);
+        if (standsAlone(kind)) continue;
+        if (kind == kStartOfScan || bytes.size() - at < 2) return {};
+        const std::uint32_t length = pairAt(at);
+        if (length < 2 || length > bytes.size() - at) return {};
+        // The length, the precision, then the height and the width.
+        if (isFrame(kind)) return length < kFrameBytes ? PixelSize{} : sized(pairAt(at + 5), pairAt(at + 3));
+        at += length;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
     PictureHeader header;
     if (bytes.starts_with(kPngSignature)) {
         header = readChunks(bytes.substr(kPngSignature.size()));
-    } else if (const auto bitmap = decodePicture(bytes)) {
-        header.pixels = {bitmap->width, bitmap->height};
+    } else if (bytes.starts_with(kJpegSignature)) {
+        header.pixels = jpegSize(bytes);
     }
     if (header.pixels.width == 0 || header.pixels.height == 0) return std::nullopt;
     return header;
@@ -93,6 +131,10 @@ std::optional<Bitmap> decodePicture(std::string_view bytes) {
     SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.bytes.data(), rgba->w * Bitmap::kRgba);
     return bitmap;
+}
+
+void prepareDecoding() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -15,7 +15,12 @@ void CredentialStore::set(std::string_view key, std::string_view value) {
     } else {
         secrets_[std::string(key)] = value;
     }
-    if (!save(secrets_)) log::error("cannot store the saved accounts; they will be gone after a restart");
+    if (const auto problem = save(secrets_)) {
+        log::error(
+            "cannot store the saved accounts ({}): the change lasts until the game closes, and after a "
+            "restart they are as they were last stored",
+            *problem);
+    }
 }
 
 }  // namespace qf

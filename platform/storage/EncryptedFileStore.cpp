@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <openssl/evp.h>
 
 #include "platform/core/CHandle.h"
+#include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DiskFile.h"
@@ -53,47 +55,79 @@ std::optional<std::string> unseal(const std::string& key, const std::string& sea
     return text;
 }
 
-std::optional<std::string> readKey(const fs::path& folder) {
-    auto key = disk::read(folder / kKeyFile);
-    return key && key->size() == kKeySize ? key : std::nullopt;
+std::string reasonOf(std::string_view file, const std::error_code& error) {
+    return fmt::format("{} cannot be read: {}", file, error.message());
 }
 
-std::optional<TextTable> readSecrets(const fs::path& folder) {
-    const auto key = readKey(folder);
-    const auto sealed = disk::read(folder / kSecretsFile);
-    const auto json = key && sealed ? unseal(*key, *sealed) : std::nullopt;
-    return json ? parseTextTable(*json) : std::nullopt;
+/// What the folder holds: secrets, nothing, secrets that cannot be read, or files that were read and are
+/// damaged.
+struct Stored {
+    std::optional<TextTable> secrets;
+    /// Why the files that are there cannot be read; they are left as they are.
+    std::optional<std::string> unreadable;
+};
+
+Stored readSecrets(const fs::path& folder) {
+    const disk::Reading sealed = disk::readWhole(folder / kSecretsFile);
+    if (sealed.unreadable()) return {.unreadable = reasonOf(kSecretsFile, sealed.error)};
+    if (!sealed.bytes) return {.secrets = TextTable{}};
+    const disk::Reading key = disk::readWhole(folder / kKeyFile);
+    if (key.unreadable()) return {.unreadable = reasonOf(kKeyFile, key.error)};
+    const bool keyWhole = key.bytes && key.bytes->size() == kKeySize;
+    const auto json = keyWhole ? unseal(*key.bytes, *sealed.bytes) : std::nullopt;
+    return {.secrets = json ? parseTextTable(*json) : std::nullopt};
 }
 
 class EncryptedFileStore final : public CredentialStore {
 public:
-    EncryptedFileStore(fs::path folder, TextTable secrets)
-        : CredentialStore(std::move(secrets)), folder_(std::move(folder)) {}
+    EncryptedFileStore(fs::path folder, TextTable secrets, std::optional<std::string> unreadable)
+        : CredentialStore(std::move(secrets)),
+          folder_(std::move(folder)),
+          unreadable_(std::move(unreadable)) {}
 
 private:
-    bool save(const TextTable& secrets) override {
-        const auto key = readOrCreateKey();
-        const auto sealed = key ? seal(*key, serialize(secrets)) : std::nullopt;
-        return sealed && disk::writeAtomically(folder_ / kSecretsFile, *sealed, disk::Access::OwnerOnly);
+    std::optional<std::string> save(const TextTable& secrets) override {
+        // Writing over secrets that could not be read would lose them for good.
+        if (unreadable_) return unreadable_;
+        std::string key;
+        if (auto problem = readOrCreateKey(key)) return problem;
+        const auto sealed = seal(key, serialize(secrets));
+        if (!sealed) return "they cannot be encrypted";
+        const auto error = disk::replace(folder_ / kSecretsFile, *sealed, disk::Access::OwnerOnly);
+        if (error) return fmt::format("{} cannot be written: {}", kSecretsFile, error.message());
+        return std::nullopt;
     }
 
-    std::optional<std::string> readOrCreateKey() const {
-        if (auto key = readKey(folder_)) return key;
+    /// Nothing once `key` holds the folder's key, made anew if there was none or it was damaged.
+    std::optional<std::string> readOrCreateKey(std::string& key) const {
+        const disk::Reading stored = disk::readWhole(folder_ / kKeyFile);
+        if (stored.unreadable()) return reasonOf(kKeyFile, stored.error);
+        if (stored.bytes && stored.bytes->size() == kKeySize) {
+            key = *stored.bytes;
+            return std::nullopt;
+        }
         disk::setAside(folder_ / kKeyFile);
-        auto key = secureRandomBytes(kKeySize);
-        if (!disk::writeAtomically(folder_ / kKeyFile, key, disk::Access::OwnerOnly)) return std::nullopt;
-        return key;
+        key = secureRandomBytes(kKeySize);
+        const auto error = disk::replace(folder_ / kKeyFile, key, disk::Access::OwnerOnly);
+        if (error) return fmt::format("{} cannot be written: {}", kKeyFile, error.message());
+        return std::nullopt;
     }
 
     fs::path folder_;
+    std::optional<std::string> unreadable_;
 };
 
 }  // namespace
 
 std::unique_ptr<CredentialStore> makeEncryptedFileStore(const fs::path& dataFolder) {
-    auto secrets = readSecrets(dataFolder);
-    if (!secrets) disk::setAside(dataFolder / kSecretsFile);
-    return std::make_unique<EncryptedFileStore>(dataFolder, secrets.value_or(TextTable{}));
+    Stored stored = readSecrets(dataFolder);
+    if (stored.unreadable) {
+        log::warning("the saved accounts are not shown: {}; it is left as it is", *stored.unreadable);
+    } else if (!stored.secrets) {
+        disk::setAside(dataFolder / kSecretsFile);
+    }
+    return std::make_unique<EncryptedFileStore>(dataFolder, stored.secrets.value_or(TextTable{}),
+                                                std::move(stored.unreadable));
 }
 
 std::unique_ptr<CredentialStore> makeCredentialStore(const fs::path& dataFolder) {

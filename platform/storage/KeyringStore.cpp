@@ -46,10 +46,13 @@ public:
         : CredentialStore(std::move(secrets)), profile_(std::move(profile)) {}
 
 private:
-    bool save(const TextTable& secrets) override {
-        return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Quillfen accounts",
-                                          serialize(secrets).c_str(), nullptr, nullptr, kProfile,
-                                          profile_.c_str(), nullptr);
+    std::optional<std::string> save(const TextTable& secrets) override {
+        if (secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Quillfen accounts",
+                                       serialize(secrets).c_str(), nullptr, nullptr, kProfile,
+                                       profile_.c_str(), nullptr)) {
+            return std::nullopt;
+        }
+        return "the keyring refused them";
     }
 
     std::string profile_;

@@ -6,7 +6,12 @@
 namespace qf {
 
 Preferences::Preferences(const std::filesystem::path& folder) : file_(folder / "preferences.json") {
-    if (auto stored = parseTextTable(disk::read(file_).value_or(""))) {
+    const disk::Reading reading = disk::readWhole(file_);
+    if (reading.unreadable()) {
+        unreadable_ = true;
+        log::warning("{} cannot be read ({}); it is left as it is, and changes last until the game closes",
+                     file_.string(), reading.error.message());
+    } else if (auto stored = parseTextTable(reading.bytes.value_or(""))) {
         values_ = std::move(*stored);
     } else {
         disk::setAside(file_);
@@ -37,7 +42,7 @@ void Preferences::setBool(std::string_view key, bool value) {
 }
 
 void Preferences::flush() {
-    if (!changed_) return;
+    if (!changed_ || unreadable_) return;
     changed_ = !disk::writeAtomically(file_, serialize(values_));
     if (changed_) log::error("cannot write {}", file_.string());
 }

@@ -11,7 +11,8 @@ namespace qf {
 /// Small values that survive a restart, in a clear file. Secrets belong in the CredentialStore.
 class Preferences {
 public:
-    /// Reads "preferences.json" in `folder`. A damaged file is set aside and the store starts empty.
+    /// Reads "preferences.json" in `folder`. A damaged file is set aside and the store starts empty; one that
+    /// cannot be read is neither set aside nor written over.
     explicit Preferences(const std::filesystem::path& folder);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -31,6 +32,7 @@ private:
     std::filesystem::path file_;
     TextTable values_;
     bool changed_ = false;
+    bool unreadable_ = false;
 };
 
 inline Preferences* l_preferences = nullptr;

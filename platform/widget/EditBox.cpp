@@ -20,6 +20,7 @@ EditBox& convertToEditBox(TextField& field, TextField::EditListener listener) {
     box->setAnchor(field.anchor());
     box->setPosition(field.position() + kShift);
     box->setMaxLength(field.maxLength());
+    box->setMaxBytes(field.maxBytes());
     box->setEditListener(std::move(listener));
 
     EditBox& added = field.parent()->addChild(std::move(box));

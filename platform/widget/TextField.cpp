@@ -35,6 +35,7 @@ TextField::TextField(const TextField& other)
       style_(other.style_),
       text_(other.text_),
       maxLength_(other.maxLength_),
+      maxBytes_(other.maxBytes_),
       mode_(other.mode_),
       caret_(text_.size()) {
     typeset();
@@ -52,7 +53,7 @@ std::unique_ptr<Node> TextField::cloneSelf() const {
 
 void TextField::setText(std::string text) {
     // A screen fills its fields with what the server sent, which obeys the field no more than a paste.
-    text = admitted(text, maxLength_.value_or(std::string::npos));
+    text = admitted(text, maxLength_.value_or(std::string::npos), maxBytes_.value_or(std::string::npos));
     if (text == text_) return;
     text_ = std::move(text);
     composition_.clear();
@@ -113,11 +114,12 @@ bool TextField::accepts(char byte) const {
     return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f';
 }
 
-std::string TextField::admitted(std::string_view text, std::size_t room) const {
+std::string TextField::admitted(std::string_view text, std::size_t room, std::size_t roomBytes) const {
     // Made valid where it comes in, so that the limit counts what is shown and what is sent.
     std::string kept = validUtf8(text);
     std::erase_if(kept, [this](char byte) { return !accepts(byte); });
     kept.resize(bytesOfFirst(kept, room));
+    kept.resize(bytesOfWholeCharactersWithin(kept, roomBytes));
     return kept;
 }
 
@@ -126,10 +128,17 @@ void TextField::setMaxLength(std::optional<std::size_t> length) {
     if (maxLength_ && countCharacters(text_) > *maxLength_) setText(text_);
 }
 
+void TextField::setMaxBytes(std::optional<std::size_t> bytes) {
+    maxBytes_ = bytes;
+    if (maxBytes_ && text_.size() > *maxBytes_) setText(text_);
+}
+
 void TextField::onTextInput(std::string_view text) {
     const std::size_t room =
         maxLength_ ? *maxLength_ - std::min(countCharacters(text_), *maxLength_) : std::string::npos;
-    replace(caret_, caret_, admitted(text, room));
+    const std::size_t roomBytes =
+        maxBytes_ ? *maxBytes_ - std::min(text_.size(), *maxBytes_) : std::string::npos;
+    replace(caret_, caret_, admitted(text, room, roomBytes));
 }
 
 void TextField::onComposition(std::string_view text) {

@@ -54,6 +54,9 @@ public:
     /// In characters. Typed, pasted and set text is cut to it, and so is the text a new limit finds.
     [[nodiscard]] std::optional<std::size_t> maxLength() const { return maxLength_; }
     void setMaxLength(std::optional<std::size_t> length);
+    /// In bytes of UTF-8, for a server that counts them; never cuts a character. Kept as maxLength() is.
+    [[nodiscard]] std::optional<std::size_t> maxBytes() const { return maxBytes_; }
+    void setMaxBytes(std::optional<std::size_t> bytes);
     void setInputMode(InputMode mode) { mode_ = mode; }
     void setEditListener(EditListener listener) { listener_ = std::move(listener); }
 
@@ -77,8 +80,10 @@ protected:
 private:
     [[nodiscard]] bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
     [[nodiscard]] bool accepts(char byte) const;
-    /// What of `text` the field takes, valid and accepted, at most `room` characters of it.
-    [[nodiscard]] std::string admitted(std::string_view text, std::size_t room) const;
+    /// What of `text` the field takes, valid and accepted, at most `room` characters and `roomBytes` bytes
+    /// of it.
+    [[nodiscard]] std::string admitted(std::string_view text, std::size_t room,
+                                       std::size_t roomBytes = std::string::npos) const;
     void replace(std::size_t from, std::size_t to, std::string_view text);
     void moveCaret(std::size_t offset);
 
@@ -94,6 +99,7 @@ private:
     Style style_;
     std::string text_;
     std::optional<std::size_t> maxLength_;
+    std::optional<std::size_t> maxBytes_;
     InputMode mode_ = InputMode::Any;
     EditListener listener_;
 

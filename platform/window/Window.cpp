@@ -31,6 +31,8 @@ Letterbox Window::letterbox() const {
 }
 
 void Window::run(Engine& engine) {
+    // A screen that opens with large pictures would otherwise stand still while they are decoded.
+    l_assets->decodeInBackground();
     using Time = std::chrono::steady_clock;
     const auto period =
         std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));

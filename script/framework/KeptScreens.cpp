@@ -44,6 +44,11 @@ ScrollView* findScroll(const KeptScreens::Scroll& scroll) {
 
 KeptScreens keepScreens() {
     KeptScreens kept{.screens = l_command->openScreens(), .scrolls = {}, .states = {}};
+    // A question that waits for an answer stays in its line, and comes back by itself on the new scene.
+    std::erase_if(kept.screens, [](const OpenScreen& screen) {
+        const ModuleInfo* module = l_command->registry().find(screen.name);
+        return module && module->stillAsked;
+    });
     for (const OpenScreen& screen : kept.screens) {
         if (const BaseControl* control = l_command->getModuleByName(screen.name)) {
             std::vector<std::size_t> path;

@@ -1,13 +1,14 @@
 #include "script/game/StoreHooks.h"
 
+#include "platform/device/Device.h"
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
-#include "script/framework/Layers.h"
 #include "script/framework/ScreenSignals.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Role.h"
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/login/Modules.h"
@@ -54,12 +55,24 @@ bool shown(std::string_view module) {
     return l_command->getModuleByName(module) != nullptr;
 }
 
+void tellSentAway(Owner& owner, const std::string& reason) {
+    const auto leave = [] {
+        l_msgSender->sendMessage(CG_LOGOUT_MESSAGE);
+        l_device->exit();
+    };
+    l_command->createQuestion(modules::AlertPanel,
+                              {.msg = reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : reason,
+                               .callback = {&owner, leave}});
+}
+
 void installLoginStoreHooks(Owner& owner) {
     Profile_Login& login = *l_profile->login;
-    login.closeAllScreens = {&owner, [] { l_command->destoryModuleAll(); }};
+    login.closeAllScreens = {&owner, [] {
+                                 l_command->destoryModuleAll();
+                                 l_command->dropQuestions();
+                             }};
     login.loginScreenShown = {&owner, [] { return shown(modules::Login); }};
-    login.questionShown = {&owner, [] { return shown(modules::AlertPanel); }};
-    login.questionFits = {&owner, [] { return findLayer(LayerTag::windowTopTag) != nullptr; }};
+    login.tellSentAway = {&owner, [&owner](const std::string& reason) { tellSentAway(owner, reason); }};
     login.warnLoginRefused = {&owner, warn};
 }
 
@@ -88,8 +101,6 @@ void installStoreHooks(Owner& owner) {
                                           popup->shut();
                                   }};
     l_profile->mail->warnMailboxFull = {&owner, [](const std::string& warning) {
-                                            // One warning at a time, over whatever dialog is up.
-                                            if (l_command->getModuleByName(modules::AlertPanel)) return;
                                             l_command->createQuestion(modules::AlertPanel, {.msg = warning});
                                         }};
     l_profile->ship->showDesigner = {

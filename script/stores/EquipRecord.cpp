@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "script/base/GlobalConfig.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
 #include "script/base/util/StringUtil.h"
 #include "script/sheets/Cfg2Profile.h"
@@ -44,7 +45,7 @@ std::vector<EquipMaterial> readMaterials(const RowKey& levelKey) {
         materials.push_back(
             {.itemId = itemId,
              .icon = picturePath(l_itemPath, l_cfg2profile->item_Item_Use.getItemIcon(itemId)),
-             .num = toWholeNumber(pieces[1]).value_or(0)});
+             .num = toCount<int>(pieces[1]).value_or(0)});
     }
     return materials;
 }

@@ -301,7 +301,9 @@ MailRecord reviewMailDate(const WireMail& mail, Long now) {
         case MailType::Mail5:
         case MailType::Mail7:
             readSender(record);
-            if (!record.union_ && MailType{mail.mailType} != MailType::Mail1) record.sendName = sheet.S;
+            // A letter kept or filed among the reports still names its writer, with an alliance or
+            // without; only a mail that named nobody takes the sheet's sender.
+            if (record.sendName.empty()) record.sendName = sheet.S;
             break;
         case MailType::Mail2:
         case MailType::Mail3:

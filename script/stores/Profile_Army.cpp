@@ -1,6 +1,9 @@
 #include "script/stores/Profile_Army.h"
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Ship.h"
@@ -32,6 +35,14 @@ Shared<ArmyRecord> Profile_Army::getArmyInfoByHeroId(Long heroId) const {
     return armies_.first([heroId](const ArmyRecord& army) { return army.heroId == heroId; });
 }
 
+std::size_t Profile_Army::mostFleets() {
+    constexpr int kCenter = toInt(BuildingType::CommandCenter);
+    const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
+    const LevelKey highest{kCenter, top};
+    return static_cast<std::size_t>(
+        std::max(l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<int>(highest.key()), 0));
+}
+
 std::optional<int> Profile_Army::getShipType(Long templateId) {
     for (const ShipType shipType : kOwnShipTypes) {
         if (l_profile->ship->getTemplate(shipType, templateId)) return toInt(shipType);
@@ -57,7 +68,7 @@ void Profile_Army::setArmyList(const ReArmyListMessage& message) {
 
 void Profile_Army::updateArmyList(const WireArmy& entry) {
     loaded_ = true;
-    l_bus->emit(g_signal_ARMY_UPDATE, reviewArmyDate(entry));
+    if (const auto army = reviewArmyDate(entry)) l_bus->emit(g_signal_ARMY_UPDATE, army);
 }
 
 void Profile_Army::setDisbandArmy(const DisbandArmyResultMessage& message) {
@@ -72,6 +83,8 @@ void Profile_Army::updateArmyInfo(const std::optional<Long>& heroId) {
 }
 
 Shared<ArmyRecord> Profile_Army::reviewArmyDate(const WireArmy& entry) {
+    const std::size_t most = mostFleets();
+    if (most > 0 && armies_.size() >= most && !armies_.find(entry.id)) return nullptr;
     const auto army = armies_.obtain(entry.id);
     army->assign(entry, ResearchBonus::Counted);
     followFlagship(*army);

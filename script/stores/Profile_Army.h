@@ -9,10 +9,17 @@
 namespace qf {
 
 /// The player's fleets, which the server calls armies. Each follows the changes of its flagship.
+///
+/// A fleet is led by a flagship, and a player has no more flagships than the command center berths at its
+/// highest level, so the store keeps no more fleets than that (mostFleets): a new id beyond them is dropped.
 class Profile_Army final : public Store {
 public:
     Profile_Army();
     void clear() override;
+
+    /// The flagships that the command center berths at its highest level; 0, and no limit, where the sheets
+    /// say nothing of it.
+    [[nodiscard]] static std::size_t mostFleets();
 
     [[nodiscard]] bool hasArmyList() const { return loaded_; }
     [[nodiscard]] Records<ArmyRecord> getArmyList() const { return armies_.all(); }
@@ -32,6 +39,7 @@ private:
     void updateArmyList(const WireArmy& entry);
     void setDisbandArmy(const DisbandArmyResultMessage& message);
     void updateArmyInfo(const std::optional<Long>& heroId);
+    /// Null for a new fleet beyond mostFleets.
     Shared<ArmyRecord> reviewArmyDate(const WireArmy& entry);
 
     RecordTable<Long, ArmyRecord> armies_;

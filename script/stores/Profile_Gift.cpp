@@ -1,10 +1,10 @@
 #include "script/stores/Profile_Gift.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 
@@ -21,10 +21,7 @@ int chestContentsOf(int itemId) {
 
 /// A key that is no whole number sorts after all that are.
 long long keyNumber(const std::string& key) {
-    long long number = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    return error == std::errc{} && end == key.data() + key.size() ? number
-                                                                  : std::numeric_limits<long long>::max();
+    return toInt64(key).value_or(std::numeric_limits<long long>::max());
 }
 
 }  // namespace

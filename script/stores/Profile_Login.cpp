@@ -16,7 +16,6 @@ namespace {
 /// The game server takes only this one, whatever kind of account is behind it.
 constexpr int kGameServerLoginType = 2;
 constexpr double kSilentReconnectDelay = 1;
-constexpr double kAskAgainInterval = 1;
 
 std::optional<std::string_view> refusalName(LoginEnum result) {
     switch (result) {
@@ -50,6 +49,7 @@ Profile_Login::Profile_Login() {
     listen(g_signal_Network_Error, &Profile_Login::onNetworkError);
     listen(GC_LOGIN_MESSAGE, &Profile_Login::onLoginReply);
     listen(GC_CREATE_ROLE_SEND, &Profile_Login::setRoleCreateResult);
+    listen(GC_KICKSPERSON, &Profile_Login::onSentAway);
 }
 
 void Profile_Login::setLoginResult(LoginEnum result) {
@@ -80,18 +80,15 @@ void Profile_Login::onNetworkError() {
             l_scheduler->after(kSilentReconnectDelay, {this, [] { l_messageService->reconnect(); }});
         return;
     }
-    askAgain();
+    // The question waits for a scene that can show it, and lapses if the player is sent away meanwhile.
+    askToReconnect({this, &Profile_Login::onReconnectAnswer}, {this, [this] { return !sentAway_; }});
     l_messageService->removeWaiting();
-
-    // A battle cannot show the dialog, and a change of scene ends it. Unasked, the player would stay offline.
-    reconnectTimer_ = l_scheduler->every(kAskAgainInterval, {this, [this] {
-                                                                 if (!questionShown()) askAgain();
-                                                             }});
 }
 
-void Profile_Login::askAgain() {
-    if (!questionFits()) return;
-    askToReconnect({this, &Profile_Login::onReconnectAnswer});
+void Profile_Login::onSentAway(const SendKicksPersonMessage& message) {
+    if (std::exchange(sentAway_, true)) return;
+    cancelReconnect();
+    tellSentAway(message.reason);
 }
 
 void Profile_Login::onReconnectAnswer(bool reconnect) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Scheduler.h"
+#include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Store.h"
 
@@ -52,11 +53,8 @@ public:
     void cancelReconnect() { reconnectTimer_.cancel(); }
 
     /// The server has sent the player away, and the game ends once they have read why: a link lost from now
-    /// on is neither asked about, which would take the place of that notice, nor made again.
-    void noteSentAway() {
-        sentAway_ = true;
-        cancelReconnect();
-    }
+    /// on is neither asked about nor made again, and a question about one lost before is withdrawn.
+    [[nodiscard]] bool sentAway() const { return sentAway_; }
 
     // The login screen sets these. They are never logged or saved from here.
     std::string pUserName;
@@ -65,32 +63,32 @@ public:
 
     /// Set by the login feature: replaces the running scene with a new login scene.
     Callback<void()> showLoginScene;
-    /// Set by the login feature: asks whether to connect again, and hears the answer.
-    Callback<void(Callback<void(bool)>)> askToReconnect;
+    /// Set by the login feature: asks whether to connect again, and hears the answer. The question lapses
+    /// once `stillAsked` says no.
+    Callback<void(Callback<void(bool)>, Callback<bool()> stillAsked)> askToReconnect;
+    /// Tells the player why the server sent them away, in its words (empty when it gave none), and ends the
+    /// game once they have read it. Heard in every scene, a battle's too.
+    Callback<void(const std::string&)> tellSentAway;
 
     // Set by the screens.
     /// Closes every screen.
     Callback<void()> closeAllScreens;
     /// Whether the login screen is open.
     Callback<bool()> loginScreenShown;
-    /// Whether a question, the reconnect's or another, is up.
-    Callback<bool()> questionShown;
-    /// Whether the running scene can show a question at all; a battle's and the start-up's cannot.
-    Callback<bool()> questionFits;
     /// Tells the player, in the words given, that the server let them back in no more.
     Callback<void(const std::string&)> warnLoginRefused;
 
 private:
     void onSocketConnect();
     void onNetworkError();
-    void askAgain();
+    void onSentAway(const SendKicksPersonMessage& message);
     void onReconnectAnswer(bool reconnect);
     void onLoginReply(const LoginSendMessage& message);
     void setRoleCreateResult(const CreateRoleSendMessage& message);
 
     LoginEnum loginResult_ = LoginEnum::STATE_FAIL;
     std::optional<int> roleCreateResult_;
-    /// Of the silent reconnect, or of asking until the player has answered.
+    /// Of the silent reconnect.
     Timer reconnectTimer_;
     bool sentAway_ = false;
 };

@@ -34,6 +34,7 @@ void Profile_Mail::clear() {
     searchList_.clear();
     mode_.reset();
     currentTab_ = 0;
+    fullTabs_.clear();
 }
 
 const Profile_Mail::Tab* Profile_Mail::find(int tab) const {
@@ -96,6 +97,7 @@ void Profile_Mail::setMailListBack(const GetMailListBackMessage& message) {
         searchList_ = newestFirst(found);
         if (searchList_.size() > kKeptMails) searchList_.resize(kKeptMails);
         l_bus->emit(g_signal_Search_Mail, searchList_);
+        return;
     }
     warnWhenFull(message.totalMailNum);
 }
@@ -107,8 +109,14 @@ void Profile_Mail::keepNewest(Tab& tab) {
         tab.mails.erase((*old)->mailId);
 }
 
-void Profile_Mail::warnWhenFull(int total) const {
-    if (total >= MailMaxNum && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
+void Profile_Mail::warnWhenFull(int total) {
+    if (total < MailMaxNum) {
+        fullTabs_.erase(currentTab_);
+        return;
+    }
+    const bool warned = !fullTabs_.empty();
+    fullTabs_.insert(currentTab_);
+    if (!warned && warnMailboxFull) warnMailboxFull(l_lang->getClientText("MAIL_TOO_MORE"));
 }
 
 void Profile_Mail::searchMail(const std::string& name, MailPageIndex tab) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ private:
     };
 
     void setMailListBack(const GetMailListBackMessage& message);
-    void warnWhenFull(int total) const;
+    /// Once, when a tab is found full, until every full tab has been seen with room again.
+    void warnWhenFull(int total);
     /// Lets the oldest mails of the tab go, beyond kKeptMails.
     static void keepNewest(Tab& tab);
     [[nodiscard]] const Tab* find(int tab) const;
@@ -97,6 +99,7 @@ private:
     MailList searchList_;
     std::optional<MailListMode> mode_;
     int currentTab_ = 0;
+    std::set<int> fullTabs_;
 };
 
 }  // namespace qf

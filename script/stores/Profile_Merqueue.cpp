@@ -1,6 +1,7 @@
 #include "script/stores/Profile_Merqueue.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qf {
 
@@ -20,6 +21,11 @@ void Profile_Merqueue::pushMerqueue(const SendNoticeByTypeMessage& message) {
                         .interval = message.intervalTime,
                         .priority = message.noticeOrder,
                         .tempTime = message.intervalTime});
+    if (notices_.size() > kKeptNotices) {
+        const auto lowest =
+            std::ranges::min_element(notices_ | std::views::reverse, {}, &NoticeRecord::priority);
+        notices_.erase(std::next(lowest).base());
+    }
     keepCountingDown();
 }
 

@@ -23,9 +23,14 @@ struct NoticeRecord {
 
 /// The server's broadcasts, and which of them is due. A notice starts when it is the head of the queue, so
 /// one with an interval waits behind the head.
+///
+/// It keeps kKeptNotices: the strip shows one notice at a time, for two seconds and more each, so a hundred
+/// are minutes of marquee. Beyond them the notice of the lowest priority that came last is dropped, which
+/// may be the new one.
 class Profile_Merqueue final : public Store {
 public:
     static constexpr double kTickSeconds = 1.2;
+    static constexpr std::size_t kKeptNotices = 100;
 
     Profile_Merqueue();
     void clear() override;

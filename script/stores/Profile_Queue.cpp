@@ -154,6 +154,13 @@ bool Profile_Queue::checkIsFreeAndAlert(QueueType type) {
     return false;
 }
 
+std::size_t Profile_Queue::slotsOf(QueueType type) {
+    if (!isQueueType(toInt(type))) return 0;
+    // A sheet without the most gives the slots that a player starts with, and a kind has one at least.
+    const auto& sheet = l_cfg2profile->queue_queue;
+    return static_cast<std::size_t>(std::max({sheet.getNumberMax<int>(type), sheet.getNumber<int>(type), 1}));
+}
+
 void Profile_Queue::markOverGoOffered(const QueueRecord& record) {
     if (const auto held = queues_[record.queueType].edit(record.id)) held->param.isShowAlert = true;
 }
@@ -168,7 +175,7 @@ void Profile_Queue::setQueueList(const ReQueueListMessage& message) {
     std::deque<QueueRecord> running;
     for (const WireQueue& entry : message.itemList) {
         const auto record = store(entry, QueueParam::parse(entry.param));
-        if (record->param.running()) running.push_back(*record);
+        if (record && record->param.running()) running.push_back(*record);
     }
     l_bus->emit(g_signal_QUEUE_LIST);
     tellTutorial(std::move(running), kListReportDelay);
@@ -185,6 +192,7 @@ void Profile_Queue::UpdateQueue(const UpdateQueueMessage& message) {
     }
 
     const auto record = store(message, std::move(param));
+    if (!record) return;
     l_bus->emit(g_signal_UPDATE_QUEUE, record);
     if (record->param.running()) tellTutorial({*record}, kUpdateReportDelay);
     redrawRoutes();
@@ -208,8 +216,19 @@ void Profile_Queue::setHelpQueueList(const ReHelpQueueListMessage& message) {
     l_bus->emit(g_signal_HELP_QUEUE_LIST);
 }
 
+bool Profile_Queue::makeRoom(QueueType type, bool running) {
+    auto& slots = queues_[type];
+    if (slots.size() < slotsOf(type)) return true;
+    const auto finished = slots.first([](const QueueRecord& job) { return !job.param.running(); });
+    if (!running || !finished) return false;
+    finishTimers_.erase({type, finished->id});
+    slots.erase(finished->id);
+    return true;
+}
+
 Shared<QueueRecord> Profile_Queue::store(const WireQueue& entry, QueueParam param) {
     const QueueType type{entry.queueType};
+    if (!getQueueDateWithId(type, entry.id) && !makeRoom(type, param.running())) return nullptr;
     const auto record = queues_[type].obtain(entry.id);
     *record = {.id = entry.id,
                .queueType = type,
@@ -231,7 +250,10 @@ void Profile_Queue::dropQueues() {
 
 void Profile_Queue::watchForEnd(const QueueRecord& record) {
     const std::pair key{record.queueType, record.id};
-    finishTimers_[key].cancel();
+    if (const auto held = finishTimers_.find(key); held != finishTimers_.end()) {
+        held->second.cancel();
+        finishTimers_.erase(held);
+    }
     if (!record.param.running()) return;
 
     const auto finishIfDue = [this, key, id = record.id, endTime = record.nextTime] {

@@ -15,6 +15,10 @@ namespace qf {
 
 /// The timed jobs, and the allies' requests for help with theirs. When a job's time is up, the store asks
 /// the server to finish it, once. Its lists come in order of type, then of id.
+///
+/// A kind of queue has no more slots than the queue sheet's most (`Number_Max`), and the store keeps no more
+/// records of it: a new id beyond them takes the place of a finished one, or is dropped while all of them
+/// run. A kind that the client does not know is not kept.
 class Profile_Queue final : public Store {
 public:
     Profile_Queue();
@@ -45,6 +49,9 @@ public:
     [[nodiscard]] Records<HelpQueueRecord> getHelpQueueList() const { return helpQueues_.all(); }
     [[nodiscard]] int getHepCount() const { return helpCount_; }
 
+    /// The most records of the kind that the store keeps; 0 for a kind that the client does not know.
+    [[nodiscard]] static std::size_t slotsOf(QueueType type);
+
     /// Offers to speed the job up, with the question to ask. The screens set it.
     Callback<void(const std::string&, const Shared<QueueRecord>&)> offerSpeedUp;
     /// Tells the player, in the words given, that no scan can start now. The screens set it.
@@ -61,7 +68,10 @@ private:
     void setHelpQueueList(const ReHelpQueueListMessage& message);
     void setHelpCount(const ListCountToClientMessage& message);
 
+    /// Null when the record is not kept.
     Shared<QueueRecord> store(const WireQueue& entry, QueueParam param);
+    /// Whether a record of a new id may be kept, once a finished one has made room for it if need be.
+    bool makeRoom(QueueType type, bool running);
     void dropQueues();
     void watchForEnd(const QueueRecord& record);
     void tellTutorial(std::deque<QueueRecord> running, double delay);

@@ -9,14 +9,13 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Mission.h"
+#include "script/rules/task/MissionCodes.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/signal/Signal_Mission.h"
 
 namespace qf {
 namespace {
-
-constexpr Long kRefreshMillis = 6 * 60 * 60 * 1000;
 
 std::string_view pieceAt(const std::vector<std::string>& pieces, std::size_t index) {
     return index < pieces.size() ? pieces[index] : std::string_view{};
@@ -71,9 +70,10 @@ std::vector<MissionReward> readRewards(std::string_view types, std::string_view 
     std::vector<MissionReward> rewards;
     for (std::size_t index = 0; index < typePieces.size(); ++index) {
         const auto id = toWholeNumber(pieceAt(idPieces, index));
-        MissionReward reward{.rtype = AwardType{toWholeNumber(typePieces[index]).value_or(0)},
-                             .id = id.value_or(0),
-                             .num = toNumber(pieceAt(countPieces, index)).value_or(0)};
+        MissionReward reward{
+            .rtype = AwardType{toWholeNumber(typePieces[index]).value_or(0)},
+            .id = id.value_or(0),
+            .num = static_cast<double>(toCount<Long>(pieceAt(countPieces, index)).value_or(0))};
         if (reward.rtype != AwardType::Award13) {
             reward.name = AwardName(reward.rtype);
         } else if (id) {
@@ -114,11 +114,17 @@ std::map<TaskType, int> Profile_Task::getFinishTaskCountTab() const {
 }
 
 void Profile_Task::sendCompleteTaskMess(Shared<MissionRecord> mission) {
-    if (!mission) return;
+    if (!mission || isClaiming(*mission)) return;
     l_audioUtils->playEffect(sounds::kButton);
     l_msgSender->sendMessage(CG_COMPLETE_MISSION,
                              {.misType = toInt(mission->misType), .missionId = mission->missionId});
     claims_.push_back(std::move(mission));
+}
+
+bool Profile_Task::isClaiming(const MissionRecord& mission) const {
+    return std::ranges::any_of(claims_, [&mission](const Shared<MissionRecord>& claim) {
+        return claim->misType == mission.misType && claim->missionId == mission.missionId;
+    });
 }
 
 void Profile_Task::matchClaim(const CommonResultMsgMessage& answer) {

@@ -70,8 +70,8 @@ public:
     /// For each kind that is held, how many of its missions wait to be claimed.
     [[nodiscard]] std::map<TaskType, int> getFinishTaskCountTab() const;
 
-    /// Claims the mission. Claims wait for their answers in the order in which they were sent; null sends
-    /// nothing.
+    /// Claims the mission. Claims wait for their answers in the order in which they were sent; null, or a
+    /// mission whose claim still waits, sends nothing, so that a second tap gives no second answer.
     void sendCompleteTaskMess(Shared<MissionRecord> mission);
     /// The claim that the latest claim's answer was for, or null when that answer matched none. The store
     /// hears the answer before any screen does, and has removed the mission when the claim succeeded.
@@ -82,6 +82,7 @@ private:
     void setTaskList(const GetMissionListBackMessage& message);
     void updateTask(const MissionTriggerMessage& message);
     void matchClaim(const CommonResultMsgMessage& answer);
+    [[nodiscard]] bool isClaiming(const MissionRecord& mission) const;
 
     std::map<TaskType, RecordTable<int, MissionRecord>> missions_;
     std::optional<MissionRefresh> timeInfo_;

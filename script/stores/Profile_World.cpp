@@ -29,6 +29,22 @@ Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<Detec
 
 }  // namespace
 
+void Scoutings::note(const DetectRecord& warning) {
+    if (!warning.state) return;
+    const bool begun = *warning.state == DetectEvent::Begun;
+    if (warning.msgParam.empty()) {
+        unmarked_ = begun ? unmarked_ + 1 : std::max<Long>(unmarked_ - 1, 0);
+        return;
+    }
+    const auto found = std::ranges::find(marked_, warning.msgParam);
+    if (!begun) {
+        if (found != marked_.end()) marked_.erase(found);
+    } else if (found == marked_.end()) {
+        if (marked_.size() == kMostMarked) marked_.erase(marked_.begin());
+        marked_.push_back(warning.msgParam);
+    }
+}
+
 Profile_World::Profile_World() {
     listen(GC_GETGALAXYSTARS, &Profile_World::setGalaxyStars);
     listen(GC_MineGalaxyState, &Profile_World::setGalaxyStates);
@@ -43,7 +59,7 @@ void Profile_World::clear() {
     waitingForStars_.clear();
     playerStar_.reset();
     warnings_ = {};
-    scoutingsBegun_ = scoutingsEnded_ = 0;
+    scoutings_ = {};
     attacks_ = {};
     jumps_.dropPendingWork();
 }
@@ -109,7 +125,7 @@ void Profile_World::askForDetectMsg() {
 }
 
 DetectState Profile_World::getDetectStateNow() const {
-    return scoutingsEnded_ < scoutingsBegun_ ? DetectState::Scouted : DetectState::Quiet;
+    return scoutings_.underWay() ? DetectState::Scouted : DetectState::Quiet;
 }
 
 void Profile_World::askForBattleInfoList() const {
@@ -174,7 +190,7 @@ void Profile_World::setGalaxyStates(const MineGalaxyStateBackMessage& message) {
 
 void Profile_World::setDetectMsg(const GetDetectMsgBackMessage& message) {
     warnings_ = {.records = Records<DetectRecord>{}, .asked = true};
-    scoutingsBegun_ = scoutingsEnded_ = 0;
+    scoutings_ = {};
     for (const WireDetectMsg& entry : message.msgList) {
         addWarning(readWarning(entry, DetectEvent::Begun));
     }
@@ -187,8 +203,7 @@ void Profile_World::updateDetectMsg(const UpdateDetectMsgBackMessage& message) {
 }
 
 void Profile_World::addWarning(Shared<DetectRecord> warning) {
-    if (warning->state == DetectEvent::Begun) ++scoutingsBegun_;
-    if (warning->state == DetectEvent::Ended) ++scoutingsEnded_;
+    scoutings_.note(*warning);
     warnings_.append(std::move(warning));
     auto& kept = *warnings_.records;
     if (kept.size() > kKeptWarnings) {

@@ -28,8 +28,24 @@ struct DetectRecord {
 enum class DetectState { Quiet = 1, Scouted };
 
 /// The warnings that the store keeps: the latest, as many as the radar has rows for. The scouting state
-/// counts every warning all the same.
+/// follows every warning all the same.
 inline constexpr std::size_t kKeptWarnings = 3;
+
+/// The scoutings under way. The server marks each in `msgParam`: an end closes the scouting of its mark, and
+/// a repeated warning changes nothing. Those without a mark are one count, which an end cannot take below 0,
+/// so that an end repeated or out of turn does not silence a scouting that began since.
+class Scoutings {
+public:
+    void note(const DetectRecord& warning);
+    [[nodiscard]] bool underWay() const { return unmarked_ > 0 || !marked_.empty(); }
+
+    /// Marks beyond these many under way at once are forgotten from the oldest.
+    static constexpr std::size_t kMostMarked = 64;
+
+private:
+    std::vector<std::string> marked_;
+    Long unmarked_ = 0;
+};
 
 /// An attack on its way to the player.
 using BattleInfoRecord = WireBattleInfo;
@@ -110,8 +126,7 @@ private:
     Shared<StarRecord> playerStar_;
     PushedList<DetectRecord> warnings_;
     /// Of all the warnings since the list, kept or not.
-    Long scoutingsBegun_ = 0;
-    Long scoutingsEnded_ = 0;
+    Scoutings scoutings_;
     PushedList<BattleInfoRecord> attacks_;
     Owner jumps_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/ParseExactly.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Json.h"
@@ -85,7 +86,7 @@ double QueueParam::totalSeconds() const {
 Long QueueParam::repairCount() const {
     Long sum = 0;
     for (const std::string& piece : StringUtil::split(repairNumStr.value_or(""), ',')) {
-        sum += toWholeNumber(piece).value_or(0);
+        sum += toCount<int>(piece).value_or(0);
     }
     return sum;
 }

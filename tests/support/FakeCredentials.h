@@ -6,7 +6,7 @@ namespace qf::test {
 
 /// Keeps its secrets in memory only.
 class FakeCredentials final : public CredentialStore {
-    bool save(const TextTable&) override { return true; }
+    std::optional<std::string> save(const TextTable&) override { return std::nullopt; }
 };
 
 }  // namespace qf::test

@@ -1,5 +1,9 @@
 #include "tests/support/TestClient.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/widget/TextHolder.h"
@@ -38,7 +42,9 @@ TestClient::TestClient(Platform platform, std::string_view channel, Size screenS
 }
 
 TestClient::~TestClient() {
-    EXPECT_THAT(l_missing->entries(), testing::IsEmpty());
+    std::vector<std::string> unexpected;
+    std::ranges::set_difference(l_missing->entries(), allowedMissing_, std::back_inserter(unexpected));
+    EXPECT_THAT(unexpected, testing::IsEmpty());
 }
 
 Node* TestClient::shown(std::string_view path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,12 @@ public:
     explicit TestClient(Size screenSize = Engine::kDefaultScreen);
     /// The build for that platform and channel, which settle what SDK it has.
     TestClient(Platform platform, std::string_view channel, Size screenSize = Engine::kDefaultScreen);
-    /// Fails the test if anything that was asked for is missing.
+    /// Fails the test if anything that was asked for is missing, but what the test let go by.
     ~TestClient();
+
+    /// Lets a test whose fixture is deliberately incomplete say what it expects to be reported missing,
+    /// as "<kind> <name>".
+    void allowMissing(std::string entry) { allowedMissing_.insert(std::move(entry)); }
 
     /// Long enough for a panel to pop in and fill itself, or to shrink away.
     void settle() { wait(0.5); }
@@ -37,6 +42,9 @@ public:
     Published<PackageDefine> settings;
     GameClient client;
     FakeGameServer server;
+
+private:
+    std::set<std::string> allowedMissing_;
 };
 
 }  // namespace qf::test

@@ -58,6 +58,7 @@ public:
     }
 
     [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] bool exitAsked() const { return device_->exitRequested(); }
 
     /// A restart keeps the new shape.
     void resize(Size frame) {
@@ -69,6 +70,7 @@ public:
     void start() {
         startup_.reset();
         engine_.reset();
+        device_ = makeUnattendedDevice();
         credentials_ = makeEncryptedFileStore(folder_.path());
         engine_.emplace(
             Engine::Services{clock_, random_, *device_, sockets_, http_, *bridge_, *audio_, *credentials_},
@@ -115,6 +117,7 @@ public:
 
     Engine& engine() override { return client_.engine(); }
     void restart() override { client_.start(); }
+    [[nodiscard]] bool exitAsked() const override { return client_.exitAsked(); }
     void resize(Size frame) override { client_.resize(frame); }
     sandbox::Sandbox* sandbox() override { return &sandbox_; }
     sandbox::InProcessNetwork* network() override { return &network_; }
@@ -140,6 +143,7 @@ public:
 
     Engine& engine() override { return client_.engine(); }
     void restart() override { client_.start(); }
+    [[nodiscard]] bool exitAsked() const override { return client_.exitAsked(); }
     void resize(Size frame) override { client_.resize(frame); }
 
     void advance(double seconds) override {

@@ -38,12 +38,20 @@ void Player::restart() {
     camera_.emplace(running.engine());
 }
 
+bool Player::reopenIfExited() {
+    if (!exitAsked()) return false;
+    restart();
+    ++reopened_;
+    return true;
+}
+
 void Player::frame() {
+    if (exitAsked()) return;
     stage().advance(kFrame);
 }
 
 void Player::wait(double seconds) {
-    for (double done = 0; done + kTimeSlack < seconds;) {
+    for (double done = 0; done + kTimeSlack < seconds && !exitAsked();) {
         const bool middle =
             done >= kFineSeconds && seconds - done >= kFineSeconds + kLongFrame && !options_.settings;
         const double step = middle ? kLongFrame : kFrame;
@@ -55,6 +63,7 @@ void Player::wait(double seconds) {
 void Player::await(const std::function<Problem()>& check, double seconds) {
     stage();
     for (double waited = 0; const Problem problem = check(); waited += kFrame) {
+        if (exitAsked()) fail("{}, and the game has closed, as it asked to", *problem);
         if (waited >= seconds) fail("{}", *problem);
         frame();
     }
@@ -77,6 +86,7 @@ void Player::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Player::tap(Vec2 point, double holdSeconds) {
+    lastTap_ = point;
     touch(TouchPhase::Began, point);
     wait(holdSeconds);
     touch(TouchPhase::Ended, point);

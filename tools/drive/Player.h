@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/window/Camera.h"
 #include "tools/drive/Screen.h"
@@ -28,6 +29,13 @@ public:
     Stage& stage();
     [[nodiscard]] bool started() const { return stage_ != nullptr; }
     void restart();
+    /// Whether the client has asked to exit. Its window would have closed: time stands still for it, and
+    /// what waits for it to show something fails.
+    [[nodiscard]] bool exitAsked() const { return stage_ && stage_->exitAsked(); }
+    /// Starts the client again if it has asked to exit, as a player would open it again; says whether it did.
+    bool reopenIfExited();
+    /// How often reopenIfExited() did.
+    [[nodiscard]] int timesReopened() const { return reopened_; }
     /// As a player who drags the window's edge until it has this many pixels.
     void resize(Size window);
     [[nodiscard]] Sightings& sightings() { return sightings_; }
@@ -42,6 +50,8 @@ public:
 
     void tap(std::string_view path) { tap(centerOf(reach(path))); }
     void tap(Vec2 point, double holdSeconds = 0);
+    /// Where the last tap or long press landed, as a hurried second tap lands.
+    [[nodiscard]] std::optional<Vec2> lastTap() const { return lastTap_; }
     /// The finger rests before it lifts, so a list stays where it was dragged.
     void drag(Vec2 from, Vec2 to);
 
@@ -56,6 +66,8 @@ private:
     std::unique_ptr<Stage> stage_;
     std::optional<Camera> camera_;
     Sightings sightings_;
+    std::optional<Vec2> lastTap_;
+    int reopened_ = 0;
 };
 
 }  // namespace qf::drive

@@ -21,8 +21,20 @@ Commands allCommands() {
     return all;
 }
 
+/// Whether the text holds a template's field, "{0}" or "{0:day|days}", that nothing filled.
+bool holdsRawField(std::string_view text) {
+    for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        const auto end = text.find_first_not_of("0123456789", open + 1);
+        if (end != text.npos && end > open + 1 && (text[end] == '}' || text[end] == ':')) return true;
+    }
+    return false;
+}
+
 void checkNothingLacks(Stage& stage) {
     if (!l_missing->entries().empty()) fail("missing {}", fmt::join(l_missing->entries(), ", "));
+    for (const std::string& text : textsInView()) {
+        if (holdsRawField(text)) fail("a text in view holds an unfilled field: \"{}\"", text);
+    }
     if (!stage.sandbox()) return;
     const auto& unhandled = stage.sandbox()->game().unhandledRequests();
     if (!unhandled.empty()) fail("the sandbox has no handler for {}", fmt::join(unhandled, ", "));
@@ -32,8 +44,12 @@ void run(const Commands& commands, Player& player, Arguments arguments, Results&
     const std::string_view name = arguments.word();
     const auto command = commands.find(name);
     if (command == commands.end()) fail("there is no command '{}'", name);
+    if (player.exitAsked() && name != "restart")
+        fail("the game has closed, as it asked to; restart opens it again");
     command->second(player, arguments, results);
     arguments.finish();
+    // As its window closes: a player would see it gone.
+    if (player.exitAsked()) results["exited"] = true;
 
     if (!player.started()) return;
     player.sightings().look();
@@ -115,7 +131,7 @@ bool runScript(Player& player, std::istream& script, std::ostream& output,
     const Commands commands = allCommands();
     int number = 0;
     if (!runLines(commands, player, {script, folder}, output, number)) return false;
-    if (!player.options().strict || !player.started()) return true;
+    if (!player.options().strict || !player.started() || player.exitAsked()) return true;
 
     // What the last command has set going must lack nothing either.
     const Results aftermath = attempt(commands, player, "wait 1", number + 1);

@@ -41,6 +41,8 @@ public:
     virtual void advance(double seconds) = 0;
     /// Ends the client and starts it again, on the same data and servers.
     virtual void restart() {}
+    /// Whether the client has asked to exit, as the window then closes.
+    [[nodiscard]] virtual bool exitAsked() const { return false; }
     /// Gives the screen the shape of a window of this many pixels, as a resized window does.
     virtual void resize(Size /*frame*/) {}
 

@@ -1,5 +1,8 @@
 #include "tools/sandbox/Sandbox.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -73,7 +76,14 @@ void Sandbox::receive(const std::shared_ptr<Connection>& connection, std::string
 }
 
 void Sandbox::load() {
-    const auto text = disk::read(options_.stateFile);
+    if (options_.stateFile.empty()) return;
+    const disk::Reading reading = disk::readWhole(options_.stateFile);
+    // Starting afresh would write over a world that is only out of reach.
+    if (reading.unreadable()) {
+        throw std::runtime_error(
+            fmt::format("cannot read {}: {}", options_.stateFile.string(), reading.error.message()));
+    }
+    const auto& text = reading.bytes;
     if (!text) return;
     const auto saved = wire::fromJson<SavedState>(*text);
     if (!saved) {

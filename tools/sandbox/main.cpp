@@ -60,13 +60,15 @@ int fail(std::string_view reason) {
 }
 
 int run(const Arguments& arguments) {
+    if (!arguments.options.stateFile.empty() && !arguments.options.stateFile.has_filename()) {
+        return fail("--state names a folder; give it a file's name, such as sandbox-state.json");
+    }
     const sigset_t stopSignals = blockStopSignals();
     const SystemClock clock;
     Sandbox sandbox{clock, arguments.options};
     LoopbackServer server{sandbox};
     if (const auto problem = server.listen(arguments.ports)) return fail(*problem);
-    if (!disk::writeAtomically(std::filesystem::absolute(arguments.settingsFile),
-                               clientSettings(sandbox.ports))) {
+    if (!disk::writeAtomically(arguments.settingsFile, clientSettings(sandbox.ports))) {
         return fail("cannot write " + arguments.settingsFile.string());
     }
     fmt::print("The sandbox is at {}. Play with: quillfen --settings {}\n", sandbox.ports.webBase(),

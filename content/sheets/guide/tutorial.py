@@ -7,6 +7,11 @@ What keeps it free of dead ends:
   the job that is to be sped up runs.
 - A lesson is recorded just before its order is placed, so that a restart never asks for the same order twice.
 - A lesson ends by itself when its building is finished, and the next needs the queue, so it waits for that.
+- A tap on a target closes the hole until the next step moves it, so that a hurried second tap cannot reach
+  whatever the first put in the target's place; and each lesson, whether it follows on from another or not,
+  starts on a clear screen (UI_Close), so that nothing left open covers its targets.
+
+TutorialWalk (tests/script/quillfen/guide/) plays every step of these lessons with a hurried second tap.
 """
 
 from dataclasses import dataclass

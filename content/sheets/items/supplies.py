@@ -14,7 +14,7 @@ PACKS = (
     (403011, RESOURCES, 1, 4, "Crystal", "crystal", (1000, 10000, 50000), 10),
     (403021, RESOURCES, 2, 5, "Titanium", "titanium", (1000, 10000, 50000), 10),
     (403031, RESOURCES, 3, 6, "Energy", "energy", (1000, 10000, 50000), 12),
-    (403041, RESOURCES, 4, 7, "Empire Coins", "coins", (1000, 10000, 50000), 16),
+    (403041, RESOURCES, 4, 7, "Empire coins", "coins", (1000, 10000, 50000), 16),
     (403051, MISCELLANEOUS, 1, 8, "Pyroxene", "pyroxene", (100, 1000), 30),
     (403061, MISCELLANEOUS, 1, 9, "Antimatter", "antimatter", (100, 1000), 50),
     (403071, MISCELLANEOUS, 1, 10, "Dark Matter", "darkmatter", (100, 1000), 80),

@@ -16,4 +16,10 @@ enum class QueueType {
     Investigation = 1011,
 };
 
+/// Whether the number is one of the kinds above.
+[[nodiscard]] constexpr bool isQueueType(int number) {
+    return number >= static_cast<int>(QueueType::Build) &&
+           number <= static_cast<int>(QueueType::Investigation);
+}
+
 }  // namespace qf

@@ -21,6 +21,14 @@ Integer floorTo(double value) {
     return static_cast<Integer>(std::floor(value));
 }
 
+/// Fractions and exponents are read as a double, which holds every whole number below 2^53 exactly.
+std::optional<std::int64_t> toWholeDouble(std::string_view text) {
+    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
+    const auto number = toNumber(text);
+    if (!number || std::floor(*number) != *number || std::abs(*number) >= kExactLimit) return std::nullopt;
+    return static_cast<std::int64_t>(*number);
+}
+
 }  // namespace
 
 std::string numberText(double value) {
@@ -41,10 +49,26 @@ std::optional<double> toNumber(std::string_view text) {
     return negative ? -*value : *value;
 }
 
+std::optional<std::int64_t> toInt64(std::string_view text) {
+    text = trimmed(text);
+    std::string_view digits = text;
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");
+    if (hexadecimal) digits.remove_prefix(2);
+    if (digits.empty() || (!isDigit(digits.front()) && !hexadecimal)) return toWholeDouble(text);
+
+    const auto magnitude = parseExactly<std::uint64_t>(digits, hexadecimal ? kHexadecimal : 10);
+    if (!magnitude) return hexadecimal ? std::nullopt : toWholeDouble(text);
+    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (*magnitude > kLargest + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<std::int64_t>(*magnitude);
+    return *magnitude == kLargest + 1 ? std::numeric_limits<std::int64_t>::min()
+                                      : -static_cast<std::int64_t>(*magnitude);
+}
+
 std::optional<int> toWholeNumber(std::string_view text) {
-    const auto number = toNumber(text);
-    if (!number || floorToInt(*number) != *number) return std::nullopt;
-    return floorToInt(*number);
+    return toInteger<int>(text);
 }
 
 int floorToInt(double value) {

@@ -21,7 +21,36 @@ inline constexpr int kMillisPerSecond = 1000;
 /// around it. Anything else, and anything that is not finite, is no number.
 [[nodiscard]] std::optional<double> toNumber(std::string_view text);
 
-/// Like toNumber, for a text that must hold a whole number that fits an int.
+/// A whole number as a text spells it exactly: decimal digits or a "0x" number with an optional sign, or a
+/// fraction or an exponent whose value is whole and below 2^53, where a double still holds it exactly. A
+/// larger number in such a form, a fraction, and a number beyond 64 bits are no number: nothing that enters
+/// here has passed through a double.
+[[nodiscard]] std::optional<std::int64_t> toInt64(std::string_view text);
+
+/// The one reading of a whole number that comes inside a text from the server, a sheet or a stored file: the
+/// number of toInt64, when it lies from `first` to `last`, which are the ends of the type unless given.
+template <std::signed_integral Integer>
+[[nodiscard]] std::optional<Integer> toInteger(
+    std::string_view text, std::type_identity_t<Integer> first = std::numeric_limits<Integer>::min(),
+    std::type_identity_t<Integer> last = std::numeric_limits<Integer>::max()) {
+    const auto number = toInt64(text);
+    if (!number || *number < first || *number > last) return std::nullopt;
+    return static_cast<Integer>(*number);
+}
+
+/// A count or an amount, which is never below 0.
+template <std::signed_integral Integer>
+[[nodiscard]] std::optional<Integer> toCount(std::string_view text) {
+    return toInteger<Integer>(text, 0);
+}
+
+/// An identifier or a position, which counts from 1.
+template <std::signed_integral Integer>
+[[nodiscard]] std::optional<Integer> toId(std::string_view text) {
+    return toInteger<Integer>(text, 1);
+}
+
+/// Like toInteger, for an int.
 [[nodiscard]] std::optional<int> toWholeNumber(std::string_view text);
 
 /// The greatest whole number not above `value`, kept within the type's range. NaN gives 0.

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Ascii.h"
+#include "platform/core/MissingContent.h"
 #include "script/base/util/Number.h"
 
 namespace qf::StringUtil {
@@ -50,6 +51,11 @@ std::string trimEnd(std::string_view text) {
     return std::string{text.substr(0, text.find_last_not_of(kWhiteSpace) + 1)};
 }
 
+std::string trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    return first == text.npos ? std::string{} : trimEnd(text.substr(first));
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string{text};
     std::string result;
@@ -71,6 +77,18 @@ std::string_view countedWord(std::string_view forms, std::string_view count) {
 
 }  // namespace
 
+namespace {
+
+/// Says once, for every screen alike, that a template was filled without a value for one of its fields,
+/// or with an empty one: the text that the player reads lacks something that the template promised.
+void reportUnfilled(std::string_view text, std::size_t index, bool given) {
+    if (!l_missing) return;
+    l_missing->report("text field",
+                      fmt::format("{{{}}}{} in \"{}\"", index, given ? ", given empty," : "", text));
+}
+
+}  // namespace
+
 std::string getReplacedText(std::string_view text, std::span<const TextArgument> values) {
     // One pass over the template: what an argument holds is copied as it is, never read as a placeholder,
     // so a server's text cannot make the result grow beyond the template's placeholders times its arguments.
@@ -88,15 +106,19 @@ std::string getReplacedText(std::string_view text, std::span<const TextArgument>
             ++end;
         }
         const std::string_view digits = text.substr(open + 1, end - open - 1);
-        const bool numbered =
-            !digits.empty() && end < text.size() && index < values.size() && digits == std::to_string(index);
+        const bool numbered = !digits.empty() && end < text.size() && digits == std::to_string(index);
         const std::size_t close = numbered && text[end] == ':' ? text.find('}', end) : end;
         const bool placeholder = numbered && close < text.size() && text[close] == '}';
         result.append(text.substr(at, open - at));
-        if (placeholder && close != end) {
+        if (placeholder && index >= values.size()) {
+            reportUnfilled(text, index, false);
+            result.append(kUnfilledField);
+            at = close + 1;
+        } else if (placeholder && close != end) {
             result.append(countedWord(text.substr(end + 1, close - end - 1), values[index].text()));
             at = close + 1;
         } else if (placeholder) {
+            if (values[index].text().empty()) reportUnfilled(text, index, true);
             result.append(values[index].text());
             at = end + 1;
         } else {

@@ -35,13 +35,17 @@ namespace qf::StringUtil {
 
 /// The text without the white space at its end.
 [[nodiscard]] std::string trimEnd(std::string_view text);
+/// The text without the white space at either end, as a pasted code often has.
+[[nodiscard]] std::string trim(std::string_view text);
 
 /// Replaces every `from`, scanning from the left; what is put in is not scanned again.
 [[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Fills {0}, {1}... one after the other, so a value that holds "{1}" is filled by the next value.
-/// Placeholders without a value stay. {0:day|days} is the word that agrees with the count in {0}: the first
-/// for one, the second for any other, so that a text reads "Login streak: {0} {0:day|days}".
+/// {0:day|days} is the word that agrees with the count in {0}: the first for one, the second for any other,
+/// so that a text reads "Login streak: {0} {0:day|days}". A placeholder without a value shows as
+/// kUnfilledField, never as itself; it and one filled with an empty text are reported as missing content.
+inline constexpr std::string_view kUnfilledField = "?";
 [[nodiscard]] std::string getReplacedText(std::string_view text, std::span<const TextArgument> values);
 [[nodiscard]] inline std::string getReplacedText(std::string_view text,
                                                  std::initializer_list<TextArgument> values) {

@@ -1,5 +1,6 @@
 #include "script/component/richLabel/RichMarkup.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/ParseExactly.h"
@@ -105,6 +106,13 @@ std::vector<RichRun> parseRichText(std::string_view markup, const RichRun& defau
         consumed = end + closingTag.size();
     }
     return runs;
+}
+
+bool showsAnything(std::string_view markup) {
+    return std::ranges::any_of(parseRichText(markup, {}), [](const RichRun& run) {
+        if (run.text.empty()) return !run.image.empty();
+        return run.text.find_first_not_of(" \t\r\n#") != std::string::npos;
+    });
 }
 
 }  // namespace qf

@@ -27,4 +27,7 @@ struct RichRun {
 /// Any input is safe.
 [[nodiscard]] std::vector<RichRun> parseRichText(std::string_view markup, const RichRun& defaults);
 
+/// Whether the markup shows a reader anything: a character that is no space or line break, or an image.
+[[nodiscard]] bool showsAnything(std::string_view markup);
+
 }  // namespace qf

@@ -26,6 +26,7 @@ void Command::open(std::string_view name, const std::any& moduleArgu, std::optio
     if (!module->isScreen) return log::error("{} is a part of another screen, and cannot be opened", name);
     log::debug("opening {}", name);
     if (module->layerTag == LayerTag::uiTag) l_audioUtils->playEffect(sounds::kDoorOpen);
+    if (module->stillAsked) return questions_.ask(*module, moduleArgu, layer == LayerTag::questionTag);
     engine_.createModule(*module, moduleArgu, layer);
 }
 
@@ -33,6 +34,7 @@ void Command::destoryModule(std::string_view name) {
     const ModuleInfo* module = registry_.find(name);
     if (!module) return;
     if (module->layerTag == LayerTag::uiTag) l_audioUtils->playEffect(sounds::kDoorClose);
+    if (module->stillAsked) questions_.closed(*module);
     engine_.destoryModule(*module);
 }
 
@@ -49,6 +51,7 @@ std::unique_ptr<Node> Command::createView(std::string_view name) const {
 
 void Command::setCurrentScene(Node& scene) {
     currentScene_ = &scene;
+    questions_.sceneEntered();
 }
 
 void Command::addViewToLayer(std::unique_ptr<Node> node, LayerTag layerTag) const {

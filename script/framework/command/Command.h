@@ -6,6 +6,7 @@
 #include "script/framework/Module.h"
 #include "script/framework/Screens.h"
 #include "script/framework/command/MvcEngine.h"
+#include "script/framework/command/Questions.h"
 
 namespace qf {
 
@@ -21,7 +22,8 @@ public:
 
     /// Opens a screen on its layer of the running scene. One that is open already is built anew, or only
     /// shown again when the screen built last has since been closed by name. A module that is not registered
-    /// is logged.
+    /// is logged. A dialog that waits for an answer is never replaced: a second one waits its turn (see
+    /// Questions).
     template <class Argument>
     void createModule(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
         open(module.name, std::any{std::move(moduleArgu)});
@@ -29,6 +31,7 @@ public:
 
     /// Opens a screen as createModule() does, for a question that the player must answer before anything
     /// else: above every layer of the game, the tutorial's mask included, where the scene has that layer.
+    /// It goes before every ordinary question of its kind, the one on screen included.
     template <class Argument>
     void createQuestion(Module<Argument> module, std::type_identity_t<Argument> moduleArgu = {}) {
         open(module.name, std::any{std::move(moduleArgu)}, LayerTag::questionTag);
@@ -47,7 +50,10 @@ public:
     void createModuleByName(std::string_view name) { open(name, DefaultArgument{}); }
 
     void destoryModule(std::string_view name) override;
+    /// Closes every screen. The questions that wait for an answer come back on the next scene.
     void destoryModuleAll() { engine_.destoryModuleAll(); }
+    /// Forgets every question that waits for an answer, on screen or not, as the player's account is left.
+    void dropQuestions() { questions_.drop(); }
 
     /// The open screen of that name, or null.
     [[nodiscard]] BaseControl* getModuleByName(std::string_view name) const override {
@@ -83,6 +89,7 @@ private:
 
     ModuleConfig registry_;
     MvcEngine engine_;
+    Questions questions_{engine_};
     Weak<Node> currentScene_;
     /// The screen manager that this one stands in for, as a test's does.
     Screens* replaced_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,6 +37,10 @@ struct ModuleInfo {
     std::optional<PanelType> panelType;
     /// False for a part, which only lives inside another screen and is never opened as one.
     bool isScreen = true;
+    /// Set for a dialog that waits for the player's answer, whose argument says so (see `Questions`): whether
+    /// the question of an argument still matters, and whether two arguments ask the same.
+    bool (*stillAsked)(const std::any& argument) = nullptr;
+    bool (*sameQuestion)(const std::any& first, const std::any& second) = nullptr;
 
     // Recorded for every module, though nothing acts on them.
     bool isHide = false;
@@ -47,17 +53,46 @@ std::unique_ptr<BaseControl> makeControlOf(Node& node, std::string_view name) {
     return std::make_unique<Control>(node, name);
 }
 
+/// The argument of a dialog that waits for an answer: it tells whether its question still matters, and
+/// whether another asks the same.
+template <class Argument>
+concept QuestionArgument = requires(const Argument& argument) {
+    { argument.stillAsked() } -> std::convertible_to<bool>;
+    { argument.sameAs(argument) } -> std::convertible_to<bool>;
+};
+
+/// An argument of another type than the dialog's, as the tools' default one, asks something of its own.
+template <QuestionArgument Argument>
+bool stillAskedIn(const std::any& argument) {
+    const auto* question = std::any_cast<Argument>(&argument);
+    return !question || question->stillAsked();
+}
+
+template <QuestionArgument Argument>
+bool sameQuestionIn(const std::any& first, const std::any& second) {
+    const auto* one = std::any_cast<Argument>(&first);
+    const auto* other = std::any_cast<Argument>(&second);
+    // Two of the tools' default arguments ask the same.
+    if (!one || !other) return !one && !other;
+    return one->sameAs(*other);
+}
+
 /// The row of a Module or Part constant, placed where the constant says.
 template <class Control, class Constant>
 ModuleInfo moduleRow(Constant constant, std::string_view viewPath) {
     const Placement& place = constant.placement;
-    return {.name = constant.name,
-            .viewPath = viewPath,
-            .makeControl = makeControlOf<Control>,
-            .layerTag = place.layer,
-            .bgType = place.background,
-            .panelType = place.panel,
-            .isScreen = Constant::kScreen};
+    ModuleInfo row{.name = constant.name,
+                   .viewPath = viewPath,
+                   .makeControl = makeControlOf<Control>,
+                   .layerTag = place.layer,
+                   .bgType = place.background,
+                   .panelType = place.panel,
+                   .isScreen = Constant::kScreen};
+    if constexpr (Constant::kScreen && QuestionArgument<typename Constant::Argument>) {
+        row.stillAsked = stillAskedIn<typename Constant::Argument>;
+        row.sameQuestion = sameQuestionIn<typename Constant::Argument>;
+    }
+    return row;
 }
 
 /// The row of a part that has no constant, because only its host, which knows its control, builds it.

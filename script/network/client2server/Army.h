@@ -14,6 +14,7 @@ inline constexpr Request<NoData, GC_RE_ARMY_LIST> CG_GET_ARMY_LIST{11851};
 struct DisbandArmyMessage {
     Long id{};
     WIRE_FIELDS(id)
+    [[nodiscard]] Long about() const { return id; }
 };
 inline constexpr Request<DisbandArmyMessage, GC_DISBAND_ARMY_RESULT> CG_DISBAND_ARMY{11854};
 

@@ -16,6 +16,7 @@ struct UseItemMessage {
     Long targetId{};
     int needBuy{};
     WIRE_FIELDS(itemId, num, targetId, needBuy)
+    [[nodiscard]] auto about() const { return itemId; }
 };
 inline constexpr Request<UseItemMessage, GC_USE_ITEM, Succeeds{1}> CG_USE_ITEM{10504};
 

@@ -27,9 +27,18 @@ inline constexpr Reply<ReArmyListMessage> GC_RE_ARMY_LIST{11852};
 using ArmyUpdateMessage = WireArmy;
 inline constexpr Reply<ArmyUpdateMessage> GC_ARMY_UPDATE{11853};
 
+/// The fleet that a disband result names. A refusal, of id 0, names none, and so answers the request to
+/// disband any fleet.
+struct DisbandedFleet {
+    Long id{};
+    friend bool operator==(DisbandedFleet answer, Long asked) { return answer.id == 0 || answer.id == asked; }
+};
+
+/// The fleet disbanded, or 0 when the server refused.
 struct DisbandArmyResultMessage {
     Long id{};
     WIRE_FIELDS(id)
+    [[nodiscard]] DisbandedFleet about() const { return {id}; }
 };
 inline constexpr Reply<DisbandArmyResultMessage> GC_DISBAND_ARMY_RESULT{11856};
 

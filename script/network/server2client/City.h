@@ -29,6 +29,8 @@ struct UseItemBackMessage {
     int num{};
     int result{};
     WIRE_FIELDS(itemId, num, result)
+    /// Whoever used another item does not take this answer for theirs.
+    [[nodiscard]] auto about() const { return itemId; }
 };
 inline constexpr Reply<UseItemBackMessage> GC_USE_ITEM{10505};
 

@@ -18,13 +18,30 @@ struct AlertArgs {
     /// Hears true for confirm and false for cancel, once the dialog has begun to close. Without one, the
     /// dialog is a notice with a single button.
     Callback<void(bool)> callback;
+    /// Asked while the question is up or waits its turn: once it says no, the question is withdrawn without
+    /// an answer, as an offer that has lapsed.
+    Callback<bool()> stillWanted;
+
+    /// A question whose asker has gone no longer matters; a notice does until it is read.
+    [[nodiscard]] bool stillAsked() const {
+        return (!callback || callback.alive()) && (!stillWanted || stillWanted());
+    }
+    /// Two notices in the same words are one; each question has an answer of its own.
+    [[nodiscard]] bool sameAs(const AlertArgs& other) const {
+        return !callback && !other.callback && msg == other.msg && confirm == other.confirm;
+    }
 };
 
 struct AlertInputArgs {
     std::string title;
     std::string text;
+    /// What the server takes, in bytes; the field holds no more.
+    std::optional<std::size_t> maxBytes;
     /// Hears which button was pressed and what was typed, just before the dialog closes.
     Callback<void(bool, const std::string&)> callback;
+
+    [[nodiscard]] bool stillAsked() const { return !callback || callback.alive(); }
+    [[nodiscard]] bool sameAs(const AlertInputArgs&) const { return false; }
 };
 
 struct ResourcesArgs {

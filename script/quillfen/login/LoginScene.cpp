@@ -6,6 +6,7 @@
 #include "platform/widget/Image.h"
 #include "platform/widget/Text.h"
 #include "script/component/Theme.h"
+#include "script/component/richLabel/RichMarkup.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/login/model/LoginModel.h"
 #include "script/settings/PackageDefine.h"
@@ -123,6 +124,8 @@ void LoginScene::onNoticeEvent(const HttpEvent& event) {
         if (++progressEvents_ <= kMaxProgressEvents) return;
         noticeRequest_.cancel();
         requestNotice();
+    } else if (!showsAnything(event.body)) {
+        log::info("no login notice: it shows nothing");
     } else if (event.body.starts_with('[') && l_loginModel->ISSHOWNOTICE) {
         l_command->createModule(modules::Notice, {.text = event.body});
     }

@@ -1,5 +1,6 @@
 #include "script/rules/ship/PartsText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "script/base/util/Number.h"
@@ -14,7 +15,8 @@ std::vector<PartCount> readPartsText(std::string_view parts) {
         const auto partId = toWholeNumber(entry.substr(0, sign));
         if (sign == std::string_view::npos || !partId) continue;
         const std::string count = StringUtil::getInterceptString(entry.substr(sign + 1), "=");
-        entries.push_back({*partId, toNumber(count).value_or(0)});
+        // A count may have decimals, but is never below 0.
+        entries.push_back({*partId, std::max(toNumber(count).value_or(0), 0.0)});
     }
     return entries;
 }

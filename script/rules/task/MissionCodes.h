@@ -1,6 +1,8 @@
 #pragma once
 
-// What the server answers to the mission requests.
+#include <cstdint>
+
+// What the server answers to the mission requests, and what it asks for them.
 namespace qf {
 
 enum class CompleteMissionResult { Claimed = 1, NotFinished, NoSuchMission };
@@ -11,6 +13,12 @@ enum class RefreshTimeMissionResult { Refreshed = 1, NotDue, TooPoor, BadType };
 
 /// How the timed missions are drawn anew: free once it is due, or now for diamonds.
 enum class RefreshType { Free = 1, Paid };
+
+/// The diamonds that drawing the timed missions anew costs before it is due; the screen says the price also
+/// when it is free.
+inline constexpr int kRefreshCost = 80;
+/// The timed missions are drawn anew for free this long after the last draw, in milliseconds.
+inline constexpr std::int64_t kRefreshMillis = 6 * 60 * 60 * 1000;
 
 /// What a main or daily mission's `goal` counts. A main mission's `goal_param` names what it counts, where
 /// that matters (a building kind, a research, a ship type), and `goal_num` how many or which level.

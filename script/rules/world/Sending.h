@@ -23,6 +23,9 @@ enum class SendResult {
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;
 
+/// What bringing a fleet home at once costs while it flies out or reinforces, in diamonds.
+inline constexpr int kRecallNowPrice = 100;
+
 /// The fuel that a march burns for each ton of ships on it and each second of its flight.
 inline constexpr double kFuelPerTonSecond = 0.00017;
 /// The VIP's speed bonus counts in ten-thousandths.

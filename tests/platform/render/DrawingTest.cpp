@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -298,6 +301,80 @@ TEST_F(DrawingTest, AMissingOrBrokenPictureIsReportedAndDrawsNothing) {
     EXPECT_TRUE(engine.render().vertices().empty());
     EXPECT_THAT(l_missing->entries(),
                 testing::ElementsAre("image ../res/fonts/body.otf", "image cut.png", "image none.png"));
+}
+
+TEST_F(DrawingTest, APictureShownAtEveryScaleAsItPopsInIsDecodedOnce) {
+    addPng("dial.png", 64, [](int, int) { return kRed; });
+    Image& image = show("dial.png", {0, 0, 100, 100});
+    EXPECT_EQ(pixel(50, 50), kRed);
+    // Were the file decoded again for each smaller copy, these would show the new pixels.
+    addPng("dial.png", 64, [](int, int) { return kGreen; });
+    for (const double scale : {0.5, 0.2, 0.1}) {
+        image.setScale(scale);
+        EXPECT_EQ(pixel(50, 50), kRed) << scale;
+    }
+    clock.advance(DecodedPictures::kKeepSeconds + 1);
+    image.setScale(0.05);
+    EXPECT_EQ(pixel(50, 50), kGreen) << "what was decoded is not kept for long";
+}
+
+TEST_F(DrawingTest, AFrameDrawnWithoutAPictureDecodedInTheBackgroundIsDrawnAgainWithIt) {
+    addPng("late.png", 64, [](int, int) { return kRed; });
+    addFile("broken.png", "\x89PNG\r\n\x1a\n and no more");
+    l_assets->decodeInBackground();
+    show("late.png", {0, 0, 100, 100});
+    show("broken.png", {0, 0, 10, 10});
+    // The threads may be done within the frame that asked them.
+    if (pixel(50, 50) == kBlack) {
+        EXPECT_TRUE(l_director->needsRender()) << "drawn without it, and again";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (l_director->needsRender() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        picture = camera.capture().value();
+    }
+    EXPECT_FALSE(l_director->needsRender()) << "a frame is asked for only until the picture is there";
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image broken.png"));
+}
+
+TEST(PictureHeader, AJpegsSizeIsReadFromItsHeaderAlone) {
+    using namespace std::string_literals;
+    const std::string start = "\xff\xd8"s;
+    const std::string app = "\xff\xe0\x00\x06JFIF"s;
+    // Precision 8, 200 rows of 300 pixels, one component.
+    const std::string frame = "\xff\xc0\x00\x0b\x08\x00\xc8\x01\x2c\x01\x01\x11\x00"s;
+    const std::string scan = "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00"s;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<PixelSize> size;
+    };
+    const std::vector<Case> cases{
+        {"a frame after another segment, cut before its pixels", start + app + frame, PixelSize{300, 200}},
+        {"markers padded with fill bytes", start + "\xff\xff"s + app + "\xff"s + frame + scan,
+         PixelSize{300, 200}},
+        {"a scan before any frame", start + app + scan + frame, std::nullopt},
+        {"a segment longer than the file", start + "\xff\xe0\x40\x00JFIF"s + frame, std::nullopt},
+        {"cut inside the frame", start + app + frame.substr(0, 8), std::nullopt},
+        {"cut after a marker", start + "\xff"s, std::nullopt},
+        {"wider than any texture", start + "\xff\xc2\x00\x0b\x08\x00\xc8\x50\x00\x01\x01\x11\x00"s,
+         std::nullopt},
+    };
+    for (const auto& [what, bytes, size] : cases) {
+        const auto header = readPictureHeader(bytes);
+        EXPECT_EQ(header ? std::optional{header->pixels} : std::nullopt, size) << what;
+    }
+}
+
+TEST(PictureHeader, AJpegsHeaderGivesTheSizeThatItsPixelsHave) {
+    test::TestEngine engine;
+    const auto bytes = l_files->read("image/world/space.jpg");
+    ASSERT_TRUE(bytes);
+    const auto header = readPictureHeader(*bytes);
+    const auto bitmap = decodePicture(*bytes);
+    ASSERT_TRUE(header && bitmap);
+    EXPECT_EQ(header->pixels, (PixelSize{bitmap->width, bitmap->height}));
 }
 
 TEST_F(DrawingTest, PixelsThatNoFrameShowsAreDroppedAndReadAgain) {

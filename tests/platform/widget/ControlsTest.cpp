@@ -126,6 +126,31 @@ TEST_F(Controls, AFieldEditsByWholeCharacters) {
     EXPECT_EQ(field.text(), "1é23");
 }
 
+TEST_F(Controls, AFieldLimitedInBytesTakesOnlyWholeCharactersThatFit) {
+    const struct {
+        std::string before;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"", "A name thirty characters long", "A name thirty char"},
+        {"", "星舰星舰星舰星", "星舰星舰星舰"},          // 18 bytes
+        {"abcdefghijklmnop", "星", "abcdefghijklmnop"},  // 2 bytes left, 3 needed
+        {"abcdefghijklmnop", "é星", "abcdefghijklmnopé"},
+    };
+    for (const auto& [before, typed, kept] : cases) {
+        auto& field = put<TextField>({0, 0, 300, 48});
+        field.setMaxBytes(18);
+        field.setText(before);
+        tap(field);
+        keyboard().onKey(Key::End);
+        keyboard().onTextInput(typed);
+        EXPECT_EQ(field.text(), kept) << typed;
+        field.setText(before + typed);
+        EXPECT_EQ(field.text(), kept) << "set from code: " << typed;
+        field.remove();
+    }
+}
+
 TEST_F(Controls, TypedBytesThatAreNotUtf8ComeInAsTheCharactersThatAreShown) {
     const std::string lone(2'000, '\x80');
     const auto replaced = [](std::size_t count) {

@@ -42,6 +42,21 @@ TEST(RichMarkup, ReadsRunsAndIgnoresWhatIsOutsideThem) {
                 ElementsAre("a", "é", "星", "\x80", "\xff", "\xf0\x9f"));
 }
 
+TEST(RichMarkup, TellsWhetherItShowsAnything) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", false},
+        {"[fontColor=ff0000][/fontColor]", false},
+        {"[fontColor=ff0000] # \n\t[/fontColor][fontSize=30][/fontSize]", false},
+        {"[fontColor=ff0000]", false},
+        {"[fontColor=ff0000]Hello", true},
+        {"[image=a.png][/image]", true},
+        {"plain words", true},
+        {"  #  ", false},
+    };
+    for (const auto& [markup, shows] : cases)
+        EXPECT_EQ(showsAnything(markup), shows) << markup;
+}
+
 TEST(RichMarkup, NoJumbleYieldsMoreTextThanItHolds) {
     const std::array<std::string_view, 12> bits{"[",         "]",        "[/", "=", " ",    "image",
                                                 "fontColor", "fontSize", "1",  ".", "\xe6", "[a=]"};

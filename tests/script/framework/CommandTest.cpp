@@ -11,6 +11,7 @@
 #include "script/framework/control/BaseLogic.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Chat.h"
+#include "script/network/client2server/City.h"
 #include "script/network/client2server/Friend.h"
 #include "script/network/client2server/Gift.h"
 #include "script/network/client2server/Hero.h"
@@ -507,6 +508,8 @@ TEST_F(CommandTest, AReplyAboutAnotherThanWasAskedIsLeftToOthersAndTheWaitGoesOn
     check(CG_GETCHATLIST, {.chatType = 1}, GetChatListBackMessage{.chatType = 2}, {.chatType = 1});
     check(CG_GET_MISSION_LIST, {.misType = 1}, GetMissionListBackMessage{.misType = 2}, {.misType = 1});
     check(CG_GETFRIENDLIST, {.friType = 1}, GetFriendListBackMessage{.friType = 2}, {.friType = 1});
+    check(CG_USE_ITEM, {.itemId = 3}, UseItemBackMessage{.itemId = 4, .result = 1},
+          {.itemId = 3, .result = 1});
 }
 
 TEST_F(CommandTest, AScreenHearsTheAnswersToARequestWhoeverSentIt) {

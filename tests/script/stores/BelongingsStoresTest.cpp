@@ -170,6 +170,20 @@ TEST_F(BelongingsStores, EachClaimResultIsForTheOldestClaimStillWaiting) {
     EXPECT_THAT(task.getTaskListByType(TaskType::Daily), ElementsAre(daily)) << "refused, so kept";
 }
 
+TEST_F(BelongingsStores, ASecondClaimOfAMissionWhoseClaimIsInFlightSendsNothing) {
+    server.push(GC_GET_MISSION_LIST, {.misType = 2, .missionList = {{.missionId = 1, .status = 1}}});
+    const auto mission = task.getTaskListByType(TaskType::Main).at(0);
+    task.sendCompleteTaskMess(mission);
+    task.sendCompleteTaskMess(mission);
+    EXPECT_THAT(server.sent(CG_COMPLETE_MISSION), ElementsAre(FieldsAre(2, 1)));
+
+    server.push(GC_COMMON_RESULT_MSG, {CG_COMPLETE_MISSION.id, "0"});
+    EXPECT_EQ(task.getCompleteTask(), mission);
+    task.sendCompleteTaskMess(mission);
+    EXPECT_THAT(server.sent(CG_COMPLETE_MISSION), ElementsAre(FieldsAre(2, 1), FieldsAre(2, 1)))
+        << "a refused claim may be tried again";
+}
+
 TEST_F(BelongingsStores, ATimeListWithoutARefreshTimeKeepsTheEarlierOne) {
     server.push(GC_GET_MISSION_LIST, {.misType = 3, .lastRefreshTime = 1000});
     server.push(GC_GET_MISSION_LIST, {.misType = 3});

@@ -363,6 +363,32 @@ TEST_F(FleetStore, AFleetWithoutKnownShipsIsJustItsFlagship) {
     EXPECT_THAT(disbanded.all, ElementsAre(50, 51));
 }
 
+TEST_F(FleetStore, KeepsNoMoreFleetsThanTheCommandCenterBerthsFlagshipsAtItsHighestLevel) {
+    sheets.add("Building_Building", "id@Level_limit#1@3");
+    sheets.add("Building_Building_LvUp", "id@Building_Effect_Value1#1001@1#1002@2#1003@4");
+    ReArmyListMessage list;
+    for (Long id = 1; id <= 200; ++id) {
+        list.armyList.push_back(fleet());
+        list.armyList.back().id = id;
+    }
+    server.push(GC_RE_ARMY_LIST, list);
+    EXPECT_THAT(fleets.getArmyList(), SizeIs(4));
+
+    test::Heard updates{g_signal_ARMY_UPDATE};
+    for (Long id = 1; id <= 20'000; ++id) {
+        WireArmy each = fleet();
+        each.id = id;
+        server.push(GC_ARMY_UPDATE, each);
+    }
+    EXPECT_THAT(fleets.getArmyList(), SizeIs(4));
+    EXPECT_THAT(updates.all, SizeIs(4)) << "what was dropped is not told";
+    server.push(GC_DISBAND_ARMY_RESULT, {2});
+    WireArmy formed = fleet();
+    formed.id = 30'000;
+    server.push(GC_ARMY_UPDATE, formed);
+    EXPECT_TRUE(fleets.getArmyDateWithId(30'000));
+}
+
 TEST_F(AllianceShipStore, SharesItsDesignsAndTheirStockWithTheShipStore) {
     server.push(GC_GETLEAGUEINFO, {.leagueId = 77});
     EXPECT_THAT(Tools::getTemplateDateByType(3, KJ_TYPE::Alliance), IsEmpty());

@@ -1,3 +1,5 @@
+#include "platform/scene/Director.h"
+#include "script/framework/BaseScene.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/dialogs/Modules.h"
@@ -56,28 +58,42 @@ TEST_F(LoginStore, NoClearsTheStoresAndGoesBackToLogin) {
     EXPECT_THAT(server.sentIds(), IsEmpty());
 }
 
-TEST_F(LoginStore, TheQuestionIsAskedAgainOnlyOnceNoQuestionIsUp) {
+TEST_F(LoginStore, TheQuestionStaysAboveAnOrdinaryOneAndComesBackAfterAChangeOfScene) {
     loseConnection();
     l_command->createModule(modules::AlertPanel, {.msg = "Another question"});
     wait(3);
-    EXPECT_EQ(textOf("label_text"), "Another question");
+    EXPECT_EQ(textOf("label_text"), "Lost");
 
-    // As a change of scene ends it.
     l_command->destoryModuleAll();
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
+    wait(1.5);
+    EXPECT_EQ(textOf("label_text"), "Lost");
+    tap("button_confirm");
+    settle();
+    EXPECT_EQ(textOf("label_text"), "Another question") << "its turn comes";
+}
+
+TEST_F(LoginStore, TheQuestionWaitsForASceneThatCanShowIt) {
+    l_director->replaceScene(std::make_unique<BaseScene>(std::array{LayerTag::bgLayerTag}));
+    loseConnection();
+    wait(3);
+    EXPECT_EQ(shown("label_text"), nullptr) << "as in a scene of the start-up";
+
+    l_director->replaceScene(std::make_unique<BaseScene>(kGameLayers));
     wait(1.5);
     EXPECT_EQ(textOf("label_text"), "Lost");
 }
 
-TEST_F(LoginStore, TheQuestionWaitsForASceneThatCanShowIt) {
-    bool fits = false;
-    login.questionFits = {this, [&fits] { return fits; }};
+TEST_F(LoginStore, OnceSentAwayNothingAsksToReconnectAndAQuestionAskedBeforeLapses) {
     loseConnection();
-    wait(3);
-    EXPECT_EQ(shown("label_text"), nullptr) << "as over a battle";
-
-    fits = true;
-    wait(1.5);
-    EXPECT_EQ(textOf("label_text"), "Lost");
+    server.push(GC_KICKSPERSON, {.reason = "Signed in elsewhere."});
+    settle();
+    EXPECT_EQ(textOf("label_text"), "Signed in elsewhere.");
+    tap("button_cancel");
+    loseConnection();
+    wait(10);
+    EXPECT_EQ(shown("label_text"), nullptr) << "the question of the link lost before was withdrawn";
+    EXPECT_THAT(server.sent(CG_LOGIN_MESSAGE), IsEmpty());
 }
 
 TEST_F(LoginStore, ATutorialStepReconnectsSilently) {

@@ -74,7 +74,42 @@ TEST_F(MailStore, AnswersBeforeAModeAreDroppedButAFullMailboxIsStillAnnounced) {
     EXPECT_EQ(l_command->getModuleByName(modules::AlertPanel), nullptr);
 }
 
+TEST_F(MailStore, AFullMailboxWarnsOnceUntilEveryFullTabHasHadRoomAgain) {
+    struct List {
+        int mailType;
+        int total;
+    };
+    const struct {
+        std::string_view name;
+        std::vector<List> lists;
+        int warnings;
+    } cases[] = {
+        {"a full tab pulled again and again", {{1, 200}, {1, 200}, {1, 250}, {1, 200}}, 1},
+        {"another tab full after the first", {{1, 200}, {4, 200}, {1, 200}}, 1},
+        {"another tab with room between", {{1, 200}, {4, 20}, {1, 200}}, 1},
+        {"the full tab with room, then full again", {{1, 200}, {1, 199}, {1, 200}}, 2},
+        {"none full", {{1, 199}, {4, 0}}, 0},
+    };
+    Long id = 1;
+    for (const auto& [name, lists, warnings] : cases) {
+        SCOPED_TRACE(name);
+        l_profile->clear();
+        Owner hearer;
+        int heard = 0;
+        store.warnMailboxFull = {&hearer, [&heard] { ++heard; }};
+        for (const auto& [type, total] : lists) {
+            store.getMailListWithPage(MailPageIndex{getMailTabType(type)});
+            receive({mail(id++, type)}, total);
+        }
+        EXPECT_EQ(heard, warnings);
+    }
+}
+
 TEST_F(MailStore, PagesAddUpNewestFirstAndAMailSentAgainReplacesItsRecord) {
+    // The mails carry no values for the template's fields.
+    for (const char* field :
+         {"{0} in \"Report {0} {1}\"", "{1} in \"Report {0} {1}\"", "{0} in \"Body {0}\""})
+        allowMissing(std::string{"text field "} + field);
     store.getMailListWithPage(kReportTab);
     receive({mail(1, 4, 99, 100), mail(2, 4, 99, 300)}, 25);
     receive({mail(3, 6, 0, 200), {.mailId = 1, .mailType = 4, .isRead = 1, .createTime = 100}}, 25);
@@ -138,8 +173,16 @@ TEST_F(MailStore, SenderNamesLoseTheirAllianceTagIntoUnion) {
         std::string shown;
     };
     const Case cases[] = {
-        {1, "(Wing)Ann", "[Wing]", "Ann"}, {1, "x(Wing)Ann", "[Wing]", "Ann"}, {1, "Bob", "", "Bob"},
-        {1, "Bo(b", "", "Bo(b"},           {7, "Bob", std::nullopt, "Fleet"},  {5, "(W)Cy", "[W]", "Cy"},
+        {1, "(Wing)Ann", "[Wing]", "Ann"},
+        {1, "x(Wing)Ann", "[Wing]", "Ann"},
+        {1, "Bob", "", "Bob"},
+        {1, "Bo(b", "", "Bo(b"},
+        {7, "Bob", std::nullopt, "Bob"},
+        {5, "(W)Cy", "[W]", "Cy"},
+        // A saved letter from a commander in no alliance keeps its sender; only a mail that named none,
+        // a saved notice, takes the sheet's.
+        {5, "Bob", std::nullopt, "Bob"},
+        {7, "", std::nullopt, "Fleet"},
     };
     for (const Case& c : cases) {
         const auto record = built({.mailId = 5, .sendName = c.sent, .mailType = c.type, .mailBeanId = 16});
@@ -182,11 +225,12 @@ TEST_F(MailStore, NoticesAndReportsDeriveTheirLinesByTemplate) {
          "Raid coming",
          text("ATTACKED_0")},
         {{.mailType = 4, .mailBeanId = 99, .title = "x", .context = "{\"a\""},
-         "Report x {1}",
+         "Report x ?",
          std::nullopt,
          "Body {\"a\""},
         {{.mailType = 4, .mailBeanId = 1234, .title = "", .context = ""}, "", std::nullopt, ""},
     };
+    allowMissing("text field {1} in \"Report {0} {1}\"");
     for (const Case& c : cases) {
         const auto record = built(c.mail);
         EXPECT_EQ(record->title1, c.title1) << c.mail.mailBeanId << " " << c.mail.context;
@@ -214,6 +258,7 @@ TEST_F(MailStore, AWonWarNamesItsGalaxyOnlyForAPlaceOnTheGrid) {
         {"2147483647,2147483647,2", taken("")},
         {"92233719,92233719,1", taken("")},
     };
+    allowMissing(R"(text field {0}, given empty, in "Your alliance took {0}.")");
     for (const auto& [context, desc] : cases)
         EXPECT_EQ(built({.mailType = 2, .mailBeanId = 40, .context = std::string{context}})->desc, desc)
             << context;

@@ -53,5 +53,18 @@ TEST_F(MerqueueStore, APickThatHasGoneCostsNoOtherNoticeAPlay) {
     EXPECT_EQ(play(), "new");
 }
 
+TEST_F(MerqueueStore, KeepsAHundredNoticesAndLetsTheLowestThatCameLastGo) {
+    server.push(GC_SENDNOTICE, {.playCount = 1, .noticeOrder = 5, .disContent = "urgent"});
+    for (int i = 0; i < 20'000; ++i) {
+        server.push(GC_SENDNOTICE, {.playCount = 1, .disContent = "flood " + std::to_string(i)});
+    }
+    EXPECT_EQ(l_profile->merqueue->MerqueueCount(), Profile_Merqueue::kKeptNotices);
+    server.push(GC_SENDNOTICE, {.playCount = 1, .noticeOrder = 3, .disContent = "late"});
+    EXPECT_EQ(l_profile->merqueue->MerqueueCount(), Profile_Merqueue::kKeptNotices);
+    EXPECT_EQ(play(), "urgent");
+    EXPECT_EQ(play(), "late");
+    EXPECT_EQ(play(), "flood 0");
+}
+
 }  // namespace
 }  // namespace qf

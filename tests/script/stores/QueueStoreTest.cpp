@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr Long kNow = 1'000'000;
 constexpr char kRunning[] = R"({"isFinished":0})";
@@ -31,7 +32,9 @@ struct QueueStore : test::StoreTest {
     QueueStore() {
         sheets.add("Building_Building", "id@Building_Name#2@Mine");
         sheets.add("Technology_Tech", "id@Tec_Name#5@Lasers");
-        sheets.add("Queue_queue", "id@Icon@Queue_Lable_Name#1007@march.png@Marching");
+        sheets.add("Queue_queue",
+                   "id@Icon@Queue_Lable_Name@number@Number_Max#1001@build.png@Building@1@2#1007@march.png@"
+                   "Marching@3@5");
         server.push(GC_ROLEINFO_SEND, {.curTimestamp = kNow});
         l_profile->role->scheduleGlobal();
     }
@@ -52,6 +55,28 @@ TEST_F(QueueStore, AsksOnceToFinishEachJobWhenItsTimeIsUp) {
     EXPECT_THAT(server.sent(CG_FINISH_QUEUE), ElementsAre(FieldsAre(4), FieldsAre(1)));
     wait(8);
     EXPECT_THAT(server.sent(CG_FINISH_QUEUE), ElementsAre(FieldsAre(4), FieldsAre(1), FieldsAre(3)));
+}
+
+TEST_F(QueueStore, KeepsNoMoreJobsOfAKindThanItsMostSlotsAndNoneOfAnUnknownKind) {
+    ReQueueListMessage research;
+    for (Long id = 1; id <= 500; ++id)
+        research.itemList.push_back(job(id, Science, kRunning, 1));
+    server.push(GC_RE_QUEUE_LIST, research);
+    EXPECT_THAT(queue.getQueueListWithType(Science), SizeIs(1)) << "a kind without a row has one slot";
+
+    for (Long id = 1; id <= 20'000; ++id)
+        server.push(GC_UPDATE_QUEUE, job(id, March, kRunning, 1));
+    server.push(GC_UPDATE_QUEUE, {.id = 9, .queueType = 4242, .nextTime = kNow, .param = kRunning});
+    EXPECT_THAT(queue.getQueueListWithType(March), SizeIs(5));
+    EXPECT_THAT(queue.getQueueList(), SizeIs(6));
+
+    // A finished march makes room for a new one.
+    server.push(GC_UPDATE_QUEUE, job(3, March, kFinished));
+    server.push(GC_UPDATE_QUEUE, job(30'000, March, kRunning, 1));
+    EXPECT_FALSE(queue.getQueueDateWithId(March, 3));
+    EXPECT_TRUE(queue.getQueueDateWithId(March, 30'000));
+    wait(2);
+    EXPECT_THAT(server.sent(CG_FINISH_QUEUE), SizeIs(6)) << "only the jobs kept have a timer";
 }
 
 TEST_F(QueueStore, ClearingStopsTheTimersAndLeavesHeldRecordsValid) {

@@ -142,6 +142,36 @@ TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
     EXPECT_THAT(changes.all, SizeIs(3));
 }
 
+TEST_F(WorldStore, AnEndClosesOnlyAScoutingThatBegan) {
+    struct Warning {
+        std::string_view msg;
+        std::string_view mark;
+    };
+    const struct {
+        std::string_view name;
+        std::vector<Warning> pushed;
+        DetectState state;
+    } cases[] = {
+        {"an end repeated", {{"A4|1", ""}, {"A4|2", ""}, {"A4|2", ""}, {"B1|1", ""}}, DetectState::Scouted},
+        {"an end before any began", {{"A4|2", ""}, {"B1|1", ""}}, DetectState::Scouted},
+        {"an end repeated, by mark",
+         {{"B1|1", "b"}, {"A4|1", "a"}, {"A4|2", "a"}, {"A4|2", "a"}},
+         DetectState::Scouted},
+        {"a begin repeated, by mark", {{"A4|1", "a"}, {"A4|1", "a"}, {"A4|2", "a"}}, DetectState::Quiet},
+        {"two that ended in another order",
+         {{"A4|1", "a"}, {"B1|1", "b"}, {"B1|2", "b"}, {"A4|2", "a"}},
+         DetectState::Quiet},
+        {"an end of another's mark", {{"A4|1", "a"}, {"B1|2", "b"}}, DetectState::Scouted},
+    };
+    for (const auto& [name, pushed, state] : cases) {
+        SCOPED_TRACE(name);
+        server.push(GC_GETDETECTMSG, {});
+        for (const auto& [msg, mark] : pushed)
+            server.push(GC_UPDATEDETECTMSG, {.msg = std::string{msg}, .msgParam = std::string{mark}});
+        EXPECT_EQ(world.getDetectStateNow(), state);
+    }
+}
+
 TEST_F(WorldStore, KeepsTheWarningsThatTheRadarShowsAndCountsThemAll) {
     const auto msgs = [this] {
         std::vector<std::string> shown;
@@ -156,14 +186,14 @@ TEST_F(WorldStore, KeepsTheWarningsThatTheRadarShowsAndCountsThemAll) {
                                         fmt::format("p{}", count - 1)));
         EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted) << count;
 
-        // A list starts the count anew: one begun, and all the others ended.
+        // A list starts the count anew: one begun, and then all the others ended.
         GetDetectMsgBackMessage list;
+        list.msgList.push_back({.msg = "unsaid"});
         for (int i = 0; i < count; ++i)
             list.msgList.push_back({.msg = fmt::format("l{}|2", i)});
-        list.msgList.push_back({.msg = "unsaid"});
         server.push(GC_GETDETECTMSG, list);
-        EXPECT_THAT(msgs(),
-                    ElementsAre(fmt::format("l{}", count - 2), fmt::format("l{}", count - 1), "unsaid"));
+        EXPECT_THAT(msgs(), ElementsAre(fmt::format("l{}", count - 3), fmt::format("l{}", count - 2),
+                                        fmt::format("l{}", count - 1)));
         EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet) << count;
     }
 }

@@ -20,6 +20,7 @@ namespace {
 using testing::HasSubstr;
 
 /// A list of 30 rows. Using one says so in `status`, and covers the screen for a second; the last, for good.
+/// The twelfth asks the game to exit.
 class ListStage final : public Stage {
 public:
     ListStage() {
@@ -32,6 +33,7 @@ public:
     }
 
     Engine& engine() override { return test_.engine; }
+    [[nodiscard]] bool exitAsked() const override { return test_.device.exitRequested(); }
     void advance(double seconds) override {
         test_.clock.advance(seconds);
         test_.engine.step();
@@ -64,6 +66,7 @@ private:
         cover.setTouchable(true);
         if (number < kRows) cover.after(1, [&cover] { cover.remove(); });
         if (number == 5) cover.add<Image>("lost.png");
+        if (number == 12) l_device->exit();
     }
 
     test::TestEngine test_;
@@ -125,6 +128,14 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(play(script, false), HasSubstr(reason));
+}
+
+TEST(DriveScript, OnceTheGameAsksToExitItIsSaidAndNothingButARestartGoesOn) {
+    EXPECT_THAT(play("reveal Row[12]\ntap Row[12]/use", true), HasSubstr(R"("line":2,"exited":true)"));
+    for (const std::string_view next : {"expect status Used 12", "wait 1", "tap Row[11]/use"}) {
+        EXPECT_THAT(play(fmt::format("reveal Row[12]\ntap Row[12]/use\n{}", next), false),
+                    HasSubstr("the game has closed, as it asked to"));
+    }
 }
 
 TEST(DriveScript, IncludesRunTheirLinesInPlaceAndSayWhereTheyFailed) {

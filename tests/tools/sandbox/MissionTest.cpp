@@ -43,6 +43,22 @@ TEST_F(SandboxMissions, AClaimGivesTheShipsThatTheMissionPromises) {
     EXPECT_EQ(atRest(player, kDart), before + 10);
 }
 
+// The world target's rank is the player's place on the ranking that it lists, whatever the score.
+TEST_F(SandboxMissions, TheWorldRankIsThePlayersPlaceOnTheRanking) {
+    for (const Long deeds : {Long{0}, Long{50'000}}) {
+        countDeed(player, MissionGoal::ResourcesGatheredToday, deeds);
+        client.send(CG_GET_WORLD_TARGET);
+        const auto target = client.last(GC_GET_WORLD_TARGET);
+        client.send(CG_GET_WORLD_HISRANK);
+        const auto ranking = client.last(GC_GET_WORLD_HISRANK).rankList;
+        const auto self = std::ranges::find(ranking, player.identity.roleName, &WireWorldRank::roleName);
+        ASSERT_NE(self, ranking.end()) << deeds;
+        EXPECT_EQ(self->rank, target.rank) << deeds;
+        EXPECT_EQ(self->rankScore, target.selfWorldScore) << deeds;
+        EXPECT_EQ(self - ranking.begin() + 1, self->rank) << deeds;
+    }
+}
+
 class SandboxMissionCounts : public test::NewSandbox {
 protected:
     WireMission& only(std::vector<WireMission>& list, int missionId) {

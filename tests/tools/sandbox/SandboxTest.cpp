@@ -120,6 +120,47 @@ TEST_F(SandboxTest, ADamagedStateFileIsSetAside) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 2);
 }
 
+/// Works in another folder for as long as it lives.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { std::filesystem::current_path(before_); }
+
+private:
+    std::filesystem::path before_ = std::filesystem::current_path();
+};
+
+TEST_F(SandboxTest, TheStateIsKeptWhereverItsPathPoints) {
+    const InFolder working{folder.path()};
+    // As the command line gives them: a bare name was once never written, for want of a folder to make.
+    const std::pair<std::filesystem::path, std::filesystem::path> paths[] = {
+        {"bare.json", "bare.json"},
+        {"./dotted.json", "dotted.json"},
+        {"new/folders/nested.json", "new/folders/nested.json"},
+        {"new/../up.json", "up.json"},
+        {folder.path() / "absolute.json", "absolute.json"},
+    };
+    for (const auto& [given, kept] : paths) {
+        stateFile = given;
+        SandboxClient{start(Start::New)}.enterGame();
+        sandbox.reset();
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kept)) << given;
+        EXPECT_EQ(start(Start::New).accounts().accounts.size(), 1) << given;
+    }
+    EXPECT_THAT(logged.text(), Not(HasSubstr("cannot write")));
+}
+
+TEST_F(SandboxTest, AStateFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    // A folder in its place cannot be read even by root, who reads any file whatever its mode.
+    std::filesystem::create_directory(stateFile);
+    folder.write("state.json/inside", "kept");
+    EXPECT_THROW(start(Start::New), std::runtime_error);
+    EXPECT_EQ(disk::read(stateFile / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+}
+
 TEST_F(SandboxTest, EveryRequestIsAnsweredWhateverItHolds) {
     for (const Start from : {Start::New, Start::Veteran}) {
         Sandbox unsaved{clock, {.start = from}};

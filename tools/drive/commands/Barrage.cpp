@@ -29,7 +29,7 @@ public:
 
         const std::vector<const wire::MessageKind*> kinds = shuffledReplies();
         for (const wire::MessageKind* kind : kinds) {
-            if (!inGame()) logInAfresh(player_);
+            if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (!l_command->getModuleByName(module)) open(module);
             deliver(*kind);
         }
@@ -75,11 +75,14 @@ void barrage(Player& player, Arguments& arguments, Results& results) {
     // Parts are shelled inside the screens that hold them.
     std::vector<std::string_view> modules = l_command->registry().names();
     std::erase_if(modules, [](std::string_view name) { return !l_command->registry().find(name)->isScreen; });
+    const int reopenedBefore = player.timesReopened();
     std::size_t messages = 0;
     for (int index = part - 1; index < std::ssize(modules); index += parts) {
         messages += barrage.shell(modules[static_cast<std::size_t>(index)]);
     }
     results["messages"] = messages;
+    // A forgery may have the game ask to exit; it is opened again, as a player would.
+    results["reopened"] = player.timesReopened() - reopenedBefore;
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ void key(Player& player, Arguments& arguments, Results&) {
     player.frame();
 }
 
+/// Whatever is there now takes it, or nothing does: the command fails only without an earlier tap.
+void retap(Player& player, Arguments&, Results&) {
+    const auto point = player.lastTap();
+    if (!point) fail("there was no tap to repeat");
+    player.tap(*point);
+}
+
 void back(Player& player, Arguments&, Results&) {
     inputOf(player).backKey();
     player.frame();
@@ -98,7 +105,7 @@ void back(Player& player, Arguments&, Results&) {
 
 Commands inputCommands() {
     return {{"tap", tap},       {"hold", hold}, {"touch", touch}, {"drag", drag}, {"wheel", wheel},
-            {"reveal", reveal}, {"type", type}, {"key", key},     {"back", back}};
+            {"reveal", reveal}, {"type", type}, {"key", key},     {"back", back}, {"retap", retap}};
 }
 
 }  // namespace qf::drive

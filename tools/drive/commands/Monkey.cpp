@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "script/framework/command/Command.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/Sandbox.h"
@@ -71,6 +72,8 @@ public:
     void forgeMessages() { allow({{200, &Monkey::pushForgeries}}); }
 
     void step() {
+        // A player whose game closed opens it again.
+        if (player_.reopenIfExited()) log::info("monkey: the game asked to exit, and is opened again");
         player_.stage().engine().render();
         noteOpenModules();
         type();
@@ -227,10 +230,12 @@ void monkey(Player& player, Arguments& arguments, Results& results) {
             fail("'{}' is neither link nor messages", trouble);
         }
     }
+    const int reopenedBefore = player.timesReopened();
     for (int step = 0; step < steps; ++step) {
         monkey.step();
     }
     results["visits"] = monkey.visits();
+    results["reopened"] = player.timesReopened() - reopenedBefore;
 }
 
 }  // namespace

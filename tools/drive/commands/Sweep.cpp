@@ -1,6 +1,8 @@
-// Every number that a server sends, at each end of its type, to whatever hears it.
+// Every number that a server sends, at each end of its type, to whatever hears it; and every number that it
+// sends inside a text, spelled in every way that a broken server could spell it.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iterator>
 #include <limits>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "script/base/util/Number.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/Codec.h"
@@ -55,12 +58,17 @@ struct NumericField {
 /// Reads every field as 0 or empty, and every list as one element, noting where the numbers lie.
 class Blank : public FieldReader {
 public:
-    explicit Blank(std::vector<NumericField>* fields = nullptr) : fields_(fields) {}
+    explicit Blank(std::vector<NumericField>* fields = nullptr, std::vector<std::string>* texts = nullptr)
+        : fields_(fields), texts_(texts) {}
 
     void read(std::string_view name, std::int16_t& value) override { note<std::int16_t>(name, value); }
     void read(std::string_view name, int& value) override { note<int>(name, value); }
     void read(std::string_view name, Long& value) override { note<Long>(name, value); }
-    void read(std::string_view, std::string& value) override { value.clear(); }
+    void read(std::string_view name, std::string& value) override {
+        value.clear();
+        if (texts_ && std::ranges::find(*texts_, path_.of(name)) == texts_->end())
+            texts_->push_back(path_.of(name));
+    }
     void beginList(std::string_view name) override {
         path_.enter(name);
         elementsLeft_ = 1;
@@ -93,21 +101,24 @@ private:
     }
 
     std::vector<NumericField>* fields_;
+    std::vector<std::string>* texts_;
     FieldPath path_;
     std::vector<bool> namedRecords_;
     int elementsLeft_ = 0;
 };
 
-/// Reads a message from `base`, with one field, in every element of its list, set to `value`.
-class OneFieldSet : public FieldReader {
+/// Reads a message from `base` and follows where each field lies in it, for what looks at or changes fields.
+class Following : public FieldReader {
 public:
-    OneFieldSet(FieldReader& base, std::string_view path, Long value)
-        : base_(base), path_(path), value_(value) {}
+    explicit Following(FieldReader& base) : base_(base) {}
 
-    void read(std::string_view name, std::int16_t& value) override { set(name, value); }
-    void read(std::string_view name, int& value) override { set(name, value); }
-    void read(std::string_view name, Long& value) override { set(name, value); }
-    void read(std::string_view name, std::string& value) override { base_.read(name, value); }
+    void read(std::string_view name, std::int16_t& value) override { readNumber(name, value); }
+    void read(std::string_view name, int& value) override { readNumber(name, value); }
+    void read(std::string_view name, Long& value) override { readNumber(name, value); }
+    void read(std::string_view name, std::string& value) override {
+        base_.read(name, value);
+        seeText(at_.of(name), value);
+    }
     void beginList(std::string_view name) override {
         at_.enter(name);
         base_.beginList(name);
@@ -128,38 +139,147 @@ public:
         namedRecords_.pop_back();
     }
 
+protected:
+    /// Whether it changed `value`, the number at `path`.
+    virtual bool changeNumber(const std::string& /*path*/, Long& /*value*/) { return false; }
+    virtual void seeText(const std::string& /*path*/, std::string& /*value*/) {}
+
+private:
+    template <class Integer>
+    void readNumber(std::string_view name, Integer& value) {
+        base_.read(name, value);
+        Long wide = value;
+        if (changeNumber(at_.of(name), wide)) value = static_cast<Integer>(wide);
+    }
+
+    FieldReader& base_;
+    FieldPath at_;
+    std::vector<bool> namedRecords_;
+};
+
+/// Reads a message from `base`, with one field, in every element of its list, set to `value`.
+class OneFieldSet final : public Following {
+public:
+    OneFieldSet(FieldReader& base, std::string_view path, Long value)
+        : Following(base), path_(path), value_(value) {}
+
     /// Whether the field was met: a list that the base holds empty hides its fields.
     [[nodiscard]] bool met() const { return met_; }
 
 private:
-    template <class Integer>
-    void set(std::string_view name, Integer& value) {
-        base_.read(name, value);
-        if (at_.of(name) != path_) return;
-        value = static_cast<Integer>(value_);
+    bool changeNumber(const std::string& path, Long& value) override {
+        if (path != path_) return false;
+        value = value_;
+        met_ = true;
+        return true;
+    }
+
+    std::string_view path_;
+    Long value_;
+    bool met_ = false;
+};
+
+/// The pieces between which the numbers of a text lie: ids and counts "a|b;c|d", coordinates, key=value
+/// lists.
+constexpr std::string_view kNumberSeparators = "|;,:=_ ";
+
+/// Calls `number` with each stretch of the text between separators, and `separator` with each separator.
+template <class Number, class Separator>
+void eachPiece(std::string_view text, Number&& number, Separator&& separator) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(kNumberSeparators), text.size());
+        if (end > 0) number(text.substr(0, end));
+        if (end == text.size()) return;
+        separator(text[end]);
+        text.remove_prefix(end + 1);
+    }
+}
+
+/// Whether the text is a number or a list of them, and nothing else.
+[[nodiscard]] bool carriesNumbers(std::string_view text) {
+    bool numbers = true;
+    bool any = false;
+    eachPiece(
+        text,
+        [&](std::string_view piece) {
+            any = true;
+            numbers = numbers && toNumber(piece).has_value();
+        },
+        [](char) {});
+    return any && numbers;
+}
+
+/// The text with each of its numbers spelled as `form`.
+[[nodiscard]] std::string eachNumberAs(std::string_view text, std::string_view form) {
+    std::string spelled;
+    eachPiece(
+        text, [&](std::string_view) { spelled += form; }, [&](char separator) { spelled += separator; });
+    return spelled;
+}
+
+/// What a number in a text can be spelled as by a broken or hostile server: past a long, negative, a
+/// fraction, beyond a double's whole numbers, hexadecimal, empty, and letters.
+constexpr std::array<std::string_view, 8> kNumberSpellings = {
+    "9223372036854775808", "-5", "0.5", "1e300", "-9.3e18", "0x7fffffffffffffff", "", "x"};
+
+/// Reads a message from `base`, with one text field, in every element of its list, spelled with `form`: each
+/// number in it, where it carries numbers, and otherwise the whole text.
+class OneTextSet final : public Following {
+public:
+    OneTextSet(FieldReader& base, std::string_view path, std::string_view form)
+        : Following(base), path_(path), form_(form) {}
+
+    [[nodiscard]] bool met() const { return met_; }
+
+private:
+    void seeText(const std::string& path, std::string& value) override {
+        if (path != path_) return;
+        value = carriesNumbers(value) ? eachNumberAs(value, form_) : std::string{form_};
         met_ = true;
     }
 
-    FieldReader& base_;
     std::string_view path_;
-    Long value_;
-    FieldPath at_;
-    std::vector<bool> namedRecords_;
+    std::string_view form_;
     bool met_ = false;
+};
+
+/// The text fields of a message that carry numbers.
+class NumberTexts final : public Following {
+public:
+    using Following::Following;
+
+    [[nodiscard]] const std::vector<std::string>& paths() const { return paths_; }
+
+private:
+    void seeText(const std::string& path, std::string& value) override {
+        if (carriesNumbers(value) && std::ranges::find(paths_, path) == paths_.end()) paths_.push_back(path);
+    }
+
+    std::vector<std::string> paths_;
+};
+
+class Ignore final : public FieldWriter {
+    void write(std::string_view, std::int16_t) override {}
+    void write(std::string_view, int) override {}
+    void write(std::string_view, Long) override {}
+    void write(std::string_view, const std::string&) override {}
+    void beginList(std::string_view, std::size_t) override {}
 };
 
 std::vector<NumericField> numericFields(const wire::MessageKind& kind) {
     std::vector<NumericField> fields;
     Blank lister{&fields};
-    class Ignore final : public FieldWriter {
-        void write(std::string_view, std::int16_t) override {}
-        void write(std::string_view, int) override {}
-        void write(std::string_view, Long) override {}
-        void write(std::string_view, const std::string&) override {}
-        void beginList(std::string_view, std::size_t) override {}
-    } ignore;
+    Ignore ignore;
     kind.convert(lister, ignore);
     return fields;
+}
+
+std::vector<std::string> textFields(const wire::MessageKind& kind) {
+    std::vector<std::string> texts;
+    Blank lister{nullptr, &texts};
+    Ignore ignore;
+    kind.convert(lister, ignore);
+    return texts;
 }
 
 /// A screen, or the city with the stores beneath it (no name), and what it hears and asks.
@@ -218,6 +338,9 @@ public:
             for (const NumericField& field : numericFields(*job.kind)) {
                 if (index++ % shares == share) run(job, field);
             }
+            for (const std::string& path : textFields(*job.kind)) {
+                if (index++ % shares == share) run(job, path);
+            }
         }
     }
 
@@ -246,6 +369,7 @@ public:
         results["fields"] = total;
         results["reached"] = reached;
         results["unreached"] = unreached;
+        reportTexts(heard, results);
         results["unopened"] = unopened_;
         results["values"] = values_;
     }
@@ -255,7 +379,7 @@ private:
         log::info("sweep: {}.{} with {}", job.kind->constant, field.path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
         for (const Long value : {field.least, Long{-1}, Long{0}, field.most}) {
-            if (!inGame()) logInAfresh(player_);
+            if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
             deliver(frameWith(*job.kind, field.path, value));
@@ -264,6 +388,78 @@ private:
             player_.stage().engine().render();
             ++values_;
         }
+    }
+
+    /// A text field, with each number in it spelled in each way that a number can be misspelled: where the
+    /// server was not seen to fill it with numbers, it may still hold one alone, as a result code does.
+    void run(const Job& job, const std::string& path) {
+        log::info("sweep: the numbers in {}.{} with {}", job.kind->constant, path,
+                  job.hearer->screen.empty() ? "the city" : job.hearer->screen);
+        for (const std::string_view form : kNumberSpellings) {
+            if (!inGame()) logInAfresh(player_);
+            if (job.asAnswer) close(job.hearer->screen);
+            open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
+            const auto frame = frameWithText(*job.kind, path, form);
+            if (!frame) return;
+            deliver(*frame);
+            answerWithSuccess(*job.hearer, *job.kind);
+            player_.stage().advance(kTickSeconds);
+            player_.stage().engine().render();
+            ++textValues_;
+        }
+    }
+
+    /// The text fields that carry numbers in what the server was seen to send, and how many of them reach
+    /// what hears them, of all the text fields that a server may send.
+    void reportTexts(const std::set<int>& heard, Results& results) const {
+        std::size_t texts = 0;
+        std::size_t swept = 0;
+        std::size_t carrying = 0;
+        std::size_t reached = 0;
+        std::vector<std::string> unseen;
+        for (const wire::MessageKind& kind : wire::allMessages()) {
+            if (kind.isRequest) continue;
+            texts += textFields(kind).size();
+            if (heard.contains(kind.id)) swept += textFields(kind).size();
+            const auto paths = numberTexts(kind);
+            carrying += paths.size();
+            if (heard.contains(kind.id)) reached += paths.size();
+            if (!textFields(kind).empty() && !learned_.contains(kind.id))
+                unseen.push_back(std::string{kind.constant});
+        }
+        results["textFields"] = texts;
+        results["textFieldsReached"] = swept;
+        results["numberTexts"] = carrying;
+        results["numberTextsReached"] = reached;
+        results["textsNeverSeen"] = unseen;
+        results["textValues"] = textValues_;
+    }
+
+    /// The text fields that carry numbers in the newest frame of the kind that the server sent.
+    [[nodiscard]] std::vector<std::string> numberTexts(const wire::MessageKind& kind) const {
+        const auto real = learned_.find(kind.id);
+        if (real == learned_.end()) return {};
+        NMBaseMessage message = NMBaseMessage::readStart(real->second);
+        FrameReader reader{message};
+        NumberTexts texts{reader};
+        std::ignore = wire::encode(kind, texts);
+        return texts.paths();
+    }
+
+    [[nodiscard]] std::optional<std::string> frameWithText(const wire::MessageKind& kind,
+                                                           std::string_view path, std::string_view form) {
+        if (const auto real = learned_.find(kind.id); real != learned_.end()) {
+            NMBaseMessage message = NMBaseMessage::readStart(real->second);
+            FrameReader reader{message};
+            OneTextSet set{reader, path, form};
+            if (wire::Encoded encoded = wire::encode(kind, set); set.met() && !encoded.problem)
+                return std::move(encoded.frame);
+        }
+        Blank blank;
+        OneTextSet set{blank, path, form};
+        wire::Encoded encoded = wire::encode(kind, set);
+        if (!set.met() || encoded.problem) return std::nullopt;
+        return std::move(encoded.frame);
     }
 
     /// A message that answers requests is heard while one of them waits, which only some touch sends.
@@ -377,6 +573,7 @@ private:
     std::vector<std::string> unopened_;
     std::map<int, std::string> learned_;
     std::size_t values_ = 0;
+    std::size_t textValues_ = 0;
 };
 
 void sweep(Player& player, Arguments& arguments, Results& results) {
@@ -388,6 +585,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     std::ignore = sandboxStage(player);
     player.allowMissingContent();
 
+    const int reopenedBefore = player.timesReopened();
     Sweep sweep(player);
     sweep.survey();
     const std::vector<Job> jobs = sweep.jobs();
@@ -395,7 +593,10 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     sweep.report(results);
     // A survey that hears nothing would pass every time.
     if (results["values"] == 0) fail("nothing heard a number field: {}", results.dump());
+    if (results["numberTexts"] == 0)
+        fail("no text that the server sent carried a number: {}", results.dump());
     results["jobs"] = jobs.size();
+    results["reopened"] = player.timesReopened() - reopenedBefore;
     results["seconds"] =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
 }

@@ -15,8 +15,6 @@ namespace {
 /// 4: the addressee blocks the player; 8: the same line again, too soon.
 enum class ChatResult { Sent = 1, NoAlliance = 2, NoSuchPlayer = 3, Blocked = 4, TooSoon = 8 };
 
-constexpr int kFromSelf = 1;
-constexpr int kFromOther = 2;
 /// The history that a channel keeps.
 constexpr std::size_t kKept = 60;
 /// How often a neighbour speaks up on the world or the alliance channel.
@@ -40,7 +38,7 @@ WireChatLine lineOf(const Neighbour& speaker, Long time, std::string content) {
             .chatVipLv = speaker.vipLevel,
             .chatRoleName = std::string{speaker.name},
             .chatLeagueShort = alliance ? std::string{alliance->tag} : "",
-            .isSelf = kFromOther,
+            .isSelf = kChatFromOther,
             .time = time,
             .content = std::move(content),
             .galaxyId = speaker.galaxyId};
@@ -119,7 +117,7 @@ WireChatLine ownLine(Player& player, std::string content) {
             .chatVipLv = activeVipLevel(player),
             .chatRoleName = player.identity.roleName,
             .chatLeagueShort = league.isMember() ? league.info.leagueShort : "",
-            .isSelf = kFromSelf,
+            .isSelf = kChatFromSelf,
             .time = player.now(),
             .content = std::move(content),
             .galaxyId = kHomeGalaxy};

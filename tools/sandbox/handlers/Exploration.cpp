@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
 #include "script/rules/bounty/Pieces.h"
@@ -59,7 +60,7 @@ GenerateResult generate(Player& player, const GenPointMessage& request) {
                             .infoType = kind,
                             .posZ = kPointSlot,
                             .exploreBeanId = request.mapItemId,
-                            .monsterId = guards.empty() ? 0 : std::atoi(guards.front().c_str()),
+                            .monsterId = guards.empty() ? 0 : toInteger<int>(guards.front()).value_or(0),
                             .resType = maps.getExploreStage<int>(request.mapItemId) + 2,
                             .debuffType = 1,
                             .debuffEffect = maps.getExploreStage<int>(request.mapItemId)});

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "script/base/util/Number.h"
 #include "script/network/server2client/Gift.h"
 #include "script/rules/packs/TimeGifts.h"
 #include "script/rules/union/Economy.h"
@@ -123,7 +124,8 @@ struct GalaxyGiftsState {
         const auto& sheet = player.sheets.gift_Gift;
         for (const std::string& key : sheet.getKeyList()) {
             const int kind = sheet.getGiftType<int>(key);
-            if (kind >= 1 && kind <= kLastGalaxyKind) gifts.push_back({.giftId = std::stoi(key)});
+            const auto id = toId<int>(key);
+            if (id && kind >= 1 && kind <= kLastGalaxyKind) gifts.push_back({.giftId = *id});
         }
     }
 

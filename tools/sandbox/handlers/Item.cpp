@@ -4,6 +4,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/stores/Profile_Vip.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -29,8 +30,6 @@ enum class ItemEffect {
     FlagshipEnergy,
     FlagshipHull
 };
-
-constexpr int kTopVipLevel = 10;
 
 /// A use that has been checked, to be carried out once it is paid for; or the reason why not.
 struct Use {
@@ -71,7 +70,7 @@ void addVipPoints(Player& player, Long points) {
     auto& vip = player.state<VipState>();
     vip.vipScore = static_cast<int>(std::min<Long>(vip.vipScore + points, std::numeric_limits<int>::max()));
     const auto& levels = player.sheets.vIP_vip_privilege;
-    while (vip.vipLv < kTopVipLevel && levels.hasRow(vip.vipLv + 1) &&
+    while (vip.vipLv < kMaxVipLevel && levels.hasRow(vip.vipLv + 1) &&
            vip.vipScore >= levels.getVipPoint<int>(vip.vipLv + 1)) {
         ++vip.vipLv;
     }

@@ -224,13 +224,13 @@ std::vector<WireMail> veteranReports(Player& player) {
         report(player, 16, 20 * kMinute, raider + ",51,15,16,ASH", battle(1, 1, false, "battle/7001")),
         report(player, 17, 3 * kHour, "Sable Kesh|52,15,7,ASH", battle(2, 0, false, "battle/7001")),
         report(player, 19, 5 * kHour, "Raiders,49,15,51", battle(1, 0, true, "battle/7002")),
-        report(player, 19, 7 * kHour, "Raiders,48,14,62", battle(0, 2, false, "battle/lost")),
+        report(player, 19, 7 * kHour, "Raiders,48,14,62", battle(0, 2, false, "battle/7003")),
         report(player, 41, 9 * kHour, "",
                fmt::format("ASH|{}|51|15,{},3,2,1,20101|20102|20103,40|25,1|3", raider, arrival)),
         report(player, 24, 11 * kHour, R"({"title":"Corvin Hale,51,15"})",
                "4|52000;5|31000;6|12000,8000,2,20101|20102,40|25,3,Vanguard|Warden,,20101|20102;20103,30|10;"
                "12,12|9,1|2;"),
-        report(player, 20, 13 * kHour, "1200,2", R"({"resources":"4,0,1200;5,0,300","title":"x:50 y:14"})"),
+        report(player, 20, 13 * kHour, "1200,2", R"({"resources":"5,0,1200","title":"x:50 y:14,1200,1500"})"),
         report(player, 21, 15 * kHour, "405010,0",
                R"({"resources":"13,300002,1;4,0,800","title":"x:49 y:16"})"),
         report(player, 22, 17 * kHour, "405020,0", R"({"resources":"","title":"x:52 y:13"})"),
@@ -285,6 +285,12 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
          "|1=[1:5]1500;;;1=[5:1]900;Drone=3;"
          "|1=[1:5]1400;Frigate=1;;1=[5:1]800;Drone=2;"
          "|0;;;0;;"},
+        {"/report/battle/7003",
+         "9011,5000#[{\"shipId\":20101,\"num\":12}]@LNT,Aster Vane,50,15,7;0,0#[]@,Raiders,48,14,3"
+         "|"
+         "|1=[1:5]1100;Frigate=2;;1=[5:1]2600;Drone=1;"
+         "|1=[1:5]900;Frigate=3,Corvette=2;;1=[5:1]2800;;"
+         "|0;Corvette=4;;1=[5:1]3100;Drone=1;"},
     };
     const auto found = kReports.find(request.path);
     if (found == kReports.end()) return std::nullopt;

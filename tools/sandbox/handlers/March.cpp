@@ -21,8 +21,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr double kReturnSeconds = 90;
-/// What bringing a fleet home at once costs while it flies out or reinforces, in diamonds.
-constexpr Long kRecallNowPrice = 100;
 constexpr int kRecallNow = 2;
 
 enum class MarchResult { Ok = 1, NoSuchMarch, OnItsWayHome, TooPoor };

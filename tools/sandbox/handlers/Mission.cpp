@@ -26,8 +26,6 @@ namespace {
 constexpr int kInProgress = toInt(MissionStatus::InProgress);
 constexpr int kClaimable = toInt(MissionStatus::Finished);
 constexpr int kClaimed = toInt(MissionStatus::Claimed);
-constexpr Long kRefreshInterval = 6 * kHour;
-constexpr Long kRefreshPrice = 80;
 /// How many timed missions a draw offers.
 constexpr std::size_t kTimedOffer = 3;
 
@@ -265,11 +263,11 @@ RefreshTimeMissionResult refreshTimeMission(Player& player, const RefreshTimeMis
     auto& missions = player.state<MissionState>();
     switch (RefreshType{request.refreshType}) {
         case RefreshType::Free:
-            if (player.now() < missions.lastRefreshTime + kRefreshInterval)
+            if (player.now() < missions.lastRefreshTime + kRefreshMillis)
                 return RefreshTimeMissionResult::NotDue;
             break;
         case RefreshType::Paid:
-            if (!pay(player, {.gold = kRefreshPrice})) return RefreshTimeMissionResult::TooPoor;
+            if (!pay(player, {.gold = kRefreshCost})) return RefreshTimeMissionResult::TooPoor;
             break;
         default: return RefreshTimeMissionResult::BadType;
     }

@@ -1,9 +1,9 @@
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "platform/core/ParseExactly.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
@@ -23,7 +23,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr int kPlatformCapacityEffect = 18;
-constexpr int kHexadecimalBase = 16;
 
 struct ProductionDetails {
     Long soldierTemplateId{};
@@ -117,9 +116,9 @@ struct ShipOrder {
 void completeShips(Player& player, const ShipOrder& order) {
     const auto& designs = player.state<ShipsState>().designs;
     const std::string& hex = order.soldierTemplateId;
-    Long designId{};
-    std::from_chars(hex.data(), hex.data() + hex.size(), designId, kHexadecimalBase);
-    if (const auto* design = findBy(designs, &WireSoldierTemplate::id, designId)) {
+    const auto designId = parseExactly<std::uint64_t>(hex, kHexadecimal);
+    if (!designId) return;
+    if (const auto* design = findBy(designs, &WireSoldierTemplate::id, static_cast<Long>(*designId))) {
         addFreeShips(player, *design, order.num);
         countDeed(player, MissionGoal::ShipsBuilt, order.num, design->shipType);
     }

@@ -59,17 +59,24 @@ struct RechargeRewardsState {
     std::vector<WireDayReward> days;
     WIRE_FIELDS(totalStone, firstReward, totalRewards, currentPeriod, alreadyOpenDays, maxRewardGet, days)
 
-    /// Between the second and the third tier, with the first tier's reward taken; on the fourth day, with a
-    /// day claimed, one missed, one still to come and today's to claim.
-    void seedVeteran(Player&) {
+    /// Between the second and the third tier, with the first tier's reward taken; on the last day of the
+    /// period, with every earlier day claimed and today's to claim, so that today's claim makes the grand
+    /// reward due.
+    void seedVeteran(Player& player) {
         totalStone = 1500;
         firstReward = 0;
         totalRewards = "10000001";
-        alreadyOpenDays = 4;
-        days = {{.dataRewardId = 1, .activeFign = toInt(Due::Claimed)},
-                {.dataRewardId = 2, .activeFign = toInt(Due::Yes)},
-                {.dataRewardId = 3, .activeFign = toInt(Due::No)},
-                {.dataRewardId = 4, .activeFign = toInt(Due::Yes)}};
+        const auto& sheet = player.sheets.sevenDay_SevenDay;
+        for (const std::string& key : sheet.getKeyList()) {
+            if (sheet.getDateStage<int>(key) != currentPeriod) continue;
+            alreadyOpenDays = std::max(alreadyOpenDays, sheet.getDateDays<int>(key));
+        }
+        for (const std::string& key : sheet.getKeyList()) {
+            if (sheet.getDateStage<int>(key) != currentPeriod) continue;
+            const bool today = sheet.getDateDays<int>(key) == alreadyOpenDays;
+            days.push_back({.dataRewardId = toWholeNumber(key).value_or(0),
+                            .activeFign = toInt(today ? Due::Yes : Due::Claimed)});
+        }
     }
 };
 
@@ -102,14 +109,26 @@ Goods dayRewards(const Player& player, int rowId) {
     return goods;
 }
 
-/// Today's reward, once claimed, makes the total reward due.
+/// Whether every day of the period has had its reward claimed: buying on every day earns the grand reward.
+bool everyDayClaimed(const Player& player, const RechargeRewardsState& state) {
+    const auto& sheet = player.sheets.sevenDay_SevenDay;
+    return std::ranges::all_of(sheet.getKeyList(), [&](const std::string& key) {
+        if (sheet.getDateStage<int>(key) != state.currentPeriod) return true;
+        const auto day =
+            std::ranges::find(state.days, toWholeNumber(key).value_or(0), &WireDayReward::dataRewardId);
+        return day != state.days.end() && day->activeFign == toInt(Due::Claimed);
+    });
+}
+
+/// The day's reward; the last day's claim of a period with every day claimed makes the grand reward due.
 DayRewardResult claimDayReward(Player& player, const GetDaysActiveRewardMessage& request) {
     auto& state = player.state<RechargeRewardsState>();
     if (request.currentPeriod != state.currentPeriod) return DayRewardResult::NotRunning;
     const auto day = std::ranges::find(state.days, request.rewardId, &WireDayReward::dataRewardId);
     if (day == state.days.end() || day->activeFign != toInt(Due::Yes)) return DayRewardResult::NotDue;
     day->activeFign = toInt(Due::Claimed);
-    if (state.maxRewardGet == toInt(Due::No)) state.maxRewardGet = toInt(Due::Yes);
+    if (state.maxRewardGet == toInt(Due::No) && everyDayClaimed(player, state))
+        state.maxRewardGet = toInt(Due::Yes);
     grant(player, dayRewards(player, request.rewardId));
     player.push(GC_GET_PAYMENT_ACTIVE_INFO, activeInfo(state));
     return DayRewardResult::Ok;

@@ -57,7 +57,7 @@ RepairDetails readOrder(Player& player, const RepairShipMessage& request) {
     for (WireSoldier stack : player.state<RepairState>().damaged) {
         const auto index = static_cast<std::size_t>(std::ranges::find(ids, longText(stack.id)) - ids.begin());
         if (index >= std::min(ids.size(), counts.size()) || !designOf(player, stack)) continue;
-        stack.num = std::min<Long>(stack.num, toWholeNumber(counts[index]).value_or(0));
+        stack.num = std::min(stack.num, toCount<Long>(counts[index]).value_or(0));
         if (stack.num <= 0) continue;
         order.repairNumStr += fmt::format("{},", stack.num);
         order.ships.push_back(stack);

@@ -134,7 +134,8 @@ Side bossSide(Player& player, int groupId, const std::string& left) {
         const auto pieces = StringUtil::split(entry, '=');
         if (pieces.size() < 2) continue;
         for (auto& stack : side.stacks)
-            if (std::to_string(stack.templateId) == pieces[0]) stack.num = std::atoi(pieces[1].c_str());
+            if (std::to_string(stack.templateId) == pieces[0])
+                stack.num = toCount<Long>(pieces[1]).value_or(0);
     }
     return side;
 }
@@ -158,7 +159,7 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
         change.monsterState.empty() ? param.value("monsterState", "") : change.monsterState, ';');
     const auto open = std::ranges::find(states, "1");
     if (open == states.end() || groups.size() != states.size()) return;
-    const int groupId = std::atoi(groups[static_cast<std::size_t>(open - states.begin())].c_str());
+    const int groupId = toInteger<int>(groups[static_cast<std::size_t>(open - states.begin())]).value_or(0);
     const bool boss = groups.size() == 1;
 
     Side fleet = fleetSide(player, *army);

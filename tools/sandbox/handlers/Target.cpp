@@ -10,6 +10,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/League.h"
 
 namespace qf::sandbox {
 namespace {
@@ -82,37 +83,55 @@ GetPersonalTargetBackMessage personalTarget(Player& player) {
             .lastRefreshTime = target.personalRefresh};
 }
 
+/// A place on the world target's ranking.
+struct Standing {
+    std::string tag;
+    std::string name;
+    int score = 0;
+};
+
+/// The neighbours and the player, best first; the player stands before the neighbours of an equal score.
+std::vector<Standing> worldStandings(Player& player) {
+    const LeagueState& league = player.state<LeagueState>();
+    std::vector<Standing> standings{{.tag = league.isMember() ? league.info.leagueShort : std::string{},
+                                     .name = player.identity.roleName,
+                                     .score = player.state<TargetState>().worldScore}};
+    for (const Neighbour& each : kNeighbours) {
+        const Alliance* alliance = each.alliance();
+        standings.push_back({.tag = alliance ? std::string{alliance->tag} : std::string{},
+                             .name = std::string{each.name},
+                             .score = static_cast<int>(each.fightPower / 10)});
+    }
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
+    return standings;
+}
+
 GetWorldTargetBackMessage worldTarget(Player& player) {
     const auto& target = player.state<TargetState>();
-    // The player ranks after every neighbour who scored more.
-    const int rank = 1 + static_cast<int>(std::ranges::count_if(kNeighbours, [&](const Neighbour& each) {
-                         return each.fightPower / 10 > target.worldScore;
-                     }));
+    // The rank is the player's place on the ranking that the Ranking tab lists.
+    const auto standings = worldStandings(player);
+    const auto self = std::ranges::find(standings, player.identity.roleName, &Standing::name);
     return {.missionIds = kMissionIds,
             .selfWorldScore = target.worldScore,
             .selfWorldMedal = target.medals,
             .worldTotalScore = target.worldTotal,
-            .rank = rank,
+            .rank = static_cast<int>(self - standings.begin()) + 1,
             .branchNum = kBranch,
             .nowChapterNum = kChapterReached,
             .chapterNum = kChapters,
             .nextRefreshTime = player.now() + kDay};
 }
 
-/// Last period's ranking of the scripted neighbours, best first.
+/// The ranking of the period that ends with the next refresh: the neighbours and the player, best first.
 GetWorldHisrankBackMessage worldRanking(Player& player) {
-    std::vector<const Neighbour*> ranked;
-    for (const Neighbour& each : kNeighbours)
-        ranked.push_back(&each);
-    std::ranges::sort(ranked, std::greater{}, &Neighbour::fightPower);
     GetWorldHisrankBackMessage reply;
-    const Long end = player.now() - kDay;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        const Alliance* alliance = ranked[i]->alliance();
-        reply.rankList.push_back({.leagueShort = alliance ? std::string{alliance->tag} : std::string{},
-                                  .roleName = std::string{ranked[i]->name},
+    const Long end = player.now() + kDay;
+    const auto standings = worldStandings(player);
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        reply.rankList.push_back({.leagueShort = standings[i].tag,
+                                  .roleName = standings[i].name,
                                   .rank = static_cast<int>(i) + 1,
-                                  .rankScore = ranked[i]->fightPower / 10,
+                                  .rankScore = standings[i].score,
                                   .beginTime = end - 7 * kDay,
                                   .endTime = end});
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/Random.h"
+#include "script/base/util/Number.h"
 #include "script/network/client2server/Activity.h"
 #include "script/network/server2client/Activity.h"
 #include "script/rules/activity/ActivityCodes.h"
@@ -102,7 +103,7 @@ DoLotteryBackMessage doLottery(Player& player) {
 }
 
 GetLotteryRankBackMessage lotteryRank(Player& player) {
-    GetLotteryRankBackMessage ranking{.lotteryBeanId = std::atoi(wheelRow(player).c_str())};
+    GetLotteryRankBackMessage ranking{.lotteryBeanId = toInteger<int>(wheelRow(player)).value_or(0)};
     for (int i = 0; i < kNeighboursListed; ++i) {
         const Neighbour& each = kNeighbours[static_cast<std::size_t>(i)];
         const Alliance* alliance = each.alliance();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "script/base/enum/Enum_Build.h"
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/World.h"
 #include "script/rules/world/Monsters.h"
@@ -317,7 +318,8 @@ GetMonsterStarInfoBackMessage monsterStarInfo(Player& player, const GetMonsterSt
     const std::string groups = Param::parse(star->param).value("monsterBeanId", "");
     const StarChange* change =
         findBy(player.state<StarsState>().changes, &StarChange::starId, request.starId);
-    const int group = std::atoi(groups.c_str());
+    const auto pieces = StringUtil::split(groups, ';');
+    const int group = pieces.empty() ? 0 : toInteger<int>(pieces.front()).value_or(0);
     return {.starId = request.starId,
             .monsterBeanId = groups,
             .bossArmy = change && !change->bossArmy.empty() ? change->bossArmy : fullBossArmy(player, group)};
@@ -338,7 +340,8 @@ void StarsState::seedVeteran(Player& player) {
     for (const auto& entry : StringUtil::split(fullBossArmy(player, group), '|')) {
         const auto pieces = StringUtil::split(entry, '=');
         if (pieces.size() < 2) continue;
-        army += fmt::format("{}={}|", pieces[0], (std::atoi(pieces[1].c_str()) + 1) / 2);
+        const Long ships = toCount<Long>(pieces[1]).value_or(0);
+        army += fmt::format("{}={}|", pieces[0], ships / 2 + ships % 2);
     }
     changes.push_back({.starId = starIdAt(kHomeGalaxy, kBossSlot), .bossArmy = army});
 }

@@ -13,6 +13,7 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Vip.h"
 
 namespace qf {
 
@@ -47,8 +48,13 @@ void PacksInv_iosLogic::updateInvInfo(const GetLuckyCatBackMessage& info) {
                                                      StringUtil::format(levels.getStoneUp(NextLev))));
     }
     const double needVip = levels.getNeedViplv(NextLev);
-    view->Text_60->setText(
-        l_lang->getClientText("PacksInv_iosLogic_ACTIVITY_REQUIREMENT", StringUtil::format(needVip)));
+    // The server goes by the VIP level in force, which is 0 once the VIP time has run out, while the top
+    // bar shows the level that the points reach: a player who holds the level but not the time is told so.
+    const auto vip = l_profile->vip->getVipInfo();
+    const bool heldButIdle = vip && needVip <= vip->vipLv;
+    view->Text_60->setText(l_lang->getClientText(heldButIdle ? "PacksInv_iosLogic_ACTIVITY_REQUIREMENT_IDLE"
+                                                             : "PacksInv_iosLogic_ACTIVITY_REQUIREMENT",
+                                                 StringUtil::format(needVip)));
     view->Text_60->setVisible(needVip > l_profile->role->getRolevipLevel());
 }
 

@@ -80,6 +80,9 @@ void Turntable_InfoLogic::updateLottery(const GetLotteryInfoBackMessage& info) {
 }
 
 void Turntable_InfoLogic::onButton_36Click() {
+    // A tap while the wheel still pops in comes before its first drawing: the price is read first.
+    if (price_.empty()) showWheel();
+    if (price_.empty()) return;
     confirm(this, l_lang->getClientText("Lottery_ALERT", price_), [this] { spin(); });
 }
 

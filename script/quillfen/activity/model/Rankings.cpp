@@ -1,7 +1,8 @@
 #include "script/quillfen/activity/model/Rankings.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "script/base/util/Number.h"
 
 namespace qf::rankings {
 
@@ -9,10 +10,8 @@ namespace {
 
 /// A key as a number; keys that are not come last, in their order.
 double keyNumber(const std::string& key) {
-    long long number{};
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (key.empty() || error != std::errc{} || end != key.data() + key.size()) return 1e300;
-    return static_cast<double>(number);
+    const auto number = toInt64(key);
+    return number ? static_cast<double>(*number) : 1e300;
 }
 
 const Band* bandHolding(const std::vector<Band>& bands, double place) {
@@ -31,7 +30,7 @@ Bands bandsOf(Ranking ranking, std::vector<Band> inKeyOrder) {
         bands.lowest = inKeyOrder.front().lowest;
         std::ranges::stable_sort(inKeyOrder, {}, &Band::first);
         bands.ordered = std::move(inKeyOrder);
-        bands.placeCount = std::atof(bands.places->c_str());
+        bands.placeCount = static_cast<double>(toCount<std::int64_t>(bands.places.value_or("")).value_or(0));
     } else {
         std::ranges::stable_sort(inKeyOrder, {}, [](const Band& band) { return keyNumber(band.key); });
         bands.ordered = std::move(inKeyOrder);

@@ -1,8 +1,8 @@
 #include "script/quillfen/activity/model/Wheel.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 
 namespace qf::wheel {
@@ -42,9 +42,9 @@ std::optional<std::time_t> windowTime(std::string_view text) {
     if (pieces.size() != 4) return std::nullopt;
     int parts[4]{};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::string& piece = pieces[i];
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), parts[i]);
-        if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
+        const auto part = toCount<int>(pieces[i]);
+        if (!part) return std::nullopt;
+        parts[i] = *part;
     }
     std::tm local{};
     local.tm_year = parts[0] - 1900;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "script/base/language/Lang.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Tap.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -153,10 +151,8 @@ void ArmyLogic::createArmyMenu(Long armyId, std::size_t position) {
 }
 
 void ArmyLogic::updateDisbandArmy(std::int64_t armyId) {
-    if (armyId == 0) {
-        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_0"), SHOWTYPE::DOWN);
-    } else {
-        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_1"), SHOWTYPE::UP);
+    // The menu that asked tells how it went.
+    if (armyId != 0) {
         if (Node* row = view->listView_army->childByName(std::to_string(armyId))) row->remove();
         if (menuId_ == armyId) removeMenu();
     }

@@ -204,9 +204,10 @@ void Army_createLogic::onButton_ModifyClick() {
         const auto live = Tools::getArmyInfo(info_->id, kind());
         if (!live || live->flag != ArmyStateType::Free) return;
     }
-    l_command->createModule(
-        modules::AlertInputPanel,
-        {.title = "New Name", .text = info_->name, .callback = {this, &Army_createLogic::onRename}});
+    l_command->createModule(modules::AlertInputPanel, {.title = "New Name",
+                                                       .text = info_->name,
+                                                       .maxBytes = RenameArmyMessage::kNameBytes,
+                                                       .callback = {this, &Army_createLogic::onRename}});
 }
 
 void Army_createLogic::onRename(bool confirmed, const std::string& name) {

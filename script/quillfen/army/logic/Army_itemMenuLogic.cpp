@@ -2,6 +2,7 @@
 
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Army.h"
@@ -11,6 +12,7 @@
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/queue/Modules.h"
+#include "script/rules/world/Sending.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Queue.h"
@@ -30,10 +32,19 @@ std::string buttonText(int which) {
     return l_lang->getClientText("FLAGSHIP_BOTTON_NANE_" + std::to_string(which));
 }
 
+/// Told to the player who asked, and to no one else: a result that comes unasked changes the list alone.
+void toastDisbanded(const DisbandArmyResultMessage& answer) {
+    if (answer.id == 0) {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_0"), SHOWTYPE::DOWN);
+    } else {
+        l_QvTipsLabel->alert(l_lang->getClientText("GC_DISBAND_ARMY_RESULT_1"), SHOWTYPE::UP);
+    }
+}
+
 }  // namespace
 
 void Army_itemMenuLogic::setView() {
-    view->label_money->setText(std::to_string(kRecallPrice));
+    view->label_money->setText(std::to_string(kRecallNowPrice));
 }
 
 void Army_itemMenuLogic::addSlot() {
@@ -129,22 +140,22 @@ void Army_itemMenuLogic::onButton_leftClick() {
     using enum ArmyStateType;
     switch (*flag) {
         case Fighting:
-            confirm(dialogOwner(),
-                    StringUtil::getReplacedText(l_lang->getClientText("CALL_BACK_ARMY_NOW"), {kRecallPrice}),
-                    [armyId] {
-                        const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
-                        if (march) recallMarch(march->id, RecallOption::Now);
-                    });
+            confirm(dialogOwner(), l_lang->getClientText("CALL_BACK_ARMY_NOW", kRecallNowPrice), [armyId] {
+                const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
+                if (march) recallMarch(march->id, RecallOption::Now);
+            });
             return;
-        case Free:
-            confirm(dialogOwner(), l_lang->getClientText("DISMISS_ARMY_ALERT"), [armyId, kind] {
+        case Free: {
+            Owner* asker = dialogOwner();
+            confirm(asker, l_lang->getClientText("DISMISS_ARMY_ALERT"), [asker, armyId, kind] {
                 if (kind == KJ_TYPE::Alliance) {
                     l_msgSender->sendMessage(CG_DISBAND_LEAGUEARMY, {.id = armyId});
                 } else {
-                    l_msgSender->sendMessage(CG_DISBAND_ARMY, {.id = armyId});
+                    l_msgSender->ask(asker, CG_DISBAND_ARMY, {.id = armyId}, toastDisbanded);
                 }
             });
             return;
+        }
         case Battle:
             if (const auto march = marchQueue()) recallMarch(march->id, RecallOption::Recall);
             return;

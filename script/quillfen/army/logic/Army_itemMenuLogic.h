@@ -13,9 +13,6 @@ struct QueueRecord;
 /// requests' effects come back as store updates.
 class Army_itemMenuLogic final : public PartLogic<Army_itemMenuControl, FleetRow> {
 public:
-    /// What recalling at once costs, in diamonds.
-    static constexpr int kRecallPrice = 100;
-
     void setView() override;
     void addSlot() override;
     void removeSlot() override;

@@ -108,9 +108,8 @@ void Army_selectShipLogic::updateTabPageViewByType(int type, bool check) {
         const auto army = slot.id ? Tools::getArmyInfo(*slot.id, slot.kind) : nullptr;
         if (!hasEligibleDesign(type, slot.kind, takenDesigns(army.get()))) {
             const std::string name = l_lang->getClientText("Ship_Branch_Name_" + std::to_string(type));
-            l_command->createModule(
-                modules::AlertPanel,
-                {.msg = StringUtil::getReplacedText(l_lang->getClientText("NOT_TYPE_FREE_SHIP"), {name})});
+            l_command->createModule(modules::AlertPanel,
+                                    {.msg = l_lang->getClientText("NOT_TYPE_FREE_SHIP", name)});
             return;
         }
     }
@@ -305,7 +304,12 @@ void Army_selectShipLogic::onEdit(EditEvent event) {
     }
     if (*number > maxShipNum_) {
         number = maxShipNum_;
-        toast("FLAGSHIP_ALERT_7");
+        // Say which limit it is: the flagship's tonnage, or the ships of this design that are free.
+        if (maxShipNum_ < curShipNum_) {
+            toast("FLAGSHIP_ALERT_7");
+        } else {
+            l_QvTipsLabel->alert(l_lang->getClientText("FLAGSHIP_ALERT_HELD", curShipNum_), SHOWTYPE::DOWN);
+        }
     }
     curTonnage_ += static_cast<double>(*number - seleShipNum_) * shipTon();
     seleShipNum_ = *number;

@@ -51,6 +51,33 @@ void BagLogic::updateView(const std::optional<int>& tab) {
     showTab(tabOrFirst(tab), true);
 }
 
+std::any BagLogic::keptState() const {
+    if (!tab_) return {};
+    const bool lineOpen = useOpen_ && toggled_ && useLine_;
+    return Kept{.tab = *tab_,
+                .useItem = lineOpen ? toggled_ : std::nullopt,
+                .useCount = lineOpen ? useLine_->baseLogic().keptState() : std::any{}};
+}
+
+void BagLogic::restoreState(const std::any& state) {
+    const auto* kept = std::any_cast<Kept>(&state);
+    if (!kept) return;
+    showTab(kept->tab, false);
+    if (!kept->useItem) return;
+    reopening_ = *kept;
+    if (rowOf(*kept->useItem)) reopenUseLine();
+}
+
+void BagLogic::reopenUseLine() {
+    const Kept kept = *std::exchange(reopening_, std::nullopt);
+    const auto item = shownRecord(*kept.useItem);
+    if (!item) return;
+    toggled_ = item->itemId;
+    useOpen_ = true;
+    openUseLine(item);
+    if (useLine_) useLine_->restoreState(kept.useCount);
+}
+
 /// The list has its fitted height only now.
 void BagLogic::placeHints() {
     const double top = topOf(*view->listView_bag) - kHintBelowListTop;
@@ -100,6 +127,7 @@ Shared<ItemRecord> BagLogic::shownRecord(int itemId) const {
 void BagLogic::addRowInTurn(int itemId) {
     if (rowOf(itemId)) return;
     if (const auto item = shownRecord(itemId)) insertRow(item);
+    if (reopening_ && reopening_->useItem == itemId) reopenUseLine();
 }
 
 void BagLogic::insertRow(const Shared<ItemRecord>& item) {
@@ -170,6 +198,7 @@ void BagLogic::onItemsChanged(const std::vector<ItemChange>& changes) {
 }
 
 void BagLogic::onRowTap(int itemId) {
+    reopening_.reset();
     if (!rowOf(itemId)) return;
     const auto item = shownRecord(itemId);
     if (!item || item->canUse != 1 || item->useInbag != 1) return;
@@ -196,7 +225,8 @@ void BagLogic::openUseLine(const Shared<ItemRecord>& item) {
     }
     auto holder = std::make_unique<Node>();
     holder->setName(std::string{kUseLine});
-    const auto& line = addView<ItemuseControl>(*holder, item);
+    auto& line = addView<ItemuseControl>(*holder, item);
+    useLine_ = &line;
     holder->setSize(line.node().size());
     list.insertItem(std::move(holder), std::min(index + 1, list.itemCount()));
     list.refreshView();

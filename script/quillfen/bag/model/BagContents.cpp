@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
@@ -21,10 +20,7 @@ constexpr int kFirstCommission = 401093;
 constexpr int kLastCommission = 401098;
 
 std::optional<int> wholeAboveZero(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 1) return std::nullopt;
-    return value;
+    return toId<int>(text);
 }
 
 }  // namespace

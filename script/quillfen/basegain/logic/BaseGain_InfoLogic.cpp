@@ -1,7 +1,6 @@
 #include "script/quillfen/basegain/logic/BaseGain_InfoLogic.h"
 
-#include <charconv>
-
+#include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/Countdown.h"
 #include "script/component/StaggeredFill.h"
@@ -58,10 +57,9 @@ void BaseGain_InfoLogic::updateBuff(const WireBuff* buff) {
 }
 
 void BaseGain_InfoLogic::addItem(const std::string& itemId) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(itemId.data(), itemId.data() + itemId.size(), id);
-    if (error != std::errc{} || end != itemId.data() + itemId.size()) return;
-    addPart(*view->listView_bag, modules::Props, {.itemId = id});
+    const auto id = toId<int>(itemId);
+    if (!id) return;
+    addPart(*view->listView_bag, modules::Props, {.itemId = *id});
 }
 
 }  // namespace qf

@@ -16,8 +16,10 @@
 namespace qf {
 namespace {
 
+/// A question that must be answered, as why the server sent the player away, stands over the battle too.
 constexpr std::array kLayers{LayerTag::bgLayerTag,     LayerTag::starLayerTag, LayerTag::battleLayerTag,
-                             LayerTag::effectLayerTag, LayerTag::chatLayerTag, LayerTag::battleResuletTag};
+                             LayerTag::effectLayerTag, LayerTag::chatLayerTag, LayerTag::battleResuletTag,
+                             LayerTag::questionTag};
 
 /// The files that every battle plays from; the explosion adds its own.
 constexpr std::array<std::string_view, 9> kPreloaded{

@@ -6,6 +6,8 @@
 #include "script/base/language/Lang.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/World.h"
 #include "script/quillfen/chat/model/ChatLines.h"
 #include "script/quillfen/home/Modules.h"
 #include "script/quillfen/mail/Modules.h"
@@ -24,6 +26,8 @@ void leaveForMap() {
 
 void openPlanet(const Shared<StarRecord>& star) {
     l_command->createModule(modules::PlanetInfo, star);
+    // The galaxy's list of stars leaves out what only this star's own answer tells, such as its level.
+    l_msgSender->sendMessage(CG_GETSTARINFO, {.starId = star->starId});
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ public:
     void onButton_ShipClick();
     void onButton_NowShipClick();
 
+    /// The chosen count.
+    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
+    void restoreState(const std::any& state) override { count_.restore(state); }
+
 private:
     void showCombatValues();
     void showResearch();

@@ -4,6 +4,7 @@ namespace qf {
 
 void AlertInputPanelLogic::updateView(const AlertInputArgs& args) {
     view->label_title->setText(args.title);
+    view->editbox->setMaxBytes(args.maxBytes);
     view->editbox->setText(args.text);
     callback_ = args.callback;
 }

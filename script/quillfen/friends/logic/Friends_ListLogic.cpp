@@ -74,8 +74,16 @@ void Friends_ListLogic::fill() {
     pattern_.reset();
     l_profile->friend_->askForList(friendType_);
     const auto records = l_profile->friend_->getFriendList(friendType_);
+    showHint(records.empty());
     if (records.empty()) return;
     fillStaggered(list, records, {this, &Friends_ListLogic::addRow});
+}
+
+/// The requests' footer says what the list holds; the other lists say so over an empty list.
+void Friends_ListLogic::showHint(bool empty) {
+    const auto hints = view->all_tishi();
+    for (std::size_t index = 0; index < hints.size(); ++index)
+        hints[index]->setVisible(empty && toInt(friendType_) == static_cast<int>(index) + 1);
 }
 
 void Friends_ListLogic::addRow(const Shared<FriendRecord>& record) {

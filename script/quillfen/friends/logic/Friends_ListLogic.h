@@ -30,6 +30,7 @@ public:
 
 private:
     void fill();
+    void showHint(bool empty);
     void addRow(const Shared<FriendRecord>& record);
     void onListChanged(FriendType list);
     void askApplyCount();

@@ -17,6 +17,10 @@ public:
     void onButton_ShipClick() { order(WorkMode::OnQueue); }
     void onButton_NowShipClick();
 
+    /// The chosen count.
+    [[nodiscard]] std::any keptState() const override { return amount_.kept(); }
+    void restoreState(const std::any& state) override { amount_.restore(state); }
+
 private:
     void setNum(Long amount);
     void order(WorkMode mode);

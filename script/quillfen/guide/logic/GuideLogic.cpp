@@ -125,6 +125,10 @@ void GuideLogic::beginStep(int stepId) {
     if (previous != kNoGuideStep) {
         const GuideGroup left = groupOfStep(previous);
         if (previous == left.lastStepId) saveFinishedGuide(left);
+        // A step that leads into another group starts that group, as a clear screen if it asks for one:
+        // what the last group left open would cover the next one's targets.
+        if (const GuideGroup entered = groupOfStep(stepId); !retired() && entered.id != left.id)
+            closePanelsFor(entered);
     }
     if (!retired()) display_->showStep(guideStepOf(stepId));
 }

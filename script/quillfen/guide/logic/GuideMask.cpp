@@ -8,7 +8,10 @@ namespace {
 
 constexpr int kShadeOpacity = 125;
 constexpr double kMoveSeconds = 0.3;
-constexpr double kPauseAfterTap = 0.5;
+/// A tap in the hole closes it to taps until the next step moves it, so that a hurried second tap cannot
+/// reach whatever the first one put in the target's place. Should the first be lost or miss, the hole opens
+/// again after this long.
+constexpr double kPauseAfterTap = 3;
 
 constexpr double kSmallTarget = 80;
 constexpr double kSmallTargetMargin = 15;
@@ -115,7 +118,8 @@ void GuideMask::blockFor(double seconds) {
 }
 
 void GuideMask::clickPoint() {
-    if (!l_guideModel->isStepRunning()) return;
+    // A tap that the closed hole took counts for nothing, and holds it closed no longer.
+    if (!l_guideModel->isStepRunning() || blocking_.active()) return;
     blockFor(kPauseAfterTap);
     l_guideModel->trigger(GuideCondition::CLICK_POINT);
     clickAny();

@@ -8,7 +8,7 @@ namespace qf {
 [[nodiscard]] Rect holeAround(Rect box, Size screen);
 
 /// Darkens the screen but for a hole, and reports taps to the tutorial. Only taps in the hole reach the game,
-/// and none does while the hole moves or just after another.
+/// and none does while the hole moves, nor after one has gone through until the hole moves again.
 class GuideMask final : public Node {
 public:
     /// It starts open.

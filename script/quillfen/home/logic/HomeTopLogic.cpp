@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/device/Device.h"
 #include "platform/scene/Director.h"
 #include "platform/widget/LayoutLoader.h"
 #include "platform/widget/ListView.h"
@@ -25,7 +24,6 @@
 #include "script/rules/ship/Shipyard.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
-#include "script/stores/Profile_Login.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Vip.h"
 #include "script/stores/signal/Signal_City.h"
@@ -80,7 +78,6 @@ void HomeTopLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signale_SHOW_HOME_TOP, &HomeTopLogic::slideIn);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_TOP, &HomeTopLogic::hide);
     l_framework->addSlot2Signal(this, g_signal_Request_Refused, &HomeTopLogic::commonMsgErrorCallBack);
-    l_framework->addSlot2Signal(this, GC_KICKSPERSON, &HomeTopLogic::kicksPerson);
 }
 
 void HomeTopLogic::updateView(const Argument& args) {
@@ -176,19 +173,6 @@ void HomeTopLogic::setVipInfo() {
 void HomeTopLogic::commonMsgErrorCallBack(const Refusal& refusal) {
     const bool silent = refusal.answers(CG_CREATE_SOLDIER) && refusal.is(ProductionResult::Built);
     if (!silent) l_audioUtils->playEffect(sounds::kError);
-}
-
-void HomeTopLogic::kicksPerson(const SendKicksPersonMessage& message) {
-    const auto leave = [] {
-        l_msgSender->sendMessage(CG_LOGOUT_MESSAGE);
-        l_device->exit();
-    };
-    l_profile->login->noteSentAway();
-    // The answer belongs to a store, so that it still counts if the bar is rebuilt under the dialog.
-    l_command->createQuestion(
-        modules::AlertPanel,
-        {.msg = message.reason.empty() ? l_lang->getClientText("GAME_UNUSUAL") : message.reason,
-         .callback = {l_profile->role, leave}});
 }
 
 void HomeTopLogic::onButton_playerClick() {

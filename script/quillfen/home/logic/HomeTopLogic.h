@@ -42,7 +42,6 @@ private:
     void updateRoleInfo();
     void setVipInfo();
     void commonMsgErrorCallBack(const Refusal& refusal);
-    void kicksPerson(const SendKicksPersonMessage& message);
 
     [[nodiscard]] Text& amountLabel(ResourceType type) const;
 

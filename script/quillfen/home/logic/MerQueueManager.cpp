@@ -2,6 +2,7 @@
 
 #include "script/component/SystemConfig.h"
 #include "script/component/richLabel/RichLabel.h"
+#include "script/component/richLabel/RichMarkup.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Merqueue.h"
 
@@ -38,7 +39,9 @@ void MerQueueManager::createClip() {
 }
 
 void MerQueueManager::RunAni() {
-    const auto notice = l_profile->merqueue->playNextNotice();
+    auto notice = l_profile->merqueue->playNextNotice();
+    // One that would show nothing leaves the strip hidden for its turn.
+    if (notice && !showsAnything(notice->text)) notice.reset();
     textPanel_.parent()->setVisible(notice.has_value());
 
     double noticeWidth = 0;

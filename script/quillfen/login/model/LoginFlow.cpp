@@ -56,11 +56,12 @@ void installLoginHooks(Owner& owner) {
     hooks.accountChanged = {&owner, changeAccount};
     l_profile->login->showLoginScene = {&owner, showLoginScene};
     l_profile->login->askToReconnect = {
-        &owner, [](const Callback<void(bool)>& answer) {
+        &owner, [](const Callback<void(bool)>& answer, const Callback<bool()>& stillAsked) {
             l_command->createQuestion(
                 modules::AlertPanel,
                 {.msg = std::string{l_cfg2profile->lang_client_lang.getValue("NETWORK_ERROR")},
-                 .callback = answer});
+                 .callback = answer,
+                 .stillWanted = stillAsked});
         }};
     l_profile->reporter->bindPushClientID = {l_loginModel, &LoginModel::bindPushClientID};
 }

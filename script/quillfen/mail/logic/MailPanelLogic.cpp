@@ -60,16 +60,26 @@ void MailPanelLogic::addSlot() {
 }
 
 void MailPanelLogic::updateView() {
-    updateMailWithType(kInboxTab);
+    showTab(kInboxTab);
 }
 
 void MailPanelLogic::updateMailWithType(MailPageIndex tab) {
+    if (isPageEnabled_) return showTab(tab);
+    // The tab lights at once, and its mails come once the page that is filling in is done.
+    waitingTab_ = tab;
+    tabs_.select(toInt(tab) - 1);
+}
+
+void MailPanelLogic::showTab(MailPageIndex tab) {
     if (!isPageEnabled_) return;
+    waitingTab_.reset();
     isPageEnabled_ = false;
     tabs_.select(toInt(tab) - 1);
     if (tab != shownTab_) {
         isTop_ = false;
         shownTab_ = tab;
+        view->label_emptyHint->setText(
+            l_lang->getClientText("MAIL_EMPTY_HINT_" + std::to_string(toInt(tab))));
         forgetRows();
         selectItem_.clear();
         showSelectAll(false);
@@ -165,6 +175,11 @@ void MailPanelLogic::addRow(const Shared<MailRecord>& mail, std::size_t /*positi
 void MailPanelLogic::releaseTabs() {
     loading_ = false;
     isPageEnabled_ = true;
+    // Not in the middle of the fill that released them.
+    if (waitingTab_)
+        after(0, [this] {
+            if (waitingTab_) showTab(*waitingTab_);
+        });
 }
 
 void MailPanelLogic::onScroll(ScrollviewEventType event) {

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] std::size_t selectedCount() const { return selectItem_.size(); }
 
 private:
+    void showTab(MailPageIndex tab);
     void checkMailListBack();
     void placeNewcomers(const MailList& mails);
     void insertRow(const Shared<MailRecord>& mail, std::size_t index);
@@ -62,6 +63,8 @@ private:
     bool allSelect_ = false;
     bool loading_ = false;
     bool isPageEnabled_ = true;
+    /// The tab tapped while a page filled in, shown once it is done.
+    std::optional<MailPageIndex> waitingTab_;
     bool isTop_ = false;
     bool showInput_ = false;
     /// The row of each mail in the list.

@@ -89,7 +89,7 @@ LostShips computeLoseShip(std::span<const std::string_view> rounds, int flag) {
             const std::string_view name = entry.substr(0, equals);
             const auto [sum, added] = sums[side].try_emplace(name, 0);
             if (added) order[side].push_back(name);
-            sum->second += toNumber(entry.substr(equals + 1)).value_or(0);
+            sum->second += static_cast<double>(toCount<Long>(entry.substr(equals + 1)).value_or(0));
         }
     };
     for (const std::string_view round : rounds) {

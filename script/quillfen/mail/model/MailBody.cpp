@@ -22,9 +22,7 @@ std::string text(std::string_view key) {
 }
 
 std::optional<int> wholeNumber(std::string_view value) {
-    const auto number = toNumber(value);
-    if (!number || *number < -2e9 || *number > 2e9) return std::nullopt;
-    return static_cast<int>(*number);
+    return toInteger<int>(value);
 }
 
 /// The `n`th of `pieces`, from 1, or "" past the end.
@@ -187,7 +185,7 @@ MailBody scoutBody(const MailRecord& mail) {
     if (!piece(d, 4).empty()) body.ships(piece(d, 4), piece(d, 5), "    ");
     body.heading(text("MAIL_TEXT_2"));
     if (!piece(d, 3).empty()) {
-        const auto fleets = toNumber(piece(d, 3));
+        const auto fleets = toCount<Long>(piece(d, 3));
         body.line(text("Mail_DetailsLogic_RECONNOITRE_jianDui_NUM") + colon + " " +
                   StringUtil::format(fleets.value_or(0)));
     }
@@ -249,7 +247,7 @@ MailBody spoils(std::string_view resources, bool losses) {
         }
         if (*rtype == kHiddenAward) continue;
         if (losses) {
-            const auto amount = toNumber(num);
+            const auto amount = toCount<Long>(num);
             num = amount ? StringUtil::format(-*amount) : num;
         }
         found.push_back({.rtype = *rtype, .num = num});

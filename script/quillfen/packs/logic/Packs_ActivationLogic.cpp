@@ -2,6 +2,7 @@
 
 #include "platform/widget/EditBox.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/client2server/Gift.h"
 #include "script/quillfen/dialogs/Refusals.h"
@@ -9,7 +10,8 @@
 namespace qf {
 
 void Packs_ActivationLogic::onButton_tjClick() {
-    const std::string& code = view->TextField_1->text();
+    // A pasted code often brings the spaces around it along.
+    const std::string code = StringUtil::trim(view->TextField_1->text());
     if (code.empty()) {
         l_QvTipsLabel->alert(removeTextMarkers(view->TextField_1->placeholder()));
         return;

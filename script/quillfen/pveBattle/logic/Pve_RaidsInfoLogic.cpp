@@ -24,10 +24,10 @@ std::vector<std::pair<int, double>> runDrops(std::string_view drops) {
     for (const auto& piece : StringUtil::split(drops, ';')) {
         const auto parts = StringUtil::split(piece, '|');
         if (parts.size() < 2) continue;
-        const auto item = toWholeNumber(parts[0]);
-        const auto count = toNumber(parts[1]);
+        const auto item = toId<int>(parts[0]);
+        const auto count = toCount<Long>(parts[1]);
         if (!item || !count) continue;
-        items.emplace_back(*item, *count);
+        items.emplace_back(*item, static_cast<double>(*count));
     }
     return items;
 }
@@ -55,8 +55,7 @@ void Pve_RaidsInfoLogic::showItem4() {
 }
 
 void Pve_RaidsInfo_Item2Logic::updateView(const int& run) {
-    view->Text_1->setText(
-        StringUtil::getReplacedText(l_lang->getClientText("SWEEP_ROUND_NUMBER"), {std::to_string(run)}));
+    view->Text_1->setText(l_lang->getClientText("SWEEP_ROUND_NUMBER", run));
 }
 
 void Pve_RaidsInfo_Item4Logic::updateView(const WireSweepReward& run) {

@@ -29,7 +29,7 @@ constexpr double kRowSeconds = 0.2;
 [[nodiscard]] Long amountAt(std::string_view cell, int index) {
     const auto entries = StringUtil::split(cell, '|');
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return 0;
-    return static_cast<Long>(toNumber(entries[static_cast<std::size_t>(index)]).value_or(0));
+    return toCount<Long>(entries[static_cast<std::size_t>(index)]).value_or(0);
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ std::vector<std::pair<int, Long>> dropRows(std::string_view drops) {
     for (const auto& entry : StringUtil::split(drops, ';')) {
         const auto parts = StringUtil::split(entry, '|');
         if (parts.size() < 2) continue;
-        const auto item = toWholeNumber(parts[0]);
-        const auto count = toNumber(parts[1]);
-        if (!item || *item <= 0 || !count) continue;
-        rows.emplace_back(*item, static_cast<Long>(*count));
+        const auto item = toId<int>(parts[0]);
+        const auto count = toCount<Long>(parts[1]);
+        if (!item || !count) continue;
+        rows.emplace_back(*item, *count);
     }
     std::ranges::reverse(rows);
     return rows;

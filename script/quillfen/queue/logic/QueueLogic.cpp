@@ -70,8 +70,8 @@ void QueueLogic::requestMsg() {
 void QueueLogic::addSlot() {
     // Not a redrawOn: the strip must be rebuilt in the frame of the change, before a slide that the same
     // change starts (the world view hides it so), or it shows there for a moment.
-    l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::updateView);
-    l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::updateView);
+    l_framework->addSlot2Signal(this, g_signal_QUEUE_LIST, &QueueLogic::rebuild);
+    l_framework->addSlot2Signal(this, g_signal_UPDATE_QUEUE, &QueueLogic::onJobUpdated);
     l_framework->addSlot2Signal(this, g_signale_HIDE_HOME_BOTTOM, &QueueLogic::collapse);
     l_framework->addSlot2Signal(this, g_signal_HIDDEN_QUEUE_LIST, [this] { slide(kHiddenX, Ease::BackIn); });
     l_framework->addSlot2Signal(this, g_signal_SHOW_QUEUE_LIST, [this] { slide(kShownX, Ease::BackOut); });
@@ -83,15 +83,64 @@ void QueueLogic::addSlot() {
 void QueueLogic::updateView() {
     if (!l_profile->queue->hasQueueList()) return;
     const Records<QueueRecord> jobs = runningJobs();
-    view->listView_queue->removeAllChildren();
-    for (const auto& job : jobs) {
-        addRecordRow<QueueItemControl>(*view->listView_queue, job->id,
-                                       {.job = job, .callback = {this, &QueueLogic::updateView}});
-        if (!expanded_) break;
+    const std::size_t shown = expanded_ ? jobs.size() : std::min<std::size_t>(jobs.size(), 1);
+    ListView& list = *view->listView_queue;
+    // A row that stays keeps its countdown and its marks; only the rows that come or go are built or dropped.
+    for (std::size_t position = list.itemCount(); position-- > 0;) {
+        const auto stays = std::ranges::find_if(
+            jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(shown),
+            [&](const auto& job) { return rowName(*job) == list.item(position)->name(); });
+        if (stays == jobs.begin() + static_cast<std::ptrdiff_t>(shown)) list.removeItem(position);
+    }
+    for (std::size_t position = 0; position < shown; ++position) {
+        const Node* there = list.item(position);
+        if (there && there->name() == rowName(*jobs[position])) continue;
+        if (Node* elsewhere = list.childByName(rowName(*jobs[position]))) elsewhere->remove();
+        list.insertItem(makeRow(jobs[position]), position);
     }
     node().setVisible(!jobs.empty());
     fitToRows();
     showToggle(jobs.size() > 1);
+}
+
+void QueueLogic::rebuild() {
+    // A whole list brings new records, which the rows must hold.
+    view->listView_queue->removeAllChildren();
+    updateView();
+}
+
+void QueueLogic::onJobUpdated(const Shared<QueueRecord>& job) {
+    if (job && job->param.running()) {
+        if (QueueItemControl* row = rowOf(*job))
+            row->logic->updateView({.job = job, .callback = onEnd(*job)});
+    }
+    updateView();
+}
+
+std::string QueueLogic::rowName(const QueueRecord& job) {
+    return std::to_string(job.id);
+}
+
+QueueItemControl* QueueLogic::rowOf(const QueueRecord& job) const {
+    Node* holder = view->listView_queue->childByName(rowName(job));
+    if (!holder || holder->children().empty()) return nullptr;
+    return dynamic_cast<QueueItemControl*>(holder->children().front()->controller());
+}
+
+Callback<void()> QueueLogic::onEnd(const QueueRecord& job) {
+    // The row is built anew, without a countdown, until the server says that the job has finished.
+    return {this, [this, name = rowName(job)] {
+                if (Node* row = view->listView_queue->childByName(name)) row->remove();
+                updateView();
+            }};
+}
+
+std::unique_ptr<Node> QueueLogic::makeRow(const Shared<QueueRecord>& job) {
+    auto holder = std::make_unique<Node>();
+    const QueueItemControl& row = addView<QueueItemControl>(*holder, {.job = job, .callback = onEnd(*job)});
+    holder->setName(rowName(*job));
+    holder->setSize(row.node().size());
+    return holder;
 }
 
 void QueueLogic::onImage_buttonbgClick() {

@@ -61,7 +61,10 @@ void Queue_helpLogic::onCommonResult(const CommonResultMsgMessage& answer) {
 }
 
 void Queue_helpLogic::showHintIfEmpty() {
-    view->label_empty->setVisible(view->listView_help->itemCount() == 0);
+    const bool empty = view->listView_help->itemCount() == 0;
+    view->label_empty->setVisible(empty);
+    // The button stays in its place, dimmed while nobody is left to help.
+    view->button_helpAll->setEnabled(!empty);
 }
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/language/Lang.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/home/Modules.h"
 
@@ -17,7 +18,9 @@ void RankListInfo_ItemLogic::updateView(const RankRowArgs& row) {
     // The texts are copied into those that the row has, which frees nothing of a row filled long ago.
     const RankLines lines = linesOf(row);
     view->label_p_name->rewrite(lines.first);
-    view->label_p_lmName->rewrite(lines.second);
+    // A commander in no alliance says so beside the caption, rather than leave it alone.
+    const bool loner = groupOf(row.board) == RankGroup::Players && lines.second.empty();
+    view->label_p_lmName->rewrite(loner ? l_lang->getClientText("NOT_TOJION_UNION") : lines.second);
     view->label_num->rewrite(std::to_string(entry.rankValue));
     showGroup(groupOf(row.board));
     showPlace(entry.rank);

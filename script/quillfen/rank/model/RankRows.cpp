@@ -1,9 +1,8 @@
 #include "script/quillfen/rank/model/RankRows.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
+#include "script/base/util/Number.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
@@ -13,11 +12,9 @@ constexpr int kPicturedPlaces = 3;
 
 /// The flagship's name from the sheet, or "" for an id that is none of its rows.
 std::string flagshipName(const std::string& templateId) {
-    int id = 0;
-    const auto* end = templateId.data() + templateId.size();
-    const auto [last, error] = std::from_chars(templateId.data(), end, id);
-    if (error != std::errc{} || last != end) return "";
-    return std::string{l_cfg2profile->hero_Hero.getHeroName(id)};
+    const auto id = toId<int>(templateId);
+    if (!id) return "";
+    return std::string{l_cfg2profile->hero_Hero.getHeroName(*id)};
 }
 
 }  // namespace

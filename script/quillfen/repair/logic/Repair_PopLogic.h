@@ -16,6 +16,10 @@ public:
     void onButton_ShipClick() { gotoRepairShip(RepairType::Queued); }
     void onButton_NowShipClick() { gotoRepairShip(RepairType::Instant); }
 
+    /// The chosen count.
+    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
+    void restoreState(const std::any& state) override { count_.restore(state); }
+
 private:
     void setNum(Long count);
     void gotoRepairShip(RepairType type);

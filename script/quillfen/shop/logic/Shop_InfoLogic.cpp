@@ -59,14 +59,6 @@ void Shop_InfoLogic::updateView(const int& shopId) {
     count_.reset(mostToBuy(l_profile->role->getRoleStone(), salePrice_), 1);
 }
 
-std::any Shop_InfoLogic::keptState() const {
-    return count_.count();
-}
-
-void Shop_InfoLogic::restoreState(const std::any& state) {
-    if (const auto* count = std::any_cast<std::int64_t>(&state)) count_.setCount(*count);
-}
-
 void Shop_InfoLogic::showCount(std::int64_t count) {
     view->Text_qian->setText(std::to_string(count * salePrice_));
     view->Button_Ceate->setEnabled(count >= 1);

@@ -1,7 +1,6 @@
 #include "script/quillfen/shop/model/ShopOffers.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "script/base/util/Number.h"
 #include "script/sheets/Cfg2Profile.h"
@@ -18,11 +17,10 @@ std::map<int, std::vector<int>> goldOffersByTab() {
     const auto& sheet = l_cfg2profile->shop_Shop;
     std::map<int, std::vector<int>> tabs;
     for (const std::string& key : sheet.getKeyList()) {
-        int id = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (error != std::errc{} || end != key.data() + key.size()) continue;
-        auto& tab = tabs[sheet.getShopType<int>(id)];
-        if (PriceType{sheet.getPriceType<int>(id)} == PriceType::Gold) tab.push_back(id);
+        const auto id = toInteger<int>(key);
+        if (!id) continue;
+        auto& tab = tabs[sheet.getShopType<int>(*id)];
+        if (PriceType{sheet.getPriceType<int>(*id)} == PriceType::Gold) tab.push_back(*id);
     }
     return tabs;
 }

@@ -5,13 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "script/rules/task/MissionCodes.h"
 #include "script/stores/Profile_Task.h"
 
 // How the missions screen orders and groups missions, without a screen.
 namespace qf {
-
-/// The refresh of the timed missions costs this many diamonds, and says so also when it is free.
-inline constexpr int kRefreshCost = 80;
 
 /// Claimable first, then those in progress, each by id; claimed ones are not listed.
 [[nodiscard]] std::vector<Shared<MissionRecord>> listedMissions(const Records<MissionRecord>& missions);

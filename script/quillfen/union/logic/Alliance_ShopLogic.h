@@ -27,6 +27,10 @@ public:
 
     [[nodiscard]] Tab tab() const { return tab_; }
 
+    /// The tab, so that a pop-up reopened over the shop charges as the tab behind it says.
+    [[nodiscard]] std::any keptState() const override { return tab_; }
+    void restoreState(const std::any& state) override;
+
 private:
     void updateShop();
     void addLine(const std::vector<int>& goods);

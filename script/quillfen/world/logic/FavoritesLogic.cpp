@@ -29,6 +29,8 @@ Module<Shared<StarRecord>> panelFor(const StarRecord& star) {
 
 void openPanel(const Shared<StarRecord>& star) {
     l_command->createModule(panelFor(*star), star);
+    // As from the map: the galaxy's list of stars leaves out what only this star's answer tells, its level.
+    l_msgSender->sendMessage(CG_GETSTARINFO, {.starId = star->starId});
     // The new panel stays, because it is still popping in.
     l_framework->closeAllPanel();
 }

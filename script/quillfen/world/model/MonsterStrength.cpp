@@ -103,8 +103,7 @@ double remainingShips(std::string_view bossArmy) {
     for (const std::string& entry : StringUtil::split(bossArmy, '|')) {
         const auto pieces = StringUtil::split(entry, '=');
         if (pieces.size() < 2) continue;
-        const auto count = toNumber(pieces[1]);
-        if (count && std::isfinite(*count)) remaining += *count;
+        remaining += static_cast<double>(toCount<Long>(pieces[1]).value_or(0));
     }
     return remaining;
 }

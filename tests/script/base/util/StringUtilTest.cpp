@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MissingContent.h"
+#include "platform/core/Published.h"
 #include "script/base/util/StringUtil.h"
 
 namespace qf::StringUtil {
@@ -18,7 +20,7 @@ TEST(StringUtil, SplitDropsOnlyABlankLastPiece) {
 }
 
 TEST(StringUtil, PlaceholdersAreFilledInOnePassAndArgumentsAreNeverReadAsPlaceholders) {
-    EXPECT_EQ(getReplacedText("{0} {0} {2}", {"50%", "unused"}), "50% 50% {2}");
+    EXPECT_EQ(getReplacedText("{0} {0} {2}", {"50%", "unused"}), "50% 50% ?");
     EXPECT_EQ(getReplacedText("{0}{1}", {"{1}", "x"}), "{1}x");
     EXPECT_EQ(getReplacedText("{0}", {"{0}{0}"}), "{0}{0}");
     EXPECT_EQ(getReplacedText("{0} {1}", {5.0, 2.5}), "5 2.5");
@@ -43,8 +45,35 @@ TEST(StringUtil, ACountedWordAgreesWithItsCount) {
     }
     EXPECT_EQ(getReplacedText("{1} more {1:round is|rounds are} left of {0}", {7, 1}),
               "1 more round is left of 7");
-    // Without a second form, or without a count to agree with, the text is left as it was.
-    EXPECT_EQ(getReplacedText("{0:days} {1:day|days} {0:day|days", {2}), "days {1:day|days} {0:day|days");
+    // Without a second form the word stands as it is; without a count to agree with, the field is unfilled.
+    EXPECT_EQ(getReplacedText("{0:days} {1:day|days} {0:day|days", {2}), "days ? {0:day|days");
+}
+
+TEST(StringUtil, AFieldLeftUnfilledOrFilledEmptyIsReportedAndNeverShownRaw) {
+    const struct {
+        std::string_view text;
+        std::vector<TextArgument> values;
+        std::string_view shown;
+        std::string_view reported;
+    } cases[] = {
+        {"with {1} aboard, of {2}",
+         {"x:50 y:14"},
+         "with ? aboard, of ?",
+         "text field {1} in \"with {1} aboard, of {2}\""},
+        {"{1:ship|ships} left", {}, "? left", "text field {1} in \"{1:ship|ships} left\""},
+        {"No commander called {0}.",
+         {""},
+         "No commander called .",
+         "text field {0}, given empty, in \"No commander called {0}.\""},
+    };
+    for (const auto& [text, values, shown, reported] : cases) {
+        Published<MissingContent> missing{l_missing};
+        EXPECT_EQ(getReplacedText(text, values), shown);
+        EXPECT_TRUE(missing->entries().contains(std::string{reported})) << text;
+    }
+    Published<MissingContent> missing{l_missing};
+    EXPECT_EQ(getReplacedText("{0} of {1}", {"3", "5"}), "3 of 5");
+    EXPECT_TRUE(missing->entries().empty());
 }
 
 TEST(StringUtil, FormatIsExactBeyondTheRangeOfADouble) {

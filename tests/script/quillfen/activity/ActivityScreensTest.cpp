@@ -161,7 +161,7 @@ TEST(LuckyCatScreen, LevelsOutsideTheRulesSendNothingAndOnlyTabledCodesHaveTexts
     ASSERT_EQ(game.server.sent(CG_PLAY_LUCKY_CAT).size(), 1U);
     EXPECT_EQ(game.server.sent(CG_PLAY_LUCKY_CAT).at(0).curLev, 4);
     game.server.push(GC_COMMON_RESULT_MSG, {CG_PLAY_LUCKY_CAT.id, "8"});
-    EXPECT_TRUE(game.sees("Your VIP level is too low for this level."));
+    EXPECT_TRUE(game.sees("Your VIP level in force is too low for this level."));
     EXPECT_EQ(cat.nextLevel(), 4);
 
     cat.onButton_touziClick();

@@ -141,16 +141,44 @@ TEST_F(FleetScreens, RowsComeInTheOrderOfFormingWithTheirPlaceInDigits) {
     EXPECT_EQ(dynamic_cast<const Image&>(*plate.children()[1]).image(), "image/panel/shizi_1_0.png");
 }
 
-TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundredAndADisbandIsShown) {
+TEST_F(FleetScreens, ARowWithoutItsFlagshipWeighsAgainstAHundred) {
     WireArmy stray = fleet();
     stray.heroId = 99;
     openList({stray});
     EXPECT_EQ(textOf("label_count"), "40/100");
     EXPECT_EQ(textOf("label_name"), "Vanguard Fleet");
+}
 
+TEST_F(FleetScreens, ADisbandIsToldToWhoAskedAndOnlyToHim) {
+    openList({fleet(), fleet(1, "[]", kFleet + 1)});
+    // Results that nobody asked for change the list and say nothing.
+    for (const Long unasked : {Long{0}, Long{-1}, std::numeric_limits<Long>::max(), kFleet + 1}) {
+        server.push(GC_DISBAND_ARMY_RESULT, {unasked});
+        frames();
+        EXPECT_FALSE(sees("cannot be disbanded")) << unasked;
+        EXPECT_FALSE(sees("Fleet disbanded")) << unasked;
+    }
+    EXPECT_THAT(rows(), ElementsAre("50", "Army_newFleet"));
+
+    const auto askToDisband = [this] {
+        wait(3);
+        tap("50");
+        tap("Button_left");
+        settle();
+        tap("button_confirm");
+        EXPECT_THAT(server.sent(CG_DISBAND_ARMY), ElementsAre(FieldsAre(kFleet)));
+        server.clearSent();
+    };
+    askToDisband();
+    server.push(GC_DISBAND_ARMY_RESULT, {kFleet + 7});
+    frames();
+    EXPECT_FALSE(sees("Fleet disbanded")) << "a result about another fleet";
     server.push(GC_DISBAND_ARMY_RESULT, {0});
+    frames();
     EXPECT_TRUE(sees("cannot be disbanded"));
     EXPECT_THAT(rows(), ElementsAre("50", "Army_newFleet"));
+
+    askToDisband();
     server.push(GC_DISBAND_ARMY_RESULT, {kFleet});
     frames();
     EXPECT_TRUE(sees("Fleet disbanded"));
@@ -260,21 +288,20 @@ TEST_F(FleetScreens, ANameIsCountedInBytes) {
     server.push(GC_RE_ARMY_LIST, {{fleet()}});
     openEditor({.army = l_profile->army->getArmyDateWithId(kFleet)});
     const std::string six = "\u661f\u661f\u661f\u661f\u661f\u661f";
-    const std::vector<std::pair<std::string, std::string>> refusals{{"", "Enter a name"},
-                                                                    {six + "\u661f", "at most 18 bytes"}};
-    for (const auto& [name, refusal] : refusals) {
-        tap("Button_Modify");
-        settle();
-        dynamic_cast<TextField&>(*shown("editbox")).setText(name);
-        tap("AlertInputPanel/button_confirm");
-        settle();
-        EXPECT_TRUE(sees(refusal));
-        wait(3);
-    }
-    EXPECT_THAT(server.sent(CG_RENAME_ARMY), IsEmpty());
     tap("Button_Modify");
     settle();
-    dynamic_cast<TextField&>(*shown("editbox")).setText(six);
+    dynamic_cast<TextField&>(*shown("editbox")).setText("");
+    tap("AlertInputPanel/button_confirm");
+    settle();
+    EXPECT_TRUE(sees("Enter a name"));
+    wait(3);
+    EXPECT_THAT(server.sent(CG_RENAME_ARMY), IsEmpty());
+
+    tap("Button_Modify");
+    settle();
+    auto& field = dynamic_cast<TextField&>(*shown("editbox"));
+    field.setText(six + "\u661f");
+    EXPECT_EQ(field.text(), six) << "the field holds no more than the server takes";
     tap("AlertInputPanel/button_confirm");
     EXPECT_THAT(server.sent(CG_RENAME_ARMY), ElementsAre(FieldsAre(kFleet, six)));
 }
@@ -297,7 +324,10 @@ TEST_F(FleetScreens, ATypedCountIsAWholeNumberWithinTheBounds) {
     EXPECT_EQ(picker.count(), 0);
     typeCount("99999999999999999999");
     EXPECT_EQ(picker.count(), most);
-    EXPECT_TRUE(sees("cannot carry more"));
+    // The 40 at rest and the 20 in the fleet are the limit here, well within the flagship's tonnage.
+    EXPECT_EQ(most, 60);
+    EXPECT_TRUE(sees("You have only 60 ships of this design for this fleet."));
+    EXPECT_FALSE(sees("cannot carry more"));
 }
 
 TEST_F(FleetScreens, OnlyAnAllianceFleetThatTheServerFormedIsChangedByTheNextConfirm) {

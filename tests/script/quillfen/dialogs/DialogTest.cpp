@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
+#include "platform/scene/Director.h"
+#include "script/framework/BaseScene.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/dialogs/logic/AlertPanelLogic.h"
 #include "tests/support/TestClient.h"
@@ -35,13 +37,129 @@ TEST_F(DialogTest, AnswersOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(shown("AlertPanel") || shown("Panel_black"));
 }
 
-TEST_F(DialogTest, NoAnswerReachesACallerThatIsGoneOrWhoseDialogWasReplaced) {
+TEST_F(DialogTest, NoAnswerReachesACallerThatIsGone) {
     ask("First");
-    ask("Second");
-    EXPECT_EQ(textOf("label_text"), "Second");
     dropPendingWork();
     tap("button_confirm");
     EXPECT_THAT(answers, testing::IsEmpty());
+}
+
+/// Questions that come while one is up, as the server's and the player's may, each with the answer it hears.
+struct QuestionLine : DialogTest {
+    /// `then` is asked in the answer.
+    void put(std::string question, bool mustAnswer = false, std::string then = "") {
+        const auto onAnswer = [this, question, then](bool yes) {
+            heard += fmt::format("{} {}; ", question, yes ? "yes" : "no");
+            if (!then.empty()) put(then);
+        };
+        AlertArgs args{.msg = question, .callback = {this, onAnswer}};
+        mustAnswer ? l_command->createQuestion(modules::AlertPanel, std::move(args))
+                   : l_command->createModule(modules::AlertPanel, std::move(args));
+        settle();
+    }
+    void answer(bool yes) {
+        tap(yes ? "AlertPanel/button_confirm" : "AlertPanel/button_cancel");
+        settle();
+    }
+
+    std::string heard;
+};
+
+TEST_F(QuestionLine, NoneIsReplacedAndEachHearsItsOwnAnswer) {
+    const struct {
+        std::string_view name;
+        std::function<void(QuestionLine&)> play;
+        std::string_view heard;
+    } cases[] = {
+        {"an ordinary one waits its turn",
+         [](QuestionLine& t) {
+             t.put("A");
+             t.put("B");
+             t.answer(true);
+             t.answer(false);
+         },
+         "A yes; B no; "},
+        {"one that must be answered stands above and gives the other back",
+         [](QuestionLine& t) {
+             t.put("A");
+             t.put("Kicked", true);
+             t.answer(false);
+             t.answer(true);
+         },
+         "Kicked no; A yes; "},
+        {"those that must be answered keep their order, before every ordinary one",
+         [](QuestionLine& t) {
+             t.put("A");
+             t.put("B");
+             t.put("Kicked", true);
+             t.put("Mailbox full", true);
+             for (int answer = 0; answer < 4; ++answer)
+                 t.answer(true);
+         },
+         "Kicked yes; Mailbox full yes; A yes; B yes; "},
+        {"a question asked in an answer comes next",
+         [](QuestionLine& t) {
+             t.put("Use it?", false, "Buy gold?");
+             t.put("B");
+             for (int answer = 0; answer < 3; ++answer)
+                 t.answer(true);
+         },
+         "Use it? yes; Buy gold? yes; B yes; "},
+    };
+    for (const auto& [name, play, heard] : cases) {
+        SCOPED_TRACE(name);
+        this->heard.clear();
+        play(*this);
+        EXPECT_EQ(this->heard, heard);
+        EXPECT_FALSE(shown("AlertPanel")) << "none is left";
+    }
+}
+
+TEST_F(QuestionLine, NoticesInTheSameWordsAreOneAndAQuestionWhoseAskerWentIsDropped) {
+    l_command->createQuestion(modules::AlertPanel, {.msg = "The mailbox is full."});
+    l_command->createQuestion(modules::AlertPanel, {.msg = "The mailbox is full."});
+    {
+        Owner asker;
+        l_command->createModule(modules::AlertPanel, {.msg = "Gone", .callback = {&asker, [](bool) {}}});
+    }
+    put("Stays");
+    answer(true);
+    EXPECT_EQ(textOf("AlertPanel/label_text"), "Stays");
+    answer(true);
+    EXPECT_EQ(heard, "Stays yes; ");
+    EXPECT_FALSE(shown("AlertPanel"));
+}
+
+TEST_F(QuestionLine, ALapsedOfferIsWithdrawnWithoutAnAnswerWhetherUpOrWaiting) {
+    bool offered = true;
+    const auto offer = [&](std::string text) {
+        l_command->createModule(modules::AlertPanel,
+                                {.msg = std::move(text),
+                                 .callback = {this, [this](bool) { heard += "answered; "; }},
+                                 .stillWanted = {this, [&offered] { return offered; }}});
+    };
+    offer("Jump lane 1");
+    offer("Jump lane 2");
+    put("B");
+    settle();
+    EXPECT_EQ(textOf("AlertPanel/label_text"), "Jump lane 1");
+    offered = false;
+    wait(1.5);
+    EXPECT_EQ(textOf("AlertPanel/label_text"), "B");
+    answer(true);
+    EXPECT_EQ(heard, "B yes; ");
+}
+
+TEST_F(QuestionLine, AQuestionWhoseSceneEndedComesBackOnTheNext) {
+    put("Kicked", true);
+    l_director->pushScene(
+        std::make_unique<BaseScene>(std::array{LayerTag::bgLayerTag, LayerTag::questionTag}));
+    settle();
+    EXPECT_EQ(textOf("BaseScene/AlertPanel/label_text"), "Kicked") << "over a battle";
+    l_director->popScene();
+    settle();
+    answer(true);
+    EXPECT_EQ(heard, "Kicked yes; ");
 }
 
 TEST_F(DialogTest, ANoticeHasOneCentredButton) {

@@ -92,7 +92,7 @@ TEST_F(RefusalTextsTest, EachFamilyKeepsItsTextsAndNamesACodeThatHasNone) {
         {"DETECTSTAR_RESULT_", 4},
         {"GC_USE_ITEM_RESULT_", 1},
         {"GIVEUPPOINT_1_RESULT_", 1},
-        {"GetLotteryInfoBack_RESULT_", 1},
+        {"GetLotteryInfoBack_RESULT_", 2},
         {"LEAGUE_RESULT_", 1},
         {"LevelUpTechBack_RESULT", 1},
         {"MoveStarBack_RESULT_", 1},

@@ -6,6 +6,7 @@
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseControl.h"
 #include "script/network/client2server/Role.h"
+#include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/guide/Modules.h"
 #include "script/quillfen/guide/logic/GuideDisplay.h"
 #include "script/quillfen/guide/logic/GuideMask.h"
@@ -237,9 +238,46 @@ TEST_F(Tutorial, OnlyOneTapAtATimeGoesThroughTheHole) {
     EXPECT_EQ(taps, 1);
     wait(0.6);
     tap(target);
-    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(taps, 1) << "a hurried second tap, while the first one's work is under way";
+    wait(2.5);
+    tap(target);
+    EXPECT_EQ(taps, 2) << "the first one missed, or was lost with the link";
 
     EXPECT_EQ(holeAround({-20, 200, 80, 40}, {640, 960}), (Rect{0, 200, 80, 40}));
+}
+
+TEST_F(Tutorial, TheNextStepOpensTheHoleAgainOnceItHasMovedThere) {
+    play({{1, 10}}, {{101, 102, "target"}, {102, 0, "target"}});
+    int taps = 0;
+    Widget& target = addTarget();
+    target.setTouchListener({this, [&](const Touch& touch) { taps += touch.phase == TouchPhase::Ended; }});
+    cue({10});
+    settle();
+    tap(target);
+    wait(0.6);
+    tap(target);
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(cue({101}), ElementsAre(101)) << "while the pointer goes";
+    wait(1);
+    EXPECT_EQ(l_guideModel->guideId, 102);
+    tap(target);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Tutorial, AStepThatLeadsIntoAGroupThatAsksForAClearScreenClosesThePanels) {
+    play({{1, 10}, {.id = 2, .cue = 20, .closesPanels = 1}, {3, 30}}, {{101, 201}, {201, 301}, {301}});
+    cue({10});
+    l_command->createModule(modules::Bag);
+    settle();
+    EXPECT_THAT(cue({101}), ElementsAre(201));
+    settle();
+    EXPECT_FALSE(l_command->getModuleByName(modules::Bag.name)) << "closed as the second group starts";
+
+    l_command->createModule(modules::Bag);
+    settle();
+    EXPECT_THAT(cue({201}), ElementsAre(301));
+    settle();
+    EXPECT_TRUE(l_command->getModuleByName(modules::Bag.name)) << "the third group asks for nothing";
 }
 
 TEST_F(Tutorial, AGroupsEndOvertakesAStepThatWaitsForThePointer) {

@@ -38,7 +38,7 @@ TEST(QuestionsOverTutorial, EachMustAnswerDialogTakesItsTapAboveTheMask) {
         {"lost-link",
          [](drive::Player&, Answered& answered) {
              l_profile->login->askToReconnect(
-                 {l_profile->login, [&answered](bool yes) { answered.reconnected = yes; }});
+                 {l_profile->login, [&answered](bool yes) { answered.reconnected = yes; }}, {});
          },
          "button_confirm",
          [](const Answered& answered) {
@@ -60,10 +60,10 @@ TEST(QuestionsOverTutorial, EachMustAnswerDialogTakesItsTapAboveTheMask) {
         play("start new\n until Guide/dialogue");
         Answered answered;
         ask(player, answered);
-        play(
-            fmt::format("until AlertPanel/{0}\n shot question-over-tutorial-{1}.png\n tap AlertPanel/{0}\n"
-                        "gone AlertPanel",
-                        button, name));
+        play(fmt::format("until AlertPanel/{0}\n shot question-over-tutorial-{1}.png\n tap AlertPanel/{0}",
+                         button, name));
+        // A game that has closed shows nothing more.
+        if (!player.exitAsked()) play("gone AlertPanel");
         check(answered);
     }
 }

@@ -33,9 +33,9 @@ TEST_F(LangTest, ReadsTheTableOnceOnFirstUse) {
 TEST_F(LangTest, FillsClientTextsAndReportsMissingOnes) {
     files.add(Lang::kTablePath, "lang_client_1_HELLO_1\t{0} {1} {2} {3}\n");
     EXPECT_EQ(lang->getClientText("HELLO", std::string{"Ada"}, std::int64_t{9'007'199'254'740'993}, 0.5),
-              "Ada 9007199254740993 0.5 {3}");
+              "Ada 9007199254740993 0.5 ?");
     EXPECT_EQ(lang->getClientText("GONE", 1), "GONE");
-    EXPECT_THAT(missing->entries(), ElementsAre("text GONE"));
+    EXPECT_THAT(missing->entries(), ElementsAre("text GONE", R"(text field {3} in "{0} {1} {2} {3}")"));
 }
 
 TEST_F(LangTest, GoesOnWithoutATable) {

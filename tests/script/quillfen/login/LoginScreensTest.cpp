@@ -74,7 +74,16 @@ TEST(LoginNotice, OnlyMarkupIsShownAndOnlyOverTheFirstLoginScreen) {
         return title.shown("Notice") != nullptr;
     };
     EXPECT_TRUE(noticeOpensFor("[fontColor=ff0000]Hello[/fontColor]"));
+    l_command->destoryModuleAll();
+    l_loginModel->ISSHOWNOTICE = true;
+    showLoginScene();
+    EXPECT_FALSE(noticeOpensFor("[fontColor=ff0000][/fontColor][fontSize=30] # [/fontSize]"))
+        << "an empty box";
 
+    l_command->destoryModuleAll();
+    l_loginModel->ISSHOWNOTICE = true;
+    showLoginScene();
+    EXPECT_TRUE(noticeOpensFor("[fontColor=ff0000]Hello[/fontColor]"));
     showLoginScene();
     EXPECT_FALSE(noticeOpensFor("[fontColor=ff0000]Hello[/fontColor]"));
     l_command->destoryModuleAll();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/widget/Button.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/TextField.h"
 #include "script/base/GlobalConfig.h"
@@ -120,6 +121,20 @@ TEST_F(MailScreens, AnAnswerThatAddsNoRowStillLetsTheTabsChange) {
     tap("MailPanel/Button_Save");
     wait(0.3);
     EXPECT_EQ(server.sent(CG_GETMAILLIST).size(), 1U);
+}
+
+TEST_F(MailScreens, ATabTappedWhileAPageFillsInLightsAtOnceAndOpensOnceItIsDone) {
+    openMailbox();
+    tap("MailPanel/Button_Report");
+    tap("MailPanel/Button_Union");
+    EXPECT_THAT(server.sent(CG_GETMAILLIST), IsEmpty()) << "the inbox's page has not come yet";
+    EXPECT_TRUE(dynamic_cast<Button&>(*shown("MailPanel/Button_Union")).highlighted());
+
+    answerPage({letter(1, 30), letter(2, 20)}, 2);
+    wait(0.3);
+    ASSERT_EQ(server.sent(CG_GETMAILLIST).size(), 1U) << "the last tab tapped, once";
+    EXPECT_EQ(server.sent(CG_GETMAILLIST)[0].mailPageIndex, 2);
+    EXPECT_EQ(mailbox().shownTab(), kAllianceTab);
 }
 
 TEST_F(MailScreens, MailThatArrivesWhileATabIsOpenIsListedInItsPlace) {
@@ -295,6 +310,7 @@ TEST_F(MailScreens, AReportTooLongToBeRealIsAFailedDownload) {
     answerPage({{.mailId = 1,
                  .mailType = 4,
                  .mailBeanId = 16,
+                 .title = "Ann,1,2,3,Wing",
                  .context = R"(1|{"battleResult":1,"reportUrl":"battle/huge"})",
                  .createTime = 30}},
                1);
@@ -363,6 +379,7 @@ TEST_F(MailScreens, AReportLandsOnlyInItsOwnMailAndAFailedOneLeavesItReadable) {
         return WireMail{.mailId = id,
                         .mailType = 4,
                         .mailBeanId = 16,
+                        .title = "Ann,1,2,3,Wing",
                         .context = std::to_string(flag) + R"(|{"battleResult":1,"reportUrl":")" +
                                    std::string{key} + R"("})",
                         .createTime = created};

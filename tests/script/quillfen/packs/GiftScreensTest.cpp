@@ -77,6 +77,8 @@ TEST_F(GiftScreensTest, TheDailyClaimIsLitOnlyWhileSomethingIsLeftToClaim) {
 }
 
 TEST_F(GiftScreensTest, EveryRefusalOfTheDailyClaimIsTold) {
+    // A result with no code at all names none.
+    allowMissing(R"(text field {0}, given empty, in "That did not work (code {0}).")");
     l_command->createModule(modules::Pack_Continuity);
     settle();
     server.push(GC_GET_PAYMENT_ACTIVE_INFO, {.currentPeriod = 1,
@@ -118,7 +120,7 @@ TEST_F(GiftScreensTest, EachClaimOfASevenDayGiftHearsItsOwnAnswer) {
     EXPECT_FALSE(shown("Receive")) << "no claim is waiting";
 }
 
-TEST_F(GiftScreensTest, AGiftCodeIsSentAsTypedAndOnlyZeroClosesThePanel) {
+TEST_F(GiftScreensTest, AGiftCodeIsSentWithoutTheSpacesAroundItAndOnlyZeroClosesThePanel) {
     l_command->createModule(modules::Packs_Activation);
     settle();
     tap("Packs_Activation/Button_tj");
@@ -133,8 +135,11 @@ TEST_F(GiftScreensTest, AGiftCodeIsSentAsTypedAndOnlyZeroClosesThePanel) {
     EXPECT_TRUE(sees(l_lang->getClientText("MESSAGE_TOO_LONG")));
     field->setText("  ");
     tap("Packs_Activation/Button_tj");
+    EXPECT_TRUE(server.sent(CG_USE_GIFTCODE).empty()) << "spaces alone are no code";
+    field->setText(" QUILL-7 \t");
+    tap("Packs_Activation/Button_tj");
     ASSERT_EQ(server.sent(CG_USE_GIFTCODE).size(), 1U);
-    EXPECT_EQ(server.sent(CG_USE_GIFTCODE)[0].giftcode, "  ");
+    EXPECT_EQ(server.sent(CG_USE_GIFTCODE)[0].giftcode, "QUILL-7") << "as pasted, with the spaces around it";
     server.push(GC_COMMON_RESULT_MSG, {CG_USE_GIFTCODE.id, "1"});
     settle();
     EXPECT_TRUE(shown("Packs_Activation"));

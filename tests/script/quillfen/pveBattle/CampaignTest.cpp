@@ -1,5 +1,7 @@
 #include <ctime>
+#include <limits>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/scene/Director.h"
@@ -74,6 +76,19 @@ TEST(CampaignRules, DropsAreReadLastFirstAndOddPiecesAreSkipped) {
     EXPECT_EQ(runDrops("1001|5;1002|3;"), (Cells{{1001, 5}, {1002, 3}}));
     EXPECT_TRUE(runDrops("|;;7|").empty());
     EXPECT_TRUE(runDrops("10011002").empty());
+}
+
+TEST(CampaignRules, ADropWhoseCountIsNoCountIsSkipped) {
+    // Each once gave a row of -9223372036854775808, or -5, or stopped a sanitized build.
+    for (const std::string_view count :
+         {"1e300", "1e19", "9223372036854775808", "0x8000000000000000", "-9.3e18", "-5", "2.5", "", "x"}) {
+        const std::string drops = fmt::format("300002|{};300003|4;", count);
+        EXPECT_EQ(dropRows(drops), (std::vector<std::pair<int, Long>>{{300003, 4}})) << count;
+        EXPECT_EQ(runDrops(drops), (std::vector<std::pair<int, double>>{{300003, 4}})) << count;
+    }
+    EXPECT_EQ(dropRows("300002|0x7fffffffffffffff;"),
+              (std::vector<std::pair<int, Long>>{{300002, std::numeric_limits<Long>::max()}}));
+    EXPECT_TRUE(dropRows("0|1;-3|1;").empty());
 }
 
 TEST(CampaignRules, TheCountdownRunsToSixTwelveAndEighteen) {

@@ -1,3 +1,4 @@
+#include "platform/widget/Button.h"
 #include "platform/widget/LoadingBar.h"
 #include "script/framework/Framework.h"
 #include "script/network/client2server/World.h"
@@ -5,6 +6,7 @@
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
+#include "script/stores/GuideModel.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Queue.h"
 #include "tests/support/JobTest.h"
@@ -52,6 +54,25 @@ TEST_F(QueueList, ExpandsInOrderOfTypeAndCollapsesOnADrag) {
     EXPECT_THAT(rows(), ElementsAre("2"));
     EXPECT_EQ(strip.armature_arrow->movement(), "xiala-xunhuan");
     EXPECT_EQ(strip.node().position(), (Vec2{-480, 500}));
+}
+
+TEST_F(QueueList, AnUpdateRedrawsOnlyItsOwnRowAndNewIdsBeyondTheSlotsAddNone) {
+    list({{.id = 1}, {.id = 2, .type = Science}, {.id = 3, .type = March}});
+    tap("Image_buttonbg");
+    wait(0.5);
+    const Node* research = shown("listView_queue/2");
+    const Node* build = shown("listView_queue/1");
+    update({.id = 1, .secondsLeft = 60});
+    frames();
+    EXPECT_EQ(shown("listView_queue/2"), research);
+    EXPECT_EQ(shown("listView_queue/1"), build);
+    EXPECT_THAT(textOf("listView_queue/1/label_time"), testing::AnyOf("01:00", "00:59"));
+
+    // The second build slot takes the first of them.
+    for (Long id = 10; id < 3'000; ++id)
+        update({.id = id});
+    frames();
+    EXPECT_THAT(rows(), ElementsAre("1", "10", "2", "3"));
 }
 
 TEST_F(QueueList, ARowThatRunsOutIsRebuiltAndWaitsForTheServer) {
@@ -112,6 +133,17 @@ TEST_F(QueueList, AnExpiredShortcutClosesItsOwnPromptAndNoOtherDialog) {
     EXPECT_THAT(server.sent(CG_GALAXYOVERGO), IsEmpty());
 }
 
+TEST_F(QueueList, DuringATutorialStepTheShortcutWaitsForTheStepsEnd) {
+    l_guideModel->guideOpen = true;
+    l_guideModel->guideId = 3;
+    startMarchWithShortcut(360);
+    EXPECT_FALSE(shown("AlertPanel")) << "what the step points at stays in reach";
+
+    l_guideModel->guideId = 0;
+    wait(2);
+    EXPECT_TRUE(shown("AlertPanel"));
+}
+
 using HelpList = test::JobTest;
 
 TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
@@ -122,6 +154,8 @@ TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
             .queueType = toInt(Build),
             .param = fmt::format(R"({{"isFinished":0,"helpcount":3,"helptotal":{}}})", total)};
     };
+    // A building job that names no building.
+    allowMissing(R"(text field {1}, given empty, in "Help me upgrade my level {0} {1}")");
     l_command->createModule(modules::Queue_help);
     server.push(GC_RE_HELP_QUEUE_LIST, {{request(1, "1", 10), request(2, "../../logo", 0)}});
     settle();
@@ -135,6 +169,13 @@ TEST_F(HelpList, SurvivesOddRequestsAndHelpsAllThatWereDrawn) {
     EXPECT_TRUE(shown("2/Queue_helpItem"));
     tap("button_helpAll");
     EXPECT_THAT(server.sent(CG_HELP_QUEUE), ElementsAre(FieldsAre(1), FieldsAre(2)));
+
+    // With nobody left, help all is dimmed beside the hint.
+    const auto& helpAll = dynamic_cast<const Button&>(*shown("button_helpAll"));
+    EXPECT_TRUE(helpAll.enabled());
+    server.push(GC_COMMON_RESULT_MSG, {CG_HELP_QUEUE.id, "2"});
+    EXPECT_TRUE(shown("label_empty"));
+    EXPECT_FALSE(helpAll.enabled());
 }
 
 }  // namespace

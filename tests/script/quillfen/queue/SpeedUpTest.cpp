@@ -48,7 +48,7 @@ TEST_F(SpeedUp, AnUpdateRefreshesTheRowsAndTheLastItemTurnsItsRowIntoAnOffer) {
     EXPECT_THAT(server.sent(CG_USE_ITEM), ElementsAre(FieldsAre(402101, 1, 5, 0)));
 
     server.push(GC_UPDATE_ITEM, {{{402101, 0}}});
-    server.push(GC_USE_ITEM, {.result = 3});
+    server.push(GC_USE_ITEM, {.itemId = 402101, .result = 3});
     update({.id = 5, .secondsLeft = 600});
     wait(1);
     EXPECT_EQ(rowCount(), speedItems(QueueType::Build).size());

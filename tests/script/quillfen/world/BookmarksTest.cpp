@@ -73,7 +73,8 @@ TEST_F(BookmarksTest, AJumpOutlivesItsRowButNotTheList) {
     tap("button_other");
     server.push(GC_GETGALAXYSTARS, {{star(4, StarType::Beacon, {}, kGalaxy)}});
     EXPECT_EQ(l_command->getModuleByName(modules::Favorites), nullptr);
-    EXPECT_THAT(server.sent(CG_GETSTARINFO), testing::IsEmpty());
+    // The panel asks for the star's own answer, which gives what the galaxy's list leaves out.
+    EXPECT_EQ(server.sent(CG_GETSTARINFO).size(), 1U);
     settle();
 
     openList();

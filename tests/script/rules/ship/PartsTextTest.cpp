@@ -16,6 +16,7 @@ TEST(PartsText, SkipsAnEntryWithoutAPartAndKeepsACountsDecimals) {
          std::vector<std::pair<std::string_view, Parts>>{{"10101=1|10231=2", {{10101, 1}, {10231, 2}}},
                                                          {"x=2|5=1.5", {{5, 1.5}}},
                                                          {"5=y", {{5, 0}}},
+                                                         {"5=-3", {{5, 0}}},
                                                          {"5|6=1", {{6, 1}}},
                                                          {"", {}}}) {
         Parts read;
