@@ -68,10 +68,13 @@ void BuildingItemLogic::onInfobtn_5Click() const {
 void BuildingItemLogic::draw() {
     stopCountDown(*view->countdown);
     job_ = building_.state == BuildingState::Idle ? nullptr : jobOn(building_);
+    // A step whose time is up waits for the server's word of the new level, with nothing to count or offer.
+    if (job_ && building_.state == BuildingState::Rising && secondsLeft() < 0) job_ = nullptr;
 
     price_ = goldToSkip(stepSeconds(building_), kCardGoldPerSecond);
     fillBuildingCard(*view, building_, price_);
-    view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
+    view->buildtime->setVisible(building_.state == BuildingState::Idle &&
+                                building_.Building_Lv < building_.Level_limit);
 
     if (building_.state == BuildingState::Idle) return showActions();
     view->show(job_ ? Shown::Busy : Shown::None);
@@ -115,7 +118,7 @@ void BuildingItemLogic::startCountdown() {
 void BuildingItemLogic::endCountdown() {
     if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed)
         return closeAll();
-    // Otherwise the card stays at the step's end until the store has the server's word of the new level.
+    draw();
 }
 
 double BuildingItemLogic::secondsLeft() {
