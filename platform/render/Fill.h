@@ -16,6 +16,8 @@ struct FrameCost {
     /// Of those, the ones mixed with what lies under them.
     double pixelsBlended = 0;
     double pixelsCleared = 0;
+    /// Shader programs that the draw had to build first.
+    std::size_t programsBuilt = 0;
 };
 
 /// The area of the triangle within the region, in pixels.

@@ -106,10 +106,14 @@ bool isMixed(std::uint8_t uses) {
     return sources > 1 || (uses & DrawList::kGray) != 0;
 }
 
-/// A batch that mixes sources is drawn as if it had solids too, which costs a pixel only an addition: each
-/// program takes the driver about a megabyte, and without a graphics card more for each state it is drawn in.
+/// A batch that mixes sources is drawn as if it mixed all three, a source that it lacks weighing nothing:
+/// each program takes the driver about a megabyte, and without a graphics card more for each state it is
+/// drawn in, and building one costs the frame that first needs it several milliseconds. So there are two
+/// mixed programs, with gray and without, and which mix a screen's batches happen to make on a given frame
+/// builds nothing.
 std::uint8_t programFor(std::uint8_t uses) {
-    return isMixed(uses) ? uses | DrawList::kSolids : uses;
+    constexpr auto kAllSources = DrawList::kPictures | DrawList::kGlyphs | DrawList::kSolids;
+    return isMixed(uses) ? static_cast<std::uint8_t>(uses | kAllSources) : uses;
 }
 
 /// In pixels, unclipped.
@@ -506,6 +510,7 @@ private:
         uses = programFor(uses);
         Program& program = programs_[uses % kPrograms];
         if (std::exchange(program.built, true)) return program.name;
+        ++cost_.programsBuilt;
         program.name = linkProgram(definesFor(uses).c_str());
         compiled_ = true;
         if (program.name == 0) return 0;

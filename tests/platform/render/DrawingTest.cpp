@@ -114,6 +114,73 @@ TEST_F(DrawingTest, AProgramFirstNeededAfterTheCompilerWasReleasedIsBuiltAndDraw
     EXPECT_EQ(pixel(20, 20), kGreen);
 }
 
+TEST_F(DrawingTest, WhichSourcesABatchHappensToMixBuildsNoProgramAfterTheFirstMixes) {
+    addPng("green.png", 4, [](int, int) { return kGreen; });
+    constexpr PixelSize kScreen{100, 100};
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    // Each small enough to stay in its batch's mixed piece.
+    const auto picture = [this](Node& row, bool gray) {
+        auto& image = row.add<Image>("green.png");
+        image.setFixedSize({20, 20});
+        image.setPosition({10, 10});
+        image.setGray(gray);
+    };
+    const auto text = [](Node& row) { row.add<Text>("Go", 18).setPosition({40, 10}); };
+    const auto solid = [](Node& row) { row.add<Panel>(Size{20, 20}, kRed).setPosition({70, 10}); };
+    // The first frame builds what every screen needs.
+    auto& first = scene().add<Node>();
+    picture(first, false);
+    text(first);
+    solid(first);
+    renderer.draw(engine.render(), {0, 0, kScreen.width, kScreen.height});
+    first.remove();
+    const struct {
+        const char* mix;
+        std::function<void(Node&)> fill;
+        std::size_t built;
+    } rows[] = {
+        {"picture and text",
+         [&](Node& row) {
+             picture(row, false);
+             text(row);
+         },
+         0},
+        {"picture and solid",
+         [&](Node& row) {
+             picture(row, false);
+             solid(row);
+         },
+         0},
+        {"text and solid",
+         [&](Node& row) {
+             text(row);
+             solid(row);
+         },
+         0},
+        {"gray picture and solid",
+         [&](Node& row) {
+             picture(row, true);
+             solid(row);
+         },
+         1},
+        {"gray picture and text",
+         [&](Node& row) {
+             picture(row, true);
+             text(row);
+         },
+         0},
+    };
+    for (const auto& [mix, fill, built] : rows) {
+        auto& row = scene().add<Node>();
+        fill(row);
+        renderer.draw(engine.render(), {0, 0, kScreen.width, kScreen.height});
+        EXPECT_EQ(renderer.lastCost().programsBuilt, built) << mix;
+        row.remove();
+    }
+}
+
 TEST_F(DrawingTest, AGrayImageKeepsItsGrayWhateverItsTintAndOpacity) {
     addPng("dim.png", 4, [](int, int) { return Color::rgb(0x222222); });
     const Color gray = Color::rgb(0x292929);
