@@ -1,7 +1,10 @@
 #include "script/stores/Profile_FlagShip.h"
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
+#include "script/sheets/Cfg2Profile.h"
+#include "script/stores/LevelKey.h"
 #include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
@@ -23,6 +26,14 @@ Profile_FlagShip::Profile_FlagShip() {
     listen(GC_RE_HERO_EQUIP_LIST, &Profile_FlagShip::setHeroEquipList);
     listen(GC_RE_HERO_EQUIP, &Profile_FlagShip::updateHeroEquip);
     listen(GC_GETALLHEROSKILLS, &Profile_FlagShip::updateSkillMsg);
+}
+
+std::size_t Profile_FlagShip::mostFlagships() {
+    constexpr int kCenter = toInt(BuildingType::CommandCenter);
+    const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
+    const LevelKey highest{kCenter, top};
+    return static_cast<std::size_t>(
+        std::max(l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<int>(highest.key()), 0));
 }
 
 void Profile_FlagShip::clear() {
@@ -58,15 +69,14 @@ void Profile_FlagShip::setHeroList(const ReHeroListMessage& message) {
     heroes_.clear();
     loaded_ = true;
     for (const WireHero& entry : message.heroList) {
-        store(entry);
-        l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = entry.id});
+        if (store(entry)) l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = entry.id});
     }
     l_bus->emit(g_signal_HERO_LIST);
 }
 
 void Profile_FlagShip::updateHeroList(const HeroUpdateMessage& message) {
     loaded_ = true;
-    announceHeroUpdate(store(message));
+    if (const auto hero = store(message)) announceHeroUpdate(hero);
 }
 
 void Profile_FlagShip::setHeroEquipList(const ReHeroEquipListMessage& message) {
@@ -104,7 +114,15 @@ void Profile_FlagShip::updateSkillMsg(const GetAllHeroSkillsBackMessage& message
     announceHeroUpdate(hero);
 }
 
+bool Profile_FlagShip::hasRoomFor(const WireHero& entry) {
+    const std::size_t most = mostFlagships();
+    if (most == 0 || heroes_.size() < most || heroes_.find(entry.id)) return true;
+    dropped_.drop("flagship {}, since the command center berths {}", entry.id, most);
+    return false;
+}
+
 Shared<HeroRecord> Profile_FlagShip::store(const WireHero& entry) {
+    if (!hasRoomFor(entry)) return nullptr;
     heroes_.obtain(entry.id);
     return reviewHeroDate(entry);
 }

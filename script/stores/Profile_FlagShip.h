@@ -2,16 +2,24 @@
 
 #include <memory>
 
+#include "script/stores/DropLog.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/Store.h"
 
 namespace qf {
 
 /// The player's flagships, which the server calls heroes, with their equipment and skills.
+///
+/// A player has no more flagships than the command center berths at its highest level (the bag commissions
+/// none beyond), and the store keeps no more: a new one beyond the berths is dropped.
 class Profile_FlagShip final : public Store {
 public:
     Profile_FlagShip();
     void clear() override;
+
+    /// The flagships that the command center berths at its highest level; 0, and no limit, where the sheets
+    /// say nothing of it.
+    [[nodiscard]] static std::size_t mostFlagships();
 
     [[nodiscard]] bool hasHeroList() const { return loaded_; }
     [[nodiscard]] Records<HeroRecord> getHeroList() const { return heroes_.all(); }
@@ -37,10 +45,13 @@ private:
     void setHeroEquipList(const ReHeroEquipListMessage& message);
     void updateHeroEquip(const WireHeroEquip& entry);
     void updateSkillMsg(const GetAllHeroSkillsBackMessage& message);
+    /// Null when the flagship is not kept.
     Shared<HeroRecord> store(const WireHero& entry);
+    [[nodiscard]] bool hasRoomFor(const WireHero& entry);
 
     RecordTable<Long, HeroRecord> heroes_;
     bool loaded_ = false;
+    DropLog dropped_{"the flagships"};
 };
 
 /// Tells the screens and the fleets that a flagship has changed.
