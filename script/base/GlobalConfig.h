@@ -20,6 +20,10 @@ struct GlobalConfig {
     double HOME_BOTTOM_HEIGHT = 163;
     double MAIN_PANEL_HEIGHT = 640;  ///< Of a panel that has no type of its own.
     GameServer server;
+    /// Whether the top bar shows the queues. The region overview turns it off while it is open.
+    bool ISSHOWTOPQUEUE = true;
+    /// Set while the fleet editor works on a fleet that exists already, which its ship choice reads.
+    bool isCreateArmy = false;
 };
 
 inline GlobalConfig* l_global = nullptr;

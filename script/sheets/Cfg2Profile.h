@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/sheets/Cfg2Profile_Common.h"
 #include "script/sheets/ClientDataProxy.h"
+#include "script/sheets/InitialRole.h"
 #include "script/sheets/auto/Accessors.h"
 
 namespace qf {

@@ -34,24 +34,12 @@ public:
     static void askForTemplateDateById(Long id, KJ_TYPE whose = KJ_TYPE::Own);
     static void askForShipType(Long templateId, KJ_TYPE whose = KJ_TYPE::Own);
 
-    /// Set while the fleet editor works on a fleet that exists already.
-    void setIsCreateArmy(bool exists) { isCreateArmy_ = exists; }
-    [[nodiscard]] bool getIsCreateArmy() const { return isCreateArmy_; }
-
     [[nodiscard]] static GalaxyXY getGalaxyXYByID(int galaxyId) { return galaxyXYOf(galaxyId); }
-
-    /// Whether a level-keyed technology id is one of the alliance's.
 
     /// How long ago a moment on the server's clock was, in its largest whole unit: "3 h ago".
     [[nodiscard]] static std::string timeAgo(Long moment);
     /// How long it is until then: "in 3 h".
     [[nodiscard]] static std::string timeUntil(Long moment);
-
-    /// Whether the top bar shows the queues. Off while the region overview is open.
-    bool ISSHOWTOPQUEUE = true;
-
-private:
-    bool isCreateArmy_ = false;
 };
 
 inline Tools* l_tools = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/framework/Module.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 #include "script/stores/TechData.h"
 
 namespace qf {

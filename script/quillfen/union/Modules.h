@@ -2,7 +2,7 @@
 
 #include "script/framework/Module.h"
 #include "script/network/server2client/LeagueWar.h"
-#include "script/quillfen/union/model/Exchange.h"
+#include "script/quillfen/union/model/ExchangeList.h"
 #include "script/quillfen/world/Modules.h"
 
 namespace qf {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/sheets/Cfg2Profile_Common.h"
+#include "script/sheets/InitialRole.h"
 
 // Conventions of the sheets that several features read.
 namespace qf::sandbox {

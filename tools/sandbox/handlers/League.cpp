@@ -20,12 +20,12 @@ constexpr int kDeputy = toInt(JobType::DEPUTY);
 constexpr int kMilitary = toInt(JobType::MILITARY);
 constexpr int kMember = toInt(JobType::MEMBERS);
 
-/// The other members of the player's alliance: its neighbours and those whom its leaders let in, less those
-/// whom the leader has expelled.
 bool holds(const std::vector<Long>& ids, Long id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// The other members of the player's alliance: its neighbours and those whom its leaders let in, less those
+/// whom the leader has expelled.
 std::vector<const Neighbour*> othersIn(const LeagueState& league) {
     std::vector<const Neighbour*> others;
     if (!league.isMember()) return others;

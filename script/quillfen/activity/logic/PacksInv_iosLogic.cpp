@@ -8,7 +8,7 @@
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
-#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/quillfen/activity/model/ActivityRefusals.h"
 #include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

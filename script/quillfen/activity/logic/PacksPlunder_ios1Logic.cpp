@@ -7,7 +7,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Activity.h"
 #include "script/quillfen/activity/logic/PacksPlunder_itemLogic.h"
-#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/quillfen/activity/model/ActivityRefusals.h"
 #include "script/quillfen/activity/model/Plunder.h"
 #include "script/settings/PackageDefine.h"
 #include "script/sheets/Cfg2Profile.h"

@@ -1,6 +1,7 @@
 #include "script/quillfen/army/logic/Army_createLogic.h"
 
 #include "platform/scene/Action.h"
+#include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/Theme.h"
@@ -61,16 +62,16 @@ void Army_createLogic::updateView(const FleetEditorArgs& args) {
 }
 
 void Army_createLogic::destoryModule() {
-    l_tools->setIsCreateArmy(false);
+    l_global->isCreateArmy = false;
 }
 
 void Army_createLogic::onButton_backClick() {
-    l_tools->setIsCreateArmy(false);
+    l_global->isCreateArmy = false;
     goBack();
 }
 
 void Army_createLogic::onButton_closeClick() {
-    l_tools->setIsCreateArmy(false);
+    l_global->isCreateArmy = false;
     closeAll();
 }
 

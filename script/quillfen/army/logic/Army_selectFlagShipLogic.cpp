@@ -111,7 +111,7 @@ void Army_selectFlagShipLogic::onButton_downClick() {
 
 void Army_selectFlagShipLogic::send(const std::vector<ShipStack>& stacks) const {
     sendComposition(
-        argu().kind, l_tools->getIsCreateArmy(),
+        argu().kind, l_global->isCreateArmy,
         {.id = argu().id.value_or(0), .heroId = heroId_.value_or(0), .soldiers = soldiersText(stacks)});
 }
 
@@ -131,7 +131,7 @@ void Army_selectFlagShipLogic::onButton_confirmClick() {
         // The dialog belongs to the editor and keeps what it sends, for the picker closes now.
         const KJ_TYPE kind = argu().kind;
         const CreateArmyMessage fleet{.id = argu().id.value_or(0), .heroId = *heroId_};
-        const bool exists = l_tools->getIsCreateArmy();
+        const bool exists = l_global->isCreateArmy;
         confirm(editor, l_lang->getClientText("NEED_UNINSTALL_FLAGSHIP"),
                 [kind, fleet, exists, stacks = *soldiers_, tonnage = hero->tonnage] {
                     const auto weigh = [kind](Long templateId) -> std::optional<double> {

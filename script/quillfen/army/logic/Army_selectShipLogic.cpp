@@ -65,7 +65,7 @@ void Army_selectShipLogic::addCallBack() {
 }
 
 void Army_selectShipLogic::updateView(const FleetSlotArgs& slot) {
-    isUpdateArmy_ = l_tools->getIsCreateArmy();
+    isUpdateArmy_ = l_global->isCreateArmy;
     std::optional<double> limit;
     if (slot.id) {
         if (const auto army = Tools::getArmyInfo(*slot.id, slot.kind)) {
@@ -356,7 +356,7 @@ void Army_selectShipLogic::onCreated(const CommonResultMsgMessage& /*answer*/) {
 
 void Army_selectShipLogic::onLeagueCreated(const CommonResultMsgMessage& answer) {
     // Only a fleet that the server has formed is changed, not formed again, by the next confirm.
-    if (answer.succeeded()) l_tools->setIsCreateArmy(true);
+    if (answer.succeeded()) l_global->isCreateArmy = true;
     close();
 }
 

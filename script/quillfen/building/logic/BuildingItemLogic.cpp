@@ -1,5 +1,6 @@
 #include "script/quillfen/building/logic/BuildingItemLogic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "script/base/language/Lang.h"
@@ -12,6 +13,8 @@
 #include "script/quillfen/building/logic/BuildingCard.h"
 #include "script/quillfen/queue/Modules.h"
 #include "script/rules/queue/GoldPrice.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/signal/Signal_City.h"
@@ -41,8 +44,7 @@ Shared<QueueRecord> jobOn(const BuildingData& building) {
 void BuildingItemLogic::addSlot() {
     // The demolition dialog that the card opens sends it, and closes.
     hear(CG_DESTRUCTBUILDING, &BuildingItemLogic::onDemolished, &BuildOrder::showRefusal);
-    l_framework->addSlot2Signal(this, g_siganl_Update_Build_State, &BuildingItemLogic::follow);
-    redrawOn(&BuildingItemLogic::draw, g_siganl_Update_Build_State, g_signal_City_Resource,
+    redrawOn(&BuildingItemLogic::follow, g_siganl_Update_Build_State, g_signal_City_Resource,
              g_signal_UPDATE_QUEUE);
 }
 
@@ -66,10 +68,13 @@ void BuildingItemLogic::onInfobtn_5Click() const {
 void BuildingItemLogic::draw() {
     stopCountDown(*view->countdown);
     job_ = building_.state == BuildingState::Idle ? nullptr : jobOn(building_);
+    // A step whose time is up waits for the server's word of the new level, with nothing to count or offer.
+    if (job_ && building_.state == BuildingState::Rising && secondsLeft() < 0) job_ = nullptr;
 
     price_ = goldToSkip(stepSeconds(building_), kCardGoldPerSecond);
     fillBuildingCard(*view, building_, price_);
-    view->buildtime->setVisible(!job_ && building_.Building_Lv < building_.Level_limit);
+    view->buildtime->setVisible(building_.state == BuildingState::Idle &&
+                                building_.Building_Lv < building_.Level_limit);
 
     if (building_.state == BuildingState::Idle) return showActions();
     view->show(job_ ? Shown::Busy : Shown::None);
@@ -113,13 +118,6 @@ void BuildingItemLogic::startCountdown() {
 void BuildingItemLogic::endCountdown() {
     if (building_.state == BuildingState::Falling || building_.state == BuildingState::Removed)
         return closeAll();
-    // The server's word follows; until then the card shows the step as taken.
-    if (building_.state == BuildingState::Rising) {
-        show({.indexId = building_.indexId,
-              .buildingId = building_.buildingId,
-              .level = building_.level + 1,
-              .state = BuildingState::Idle});
-    }
     draw();
 }
 
@@ -129,11 +127,15 @@ double BuildingItemLogic::secondsLeft() {
     return l_profile->role->secondsUntil(job_->nextTime);
 }
 
-void BuildingItemLogic::follow(const Shared<BuildingRecord>& record) {
-    if (record->indexId != building_.indexId) return;
-    // The server can end a demolition before the countdown does.
-    if (building_.state == BuildingState::Falling && record->removed()) return closeAll();
-    show(*record);
+void BuildingItemLogic::follow() {
+    const auto records = l_profile->building->getBuildingByID(building_.buildingId);
+    const auto held = std::ranges::find(records, building_.indexId, &BuildingRecord::indexId);
+    if (held != records.end()) {
+        // The server can end a demolition before the countdown does.
+        if (building_.state == BuildingState::Falling && (*held)->removed()) return closeAll();
+        show(**held);
+    }
+    draw();
 }
 
 void BuildingItemLogic::show(const BuildingRecord& record) {

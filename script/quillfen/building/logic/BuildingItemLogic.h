@@ -35,12 +35,13 @@ private:
     void endCountdown();
     [[nodiscard]] double secondsLeft();
 
-    /// Takes the store's record of the building, once the store has merged a change of it.
-    void follow(const Shared<BuildingRecord>& record);
+    /// Takes the store's record of the building and draws it, once a frame after the store has merged a
+    /// change; a building that the store does not hold yet, such as one about to be built, is drawn as given.
+    void follow();
     void show(const BuildingRecord& record);
     void onDemolished() { order_.showDone(); }
 
-    /// The sheets' reading of the building that the store holds, or of the step that its countdown has ended.
+    /// The sheets' reading of the building as the store last held it.
     BuildingData building_;
     Long price_ = 0;
     BuildOrder order_{*this};

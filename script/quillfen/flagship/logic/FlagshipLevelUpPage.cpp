@@ -1,6 +1,7 @@
 #include "script/quillfen/flagship/logic/FlagshipLevelUpPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/widget/LoadingBar.h"
 #include "script/base/enum/Enum_Item.h"
@@ -9,17 +10,23 @@
 #include "script/base/util/Number.h"
 #include "script/component/DrawUI.h"
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
+#include "script/network/client2server/Hero.h"
 #include "script/quillfen/dialogs/Confirm.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/logic/FlagshipFlight.h"
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_Item2Logic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
 #include "script/quillfen/flagship/model/CardLook.h"
-#include "script/quillfen/flagship/model/Feeding.h"
+#include "script/quillfen/flagship/model/FeedPreview.h"
+#include "script/rules/flagship/UpgradeResults.h"
 #include "script/sheets/Cfg2Profile.h"
+#include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
+#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {
@@ -155,7 +162,7 @@ void FlagshipLevelUpPage::feed() {
         std::vector<Long> ids;
         for (const auto& material : materials())
             ids.push_back(material->id);
-        screen_.sendUpgrade(ids);
+        sendFeed(ids);
     };
     const bool stronger = std::ranges::any_of(chosen, [&](const auto& m) { return m->star > hero->star; });
     if (stronger) {
@@ -181,7 +188,51 @@ void FlagshipLevelUpPage::useItems() {
                                                      .heroId = screen_.targetId()});
 }
 
-void FlagshipLevelUpPage::onTargetUpdate() {
+void FlagshipLevelUpPage::sendFeed(const std::vector<Long>& ids) {
+    if (ids.empty() || screen_.blocked()) return;
+    sent_ = ids;
+    const auto placed = materialPlaces<kMostMaterials>(ids);
+    l_audioUtils->playEffect(sounds::kButton);
+    feeding_ = true;
+    screen_.ask(
+        CG_HERO_UPGRADE,
+        {.heroId = screen_.targetId(),
+         .useHeroId1 = placed[0],
+         .useHeroId2 = placed[1],
+         .useHeroId3 = placed[2],
+         .useHeroId4 = placed[3],
+         .useHeroId5 = placed[4],
+         .useHeroId6 = placed[5]},
+        [this] { onFed(); }, [this](const Refusal& refusal) { onRefused(refusal); });
+    screen_.block(true);
+}
+
+void FlagshipLevelUpPage::onFed() {
+    screen_.block(false);
+    l_profile->flagShip->materialsFed(std::exchange(sent_, {}));
+    selected_.clear();
+    const auto hero = screen_.target();
+    const int templateId = hero ? hero->heroTemplateId : 0;
+    screen_.after(kReportDelay,
+                  [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
+}
+
+void FlagshipLevelUpPage::onRefused(const Refusal& refusal) {
+    // Fed up to the level cap, the materials are spent as for a plain success.
+    if (refusal.is(HeroUpgradeResult::FedToCap)) return onFed();
+    screen_.block(false);
+    toastRefusal("CG_HERO_UPGRADE_", refusal);
+    feeding_ = false;
+    sent_.clear();
+}
+
+void FlagshipLevelUpPage::addSlot() {
+    l_framework->addSlot2Signal(&screen_, g_signal_HERO_UPDATE,
+                                [this](const Shared<HeroRecord>& hero) { onTargetUpdate(hero); });
+}
+
+void FlagshipLevelUpPage::onTargetUpdate(const Shared<HeroRecord>& hero) {
+    if (!hero || hero->id != screen_.targetId() || screen_.page_ != FlagshipUpArgs::Page::LevelUp) return;
     if (feeding_) {
         feeding_ = false;
         playFeed();

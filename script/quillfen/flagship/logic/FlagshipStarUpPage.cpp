@@ -11,7 +11,7 @@
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_itemLogic.h"
-#include "script/quillfen/flagship/model/Feeding.h"
+#include "script/quillfen/flagship/model/FeedPreview.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"

@@ -13,12 +13,9 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
 #include "script/quillfen/dialogs/Refusals.h"
-#include "script/quillfen/flagship/model/Feeding.h"
-#include "script/rules/flagship/UpgradeResults.h"
-#include "script/stores/GuideModel.h"
+#include "script/quillfen/flagship/model/FeedPreview.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
-#include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {
 namespace {
@@ -29,14 +26,6 @@ constexpr std::string_view kFlash = "image/panel/baitu.jpg";
 constexpr double kScrollSeconds = 0.3;
 constexpr double kFlashIn = 0.2;
 constexpr double kFlashOut = 1;
-
-/// The ids of `materials`, in their places of a request that takes `Places` of them; the rest are 0.
-template <std::size_t Places>
-std::array<Long, Places> places(const std::vector<Long>& materials) {
-    std::array<Long, Places> placed{};
-    std::copy_n(materials.begin(), std::min(materials.size(), Places), placed.begin());
-    return placed;
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ void FlagshipUpPanelLogic::setView() {
 }
 
 void FlagshipUpPanelLogic::addSlot() {
-    l_framework->addSlot2Signal(this, g_signal_HERO_UPDATE, &FlagshipUpPanelLogic::onHeroUpdate);
+    levelUp_.addSlot();
 }
 
 void FlagshipUpPanelLogic::updateView(const FlagshipUpArgs& args) {
@@ -125,49 +114,9 @@ void FlagshipUpPanelLogic::changeTarget(const std::vector<Long>& ids) {
     showType(page_);
 }
 
-void FlagshipUpPanelLogic::sendUpgrade(const std::vector<Long>& materials) {
-    if (materials.empty() || blocked()) return;
-    sent_ = materials;
-    const auto placed = places<kMostMaterials>(materials);
-    l_audioUtils->playEffect(sounds::kButton);
-    levelUp_.fed();
-    ask(CG_HERO_UPGRADE,
-        {.heroId = heroId_,
-         .useHeroId1 = placed[0],
-         .useHeroId2 = placed[1],
-         .useHeroId3 = placed[2],
-         .useHeroId4 = placed[3],
-         .useHeroId5 = placed[4],
-         .useHeroId6 = placed[5]},
-        &FlagshipUpPanelLogic::onUpgraded, &FlagshipUpPanelLogic::onUpgradeRefused);
-    block(true);
-}
-
-void FlagshipUpPanelLogic::onUpgraded() {
-    block(false);
-    l_profile->flagShip->materialsFed(std::exchange(sent_, {}));
-    levelUp_.spent();
-    const int templateId = target() ? target()->heroTemplateId : 0;
-    after(kReportDelay, [templateId] { l_guideModel->trigger(GuideCondition::HERO_UPGRADE, templateId); });
-}
-
-void FlagshipUpPanelLogic::onUpgradeRefused(const Refusal& refusal) {
-    // Fed up to the level cap, the materials are spent as for a plain success.
-    if (refusal.is(HeroUpgradeResult::FedToCap)) return onUpgraded();
-    block(false);
-    toastRefusal("CG_HERO_UPGRADE_", refusal);
-    levelUp_.refused();
-    sent_.clear();
-}
-
-void FlagshipUpPanelLogic::onHeroUpdate(const Shared<HeroRecord>& hero) {
-    if (!hero || hero->id != heroId_ || page_ != Page::LevelUp) return;
-    levelUp_.onTargetUpdate();
-}
-
 void FlagshipUpPanelLogic::sendStarUp(const std::vector<Long>& copies) {
     sent_ = copies;
-    const auto placed = places<kStarUpCopies>(copies);
+    const auto placed = materialPlaces<kStarUpCopies>(copies);
     ask(CG_HERO_STARUP,
         {.heroId = heroId_,
          .useHeroId1 = placed[0],

@@ -52,13 +52,9 @@ private:
     void lock(bool locked);
     [[nodiscard]] bool locked() const { return locked_; }
 
-    void sendUpgrade(const std::vector<Long>& materials);
-    void onUpgraded();
-    void onUpgradeRefused(const Refusal& refusal);
     void sendStarUp(const std::vector<Long>& copies);
     void onStarredUp(const CommonResultMsgMessage& answer);
     void onStarUpRefused(const Refusal& refusal);
-    void onHeroUpdate(const Shared<HeroRecord>& hero);
     /// A white flash over the screen; `atFull` runs at its height.
     void flashWhite(Callback<void()> atFull);
 
@@ -67,7 +63,7 @@ private:
     TabStrip tabs_;
     FlagshipLevelUpPage levelUp_{*this};
     FlagshipStarUpPage starUp_{*this};
-    /// The flagships that the request under way gives up.
+    /// The copies that the star-up under way gives up.
     std::vector<Long> sent_;
     bool locked_ = false;
     Image* flash_ = nullptr;

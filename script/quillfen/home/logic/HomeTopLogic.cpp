@@ -26,7 +26,6 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Vip.h"
-#include "script/stores/Tools.h"
 #include "script/stores/signal/Signal_City.h"
 #include "script/stores/signal/Signal_Common.h"
 #include "script/stores/signal/Signal_Main.h"
@@ -86,7 +85,7 @@ void HomeTopLogic::updateView(const Argument& args) {
     node().setY(shownY());
     lastShown_ = {};
     view->queue->node().setVisible(!args ||
-                                   (args->type != HomeTopArgs::kWorldViews && l_tools->ISSHOWTOPQUEUE));
+                                   (args->type != HomeTopArgs::kWorldViews && l_global->ISSHOWTOPQUEUE));
 }
 
 std::vector<Rect> HomeTopLogic::queueStripAtRest() const {

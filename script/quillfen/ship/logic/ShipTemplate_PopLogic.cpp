@@ -15,7 +15,7 @@
 #include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/ship/logic/ShipTemplate_ItemLogic.h"
 #include "script/quillfen/ship/logic/Ship_ProductionLogic.h"
-#include "script/quillfen/ship/model/Replacement.h"
+#include "script/quillfen/ship/model/ReplaceableDesigns.h"
 #include "script/rules/ship/Shipyard.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"

@@ -6,7 +6,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/tech/logic/TechListItemLogic.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Tech.h"
 

@@ -10,7 +10,7 @@
 #include "script/quillfen/queue/Modules.h"
 #include "script/quillfen/tech/logic/TechTree_Item2Logic.h"
 #include "script/quillfen/tech/logic/TechTreelistItemLogic.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"

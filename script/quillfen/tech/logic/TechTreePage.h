@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 #include "script/stores/TechData.h"
 
 namespace qf {

@@ -11,7 +11,7 @@
 #include "script/network/client2server/Gift.h"
 #include "script/network/server2client/Gift.h"
 #include "script/quillfen/union/logic/AllianceBox_ItemLogic.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"

@@ -10,7 +10,7 @@
 #include "script/network/client2server/League.h"
 #include "script/quillfen/union/logic/Alliance_Donate_ItemLogic.h"
 #include "script/quillfen/union/logic/Alliance_Donate_Resource_ItemLogic.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"

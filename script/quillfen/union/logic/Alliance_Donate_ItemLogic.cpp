@@ -6,7 +6,7 @@
 #include "script/base/util/PicturePath.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/League.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 
 namespace qf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/stores/Profile_City.h"
 
 namespace qf {

@@ -15,7 +15,7 @@
 #include "script/network/client2server/League.h"
 #include "script/quillfen/flagship/model/CardLook.h"
 #include "script/quillfen/union/logic/Alliance_Shop_ItemLogic.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/rules/shop/ShopCodes.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

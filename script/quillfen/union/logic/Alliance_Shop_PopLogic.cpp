@@ -8,7 +8,7 @@
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/League.h"
 #include "script/quillfen/dialogs/Confirm.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/rules/shop/ShopCodes.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"

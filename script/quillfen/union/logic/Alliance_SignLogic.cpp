@@ -6,7 +6,7 @@
 #include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/packs/model/ChestRewards.h"
 #include "script/quillfen/union/logic/Alliance_InfoLogic.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"

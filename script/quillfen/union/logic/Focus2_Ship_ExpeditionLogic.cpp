@@ -6,7 +6,7 @@
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/server2client/Army.h"
 #include "script/quillfen/union/logic/RallyFleets.h"
-#include "script/quillfen/union/model/Rally.h"
+#include "script/quillfen/union/model/RallyRows.h"
 #include "script/quillfen/world/model/Expedition.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"

@@ -10,7 +10,7 @@
 #include "script/component/Countdown.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/union/Modules.h"
-#include "script/quillfen/union/model/Rally.h"
+#include "script/quillfen/union/model/RallyRows.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Union.h"

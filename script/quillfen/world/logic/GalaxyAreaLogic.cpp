@@ -12,14 +12,13 @@
 #include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/logic/GalaxyArea_ItemLogic.h"
 #include "script/quillfen/world/model/Regions.h"
-#include "script/stores/Tools.h"
 #include "script/stores/signal/Signal_Common.h"
 
 namespace qf {
 
 void GalaxyAreaLogic::open() {
     l_command->createModule(modules::GalaxyArea);
-    l_tools->ISSHOWTOPQUEUE = false;
+    l_global->ISSHOWTOPQUEUE = false;
     l_command->createModule(modules::HomeTop, HomeTopArgs{HomeTopArgs::kWorldViews});
     l_audioUtils->playEffect(sounds::kGalaxyOverview);
     l_command->createModule(modules::HomeBottom);
@@ -48,7 +47,7 @@ void GalaxyAreaLogic::updateView() {
 }
 
 void GalaxyAreaLogic::removeSlot() {
-    l_tools->ISSHOWTOPQUEUE = true;
+    l_global->ISSHOWTOPQUEUE = true;
     l_framework->emit(g_signale_SHOW_HOME_TOP);
 }
 

@@ -19,7 +19,7 @@
 #include "script/quillfen/activity/logic/Turntable_InfoLogic.h"
 #include "script/quillfen/activity/logic/Turntable_RankItem1Logic.h"
 #include "script/quillfen/activity/logic/Turntable_RankLogic.h"
-#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/quillfen/activity/model/ActivityRefusals.h"
 #include "script/quillfen/packs/Modules.h"
 #include "tests/support/TestClient.h"
 

@@ -385,10 +385,10 @@ TEST_F(FleetScreens, OnlyAnAllianceFleetThatTheServerFormedIsChangedByTheNextCon
         server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_LEAGUEARMY.id, answer});
         frames();
         EXPECT_FALSE(l_command->getModuleByName(modules::Army_selectShip)) << answer;
-        EXPECT_EQ(l_tools->getIsCreateArmy(), answer == "1");
+        EXPECT_EQ(l_global->isCreateArmy, answer == "1");
     }
     EXPECT_EQ(server.sent(CG_CREATE_LEAGUEARMY).size(), 2U);
-    l_tools->setIsCreateArmy(false);
+    l_global->isCreateArmy = false;
 }
 
 TEST_F(FleetScreens, AnOwnFleetFormedByItsFirstStackAndARefusedAnswerClosesThePicker) {
@@ -492,7 +492,7 @@ TEST_F(FleetScreens, AnEmptySlotSaysWhyNothingCanFillIt) {
 
 TEST_F(FleetScreens, ClosingTheEditorClosesItsPickersAndForgetsThatTheFleetExists) {
     server.push(GC_RE_ARMY_LIST, {{fleet()}});
-    l_tools->setIsCreateArmy(true);
+    l_global->isCreateArmy = true;
     openEditor({.army = l_profile->army->getArmyDateWithId(kFleet)});
     tap("Panel_0/Panel_2");
     settle();
@@ -500,7 +500,7 @@ TEST_F(FleetScreens, ClosingTheEditorClosesItsPickersAndForgetsThatTheFleetExist
     l_command->destoryModule(modules::Army_create);
     settle();
     EXPECT_FALSE(l_command->getModuleByName(modules::Army_selectFlagShip));
-    EXPECT_FALSE(l_tools->getIsCreateArmy());
+    EXPECT_FALSE(l_global->isCreateArmy);
 }
 
 }  // namespace

@@ -117,12 +117,25 @@ TEST_F(BuildingScreens, ASlotOffersTheKindsOfItsFoundationThatAreBelowTheirLimit
     EXPECT_THAT(buildingsForSlot(1), ElementsAre(kind(kCentre)));
 }
 
-TEST_F(BuildingScreens, TheCountdownsEndMovesTheCardOnButNotTheStore) {
+TEST_F(BuildingScreens, AStepWhoseTimeIsUpWaitsForTheServersWordOfTheNewLevel) {
     openBusyMine(kRising, 2);
     wait(3);
+    EXPECT_FALSE(shown("BuildingPanel/countdown")) << "no upgrade is shown as under way at 00:00:00";
+    EXPECT_FALSE(shown("BuildingPanel/buildtime2"));
+    EXPECT_FALSE(shown("BuildingPanel/infobtn_3"))
+        << "nothing is offered for a level the server has not given";
+    EXPECT_EQ(textOf("BuildingPanel/level"), "Lv.3");
+
+    server.push(GC_UPDATERES, {1, kPlenty});
+    settle();
+    EXPECT_FALSE(shown("BuildingPanel/countdown")) << "a redraw counts no ended step again";
+
+    server.push(GC_UPDATE_QUEUE, idleQueue(1));
+    server.push(GC_BUILDINGUPDATE, {kMineSlot, kMine, 4, kIdle});
+    settle();
+    EXPECT_EQ(textOf("BuildingPanel/level"), "Lv.4");
     EXPECT_EQ(textOf("BuildingPanel/buildtime2"), timeFrom(4));
-    EXPECT_EQ(stored(kMine).level, 3);
-    EXPECT_EQ(stored(kMine).state, BuildingState::Rising);
+    EXPECT_TRUE(shown("BuildingPanel/infobtn_3"));
 }
 
 TEST_F(BuildingScreens, AnUpgradeThatTheServerEndsFirstRaisesTheLevelOnce) {

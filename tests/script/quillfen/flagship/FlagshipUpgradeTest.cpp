@@ -17,7 +17,7 @@
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_UpMaterialLogic.h"
 #include "script/quillfen/flagship/model/EquipSteps.h"
-#include "script/quillfen/flagship/model/Feeding.h"
+#include "script/quillfen/flagship/model/FeedPreview.h"
 #include "script/rules/flagship/UpgradeResults.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "script/quillfen/ship/model/Replacement.h"
+#include "script/quillfen/ship/model/ReplaceableDesigns.h"
 
 namespace qf {
 namespace {

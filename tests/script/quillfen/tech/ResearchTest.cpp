@@ -20,7 +20,7 @@
 #include "script/quillfen/tech/logic/TechTreePage.h"
 #include "script/quillfen/tech/logic/TechTree_ItemLogic.h"
 #include "script/quillfen/tech/logic/TechTreelistPanel_3_1Logic.h"
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 #include "script/quillfen/union/logic/Alliance_TechTree_InfoLogic.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"

@@ -16,7 +16,7 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_BoxLogic.h"
 #include "script/quillfen/union/logic/Alliance_Shop_PopLogic.h"
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 #include "tests/support/TestClient.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 
 namespace qf {
 namespace {

@@ -9,7 +9,7 @@
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/logic/Alliance_ShipConvertLogic.h"
 #include "script/quillfen/union/logic/Alliance_ShipConvert_PopLogic.h"
-#include "script/quillfen/union/model/Exchange.h"
+#include "script/quillfen/union/model/ExchangeList.h"
 #include "tests/support/InlineSheets.h"
 #include "tests/support/TestClient.h"
 

@@ -9,7 +9,7 @@
 #include "script/network/server2client/League.h"
 #include "script/network/server2client/Role.h"
 #include "script/quillfen/union/Modules.h"
-#include "script/quillfen/union/model/Rally.h"
+#include "script/quillfen/union/model/RallyRows.h"
 #include "tests/support/WorldClient.h"
 
 namespace qf {

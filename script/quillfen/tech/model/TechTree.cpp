@@ -1,4 +1,4 @@
-#include "script/quillfen/tech/model/Research.h"
+#include "script/quillfen/tech/model/TechTree.h"
 
 #include <algorithm>
 #include <map>

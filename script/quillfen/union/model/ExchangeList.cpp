@@ -1,4 +1,4 @@
-#include "script/quillfen/union/model/Exchange.h"
+#include "script/quillfen/union/model/ExchangeList.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "script/quillfen/ship/model/Replacement.h"
+#include "script/quillfen/ship/model/ReplaceableDesigns.h"
 
 #include "script/base/util/Number.h"
 

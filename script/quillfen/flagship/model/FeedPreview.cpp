@@ -1,4 +1,4 @@
-#include "script/quillfen/flagship/model/Feeding.h"
+#include "script/quillfen/flagship/model/FeedPreview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "script/quillfen/activity/model/ActivityCodes.h"
+#include "script/quillfen/activity/model/ActivityRefusals.h"
 
 #include <array>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "script/rules/flagship/Feeding.h"
@@ -9,6 +12,14 @@
 // What feeding flagships to another gives, and which flagships a star-up gives up, for display. The server
 // decides; these only preview it.
 namespace qf {
+
+/// The ids of `materials`, in their places of a request that takes `Places` of them; the rest are 0.
+template <std::size_t Places>
+[[nodiscard]] std::array<Long, Places> materialPlaces(const std::vector<Long>& materials) {
+    std::array<Long, Places> placed{};
+    std::copy_n(materials.begin(), std::min(materials.size(), Places), placed.begin());
+    return placed;
+}
 
 /// The experience that the materials give the target: each its `canAddExp`, less `kLossPerStar` of it for
 /// every star that it has fewer than the target.

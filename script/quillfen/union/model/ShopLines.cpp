@@ -1,4 +1,4 @@
-#include "script/quillfen/union/model/Economy.h"
+#include "script/quillfen/union/model/ShopLines.h"
 
 #include <algorithm>
 

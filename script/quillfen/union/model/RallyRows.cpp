@@ -1,4 +1,4 @@
-#include "script/quillfen/union/model/Rally.h"
+#include "script/quillfen/union/model/RallyRows.h"
 
 #include <algorithm>
 
