@@ -8,9 +8,7 @@
 #include "bench/Fed.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
-#include "platform/storage/Files.h"
 #include "platform/widget/ListView.h"
-#include "script/base/util/StringUtil.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Hero.h"
 #include "script/network/server2client/Common.h"
@@ -21,7 +19,6 @@
 #include "script/quillfen/flagship/logic/Flagship_UpMaterialLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_UpSkillMaterialLogic.h"
 #include "script/sheets/Cfg2Profile.h"
-#include "script/stores/LevelKey.h"
 #include "tests/support/TestClient.h"
 
 namespace qf {
@@ -34,7 +31,6 @@ constexpr int kDrone = 5011;
 struct Fleet : test::TestClient {
     explicit Fleet(int count) {
         log::setLevel(log::Level::Error);
-        berth(count);
         const auto templates = l_cfg2profile->hero_Hero.sortedIds();
         ReHeroListMessage list;
         for (int n = 0; n < count; ++n) {
@@ -47,22 +43,6 @@ struct Fleet : test::TestClient {
     }
 
     std::size_t drawCalls() { return engine.render().batches().size(); }
-
-    /// Gives the command center's highest level berths for `count` flagships, so that the flagship store
-    /// keeps them all: the sample sheets berth fewer than the screens are measured with. A later row of a key
-    /// takes the place of the earlier, so one is added with that cell alone.
-    void berth(int count) const {
-        constexpr std::string_view kLevels = "config/Building_Building_LvUp.txt";
-        const std::string sheet = l_files->read(kLevels).value_or("");
-        const auto header = StringUtil::split(std::string_view{sheet}.substr(0, sheet.find('#')), '@');
-        const auto column = std::ranges::find(header, "Building_Effect_Value1");
-        constexpr int kCenter = 1;
-        const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
-        std::string row = fmt::format("#{}", LevelKey{kCenter, top}.key());
-        for (auto each = header.begin() + 1; each != column; ++each)
-            row += '@';
-        addFile(kLevels, fmt::format("{}{}@{}", sheet, row, count));
-    }
 
     /// Runs frames until `rows` reaches `expected`, timing the frames that add one; a second without one
     /// fails the benchmark.

@@ -204,6 +204,8 @@ void feedNewIds(benchmark::State& state, test::TestClient& client, Feed feed, Ke
     client.frames();
     state.counters["feedMs"] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // What the stand-in server heard is no memory of the client's.
+    client.server.clearSent();
     state.counters["keptKB"] = kilobytesInUse() - before;
     state.counters["kept"] = static_cast<double>(kept());
     state.counters["nodes"] = drive::countNodes(screen);
@@ -286,7 +288,7 @@ void flagshipsKept(benchmark::State& state) {
             [&](Long id) {
                 client.server.push(GC_HERO_UPDATE, {{.id = id, .heroTemplateId = kind, .level = 1}});
             },
-            [] { return l_profile->flagShip->getHeroList().size(); }, Profile_FlagShip::mostFlagships(),
+            [] { return l_profile->flagShip->getHeroList().size(); }, Profile_FlagShip::kMostFlagships,
             l_command->getModuleByName(modules::Flagship)->node());
     }
 }

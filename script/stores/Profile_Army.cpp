@@ -36,7 +36,11 @@ Shared<ArmyRecord> Profile_Army::getArmyInfoByHeroId(Long heroId) const {
 }
 
 std::size_t Profile_Army::mostFleets() {
-    return Profile_FlagShip::mostFlagships();
+    constexpr int kCenter = toInt(BuildingType::CommandCenter);
+    const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
+    const LevelKey highest{kCenter, top};
+    return static_cast<std::size_t>(
+        std::max(l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<int>(highest.key()), 0));
 }
 
 std::optional<int> Profile_Army::getShipType(Long templateId) {

@@ -28,14 +28,6 @@ Profile_FlagShip::Profile_FlagShip() {
     listen(GC_GETALLHEROSKILLS, &Profile_FlagShip::updateSkillMsg);
 }
 
-std::size_t Profile_FlagShip::mostFlagships() {
-    constexpr int kCenter = toInt(BuildingType::CommandCenter);
-    const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
-    const LevelKey highest{kCenter, top};
-    return static_cast<std::size_t>(
-        std::max(l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<int>(highest.key()), 0));
-}
-
 void Profile_FlagShip::clear() {
     heroes_.clear();
     loaded_ = false;
@@ -115,9 +107,8 @@ void Profile_FlagShip::updateSkillMsg(const GetAllHeroSkillsBackMessage& message
 }
 
 bool Profile_FlagShip::hasRoomFor(const WireHero& entry) {
-    const std::size_t most = mostFlagships();
-    if (most == 0 || heroes_.size() < most || heroes_.find(entry.id)) return true;
-    dropped_.drop("flagship {}, since the command center berths {}", entry.id, most);
+    if (heroes_.size() < kMostFlagships || heroes_.find(entry.id)) return true;
+    dropped_.drop("flagship {}, beyond the {} that it keeps", entry.id, kMostFlagships);
     return false;
 }
 

@@ -10,16 +10,15 @@ namespace qf {
 
 /// The player's flagships, which the server calls heroes, with their equipment and skills.
 ///
-/// A player has no more flagships than the command center berths at its highest level (the bag commissions
-/// none beyond), and the store keeps no more: a new one beyond the berths is dropped.
+/// It keeps kMostFlagships at most, and drops a new one beyond them. The berths of the command center bound
+/// only the flagships that the bag commissions, and those that feed others come from anywhere, so no rule
+/// gives a number: a player who holds a hundred has a hangar of material.
 class Profile_FlagShip final : public Store {
 public:
+    static constexpr std::size_t kMostFlagships = 1'000;
+
     Profile_FlagShip();
     void clear() override;
-
-    /// The flagships that the command center berths at its highest level; 0, and no limit, where the sheets
-    /// say nothing of it.
-    [[nodiscard]] static std::size_t mostFlagships();
 
     [[nodiscard]] bool hasHeroList() const { return loaded_; }
     [[nodiscard]] Records<HeroRecord> getHeroList() const { return heroes_.all(); }

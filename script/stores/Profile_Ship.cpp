@@ -13,6 +13,7 @@
 #include "script/rules/queue/TimeReduction.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_FlagShip.h"
@@ -292,7 +293,7 @@ void Profile_Ship::updateTech() {
 
 std::size_t mostStacksInFleets(ShipType shipType) {
     const bool allied = std::ranges::count(kLeagueShipTypes, shipType) > 0;
-    return (allied ? Profile_UnionShip::mostLeagueFleets() : Profile_FlagShip::mostFlagships()) *
+    return (allied ? Profile_UnionShip::mostLeagueFleets() : Profile_Army::mostFleets()) *
            CreateArmyMessage::kStackSlots;
 }
 

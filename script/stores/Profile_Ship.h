@@ -99,8 +99,9 @@ private:
     DropLog dropped_{"the ship designs"};
 };
 
-/// The most stacks in fleets that a design of the class may have: each fleet that could hold it has so many
-/// slots. 0, and no limit, where the sheets say nothing of the fleets.
+/// The most stacks in fleets that a design of the class may have: the player's fleets, or for an alliance
+/// class the alliance's, have so many slots each. 0, and no limit, where the sheets say nothing of the
+/// fleets.
 [[nodiscard]] std::size_t mostStacksInFleets(ShipType shipType);
 
 }  // namespace qf

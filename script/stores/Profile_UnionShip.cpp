@@ -7,6 +7,7 @@
 #include "script/network/client2server/LeagueWar.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Union.h"
@@ -30,7 +31,7 @@ std::size_t Profile_UnionShip::mostLeagueFleets() {
     int members = 0;
     for (const int level : levels.sortedIds())
         members = std::max(members, levels.getLeagueNum<int>(level));
-    return static_cast<std::size_t>(members) * Profile_FlagShip::mostFlagships();
+    return static_cast<std::size_t>(members) * Profile_Army::mostFleets();
 }
 
 void Profile_UnionShip::clear() {

@@ -18,9 +18,9 @@ using LeagueSoldierRecord = WireLeagueSoldier;
 
 /// The alliance's ships, flagships and fleets. Getters of one record give null when there is none.
 ///
-/// An alliance has no more members than its highest level admits, and each no more fleets than a command
-/// center berths flagships, so the store keeps no more alliance fleets than that (mostLeagueFleets): a new id
-/// beyond them is dropped. It keeps the stock of the four alliance classes only.
+/// An alliance has no more members than its highest level admits, and each no more fleets than a player has
+/// (Profile_Army::mostFleets), so the store keeps no more alliance fleets than that (mostLeagueFleets): a new
+/// id beyond them is dropped. It keeps the stock of the four alliance classes only.
 class Profile_UnionShip final : public Store {
 public:
     Profile_UnionShip();

@@ -404,9 +404,8 @@ TEST_F(FleetStores, KeepNoMoreFlagshipsDesignsStacksOrAllianceFleetsThanTheRules
         std::function<std::size_t()> count;
         std::size_t most;
     } cases[]{
-        // Four berths at the command center's highest level.
         {"flagships", [&](Long id) { server.push(GC_HERO_UPDATE, {{.id = id, .heroTemplateId = 1}}); },
-         [&] { return flagships.getHeroList().size(); }, 4},
+         [&] { return flagships.getHeroList().size(); }, Profile_FlagShip::kMostFlagships},
         {"designs of a class",
          [&](Long id) { server.push(GC_SOLDIER_TEMPLATE_UPDATE, design(1'000 + id, 2)); },
          [&] { return designsOf(Type2); }, Profile_Ship::kMostDesigns},
@@ -421,7 +420,8 @@ TEST_F(FleetStores, KeepNoMoreFlagshipsDesignsStacksOrAllianceFleetsThanTheRules
                          {.id = id, .templateId = 1'000 + id, .shipType = 5, .num = 3, .flag = 1});
          },
          [&] { return designsOf(Type5); }, 0},
-        // Four fleets of five slots each.
+        // Four fleets, since the command center berths four flagships at its highest level, of five slots
+        // each.
         {"stacks of a design in fleets",
          [&](Long id) { server.push(GC_SOLDIER_UPDATE, stack(id, StageType::Use, 2)); },
          [&] { return own->ship.inUse.size(); }, 20},

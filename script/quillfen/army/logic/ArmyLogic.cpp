@@ -115,7 +115,7 @@ void ArmyLogic::redrawRow(const Shared<ArmyRecord>& army) {
     Node* holder = view->listView_army->childByName(std::to_string(army->id));
     if (place == shown_.end() || !holder || holder->children().empty()) return;
     // The fleet's actions depend on its state, so its open menu goes, and the next tap opens a fresh one.
-    if (menuId_ == army->id) closeMenu();
+    if (menuId_ == army->id && view->listView_army->childByName(kMenuName)) closeMenu();
     if (auto* row = dynamic_cast<Army_ItemControl*>(holder->children().front()->controller())) {
         row->logic->updateView(
             {.army = army, .index = static_cast<std::size_t>(place - shown_.begin()), .kind = kind()});

@@ -109,7 +109,7 @@ TEST_F(FlagshipCardsTest, WithoutAListThePanelAsksOnceAndFillsWhenItComes) {
 
 TEST_F(FlagshipCardsTest, TheBaseTabStopsTheFillAndStaysThroughANewList) {
     std::vector<WireHero> many;
-    for (Long id = 1; id <= static_cast<Long>(Profile_FlagShip::mostFlagships()); ++id)
+    for (Long id = 1; id <= 30; ++id)
         many.push_back(hero(id, 1, SHHIP_FLAG_TYPE::FREE, 1));
     server.push(GC_RE_HERO_LIST, {many});
     openPanel();
