@@ -1,5 +1,7 @@
 #include "platform/widget/TextField.h"
 
+#include <cmath>
+
 #include "platform/core/Ascii.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Assets.h"
@@ -235,8 +237,20 @@ Vec2 TextField::layoutOrigin() const {
             style_.multiline ? spareHeight + scroll_.y : spareHeight / 2};
 }
 
+Rect TextField::shownArea() const {
+    const Rect box = Rect::of(size());
+    const double line = layout_.lineHeight();
+    if (!style_.multiline || line <= 0) return box;
+    // Lines stand from the top, whole lines apart, so a box that is no whole number of lines high would show
+    // a part of the next one at its foot: a line that seems to be the last, with nothing to say that more
+    // follows. So only whole lines show; a box lower than one line shows what it can.
+    const double whole = std::floor(box.height / line + kPart) * line;
+    if (whole <= 0 || whole >= box.height) return box;
+    return {box.x, box.y + box.height - whole, box.width, whole};
+}
+
 void TextField::draw(DrawList& list, const DrawState& state) {
-    list.pushClip(state.toScene.apply(Rect::of(size())));
+    list.pushClip(state.toScene.apply(shownArea()));
     const Color color = showsPlaceholder() ? style_.placeholderColor : style_.color;
     list.text(layout_, layoutOrigin(), state.toScene, state.color * color);
     if (editing()) drawCaret(list, state);

@@ -94,6 +94,9 @@ private:
     [[nodiscard]] std::size_t offsetNear(Vec2 point) const;
     [[nodiscard]] Vec2 caretFoot() const { return caretAfter(std::string_view{text_}.substr(0, caret_)); }
     [[nodiscard]] Vec2 layoutOrigin() const;
+    /// The part of the box that shows text: all of it, or for a multiline field the whole lines that it
+    /// holds.
+    [[nodiscard]] Rect shownArea() const;
     void drawCaret(DrawList& list, const DrawState& state) const;
 
     Style style_;

@@ -43,16 +43,12 @@ std::string_view SheetAccessor::textAt(const RowKey& key, std::string_view colum
     return dataProxy_.displayText(rawCell(key, column));
 }
 
-double SheetAccessor::readNumber(const RowKey& key, std::string_view column) const {
-    return toNumber(rawCell(key, column)).value_or(0);
-}
-
 double SheetAccessor::readNumber(const RowKey& key, std::size_t column) const {
     const Sheet::Row* row = findRow(key);
     if (!row) return 0;
     double& number = slotOf(numbers_, *row, column, std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(number)) [[unlikely]]
-        number = readNumber(key, columns_[column]);
+        number = toNumber(rawCell(key, columns_[column])).value_or(0);
     return number;
 }
 

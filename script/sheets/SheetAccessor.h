@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -32,7 +33,7 @@ public:
     /// Reads by a column name that is put together at run time, such as "item3_Id".
     template <CellNumber Number = double>
     [[nodiscard]] Number numberAt(const RowKey& key, std::string_view column) const {
-        return cellAs<Number>(readNumber(key, column));
+        return cellNumber<Number>(rawCell(key, column));
     }
     [[nodiscard]] std::string_view textAt(const RowKey& key, std::string_view column) const;
 
@@ -43,11 +44,21 @@ protected:
                   std::span<const std::string_view> columns);
     ~SheetAccessor();
 
+    /// The kept value of the cell; a 64-bit whole number that a double cannot hold exactly is read from the
+    /// text.
+    template <CellNumber Number>
+    [[nodiscard]] Number readNumber(const RowKey& key, std::size_t column) const {
+        const double value = readNumber(key, column);
+        if constexpr (std::same_as<Number, std::int64_t>) {
+            if (std::abs(value) >= kExactWholeLimit) [[unlikely]]
+                return cellNumber<Number>(rawCell(key, columns_[column]));
+        }
+        return cellAs<Number>(value);
+    }
     [[nodiscard]] double readNumber(const RowKey& key, std::size_t column) const;
     [[nodiscard]] std::string_view readText(const RowKey& key, std::size_t column) const;
 
 private:
-    [[nodiscard]] double readNumber(const RowKey& key, std::string_view column) const;
     /// Loads the sheet and makes room for its values. False when there is no sheet.
     bool bind() const;
     [[nodiscard]] const Sheet::Row* findRow(const RowKey& key) const;

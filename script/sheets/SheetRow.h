@@ -35,6 +35,16 @@ template <CellNumber Number>
     }
 }
 
+/// A numeric cell's text as `Number`. A 64-bit whole number is read exactly, not through a double, which
+/// would round an identifier above 2^53; anything else as `cellAs` does.
+template <CellNumber Number>
+[[nodiscard]] Number cellNumber(std::string_view cell) {
+    if constexpr (std::same_as<Number, std::int64_t>) {
+        if (const auto whole = toInt64(cell)) return *whole;
+    }
+    return cellAs<Number>(toNumber(cell).value_or(0));
+}
+
 /// A whole row by column name, with every cell passed through the language table, numeric ones too.
 /// It is a view: cheap to copy, and valid as long as the loader.
 class SheetRow {
@@ -49,7 +59,7 @@ public:
 
     template <CellNumber Number = double>
     [[nodiscard]] Number number(std::string_view column) const {
-        return cellAs<Number>(toNumber(text(column)).value_or(0));
+        return cellNumber<Number>(text(column));
     }
 
 private:

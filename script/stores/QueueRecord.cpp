@@ -49,6 +49,28 @@ std::string productionName(const QueueParam& param) {
     return l_lang->getClientText("QUEUE_NAME_5", param.num.value_or(0));
 }
 
+/// A fleet's job says what the fleet is doing now: a march that reached a star to gather, or turned for
+/// home, keeps its queue but not its first errand.
+std::string marchName(QueueType type, const QueueParam& param) {
+    switch (param.armyStatus.value_or(ArmyStatus::DEPARTURE)) {
+        case ArmyStatus::COLLECTION: return l_lang->getClientText("QUEUE_NAME_GATHERING");
+        case ArmyStatus::REINFORCE: return l_lang->getClientText("QUEUE_NAME_REINFORCING");
+        case ArmyStatus::RETURN:
+            return std::string{l_cfg2profile->queue_queue.getQueueLableName(QueueType::Recall)};
+        case ArmyStatus::DEPARTURE: break;
+    }
+    return std::string{l_cfg2profile->queue_queue.getQueueLableName(type)};
+}
+
+/// A timed mission's job is named for its mission; one that the sheet does not know, for its queue.
+std::string missionName(QueueType type, const QueueParam& param) {
+    const auto& missions = l_cfg2profile->quest_time_quest;
+    const int id = param.missionBeanId.value_or(0);
+    if (!missions.hasRow(id) || missions.getName(id).empty())
+        return std::string{l_cfg2profile->queue_queue.getQueueLableName(type)};
+    return l_lang->getClientText("QUEUE_NAME_MISSION", missions.getName(id));
+}
+
 }  // namespace
 
 QueueParam QueueParam::parse(std::string_view text) {
@@ -99,6 +121,9 @@ std::string getQueueName(QueueType type, const QueueParam& param) {
         case QueueType::Heavy_ship: return productionName(param);
         case QueueType::Fuel_production: return productionName(param) + l_lang->getClientText("AWARDNAME_11");
         case QueueType::Ship_Repair: return l_lang->getClientText("QUEUE_NAME_6", param.repairCount());
+        case QueueType::March:
+        case QueueType::Recall: return marchName(type, param);
+        case QueueType::Daily_tasks: return missionName(type, param);
         default: return std::string{l_cfg2profile->queue_queue.getQueueLableName(type)};
     }
 }

@@ -25,7 +25,7 @@ def _getter(index: int, column: Column) -> str:
     if column.kind is Kind.NUMBER:
         return (
             "    template <CellNumber Number = double>\n"
-            f"    [[nodiscard]] Number {signature} {{ return cellAs<Number>(readNumber(key, {index})); }}\n"
+            f"    [[nodiscard]] Number {signature} {{ return readNumber<Number>(key, {index}); }}\n"
         )
     return f"    [[nodiscard]] std::string_view {signature} {{ return readText(key, {index}); }}\n"
 

@@ -23,9 +23,9 @@ Integer floorTo(double value) {
 
 /// Fractions and exponents are read as a double, which holds every whole number below 2^53 exactly.
 std::optional<std::int64_t> toWholeDouble(std::string_view text) {
-    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
     const auto number = toNumber(text);
-    if (!number || std::floor(*number) != *number || std::abs(*number) >= kExactLimit) return std::nullopt;
+    if (!number || std::floor(*number) != *number || std::abs(*number) >= kExactWholeLimit)
+        return std::nullopt;
     return static_cast<std::int64_t>(*number);
 }
 

@@ -14,6 +14,9 @@ namespace qf {
 /// The server and the sheets count times in milliseconds.
 inline constexpr int kMillisPerSecond = 1000;
 
+/// 2^53: a double holds every whole number below it exactly, and rounds some of those above it.
+inline constexpr double kExactWholeLimit = 9007199254740992.0;
+
 /// Up to 14 significant digits and no trailing zeros: 5 prints as "5". Not for 64-bit identifiers.
 [[nodiscard]] std::string numberText(double value);
 

@@ -256,6 +256,18 @@ TEST_F(Controls, AMultilineFieldScrollsItsTextByWholeLinesSoThatNoneIsCutAtTheTo
     EXPECT_NEAR(std::remainder(field.scrolled().y, line), 0, 1e-9);
 }
 
+TEST_F(Controls, AMultilineFieldShowsNoPartOfALineBelowTheWholeLinesThatItHolds) {
+    // 90 high holds three lines of 26: the fourth would show its top 12 at the foot of the box.
+    auto& field = put<TextField>({0, 0, 200, 90});
+    field.setStyle({.fontSize = 20, .multiline = true});
+    field.setText("send frigates send frigates send frigates send frigates send frigates send frigates");
+    frames();
+    const auto drawn = engine.render().vertices();
+    ASSERT_FALSE(drawn.empty());
+    const double lowest = std::ranges::min(drawn, {}, &DrawList::Vertex::y).y;
+    EXPECT_NEAR(lowest, 90 - 3 * 20 * TextLayout::kLineHeight, 1e-3);
+}
+
 TEST_F(Controls, AnEditBoxTakesAFieldsPlaceAndReportsItsEditing) {
     auto& field = put<TextField>({100, 100, 300, 40});
     field.setName("name");

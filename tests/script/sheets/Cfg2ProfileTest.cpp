@@ -65,6 +65,33 @@ TEST_F(Cfg2ProfileTest, NumbersKeepFractionsAndFallBackToTheDefault) {
     EXPECT_EQ(shop.getItemID(1), 0) << "the file lacks the column";
 }
 
+TEST_F(Cfg2ProfileTest, ALongCellIsReadExactlyEveryWayItCanBeRead) {
+    // 2^53 + 1 and the ends of a long: a double would round each of them.
+    sheets.add("Shop_Shop",
+               "id@Item_ID#1@9007199254740993#2@9223372036854775807#3@-9223372036854775807#4@0x20000000000001"
+               "#5@1e19#6@-1e300#7@9007199254740993.5");
+    const struct {
+        int row;
+        std::int64_t value;
+    } cases[] = {
+        {1, 9007199254740993},
+        {2, std::numeric_limits<std::int64_t>::max()},
+        {3, -9223372036854775807},
+        {4, 0x20000000000001},
+        {5, std::numeric_limits<std::int64_t>::max()},  // beyond a long: held at its end
+        {6, std::numeric_limits<std::int64_t>::min()},
+        {7, 9007199254740994},  // a fraction goes through a double, and is floored there
+    };
+    for (const auto& [row, value] : cases) {
+        for (int time = 0; time < 2; ++time) {  // the second read comes from what the first kept
+            EXPECT_EQ(shop.getItemID<std::int64_t>(row), value) << row;
+        }
+        EXPECT_EQ(shop.numberAt<std::int64_t>(row, "Item_ID"), value) << row;
+        EXPECT_EQ(shop.getRowData(row)->number<std::int64_t>("Item_ID"), value) << row;
+    }
+    EXPECT_EQ(shop.getItemID<int>(1), std::numeric_limits<int>::max());
+}
+
 TEST_F(Cfg2ProfileTest, TextsPassThroughTheLanguageTableUntrimmed) {
     sheets.add("Item_Item_Use", "id@Item_Name@Item_Icon@Item_Type#1@name_key@ crate\n@4#2@");
     sheets.addText("name_key", "Crate");

@@ -34,7 +34,8 @@ struct QueueStore : test::StoreTest {
         sheets.add("Technology_Tech", "id@Tec_Name#5@Lasers");
         sheets.add("Queue_queue",
                    "id@Icon@Queue_Lable_Name@number@Number_Max#1001@build.png@Building@1@2#1007@march.png@"
-                   "Marching@3@5");
+                   "Marching@3@5#1008@recall.png@Coming home@3@5#1009@mission.png@Timed mission@1@1");
+        sheets.add("Quest_time_quest", "id@name#201@Escort the convoy");
         server.push(GC_ROLEINFO_SEND, {.curTimestamp = kNow});
         l_profile->role->scheduleGlobal();
     }
@@ -120,7 +121,14 @@ TEST_F(QueueStore, NamesRunningJobsOnly) {
         {Fuel_production, R"({"isFinished":0,"num":40})", "Producing 40 Fuel"},
         {Ship_Repair, R"({"isFinished":0,"repairNumStr":"3,,4"})", "Repairing ships: 7"},
         {March, kRunning, "Marching"},
+        {March, R"({"isFinished":0,"armyStatus":"DEPARTURE"})", "Marching"},
+        {March, R"({"isFinished":0,"armyStatus":"COLLECTION"})", "Fleet gathering"},
+        {March, R"({"isFinished":0,"armyStatus":"REINFORCE"})", "Fleet reinforcing"},
+        {March, R"({"isFinished":0,"armyStatus":"RETURN"})", "Coming home"},
+        {Recall, R"({"isFinished":0,"armyStatus":"RETURN"})", "Coming home"},
         {March, kFinished, ""},
+        {Daily_tasks, R"({"isFinished":0,"missionBeanId":201})", "Mission: Escort the convoy"},
+        {Daily_tasks, R"({"isFinished":0,"missionBeanId":999})", "Timed mission"},
     };
     for (const auto& [type, param, name] : cases) {
         server.push(GC_UPDATE_QUEUE, job(1, type, param));

@@ -275,9 +275,9 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
          "9011,5000#[{\"shipId\":20101,\"num\":40}]@LNT,Aster Vane,50,15,7;"
          "9012,3000#[{\"shipId\":20102,\"num\":25}]@ASH,Corvin Hale,51,15,16"
          "|4,0,12000;5,0,8000;13,300002,1;16,0,50"
-         "|1=[1#2:5#6]3200(450),2=[3:7]1800;;hp=[1]9800;2=[5:1]2100;Raider Skiff=4,Raider "
-         "Gunboat=1;hp=[1]7400"
-         "|1=[1:5]2900;Frigate=2;hp=[1]9100;2=[5:1]1600(200);Raider Skiff=6;hp=[1]5200"
+         "|1=[1#2:5#6]3200(450),2=[3:7]1800;;hull=[1]9800;2=[5:1]2100;Raider Skiff=4,Raider "
+         "Gunboat=1;hull=[1]7400"
+         "|1=[1:5]2900;Frigate=2;hull=[1]9100;2=[5:1]1600(200);Raider Skiff=6;hull=[1]5200"
          "|3=[2:6]4100;Frigate=1,Corvette=3;;0;Raider Gunboat=2;"},
         {"/report/battle/7002",
          "9011,5000#[]@LNT,Aster Vane,50,15,7;0,0#[]@,Raiders,49,15,3"

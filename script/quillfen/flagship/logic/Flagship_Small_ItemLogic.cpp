@@ -11,6 +11,7 @@ void Flagship_Small_ItemLogic::setView() {
 
 void Flagship_Small_ItemLogic::updateView(const Shared<HeroRecord>& hero) {
     showSmallCard({view->bg, view->icon, view->lv, view->all_xin()}, hero.get());
+    view->Text_lv->setVisible(hero != nullptr);
     if (hero) {
         showStatusTag(*view->Image_biaoqiansmall, hero->flag);
     } else {

@@ -77,7 +77,10 @@ void PlanetInfoLogic::drawCity(const StarRecord& star) {
     view->Sprite_HT->setVisible(false);
     setShown({view->Sprite_Info_1, view->Sprite_Info_2, view->Sprite_Info_3}, true);
     const StarParam& owner = star.param;
-    view->Text_AllianceName_2->setText(owner.leagueName.value_or(""));
+    // A commander in no alliance says so, as the profile and the boards do, rather than leave the line empty.
+    const std::string alliance = owner.leagueName.value_or("");
+    view->Text_AllianceName_2->setText(alliance.empty() ? l_lang->getClientText("NOT_TOJION_UNION")
+                                                        : alliance);
     view->Text_BaseName_2->setText(owner.cityName.value_or(""));
     view->Text_PlayerName_2->setText(owner.roleName.value_or(""));
     view->Text_Combat_2->setText(owner.fightPower ? std::to_string(*owner.fightPower) : "");
