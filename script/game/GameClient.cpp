@@ -91,8 +91,9 @@ void GameClient::offerToLeave() {
         const auto onAnswer = [](bool confirmed) {
             if (confirmed) l_device->exit();
         };
+        // Pressed again while the question is up, Back asks nothing more.
         l_command->createQuestion(modules::AlertPanel,
-                                  {.msg = "是否要退出游戏？", .callback = {this, onAnswer}});
+                                  {.msg = "是否要退出游戏？", .callback = {this, onAnswer}, .kind = "leave"});
     }
 }
 

@@ -169,6 +169,17 @@ public:
         if (!send(request.id, RecordView{message}) || !linked) lost();
     }
 
+    /// ask() for a shared path that sends on a screen's behalf: `asker` hears the answer (as onAnswer alone
+    /// would) while its owner lives. The wait is the sender's own, so the request still takes its own answer,
+    /// in its turn, when the asker has gone or is empty (nobody wants to be told), and no other asker
+    /// hears it.
+    template <class Message, auto... Answers>
+    void askOnBehalf(const Callback<void(const detail::AnswerOf<Request<Message, Answers...>>&)>& asker,
+                     Request<Message, Answers...> request, const std::type_identity_t<Message>& message) {
+        using Answer = detail::AnswerOf<Request<Message, Answers...>>;
+        ask(this, request, message, [asker](const Answer& answer) { asker(answer); });
+    }
+
     /// Hears the answers to a request, whoever sent it, for as long as `owner` lives: with `onAnswer` alone,
     /// as ask() would give them; with `onRefused` too, split as ask() splits them, lost links aside.
     template <class Target, class Message, auto... Answers, class OnAnswer, class OnRefused = NoHandler>

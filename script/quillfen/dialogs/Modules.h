@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Owner.h"
 #include "script/framework/Module.h"
@@ -21,13 +22,18 @@ struct AlertArgs {
     /// Asked while the question is up or waits its turn: once it says no, the question is withdrawn without
     /// an answer, as an offer that has lapsed.
     Callback<bool()> stillWanted;
+    /// Names a question that its cause may ask again while it is still up, as each press of Back asks whether
+    /// to leave: while one of that name is up or waits its turn, another of it is the same, and is dropped.
+    std::string_view kind;
 
     /// A question whose asker has gone no longer matters; a notice does until it is read.
     [[nodiscard]] bool stillAsked() const {
         return (!callback || callback.alive()) && (!stillWanted || stillWanted());
     }
-    /// Two notices in the same words are one; each question has an answer of its own.
+    /// Two notices in the same words are one, and two questions of one kind; any other question has an
+    /// answer of its own.
     [[nodiscard]] bool sameAs(const AlertArgs& other) const {
+        if (!kind.empty() || !other.kind.empty()) return kind == other.kind;
         return !callback && !other.callback && msg == other.msg && confirm == other.confirm;
     }
 };

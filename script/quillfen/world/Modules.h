@@ -5,11 +5,15 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Shared.h"
 #include "script/framework/Module.h"
+#include "script/network/server2client/Common.h"
 #include "script/quillfen/world/model/TravelFigures.h"
 #include "script/stores/ArmyRecord.h"
 #include "script/stores/GalaxyRecord.h"
 
 namespace qf {
+
+/// The screen that sent a fleet, which alone is told how the send went.
+using SendAsker = Callback<void(const CommonResultMsgMessage&)>;
 
 /// What the alliance's fleet list offers to do at a beacon or a territory's star.
 enum class GoType { Attack = 11, Reinforce, Withdraw };
@@ -28,6 +32,8 @@ struct ExpeditionArgs {
     std::optional<GoType> goType;
     /// The tab that the alliance's fleet screen opens on: 2 for the alliance's fleets.
     std::optional<int> rtype;
+    /// Who hears a send from the alliance's fleet screen: the star panel that opened it, hidden beneath.
+    SendAsker asker;
 };
 
 /// A send that a fleet's row asks its host for, with all that it needs by value: the row may be gone by the

@@ -132,6 +132,7 @@ void Army_itemMenuLogic::setCountdownText(double milliseconds) {
     view->label_timeValue->setText(StringUtil::formatShortDuration(milliseconds / kMillisecond));
 }
 
+// The menu's recalls ask to be told nothing: the row shows the fleet's new state as the updates come.
 void Army_itemMenuLogic::onButton_leftClick() {
     const auto flag = state();
     if (!flag) return;
@@ -142,7 +143,7 @@ void Army_itemMenuLogic::onButton_leftClick() {
         case Fighting:
             confirm(dialogOwner(), l_lang->getClientText("CALL_BACK_ARMY_NOW", kRecallNowPrice), [armyId] {
                 const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, armyId);
-                if (march) recallMarch(march->id, RecallOption::Now);
+                if (march) recallMarch({}, march->id, RecallOption::Now);
             });
             return;
         case Free: {
@@ -157,11 +158,11 @@ void Army_itemMenuLogic::onButton_leftClick() {
             return;
         }
         case Battle:
-            if (const auto march = marchQueue()) recallMarch(march->id, RecallOption::Recall);
+            if (const auto march = marchQueue()) recallMarch({}, march->id, RecallOption::Recall);
             return;
         case Stationed:
         case Reinforce:
-            if (const auto march = marchQueue()) recallMarch(march->id, RecallOption::Now);
+            if (const auto march = marchQueue()) recallMarch({}, march->id, RecallOption::Now);
             return;
         case Back:
         case Acquisition: return;
@@ -179,7 +180,7 @@ void Army_itemMenuLogic::onButton_rightClick() {
             if (march->param.armyStatus == ArmyStatus::DEPARTURE) {
                 l_command->createModule(modules::Accelerate, {.queue = march, .marchSpeedUp = true});
             } else {
-                recallMarch(march->id, RecallOption::Recall);
+                recallMarch({}, march->id, RecallOption::Recall);
             }
             return;
         case Free:
@@ -190,7 +191,7 @@ void Army_itemMenuLogic::onButton_rightClick() {
             return;
         case Stationed:
         case Reinforce:
-            if (march) recallMarch(march->id, RecallOption::Recall);
+            if (march) recallMarch({}, march->id, RecallOption::Recall);
             return;
     }
 }

@@ -6,9 +6,10 @@
 
 namespace qf {
 
-void recallMarch(Long queueId, RecallOption option) {
+void recallMarch(const RecallAsker& asker, Long queueId, RecallOption option) {
     // The server reads `param` as JSON, so an empty object rather than nothing.
-    l_msgSender->sendMessage(CG_CANCEL_QUEUE, {.queueId = queueId, .optType = toInt(option), .param = "{}"});
+    l_msgSender->askOnBehalf(asker, CG_CANCEL_QUEUE,
+                             {.queueId = queueId, .optType = toInt(option), .param = "{}"});
 }
 
 }  // namespace qf

@@ -38,7 +38,9 @@ void perform(JobAction action, const Shared<QueueRecord>& job) {
         case JobAction::AskHelp: return l_msgSender->sendMessage(CG_REQUEST_HELP_QUEUE, {.queueId = job->id});
         case JobAction::SpeedUp: return l_command->createModule(modules::Accelerate, {.queue = job});
         case JobAction::FinishFree: return l_msgSender->sendMessage(CG_FINISH_QUEUE, {.queueId = job->id});
-        case JobAction::Recall: return recallMarch(job->id, RecallOption::Recall);
+        case JobAction::Recall:
+            // The strip asks to be told nothing: the fleet's row changes with the updates that follow.
+            return recallMarch({}, job->id, RecallOption::Recall);
     }
 }
 

@@ -23,7 +23,10 @@
 namespace qf {
 namespace {
 
-constexpr double kPartRowHeight = 48;
+/// Parts stand two to a row, so that a design's first four show without scrolling.
+constexpr std::size_t kPartColumns = 2;
+constexpr double kPartColumnStep = 308;
+constexpr double kPartRowHeight = 44;
 constexpr std::size_t kRowsInView = 4;
 constexpr double kPartReportDelay = 0.1;
 constexpr double kScrollSeconds = 0.3;
@@ -106,17 +109,19 @@ void Ship_ProductionLogic::showParts() {
     Node& area = *view->Sprite_Production;
     area.removeAllChildren();
     const double top = area.size().height;
-    double y = top;
+    std::size_t placed = 0;
     for (const ShipPart& part : design_.shipparts) {
         auto [row, control] = makeView<Ship_Production_PartControl>(part);
-        y -= kPartRowHeight;
-        row->setPosition({0, y});
+        const auto column = static_cast<double>(placed % kPartColumns);
+        const auto line = static_cast<double>(placed / kPartColumns + 1);
+        row->setPosition({column * kPartColumnStep, top - line * kPartRowHeight});
+        ++placed;
         l_guideModel->announceRow(*row, part.Tec_Need, kPartReportDelay);
         area.addChild(std::move(row));
     }
 
     // The content stays top-aligned for any number of parts.
-    const double rows = static_cast<double>(design_.shipparts.size());
+    const double rows = static_cast<double>((design_.shipparts.size() + kPartColumns - 1) / kPartColumns);
     const double change = (rows - static_cast<double>(kRowsInView)) * kPartRowHeight - grown_;
     grown_ += change;
     ScrollView& scroll = *view->ScrollView_1;

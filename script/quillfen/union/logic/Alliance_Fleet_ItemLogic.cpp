@@ -24,8 +24,7 @@ void Alliance_Fleet_ItemLogic::updateView(const AllianceFleetRow& row) {
 void Alliance_Fleet_ItemLogic::onButton_PZClick() {
     if (!row_.army || row_.army->flag != ArmyStateType::Free) return;
     const int monsterType = row_.star.atype.value_or(toInt(row_.star.monstertype));
-    l_msgSender->sendMessage(
-        CG_GOBATTLE, {.armyId = row_.army->id, .starId = row_.star.starId, .param = sendParam(monsterType)});
+    sendFleet(row_.star.asker, row_.army->id, row_.star.starId, monsterType);
     row_.done();
 }
 

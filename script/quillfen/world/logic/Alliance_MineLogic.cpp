@@ -39,7 +39,6 @@ void Alliance_MineLogic::addSlot() {
         isOurAlly_ = l_profile->union_->getIsAllyByGalaxyID(star()->galaxyId);
         showActionLabel();
     });
-    hear(CG_GOBATTLE, &Alliance_MineLogic::onSent);
 }
 
 void Alliance_MineLogic::draw(const StarRecord& star) {
@@ -113,6 +112,8 @@ void Alliance_MineLogic::onButton_zengyuanClick() {
     ExpeditionArgs target = expeditionTo(*star());
     target.atype = toInt(star()->starType);
     target.goType = isAttackable_ || isOurAlly_ ? GoType::Reinforce : GoType::Attack;
+    // The panel stays beneath the fleet screen and tells how a send from there went.
+    target.asker = {this, &Alliance_MineLogic::onSent};
     l_command->createModule(modules::Alliance_Fleet, target);
 }
 

@@ -24,11 +24,6 @@ void Player_MineLogic::setView() {
         each->setText(none);
 }
 
-void Player_MineLogic::addSlot() {
-    // The beacon is drawn once: what the server says of the star later does not change the panel.
-    hear(CG_GOBATTLE, &Player_MineLogic::onSent);
-}
-
 void Player_MineLogic::draw(const StarRecord& star) {
     hideQueue();
     view->Text_ZB_Number->setText(placeOf(star));
@@ -63,6 +58,8 @@ void Player_MineLogic::openFleets(GoType goType) {
     ExpeditionArgs target = expeditionTo(*star());
     target.atype = toInt(StarType::Beacon);
     target.goType = goType;
+    // The panel stays beneath the fleet screen and tells how a send from there went.
+    target.asker = {this, &Player_MineLogic::onSent};
     l_command->createModule(modules::Alliance_Fleet, target);
 }
 

@@ -12,7 +12,6 @@ namespace qf {
 class Player_MineLogic final : public StarPanel<Player_MineControl> {
 public:
     void setView() override;
-    void addSlot() override;
 
     void onButton_45Click() { openFleets(GoType::Attack); }
     void onButton_InfoClick() { openFleets(GoType::Reinforce); }

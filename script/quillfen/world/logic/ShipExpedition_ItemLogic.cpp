@@ -90,26 +90,26 @@ void ShipExpedition_ItemLogic::onButton_ExpeditionClick() {
                           .energy = hero ? std::optional{hero->energy} : std::nullopt,
                           .toOwnedStar = row_.starInfo.roleId && *row_.starInfo.roleId > 0};
     if (row_.send) return row_.send(order);
-    gotoAttack(order);
+    gotoAttack(row_.starInfo.asker, order);
 }
 
 void ShipExpedition_ItemLogic::onButton_fanhuiClick() {
     if (!row_.army) return;
     const auto march = l_profile->queue->getQueueByTypeArmyId(QueueType::March, row_.army->id);
     if (!march) return;
-    recallMarch(march->id, RecallOption::Now);
+    // Nobody is told: the screen closes as it asks.
+    recallMarch({}, march->id, RecallOption::Now);
     closeAllianceFleets();
 }
 
-void gotoAttack(const SendOrder& order) {
+void gotoAttack(const SendAsker& asker, const SendOrder& order) {
     l_audioUtils->playEffect(sounds::kButton);
     if (order.atype == toInt(Monstertype::CHAPTERID)) {
         l_command->createModule(modules::Pve_Section, order.armyId);
         return;
     }
     if (!affordsSend(order.fuelNeed, order.energy)) return;
-    l_msgSender->sendMessage(
-        CG_GOBATTLE, {.armyId = order.armyId, .starId = order.starId, .param = sendParam(order.atype)});
+    sendFleet(asker, order.armyId, order.starId, order.atype);
     if (order.atype == toInt(StarType::Beacon)) closeAllianceFleets();
 }
 

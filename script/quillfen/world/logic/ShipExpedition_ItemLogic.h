@@ -25,7 +25,8 @@ private:
     double fuelNeed_ = 0;
 };
 
-/// Sends, after the tests of fuel and energy; a campaign fleet goes to the chapters instead.
-void gotoAttack(const SendOrder& order);
+/// Sends, after the tests of fuel and energy, and tells `asker` alone how it went; a campaign fleet goes to
+/// the chapters instead.
+void gotoAttack(const SendAsker& asker, const SendOrder& order);
 
 }  // namespace qf

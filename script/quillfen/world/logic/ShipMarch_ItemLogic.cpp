@@ -102,7 +102,10 @@ void ShipMarch_ItemLogic::tick() {
 
 void ShipMarch_ItemLogic::updateQueueItem(const Shared<QueueRecord>& queue) {
     if (!queue || !row_.army || queue->param.armyId != row_.army->id || queue->param.finished()) return;
-    updateView({.army = row_.army, .queue = queue});
+    // A copy of the row, so that it keeps its host's callbacks.
+    MarchRow fresh = row_;
+    fresh.queue = queue;
+    updateView(fresh);
 }
 
 void ShipMarch_ItemLogic::onImage_bgClick() {
@@ -125,9 +128,9 @@ void ShipMarch_ItemLogic::onButton_zhaohuiClick() {
     if (!row_.queue) return;
     const Long queueId = row_.queue->id;
     if (row_.queue->param.armyStatus == ArmyStatus::DEPARTURE)
-        return recallMarch(queueId, RecallOption::Recall);
+        return recallMarch(row_.recalled, queueId, RecallOption::Recall);
     confirm(this, l_lang->getClientText("CANCEL_QUEUE_ALERT_ZHAOHUI"),
-            [queueId] { recallMarch(queueId, RecallOption::Recall); });
+            [queueId, asker = row_.recalled] { recallMarch(asker, queueId, RecallOption::Recall); });
 }
 
 }  // namespace qf

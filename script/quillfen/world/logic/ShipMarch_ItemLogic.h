@@ -3,6 +3,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Shared.h"
+#include "script/quillfen/army/model/Recall.h"
 #include "script/quillfen/world/control/ShipMarch_ItemControl.h"
 #include "script/stores/ArmyRecord.h"
 #include "script/stores/QueueRecord.h"
@@ -14,6 +15,8 @@ struct MarchRow {
     Shared<QueueRecord> queue;
     /// The list's, called when the row has changed its height.
     Callback<void()> callback;
+    /// The list's, told how the row's recall went: the rows are rebuilt before the answer comes.
+    RecallAsker recalled;
 };
 
 /// A fleet under way: its state, goal and the time left, and below it, on a tap, what may be done with it.

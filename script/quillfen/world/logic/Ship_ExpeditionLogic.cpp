@@ -42,8 +42,6 @@ void Ship_ExpeditionLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
     hear(CG_GET_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, g_signal_ARMY_UPDATE, [this] { updateList(); });
-    // A send from the rows or from any other screen, while the list is open.
-    hear(CG_GOBATTLE, &Ship_ExpeditionLogic::onGoBattleResult);
 }
 
 void Ship_ExpeditionLogic::updateView(const ExpeditionArgs& target) {
@@ -84,13 +82,14 @@ void Ship_ExpeditionLogic::updateList() {
 }
 
 void Ship_ExpeditionLogic::requestSend(const SendOrder& order) {
-    if (!order.toOwnedStar || !shielded()) return gotoAttack(order);
-    l_command->createModule(
-        modules::AlertPanel,
-        {.msg = l_lang->getClientText("IF_ATTACK_DELETE_PROTECTBUFF"), .callback = {this, [order](bool yes) {
-                                                                                        if (yes)
-                                                                                            gotoAttack(order);
-                                                                                    }}});
+    // The list asks, and hears its own sends alone: the result of a send made elsewhere is not its to tell.
+    const SendAsker asker{this, &Ship_ExpeditionLogic::onGoBattleResult};
+    if (!order.toOwnedStar || !shielded()) return gotoAttack(asker, order);
+    l_command->createModule(modules::AlertPanel,
+                            {.msg = l_lang->getClientText("IF_ATTACK_DELETE_PROTECTBUFF"),
+                             .callback = {this, [asker, order](bool yes) {
+                                              if (yes) gotoAttack(asker, order);
+                                          }}});
 }
 
 void Ship_ExpeditionLogic::onGoBattleResult(const CommonResultMsgMessage& result) {

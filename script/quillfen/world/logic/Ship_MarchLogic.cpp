@@ -41,8 +41,6 @@ void Ship_MarchLogic::addSlot() {
     // Whoever asks for the fleets: the store takes the list in first.
     hear(CG_GET_ARMY_LIST, [this] { updateList(); });
     l_framework->addSlot2Signal(this, g_signal_ARMY_UPDATE, [this] { updateList(); });
-    // A recall from any screen, while the list is open.
-    hear(CG_CANCEL_QUEUE, &Ship_MarchLogic::onGoBattleResult);
 }
 
 void Ship_MarchLogic::updateView() {
@@ -55,9 +53,11 @@ void Ship_MarchLogic::updateList() {
     for (const auto& fleet : l_profile->army->getArmyList()) {
         const auto march = index.find(fleet->id);
         if (march == index.end() || fleet->flag == ArmyStateType::Free) continue;
-        addView<ShipMarch_ItemControl>(
-            *view->listView,
-            {.army = fleet, .queue = march->second, .callback = {this, &Ship_MarchLogic::refreshListView}});
+        addView<ShipMarch_ItemControl>(*view->listView,
+                                       {.army = fleet,
+                                        .queue = march->second,
+                                        .callback = {this, &Ship_MarchLogic::refreshListView},
+                                        .recalled = {this, &Ship_MarchLogic::onGoBattleResult}});
     }
 }
 

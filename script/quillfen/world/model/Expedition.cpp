@@ -7,6 +7,8 @@
 
 #include "script/base/language/Lang.h"
 #include "script/component/tips/QvTipsLabel.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/World.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
@@ -63,6 +65,11 @@ bool affordsSend(double fuelNeed, std::optional<int> energy) {
 
 std::string sendParam(int monsterType) {
     return fmt::format(R"({{"monsterType":{}}})", monsterType);
+}
+
+void sendFleet(const SendAsker& asker, Long armyId, Long starId, int monsterType) {
+    l_msgSender->askOnBehalf(asker, CG_GOBATTLE,
+                             {.armyId = armyId, .starId = starId, .param = sendParam(monsterType)});
 }
 
 }  // namespace qf

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "script/network/Long.h"
+#include "script/quillfen/world/Modules.h"
 #include "script/quillfen/world/model/TravelFigures.h"
 #include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
@@ -33,5 +35,9 @@ struct FleetLoad {
 
 /// The request's param: {"monsterType":3}.
 [[nodiscard]] std::string sendParam(int monsterType);
+
+/// Sends fleet `armyId` to star `starId`, named as `monsterType` in the request's param; the result reaches
+/// `asker` alone.
+void sendFleet(const SendAsker& asker, Long armyId, Long starId, int monsterType);
 
 }  // namespace qf

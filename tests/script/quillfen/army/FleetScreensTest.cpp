@@ -223,7 +223,7 @@ TEST_F(FleetScreens, EveryStateHasWordsAndOnesThisClientDoesNotKnowShareOne) {
         int flag;
         std::string_view shown;
     } cases[] = {
-        {1, "At home"},        {2, "Flying out"},     {3, "Coming home"},
+        {1, "At home"},        {2, "Under way"},      {3, "Coming home"},
         {4, "Gathering"},      {5, "Stationed"},      {6, "In battle"},
         {7, "Reinforcing"},    {0, "Unknown state"},  {8, "Unknown state"},
         {99, "Unknown state"}, {-1, "Unknown state"}, {std::numeric_limits<int>::max(), "Unknown state"}};

@@ -115,6 +115,32 @@ TEST_F(QuestionLine, NoneIsReplacedAndEachHearsItsOwnAnswer) {
     }
 }
 
+TEST_F(QuestionLine, BackPressedAgainWhileItsQuestionStandsAsksNothingMore) {
+    device.platformName = Platform::Android;
+    const auto back = [this](int times) {
+        for (int press = 0; press < times; ++press)
+            l_director->input().backKey();
+        settle();
+    };
+    back(2);
+    answer(false);
+    EXPECT_FALSE(shown("AlertPanel")) << "a second exit question";
+
+    // Over another question, which comes back once the one exit question is answered.
+    put("A");
+    back(3);
+    answer(false);
+    EXPECT_EQ(textOf("AlertPanel/label_text"), "A");
+    answer(true);
+    EXPECT_FALSE(shown("AlertPanel"));
+    EXPECT_EQ(heard, "A yes; ");
+
+    // Answered, it is asked again by the next press.
+    back(1);
+    answer(true);
+    EXPECT_TRUE(device.exitRequested());
+}
+
 TEST_F(QuestionLine, NoticesInTheSameWordsAreOneAndAQuestionWhoseAskerWentIsDropped) {
     l_command->createQuestion(modules::AlertPanel, {.msg = "The mailbox is full."});
     l_command->createQuestion(modules::AlertPanel, {.msg = "The mailbox is full."});
