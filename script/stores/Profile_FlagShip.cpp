@@ -1,10 +1,7 @@
 #include "script/stores/Profile_FlagShip.h"
 
-#include "script/base/enum/Enum_Build.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Hero.h"
-#include "script/sheets/Cfg2Profile.h"
-#include "script/stores/LevelKey.h"
 #include "script/stores/signal/Signal_FlagShip.h"
 
 namespace qf {

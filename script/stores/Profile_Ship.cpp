@@ -16,7 +16,6 @@
 #include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
-#include "script/stores/Profile_FlagShip.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_UnionShip.h"
 #include "script/stores/signal/Signal_Login.h"
