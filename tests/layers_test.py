@@ -218,7 +218,8 @@ class LayersTest(unittest.TestCase):
         # (script/), where they are named once. An enum is restated when each of its enumerators (two or more)
         # has the number that one enum of the client gives it; a table, when its texts (three or more) are all
         # in one table of the client; a whole-number constant, when an enumerator of the client has its name
-        # (or its name without a plural's "s") and its number.
+        # (or its name without a plural's "s", or its name after a word of its enum's name, as kBuffIdle is
+        # LeagueBuffStatus::Idle) and its number.
         comments = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|//[^\n]*|/\*.*?\*/', re.DOTALL)
         enum = re.compile(r"\benum\s+(?:class\s+|struct\s+)?(\w+)\s*(?::\s*[\w:]+\s*)?\{([^{}]*)\}")
         constant = re.compile(r"\bconstexpr\s+(?:int|long|Long|std::int64_t|std::size_t)\s+k([A-Z]\w*)\s*=\s*(-?\d+)\s*;")
@@ -287,9 +288,45 @@ class LayersTest(unittest.TestCase):
                 continue
             for where, other, theirs in enums[False]:
                 for key in (key for key, number in theirs.items() if number == value):
-                    if key.lower() in (name.lower(), name.lower().removesuffix("s")):
+                    named = {name.lower(), name.lower().removesuffix("s")}
+                    if key.lower() in named or any((word + key).lower() in named
+                                                   for word in re.findall(r"[A-Z][a-z0-9]*", other)):
                         restated.add((path, f"k{name} = {value}", f"{where}: {other}::{key}"))
         self.assertEqual(sorted(restated), [])
+
+    def test_the_stand_in_servers_read_no_text_form_that_the_rules_read(self) -> None:
+        # A text of entries that are each cut in two (what a boss has left, "design=ships|...", or a design's
+        # parts) is read by one function of the rules, which the sandbox calls. A loop over the pieces of a text
+        # cut at one mark that cuts each piece at another reads such a text again, when a loop of the rules
+        # cuts at the same two marks.
+        comments = re.compile(r'("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\')|//[^\n]*|/\*.*?\*/', re.DOTALL)
+        loop = re.compile(r"\bfor\s*\([^;)]*?\b(\w+)\s*:\s*(?:StringUtil::)?split\([^;]*?,\s*'(.)'\s*\)\s*\)")
+
+        def forms(code: str) -> Iterator[tuple[str, str]]:
+            """The two marks of each loop that cuts a text's pieces again, by `split` or `find`."""
+            for match in loop.finditer(code):
+                piece = re.escape(match[1])
+                body = code[match.end():match.end() + 300]
+                again = re.search(rf"\bsplit\(\s*{piece}\s*,\s*'(.)'|\b{piece}\.find\(\s*'(.)'", body)
+                if again:
+                    yield match[2], again[1] or again[2]
+
+        ruled: dict[tuple[str, str], str] = {}
+        restated = []
+        for folder in ("script/rules", "tools"):
+            for file in (REPOSITORY / folder).rglob("*"):
+                if file.suffix not in (".h", ".cpp"):
+                    continue
+                path = file.relative_to(REPOSITORY).as_posix()
+                if folder == "tools" and not STAND_IN_SERVERS.match(path):
+                    continue
+                for marks in forms(comments.sub(lambda match: match[1] or " ", file.read_text())):
+                    if folder == "script/rules":
+                        ruled.setdefault(marks, path)
+                    else:
+                        restated.append((path, marks))
+        self.assertEqual(sorted((path, f"cut at {outer!r} then {inner!r}", ruled[(outer, inner)])
+                                for path, (outer, inner) in restated if (outer, inner) in ruled), [])
 
     def test_no_screen_follows_a_requests_own_reply_by_its_number(self) -> None:
         # A screen asks, or hears the request, so that it hears a refusal and a lost link too. Named in code is

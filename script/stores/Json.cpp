@@ -1,5 +1,7 @@
 #include "script/stores/Json.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -77,8 +79,14 @@ std::optional<int> Json::integer() const {
 
 std::optional<Long> Json::longValue() const {
     const auto& value = valueOf(value_);
+    // Read by the rule of a number in a text: what lies beyond a long, or is held inexactly, is no long.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<Long>::max())) return std::nullopt;
+        return static_cast<Long>(number);
+    }
     if (value.is_number_integer()) return value.get<Long>();
-    if (value.is_number_float()) return floorToInt64(value.get<double>());
+    if (value.is_number_float()) return exactWholeNumber(value.get<double>());
     if (value.is_string()) return toLong(value.get_ref<const std::string&>());
     return std::nullopt;
 }

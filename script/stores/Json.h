@@ -43,7 +43,8 @@ public:
     [[nodiscard]] std::optional<double> number() const;
     [[nodiscard]] std::optional<int> integer() const;
 
-    /// An identifier, amount or time, exact over the whole range and in either of its text forms.
+    /// An identifier, amount or time, exact over the whole range and in either of its text forms. A number
+    /// beyond a long's range, and one with a fraction or too large for a double to hold exactly, is none.
     [[nodiscard]] std::optional<Long> longValue() const;
 
     /// A string, or the digits of a number.

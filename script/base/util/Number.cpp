@@ -24,9 +24,7 @@ Integer floorTo(double value) {
 /// Fractions and exponents are read as a double, which holds every whole number below 2^53 exactly.
 std::optional<std::int64_t> toWholeDouble(std::string_view text) {
     const auto number = toNumber(text);
-    if (!number || std::floor(*number) != *number || std::abs(*number) >= kExactWholeLimit)
-        return std::nullopt;
-    return static_cast<std::int64_t>(*number);
+    return number ? exactWholeNumber(*number) : std::nullopt;
 }
 
 }  // namespace
@@ -47,6 +45,12 @@ std::optional<double> toNumber(std::string_view text) {
     const auto value = parseExactly<double>(text, format);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return negative ? -*value : *value;
+}
+
+std::optional<std::int64_t> exactWholeNumber(double value) {
+    if (!std::isfinite(value) || std::floor(value) != value || std::abs(value) >= kExactWholeLimit)
+        return std::nullopt;
+    return static_cast<std::int64_t>(value);
 }
 
 std::optional<std::int64_t> toInt64(std::string_view text) {

@@ -30,6 +30,10 @@ inline constexpr double kExactWholeLimit = 9007199254740992.0;
 /// here has passed through a double.
 [[nodiscard]] std::optional<std::int64_t> toInt64(std::string_view text);
 
+/// The whole number that a double holds exactly: one below 2^53 without a fraction; nothing for any other.
+/// toInt64 reads fractions and exponents by it, and a JSON number that is no integer too.
+[[nodiscard]] std::optional<std::int64_t> exactWholeNumber(double value);
+
 /// The one reading of a whole number that comes inside a text from the server, a sheet or a stored file: the
 /// number of toInt64, when it lies from `first` to `last`, which are the ends of the type unless given.
 template <std::signed_integral Integer>

@@ -17,6 +17,13 @@ double valueOf(const Cfg2Profile_Coeffic_Coeffic& factors, Factor factor) {
 
 }  // namespace
 
+Long refiningLimit(const Cfg2Profile_Building_Building_LvUp& levels, const std::vector<Long>& plants) {
+    for (const Long plant : plants) {
+        if (const Long limit = levels.getBuildingEffectValue1<Long>(plant); limit > 0) return limit;
+    }
+    return 0;
+}
+
 RefiningPrice refiningPrice(const Cfg2Profile_Coeffic_Coeffic& factors, double amount) {
     // The gold pays for the exact time, the queue runs for whole seconds.
     const double exactSeconds = amount * valueOf(factors, Factor::SecondsPerUnit);

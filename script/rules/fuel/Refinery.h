@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "script/network/Long.h"
 #include "script/sheets/Cfg2Profile.h"
 
@@ -14,5 +16,10 @@ struct RefiningPrice {
 
 /// The price of `amount` units of fuel, from the rows of the factor sheet.
 [[nodiscard]] RefiningPrice refiningPrice(const Cfg2Profile_Coeffic_Coeffic& factors, double amount);
+
+/// The most fuel that one order may hold: the first effect value of the first fuel plant, of the level rows
+/// `plants` in the order in which the city lists its plants, that sets a limit above 0; 0 where none does.
+[[nodiscard]] Long refiningLimit(const Cfg2Profile_Building_Building_LvUp& levels,
+                                 const std::vector<Long>& plants);
 
 }  // namespace qf

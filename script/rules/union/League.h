@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-// The server's answers to alliance requests, and what an alliance's name, tag and notice may be.
+// The server's answers to alliance requests, what an alliance's name, tag and notice may be, and the states
+// of its buffs.
 namespace qf {
 
 /// The server's answers to alliance requests. Each has its text, "LEAGUE_RESULT_" and the number.
@@ -29,6 +30,9 @@ enum class LeagueResult {
     PostRefused,    ///< Promotions go one post up, and never to the lead.
     TopLevel = 29,  ///< The alliance cannot grow any further.
 };
+
+/// An alliance buff's `buffStatus`: a running one lasts until its `buffEndTime`.
+enum class LeagueBuffStatus { Idle = 0, Running = 1 };
 
 /// The longest alliance name, in bytes of its UTF-8.
 inline constexpr std::size_t kNameBytes = 20;

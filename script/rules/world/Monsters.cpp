@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/Number.h"
+#include "script/base/util/StringUtil.h"
+
 namespace qf {
 
 std::array<MonsterStack, kMonsterStacks> monsterStacks(const Cfg2Profile_Monster_Monster_Group& groups,
@@ -13,6 +16,23 @@ std::array<MonsterStack, kMonsterStacks> monsterStacks(const Cfg2Profile_Monster
             .ships = groups.numberAt<double>(groupId, fmt::format("Monster_Num{}", stack))};
     }
     return stacks;
+}
+
+std::vector<BossStack> readBossArmy(std::string_view text) {
+    std::vector<BossStack> stacks;
+    for (const std::string& entry : StringUtil::split(text, '|')) {
+        const auto pieces = StringUtil::split(entry, '=');
+        if (pieces.size() < 2) continue;
+        stacks.push_back({pieces[0], toCount<Long>(pieces[1]).value_or(0)});
+    }
+    return stacks;
+}
+
+std::string bossArmyText(const std::vector<BossStack>& stacks) {
+    std::string text;
+    for (const BossStack& stack : stacks)
+        text += fmt::format("{}={}|", stack.design, stack.ships);
+    return text;
 }
 
 std::array<DropCell, kDropColumns> dropCells(const Cfg2Profile_Drop_Drop& drops, int dropId) {

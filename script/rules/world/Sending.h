@@ -23,6 +23,10 @@ enum class SendResult {
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;
 
+/// How a fleet on a march is brought back: along its way, or at once for diamonds (a fleet that flies out or
+/// reinforces), which also ends a stay at a star.
+enum class RecallOption { Recall = 1, Now = 2 };
+
 /// What bringing a fleet home at once costs while it flies out or reinforces, in diamonds.
 inline constexpr int kRecallNowPrice = 100;
 

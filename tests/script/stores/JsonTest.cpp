@@ -1,5 +1,8 @@
+#include <limits>
+#include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/JsonDepth.h"
@@ -56,6 +59,33 @@ TEST(Json, IdentifiersAreExactInEveryForm) {
         EXPECT_EQ(id.longValue(), 9'007'199'254'740'993);
     }
     EXPECT_EQ(Json::parse("\"12\"").integer(), 12);
+}
+
+TEST(Json, ALongBeyondItsRangeOrHeldInexactlyIsNone) {
+    constexpr Long kMost = std::numeric_limits<Long>::max();
+    constexpr Long kLeast = std::numeric_limits<Long>::min();
+    const struct {
+        std::string_view written;
+        std::optional<Long> read;
+    } cases[] = {
+        {"9223372036854775807", kMost},
+        {"-9223372036854775808", kLeast},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"1e19", std::nullopt},
+        {"1e300", std::nullopt},
+        {"-9.3e18", std::nullopt},
+        {"9007199254740992.0", std::nullopt},
+        {"2.5", std::nullopt},
+        {"5.0", 5},
+        {"-1e3", -1000},
+        {R"("18446744073709551615")", std::nullopt},
+        {R"("FFFFFFFFFFFFFFFF")", -1},
+    };
+    for (const auto& [written, read] : cases) {
+        EXPECT_EQ(Json::parse(fmt::format(R"({{"a":{}}})", written))["a"].longValue(), read) << written;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
+#include "script/network/server2client/Common.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/handlers/Building.h"
@@ -38,6 +42,29 @@ TEST_F(SandboxBuilding, TheQueueTakesResourcesAndTheShortcutOnlyGold) {
     EXPECT_EQ(before.resourceB - wallet.resourceB,
               player.sheets.building_Building_LvUp.numberAt<Long>(2001, "Need_resourceB"));
     EXPECT_EQ(before.gold - wallet.gold, 1);
+}
+
+/// An order holds at most the limit of the first refinery whose level sets one, as the refinery's screen
+/// offers it, however many refineries the city has.
+TEST_F(SandboxBuilding, AFuelOrderHoldsAtMostTheLimitOfTheFirstRefineryThatSetsOne) {
+    constexpr int kRefinery = toInt(BuildingType::FuelPlant);
+    wallet.gold = 1'000'000;
+    const struct {
+        std::vector<int> levels;
+        int num;
+        std::string_view result;
+    } cases[] = {{{1, 3}, 200, "1"}, {{1, 3}, 201, "2"}, {{1, 3}, 600, "2"}, {{3, 1}, 400, "1"},
+                 {{0, 3}, 400, "1"}, {{0, 3}, 401, "2"}, {{}, 1, "2"}};
+    for (const auto& each : cases) {
+        std::erase_if(city.buildings,
+                      [](const WireBuilding& building) { return building.buildingId == kRefinery; });
+        int plot = 60;
+        for (const int level : each.levels)
+            city.buildings.push_back({plot++, kRefinery, level, toInt(BuildingState::Idle)});
+        client.send(CG_PRODUCEFUEL, {each.num, kForGold});
+        EXPECT_EQ(client.last(GC_COMMON_RESULT_MSG).result, each.result)
+            << each.num << " with " << each.levels.size() << " refineries";
+    }
 }
 
 TEST_F(SandboxBuilding, EachRefusalHasItsCodeAndChangesNothing) {

@@ -382,7 +382,8 @@ private:
             if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
-            deliver(frameWith(*job.kind, field.path, value));
+            // The number fields were read off the blank frame, so it always holds this one.
+            deliver(*frameSetting<OneFieldSet>(*job.kind, field.path, value, FromBlank::Always));
             answerWithSuccess(*job.hearer, *job.kind);
             player_.stage().advance(kTickSeconds);
             player_.stage().engine().render();
@@ -396,10 +397,10 @@ private:
         log::info("sweep: the numbers in {}.{} with {}", job.kind->constant, path,
                   job.hearer->screen.empty() ? "the city" : job.hearer->screen);
         for (const std::string_view form : kNumberSpellings) {
-            if (!inGame()) logInAfresh(player_);
+            if (player_.reopenIfExited() || !inGame()) logInAfresh(player_);
             if (job.asAnswer) close(job.hearer->screen);
             open(job.hearer->screen, job.asAnswer ? 0 : kOpenSeconds);
-            const auto frame = frameWithText(*job.kind, path, form);
+            const auto frame = frameSetting<OneTextSet>(*job.kind, path, form, FromBlank::OnlyIfMet);
             if (!frame) return;
             deliver(*frame);
             answerWithSuccess(*job.hearer, *job.kind);
@@ -446,19 +447,27 @@ private:
         return texts.paths();
     }
 
-    [[nodiscard]] std::optional<std::string> frameWithText(const wire::MessageKind& kind,
-                                                           std::string_view path, std::string_view form) {
+    /// What a forged frame is where no frame that the server sent sets the field (none came, or it holds the
+    /// field's list empty): a blank frame of the kind, with the field set wherever the blank has it, or only
+    /// one in which the field was met and that encodes whole.
+    enum class FromBlank { Always, OnlyIfMet };
+
+    /// The newest frame of the kind that the server sent, with the one field at `path` set by `Set`.
+    template <class Set, class Value>
+    [[nodiscard]] std::optional<std::string> frameSetting(const wire::MessageKind& kind,
+                                                          std::string_view path, Value value,
+                                                          FromBlank fromBlank) {
         if (const auto real = learned_.find(kind.id); real != learned_.end()) {
             NMBaseMessage message = NMBaseMessage::readStart(real->second);
             FrameReader reader{message};
-            OneTextSet set{reader, path, form};
+            Set set{reader, path, value};
             if (wire::Encoded encoded = wire::encode(kind, set); set.met() && !encoded.problem)
                 return std::move(encoded.frame);
         }
         Blank blank;
-        OneTextSet set{blank, path, form};
+        Set set{blank, path, value};
         wire::Encoded encoded = wire::encode(kind, set);
-        if (!set.met() || encoded.problem) return std::nullopt;
+        if (fromBlank == FromBlank::OnlyIfMet && (!set.met() || encoded.problem)) return std::nullopt;
         return std::move(encoded.frame);
     }
 
@@ -522,19 +531,6 @@ private:
         while (auto frame = cutter.next()) {
             learned_[frame->getMessageType()] = std::string{frame->bytes()};
         }
-    }
-
-    [[nodiscard]] std::string frameWith(const wire::MessageKind& kind, std::string_view path, Long value) {
-        if (const auto real = learned_.find(kind.id); real != learned_.end()) {
-            NMBaseMessage message = NMBaseMessage::readStart(real->second);
-            FrameReader reader{message};
-            OneFieldSet set{reader, path, value};
-            if (wire::Encoded encoded = wire::encode(kind, set); set.met() && !encoded.problem)
-                return std::move(encoded.frame);
-        }
-        Blank blank;
-        OneFieldSet set{blank, path, value};
-        return wire::encode(kind, set).frame;
     }
 
     /// Every request of the message's family that the generic result answers, and every one that the screen

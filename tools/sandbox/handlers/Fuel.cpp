@@ -11,8 +11,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kOrderLimitEffect = 20;
-
 enum class FuelResult { Ok = 1, BadAmount, QueueBusy, TooPoor, TooLittleGold };
 
 struct FuelDetails {
@@ -25,9 +23,17 @@ void completeFuel(Player& player, const FuelDetails& order) {
     countDeed(player, MissionGoal::FuelRefinedToday, order.num);
 }
 
+/// The limit of the first fuel plant that has one, as the refinery's screen offers it.
+Long orderLimit(Player& player) {
+    std::vector<Long> plants;
+    for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
+        if (building.buildingId == toInt(BuildingType::FuelPlant)) plants.push_back(levelKey(building));
+    }
+    return refiningLimit(player.sheets.building_Building_LvUp, plants);
+}
+
 FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {
-    if (request.num <= 0 || request.num > buildingEffect(player, kOrderLimitEffect))
-        return FuelResult::BadAmount;
+    if (request.num <= 0 || request.num > orderLimit(player)) return FuelResult::BadAmount;
     const FuelDetails order{request.num};
     const RefiningPrice price = refiningPrice(player.sheets.coeffic_Coeffic, order.num);
 

@@ -7,6 +7,7 @@
 #include "script/base/enum/Enum_Ship.h"
 #include "script/base/util/Number.h"
 #include "script/rules/union/Exchange.h"
+#include "script/rules/union/League.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/Profile_Union.h"
 #include "tools/sandbox/core/Features.h"
@@ -22,9 +23,6 @@
 
 namespace qf::sandbox {
 namespace {
-
-constexpr int kBuffIdle = 0;
-constexpr int kBuffRunning = 1;
 
 LeagueHeroDiscountBackMessage heroList(Player& player) {
     return {player.state<LeagueForces>().heroes};
@@ -114,7 +112,8 @@ GetLeagueBuffListBackMessage buffList(Player& player) {
         const Contest contest = contestAt(player, buff.belongGalaxy, buff.posZ);
         buff.status = toInt(contest.state);
         buff.lostTime = contest.endTime;
-        if (buff.buffStatus == kBuffRunning && buff.buffEndTime <= player.now()) buff.buffStatus = kBuffIdle;
+        if (buff.buffStatus == toInt(LeagueBuffStatus::Running) && buff.buffEndTime <= player.now())
+            buff.buffStatus = toInt(LeagueBuffStatus::Idle);
     }
     return {buffs};
 }
@@ -158,9 +157,10 @@ BuffResult openBuff(Player& player, const OpenLeagueBuffMessage& request) {
     if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
     WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
     if (!buff) return BuffResult::NoSuchBuff;
-    if (buff->buffStatus == kBuffRunning && buff->buffEndTime > player.now()) return BuffResult::Running;
+    if (buff->buffStatus == toInt(LeagueBuffStatus::Running) && buff->buffEndTime > player.now())
+        return BuffResult::Running;
     if (!payForBuff(player, buff->belongGalaxy)) return BuffResult::TooPoor;
-    buff->buffStatus = kBuffRunning;
+    buff->buffStatus = toInt(LeagueBuffStatus::Running);
     buff->lastUpdateTime = player.now();
     buff->buffEndTime =
         player.now() + player.sheets.mark_mark.getBuffTime<Long>(buff->belongGalaxy) * kSecond;
@@ -174,9 +174,10 @@ BuffResult closeBuff(Player& player, const ColseLeagueBuffMessage& request) {
     if (!mayTouchBuffs(player)) return BuffResult::NotAllowed;
     WireLeagueBuff* buff = findBy(player.state<LeagueForces>().buffs, &WireLeagueBuff::id, request.id);
     if (!buff) return BuffResult::NoSuchBuff;
-    if (buff->buffStatus != kBuffRunning || buff->buffEndTime <= player.now()) return BuffResult::NotRunning;
+    if (buff->buffStatus != toInt(LeagueBuffStatus::Running) || buff->buffEndTime <= player.now())
+        return BuffResult::NotRunning;
     if (player.now() - buff->lastUpdateTime < kHour) return BuffResult::TooSoon;
-    buff->buffStatus = kBuffIdle;
+    buff->buffStatus = toInt(LeagueBuffStatus::Idle);
     buff->buffEndTime = player.now();
     return BuffResult::Ok;
 }
@@ -333,19 +334,20 @@ void seedBuffs(Player& player, LeagueForces& forces) {
         const Contest contest = contestAt(player, galaxyId, kMainStarSlot);
         if (contest.holder.id != leagueId) continue;
         const bool running = forces.buffs.empty();
-        forces.buffs.push_back({.id = player.newId(),
-                                .belongGalaxy = galaxyId,
-                                .lostTime = contest.endTime,
-                                .status = toInt(contest.state),
-                                .starId = starIdAt(galaxyId, kMainStarSlot),
-                                .posZ = kMainStarSlot,
-                                .leagueId = leagueId,
-                                .buffId = marks.getBuffEffectId<int>(galaxyId),
-                                .buffValue = marks.getBuffNum<int>(galaxyId),
-                                .buffEndTime = running ? player.now() + kLeft : 0,
-                                .buffStatus = running ? kBuffRunning : kBuffIdle,
-                                .galaxyId = galaxyId,
-                                .lastUpdateTime = running ? player.now() - kDay + kLeft : 0});
+        forces.buffs.push_back(
+            {.id = player.newId(),
+             .belongGalaxy = galaxyId,
+             .lostTime = contest.endTime,
+             .status = toInt(contest.state),
+             .starId = starIdAt(galaxyId, kMainStarSlot),
+             .posZ = kMainStarSlot,
+             .leagueId = leagueId,
+             .buffId = marks.getBuffEffectId<int>(galaxyId),
+             .buffValue = marks.getBuffNum<int>(galaxyId),
+             .buffEndTime = running ? player.now() + kLeft : 0,
+             .buffStatus = running ? toInt(LeagueBuffStatus::Running) : toInt(LeagueBuffStatus::Idle),
+             .galaxyId = galaxyId,
+             .lastUpdateTime = running ? player.now() - kDay + kLeft : 0});
     }
 }
 

@@ -289,8 +289,8 @@ WebAnswer battleReport(Realm& /*realm*/, const WebRequest& request) {
          "9011,5000#[{\"shipId\":20101,\"num\":12}]@LNT,Aster Vane,50,15,7;0,0#[]@,Raiders,48,14,3"
          "|"
          "|1=[1:5]1100;Frigate=2;;1=[5:1]2600;Drone=1;"
-         "|1=[1:5]900;Frigate=3,Corvette=2;;1=[5:1]2800;;"
-         "|0;Corvette=4;;1=[5:1]3100;Drone=1;"},
+         "|1=[1:5]900;Frigate=3,Corvette=2;;1=[5:1]2800;Drone=1;"
+         "|0;Corvette=4;;1=[5:1]3100;;"},
     };
     const auto found = kReports.find(request.path);
     if (found == kReports.end()) return std::nullopt;

@@ -21,7 +21,6 @@ namespace qf::sandbox {
 namespace {
 
 constexpr double kReturnSeconds = 90;
-constexpr int kRecallNow = 2;
 
 enum class MarchResult { Ok = 1, NoSuchMarch, OnItsWayHome, TooPoor };
 
@@ -109,7 +108,7 @@ MarchResult recall(Player& player, const CancelQueueMessage& request) {
     if (!march) return MarchResult::NoSuchMarch;
     auto details = march->details<MarchDetails>();
     if (details.armyStatus == "COLLECTION") loadGathered(player, details, shareSpent(player, *march));
-    if (request.optType == kRecallNow) {
+    if (request.optType == toInt(RecallOption::Now)) {
         const bool priced = details.armyStatus == "DEPARTURE" || details.armyStatus == "REINFORCE";
         if (priced && !pay(player, {.gold = kRecallNowPrice})) return MarchResult::TooPoor;
         cancelJob(player, *march);

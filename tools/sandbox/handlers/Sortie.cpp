@@ -12,6 +12,7 @@
 #include "script/network/server2client/City.h"
 #include "script/network/server2client/Hero.h"
 #include "script/network/server2client/LeagueWar.h"
+#include "script/rules/world/Monsters.h"
 #include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
@@ -130,21 +131,18 @@ void setFlag(Player& player, Long armyId, ArmyStateType flag) {
 /// The boss's ships as a side, with what it has left.
 Side bossSide(Player& player, int groupId, const std::string& left) {
     Side side = groupSide(player, groupId);
-    for (const auto& entry : StringUtil::split(left, '|')) {
-        const auto pieces = StringUtil::split(entry, '=');
-        if (pieces.size() < 2) continue;
+    for (const BossStack& kept : readBossArmy(left)) {
         for (auto& stack : side.stacks)
-            if (std::to_string(stack.templateId) == pieces[0])
-                stack.num = toCount<Long>(pieces[1]).value_or(0);
+            if (std::to_string(stack.templateId) == kept.design) stack.num = kept.ships;
     }
     return side;
 }
 
 std::string bossArmyOf(const Side& side) {
-    std::string army;
+    std::vector<BossStack> stacks;
     for (const auto& stack : side.stacks)
-        army += fmt::format("{}={}|", stack.templateId, stack.num);
-    return army;
+        stacks.push_back({std::to_string(stack.templateId), stack.num});
+    return bossArmyText(stacks);
 }
 
 /// The fleet fights the first group still standing, or the boss with what it has left. A beaten group is

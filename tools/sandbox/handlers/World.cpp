@@ -336,14 +336,10 @@ void StarsState::seedVeteran(Player& player) {
     // As makeStar picks it, from the dice of the place.
     const int group = pick(*diceFor(kHomeGalaxy, kBossSlot), kBossGroups);
     // Half of each stack, rounded up, is still flying.
-    std::string army;
-    for (const auto& entry : StringUtil::split(fullBossArmy(player, group), '|')) {
-        const auto pieces = StringUtil::split(entry, '=');
-        if (pieces.size() < 2) continue;
-        const Long ships = toCount<Long>(pieces[1]).value_or(0);
-        army += fmt::format("{}={}|", pieces[0], ships / 2 + ships % 2);
-    }
-    changes.push_back({.starId = starIdAt(kHomeGalaxy, kBossSlot), .bossArmy = army});
+    std::vector<BossStack> army = readBossArmy(fullBossArmy(player, group));
+    for (BossStack& stack : army)
+        stack.ships = stack.ships / 2 + stack.ships % 2;
+    changes.push_back({.starId = starIdAt(kHomeGalaxy, kBossSlot), .bossArmy = bossArmyText(army)});
 }
 
 StarChange& changeOf(Player& player, Long starId) {
@@ -353,12 +349,12 @@ StarChange& changeOf(Player& player, Long starId) {
 }
 
 std::string fullBossArmy(Player& player, int groupId) {
-    std::string army;
+    std::vector<BossStack> army;
     for (const auto& [design, cell] : monsterStacks(player.sheets.monster_Monster_Group, groupId)) {
         const auto ships = cellAs<int>(cell);
-        if (ships > 0) army += fmt::format("{}={}|", design, ships);
+        if (ships > 0) army.push_back({std::to_string(design), ships});
     }
-    return army;
+    return bossArmyText(army);
 }
 
 std::unique_ptr<Random> diceFor(int galaxyId, int posZ) {

@@ -3,12 +3,9 @@
 #include "platform/core/Owner.h"
 #include "script/network/Long.h"
 #include "script/network/server2client/Common.h"
+#include "script/rules/world/Sending.h"
 
 namespace qf {
-
-/// How a fleet on a march is brought back: along its way, or at once for diamonds (a fleet that flies out or
-/// reinforces), which also ends a stay at a star.
-enum class RecallOption { Recall = 1, Now = 2 };
 
 /// The screen that asked for a recall, which alone is told how it went. An empty one wants no word: the
 /// fleet and queue updates that follow show what changed.

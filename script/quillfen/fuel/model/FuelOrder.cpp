@@ -16,12 +16,10 @@ FuelPrice fuelPrice(Long amount) {
 }
 
 Long fuelOrderLimit() {
-    for (const auto& plant : l_profile->building->getBuildingByID(toInt(BuildingType::FuelPlant))) {
-        const LevelKey level{plant->buildingId, plant->level};
-        const Long limit = l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<Long>(level.key());
-        if (limit > 0) return limit;
-    }
-    return 0;
+    std::vector<Long> plants;
+    for (const auto& plant : l_profile->building->getBuildingByID(toInt(BuildingType::FuelPlant)))
+        plants.push_back(LevelKey{plant->buildingId, plant->level}.key());
+    return refiningLimit(l_cfg2profile->building_Building_LvUp, plants);
 }
 
 }  // namespace qf

@@ -9,6 +9,7 @@
 #include "script/network/client2server/LeagueWar.h"
 #include "script/quillfen/union/Modules.h"
 #include "script/quillfen/union/model/Territory.h"
+#include "script/rules/union/League.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
@@ -18,8 +19,6 @@ namespace qf {
 
 namespace {
 
-constexpr int kIdle = 0;
-constexpr int kRunning = 1;
 constexpr double kTick = 1;
 
 std::string caption(std::string_view key) {
@@ -35,8 +34,8 @@ void Alliance_BuffList_BuffItemLogic::updateView(const WireLeagueBuff& entry) {
     view->Text_MZ->setText(signedBuffText(
         marks.getBuffName(entry.belongGalaxy), l_lang->getClientText("Alliance_BuffList_BuffitemLogic_ADD"),
         l_lang->getClientText("Alliance_BuffList_BuffitemLogic_SUB"), marks.getBuffNum(entry.belongGalaxy)));
-    if (entry.buffStatus == kIdle) return showIdle();
-    if (entry.buffStatus == kRunning) return showRunning();
+    if (entry.buffStatus == toInt(LeagueBuffStatus::Idle)) return showIdle();
+    if (entry.buffStatus == toInt(LeagueBuffStatus::Running)) return showRunning();
     // A state that the client does not know: the captions stay, and the button only checks the post.
     state_ = State::Unknown;
 }

@@ -100,11 +100,8 @@ std::vector<DropEntry> dropRow(int dropId, std::size_t slots) {
 
 double remainingShips(std::string_view bossArmy) {
     double remaining = 0;
-    for (const std::string& entry : StringUtil::split(bossArmy, '|')) {
-        const auto pieces = StringUtil::split(entry, '=');
-        if (pieces.size() < 2) continue;
-        remaining += static_cast<double>(toCount<Long>(pieces[1]).value_or(0));
-    }
+    for (const BossStack& stack : readBossArmy(bossArmy))
+        remaining += static_cast<double>(stack.ships);
     return remaining;
 }
 
