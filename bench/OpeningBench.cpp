@@ -106,7 +106,14 @@ struct Figures {
     Opening again;
 
     /// Judged on the main thread's time, which the load of a shared machine moves less than the wall's.
-    [[nodiscard]] bool stalls() const { return first.worstOwn > kMostFirstSeconds; }
+    [[nodiscard]] bool stallsFirst() const { return first.worstOwn > kMostFirstSeconds; }
+    [[nodiscard]] bool stallsAgain() const { return again.worstOwn > kMostAgainSeconds; }
+    [[nodiscard]] bool stalls() const { return stallsFirst() || stallsAgain(); }
+    /// How far its worst frames are over the goals, together.
+    [[nodiscard]] double excess() const {
+        return std::max(0.0, first.worstOwn - kMostFirstSeconds) +
+               std::max(0.0, again.worstOwn - kMostAgainSeconds);
+    }
 };
 
 /// A load that comes and goes can make any frame long, so a screen whose opening stalls is measured again, up
@@ -117,7 +124,7 @@ Figures bestOf(const Measure& measure) {
     Figures best = measure();
     for (int run = 1; run < kRuns && best.stalls(); ++run) {
         Figures again = measure();
-        if (again.first.worstOwn < best.first.worstOwn) best = std::move(again);
+        if (again.excess() < best.excess()) best = std::move(again);
     }
     return best;
 }
@@ -154,11 +161,14 @@ void report(benchmark::State& state, std::vector<Figures>& screens) {
     state.counters["againOver17"] = over(againOwn, kMostAgainSeconds);
     std::vector<std::string> stalled;
     for (const Figures& each : screens) {
-        if (each.stalls()) stalled.push_back(each.screen);
+        if (each.stallsFirst()) stalled.push_back(each.screen + " as it opens");
+        if (each.stallsAgain()) stalled.push_back(each.screen + " opened again");
     }
     if (!stalled.empty())
         state.SkipWithError(
-            fmt::format("a frame over 50 ms as it opens: {}", fmt::join(stalled, ", ")).c_str());
+            fmt::format("a frame over 50 ms as a screen opens, or over 17 ms as it opens again: {}",
+                        fmt::join(stalled, ", "))
+                .c_str());
 }
 
 /// A tap, pressed and lifted in one frame.

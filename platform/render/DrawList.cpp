@@ -69,10 +69,11 @@ void snap(std::array<double, 4>& cuts, double scale, double shift) {
     }
 }
 
-/// The size in pixels at which glyphs are wanted. It follows a zoom in steps, so that they can be reused.
-double glyphPixels(double fontPixels, const Affine& toScene) {
+/// The size in pixels at which glyphs are wanted, `factor` times the size that they are drawn at. It follows
+/// a zoom in steps, so that they can be reused.
+double glyphPixels(double fontPixels, const Affine& toScene, double factor) {
     const Vec2 scale = scaleOf(toScene);
-    const double steps = std::round(std::log2(std::max(scale.x, scale.y)) * kSizesPerDoubling);
+    const double steps = std::round(std::log2(std::max(scale.x, scale.y) * factor) * kSizesPerDoubling);
     return fontPixels * std::exp2(steps / kSizesPerDoubling);
 }
 
@@ -160,6 +161,7 @@ std::uint8_t DrawList::usesOf(const Mix& mix) {
 
 void DrawList::reset(const Rect& screen) {
     clips_.assign(1, screen);
+    textScales_.assign(1, 1);
     vertices_.clear();
     batches_.clear();
     shownOfBatch_.clear();
@@ -331,16 +333,17 @@ void DrawList::text(const TextLayout& layout, Vec2 origin, const Affine& toScene
 
 void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline) {
     const TextFormat& format = layout.format();
-    const double wanted = glyphPixels(format.size * pixelScale_, toScene);
+    const double wanted = glyphPixels(format.size * pixelScale_, toScene, textScale());
     if (!(wanted >= kSmallestGlyph)) return;
     const double pixels = std::min(wanted, kLargestGlyph);
     const double unitsPerTexel = format.size / pixels;
     GlyphRequest request{.size = static_cast<int>(std::lround(pixels * kSubpixels)),
                          .outline = static_cast<int>(std::ceil(outline / unitsPerTexel * kSubpixels))};
 
-    // Upright glyphs are copied texel for pixel; turned, squeezed and huge ones are mapped like pictures.
+    // Upright glyphs are copied texel for pixel; turned, squeezed, huge and scaling ones are mapped like
+    // pictures.
     const Affine map = toPixels(toScene);
-    const bool crisp = upright(map) && map.a == map.d && wanted == pixels;
+    const bool crisp = upright(map) && map.a == map.d && wanted == pixels && textScale() == 1;
     Material material{.color = premultiplied({color}), .mix = {.glyph = kFull}};
 
     for (std::size_t index = 0; index < layout.lines().size(); ++index) {

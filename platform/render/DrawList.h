@@ -89,6 +89,11 @@ public:
     void pushClip(const Rect& area) { clips_.push_back(clip().intersected(area)); }
     void popClip() { clips_.pop_back(); }
 
+    /// Within a push, glyphs are rasterised at `factor` times the size that they are drawn at, and mapped to
+    /// it as pictures are: the size at which a node that scales comes to rest, whatever it passes through.
+    void pushTextScale(double factor) { textScales_.push_back(textScale() * factor); }
+    void popTextScale() { textScales_.pop_back(); }
+
     void fill(const Rect& area, const Affine& toScene, const Paint& paint);
     /// Stretches the picture over the area; one with insets keeps its margins and stretches only between
     /// them.
@@ -155,6 +160,7 @@ private:
                 const Paint& paint);
     void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
+    [[nodiscard]] double textScale() const { return textScales_.back(); }
     /// `texels` is in texture coordinates, with its origin at the picture's top left.
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
     /// Clips it, and adds what is left as triangles.
@@ -171,6 +177,7 @@ private:
 
     double pixelScale_ = 1;
     std::vector<Rect> clips_{Rect{}};
+    std::vector<double> textScales_{1};
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Regrouping regrouping_;

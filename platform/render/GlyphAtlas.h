@@ -30,9 +30,11 @@ public:
 private:
     /// A screen's glyphs at the sizes that it uses fill a fifth of a square page of this side.
     static constexpr int kPageSide = 1024;
-    /// A page starts with a quarter of that. Its texture cannot be copied into a larger one, so a page that
-    /// overflows is started afresh with twice the rows.
-    static constexpr int kLeastRows = kPageSide / 4;
+    /// A page starts with half of that, which holds the home's glyphs and a screen's over it: a quarter
+    /// overflowed when a screen first opened, and again when it opened once more. Its texture cannot be
+    /// copied into a larger one, so a page that overflows is started afresh with twice the rows, and the
+    /// frame rasterises all its glyphs anew.
+    static constexpr int kLeastRows = kPageSide / 2;
 
     using Key = std::pair<const Font*, GlyphRequest>;
     struct KeyHash {

@@ -323,6 +323,19 @@ void Node::render(DrawList& list, const DrawState& parentState) {
     const DrawState state{parentState.toScene * toParent(), parentState.color * look_.color};
     culled_ = look_.cullBounds && !list.clip().intersects(state.toScene.apply(*look_.cullBounds));
     if (culled_) return;
+    const double textScale = textScaleToRest();
+    if (textScale == 1) return drawWithChildren(list, state);
+    list.pushTextScale(textScale);
+    drawWithChildren(list, state);
+    list.popTextScale();
+}
+
+double Node::textScaleToRest() const {
+    const double now = std::max(look_.scale.x, look_.scale.y);
+    return look_.textRestScale > 0 && now > 0 ? look_.textRestScale / now : 1;
+}
+
+void Node::drawWithChildren(DrawList& list, const DrawState& state) {
     if (children_.empty()) return draw(list, state);
 
     if (look_.clipping) list.pushClip(state.toScene.apply(Rect::of(look_.size)));

@@ -147,6 +147,10 @@ public:
     [[nodiscard]] Vec2 scale() const { return look_.scale; }
     void setScale(Vec2 scale) { change(look_.scale, scale); }
     void setScale(double scale) { setScale({scale, scale}); }
+    /// A node that scales in would have every glyph under it rasterised again at each size that it passes
+    /// through. Given the scale at which it comes to rest, its texts are rasterised once, at the size that
+    /// they take there, and scaled with the node as pictures are, until this is set back to 0.
+    void setTextRestScale(double scale) { change(look_.textRestScale, static_cast<float>(scale)); }
 
     /// Clockwise, in degrees.
     [[nodiscard]] double rotation() const { return look_.rotation; }
@@ -296,6 +300,8 @@ private:
         double rotation = 0;
         std::optional<Rect> cullBounds;
         Color color;
+        /// 0 for none: setTextRestScale().
+        float textRestScale = 0;
         bool visible = true;
         bool flippedX = false;
         bool flippedY = false;
@@ -308,6 +314,9 @@ private:
     void cleanUp();
     void announce(void (SceneListener::*event)());
     void prefetchChildren() const;
+    /// How many times larger than drawn the glyphs under it are rasterised, by setTextRestScale().
+    [[nodiscard]] double textScaleToRest() const;
+    void drawWithChildren(DrawList& list, const DrawState& state);
     void forEachChild(void (Node::*operation)());
 
     void insertChild(std::unique_ptr<Node> child, std::optional<std::size_t> index);

@@ -94,11 +94,13 @@ void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight,
     root.setPosition(
         {screen.width / 2, fitted ? cy.value_or(screen.height - height / 2) : screen.height / 2});
     root.setScale(kPopInStartScale);
+    root.setTextRestScale(1);
     root.run(act::sequence(popIn(), act::call([this, &view] { finishPopIn(view); })));
 }
 
 void PanelStack::finishPopIn(IControl& view) {
     if (std::exchange(view.isTransitionFinished, true)) return;
+    view.node().setTextRestScale(0);
     view.node().after(kFirstShowDelay, [&view] { view.onEnterTransitionFinish(); });
     view.reportOpened(kFirstShowDelay);
     if (view.panelType == PanelType::PANEL_ALERT) return;

@@ -138,6 +138,7 @@ void BaseControl::destoryModule() {
     logic_->retire();
 
     if (isPanel && node().visible()) {
+        node().setTextRestScale(1);
         node().run(act::sequence(shrinkAway(), act::call([this] { finishClosing(); })));
     } else {
         finishClosing();

@@ -457,6 +457,30 @@ TEST_F(DrawingTest, TextStaysWholeWhenAZoomFillsTheGlyphPage) {
     }
 }
 
+TEST_F(DrawingTest, TextPoppingInIsRasterisedOnceAtTheSizeItComesToRestAt) {
+    l_director->setScreenSize({400, 400});
+    auto& panel = scene().add<Node>();
+    panel.setPosition({200, 200});
+    panel.add<Text>("Quillfen", 24);
+    panel.setScale(0.2);
+    panel.setTextRestScale(1);
+    const auto texels = [this] {
+        std::vector<std::pair<float, float>> all;
+        for (const DrawList::Vertex& vertex : engine.render().vertices())
+            all.emplace_back(vertex.u, vertex.v);
+        return all;
+    };
+    const auto first = texels();
+    ASSERT_FALSE(first.empty());
+    for (const double scale : {0.45, 0.7, 0.95, 1.1}) {
+        panel.setScale(scale);
+        EXPECT_EQ(texels(), first) << "the same glyphs at " << scale;
+    }
+    panel.setTextRestScale(0);
+    panel.setScale(0.45);
+    EXPECT_NE(texels(), first) << "rasterised at the size it is drawn at, once it rests there";
+}
+
 TEST(ListDrawing, TakesFewDrawCallsAndAQuietFrameAllocatesNothing) {
     test::TestEngine test;
     ListView& list = test::addSampleList(test.scene(), 200);
