@@ -160,6 +160,7 @@ void hostileReportShown(benchmark::State& state) {
                             .mailList = {{.mailId = 1,
                                           .mailType = 4,
                                           .mailBeanId = 16,
+                                          .title = "Corvin Hale,51,15,16,ASH",
                                           .context = R"(1|{"battleResult":1,"reportUrl":"battle/forged"})",
                                           .createTime = 30}}});
         client.settle();

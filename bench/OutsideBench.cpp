@@ -1,7 +1,9 @@
-// What the client keeps of what a server sends without end: scouting warnings, mails, jobs and fleets with
-// new ids, marquee notices and a login notice. `keptKB` is what the heap holds after the messages beyond what
-// it held before them, `nodes` what the scene holds then, and `updateMs` what one more update of a held
-// record costs, its redraw included. Peak memory is read from outside, from the process:
+// What the client keeps of what a server sends without end: scouting warnings, mails, jobs, fleets, items,
+// buildings, missions, flagships, ship designs, ships in fleets and alliance fleets with new ids, marquee
+// notices and a login notice. `keptKB` is what the heap holds
+// after the messages beyond what it held before them, `nodes` what the scene holds then, and `updateMs` what
+// one more update of a held record costs, its redraw included. Peak memory is read from outside, from the
+// process:
 //
 //     /usr/bin/time -v build/release/bin/quillfen-bench --benchmark_filter='warningsKept/100000'
 
@@ -17,20 +19,36 @@
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
 #include "script/network/server2client/Army.h"
+#include "script/network/server2client/City.h"
+#include "script/network/server2client/Hero.h"
+#include "script/network/server2client/LeagueWar.h"
+#include "script/network/server2client/Mission.h"
 #include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Queue.h"
 #include "script/network/server2client/Role.h"
+#include "script/network/server2client/Ship.h"
 #include "script/network/server2client/World.h"
 #include "script/quillfen/army/Modules.h"
+#include "script/quillfen/bag/Modules.h"
+#include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
+#include "script/quillfen/ship/logic/ShipyardInfoLogic.h"
+#include "script/quillfen/task/Modules.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Mail.h"
 #include "script/stores/Profile_Merqueue.h"
 #include "script/stores/Profile_Queue.h"
 #include "script/stores/Profile_Role.h"
+#include "script/stores/Profile_Ship.h"
+#include "script/stores/Profile_Task.h"
+#include "script/stores/Profile_UnionShip.h"
 #include "script/stores/Profile_World.h"
 #include "tests/support/TestClient.h"
 #include "tools/drive/Screen.h"
@@ -165,6 +183,190 @@ void fleetsKept(benchmark::State& state) {
     }
 }
 BENCHMARK(fleetsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Rows of a sheet: the most records of it that a store may keep.
+std::size_t rowsOf(const SheetAccessor& sheet) {
+    return sheet.getKeyList().size();
+}
+
+/// Feeds `state.range(0)` new ids, `feed(id)` pushing the message of one, into a store whose screen is open,
+/// and counts what the store `kept()` then; more than `most`, which the rules allow, fails the benchmark.
+/// `updateMs` is what the message of a held id costs, its redraw included.
+template <class Feed, class Kept>
+void feedNewIds(benchmark::State& state, test::TestClient& client, Feed feed, Kept kept, std::size_t most,
+                const Node& screen) {
+    client.settle();
+    const double before = kilobytesInUse();
+    const auto start = std::chrono::steady_clock::now();
+    for (Long id = 1; id <= state.range(0); ++id) {
+        feed(id);
+    }
+    client.frames();
+    state.counters["feedMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // What the stand-in server heard is no memory of the client's.
+    client.server.clearSent();
+    state.counters["keptKB"] = kilobytesInUse() - before;
+    state.counters["kept"] = static_cast<double>(kept());
+    state.counters["nodes"] = drive::countNodes(screen);
+    state.counters["updateMs"] = millisecondsOf(client, [&] { feed(1); });
+    took(state, kept() <= most, fmt::format("{} kept where the rules allow {}", kept(), most));
+}
+
+/// Items of ids that no item sheet lists, with the bag open.
+void itemsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        client.server.push(GC_RE_ITEM_LIST, {});
+        l_command->createModule(modules::Bag, 3);
+        const std::size_t most =
+            rowsOf(l_cfg2profile->item_Item_Use) + rowsOf(l_cfg2profile->item_Item_Equip);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_UPDATE_ITEM, {{{static_cast<int>(700'000 + id), 2}}});
+            },
+            [] { return l_profile->item->getItemList().size(); }, most,
+            l_command->getModuleByName(modules::Bag)->node());
+    }
+}
+BENCHMARK(itemsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Buildings on plots that the city does not have, of every kind in turn.
+void buildingsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        client.server.push(GC_GETBUILDING, {});
+        const auto& kinds = l_cfg2profile->building_Building;
+        const std::size_t most = rowsOf(l_cfg2profile->building_Location_Building_Location) * rowsOf(kinds);
+        const auto kindIds = kinds.sortedIds();
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                const int kind = kindIds[static_cast<std::size_t>(id) % kindIds.size()];
+                client.server.push(GC_BUILDINGUPDATE, {static_cast<int>(100 + id), kind, 1, 1});
+            },
+            [] { return l_profile->building->getBuildingList().size(); }, most, client.scene());
+    }
+}
+BENCHMARK(buildingsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Missions of ids that no mission sheet lists, of the three kinds in turn, with the missions open.
+void missionsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        l_command->createModule(modules::Task, TaskType::Main);
+        const std::size_t most = rowsOf(l_cfg2profile->quest_daily_quest) +
+                                 rowsOf(l_cfg2profile->quest_main_quest) +
+                                 rowsOf(l_cfg2profile->quest_time_quest);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_MISSION_TRIGGER, {{.missionId = static_cast<int>(900'000 + id)},
+                                                        static_cast<int>(id % 3 + 1)});
+            },
+            [] {
+                std::size_t held = 0;
+                for (const TaskType kind : {TaskType::Daily, TaskType::Main, TaskType::Time})
+                    held += l_profile->task->getTaskListByType(kind).size();
+                return held;
+            },
+            most, l_command->getModuleByName(modules::Task)->node());
+    }
+}
+BENCHMARK(missionsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Flagships of new ids, with the flagships open.
+void flagshipsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        const int kind = l_cfg2profile->hero_Hero.sortedIds().front();
+        client.server.push(GC_RE_HERO_LIST, {});
+        l_command->createModule(modules::Flagship);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_HERO_UPDATE, {{.id = id, .heroTemplateId = kind, .level = 1}});
+            },
+            [] { return l_profile->flagShip->getHeroList().size(); }, Profile_FlagShip::kMostFlagships,
+            l_command->getModuleByName(modules::Flagship)->node());
+    }
+}
+BENCHMARK(flagshipsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The light yard's corvette tab open, over designs of the first class.
+struct OpenYard {
+    explicit OpenYard(test::TestClient& client) {
+        BuildingData building;
+        building.buildingId = toInt(BuildingType::LightShipyard);
+        yard = &addView<ShipyardInfoControl>(client.scene(), building);
+    }
+    ShipyardInfoControl* yard = nullptr;
+};
+
+WireSoldierTemplate corvette(Long id) {
+    return {.id = id,
+            .templateId = 40'101,
+            .templateType = 1,
+            .templateName = "Dart",
+            .isActive = 1,
+            .shipType = 1,
+            .parts = std::string{l_cfg2profile->ship_Parts_Ship_Templet.getParts(40'101)}};
+}
+
+/// Designs of new ids, each of the first class, with the yard open.
+void designsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        const OpenYard open(client);
+        feedNewIds(
+            state, client, [&](Long id) { client.server.push(GC_SOLDIER_TEMPLATE_UPDATE, corvette(id)); },
+            [] { return l_profile->ship->getTemplateList(ShipType::Type1).size(); },
+            Profile_Ship::kMostDesigns, open.yard->node());
+    }
+}
+BENCHMARK(designsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Stacks in fleets of new ids, all of one design, with the yard open.
+void stacksKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        const OpenYard open(client);
+        client.server.push(GC_SOLDIER_TEMPLATE_UPDATE, corvette(1));
+        const auto design = l_profile->ship->getTemplate(ShipType::Type1, 1);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_SOLDIER_UPDATE,
+                                   {.id = id, .templateId = 1, .shipType = 1, .num = 3, .flag = 2});
+            },
+            [&] { return design->ship.inUse.size(); }, mostStacksInFleets(ShipType::Type1),
+            open.yard->node());
+    }
+}
+BENCHMARK(stacksKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Alliance fleets of new ids, one update each, with the alliance's fleet list open.
+void allianceFleetsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        client.server.push(GC_GET_LEAGUEARMY_LIST, {});
+        l_command->createModule(modules::Army, KJ_TYPE::Alliance);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_GET_LEAGUEARMY, {.id = id,
+                                                       .heroId = 1,
+                                                       .soldiers = "[]",
+                                                       .flag = 1,
+                                                       .name = "Aegis",
+                                                       .createArmyTime = id});
+            },
+            [] { return l_profile->unionShip->getLeagueArmyList().size(); },
+            Profile_UnionShip::mostLeagueFleets(), l_command->getModuleByName(modules::Army)->node());
+    }
+}
+BENCHMARK(allianceFleetsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Marquee notices of 2 kB each.
 void noticesKept(benchmark::State& state) {

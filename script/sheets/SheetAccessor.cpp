@@ -31,6 +31,10 @@ bool SheetAccessor::hasRow(const RowKey& key) const {
     return findRow(key) != nullptr;
 }
 
+bool SheetAccessor::holdsNothing() const {
+    return !(sheet_ || bind()) || sheet_->rows().empty();
+}
+
 std::optional<SheetRow> SheetAccessor::getRowData(const RowKey& key) const {
     return dataProxy_.getDataByKey(name_, key);
 }

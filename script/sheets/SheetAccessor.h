@@ -26,6 +26,8 @@ public:
     [[nodiscard]] std::vector<int> sortedIds() const;
 
     [[nodiscard]] bool hasRow(const RowKey& key) const;
+    /// Whether the sheet is missing or has no rows, and so says nothing of which keys there are.
+    [[nodiscard]] bool holdsNothing() const;
     [[nodiscard]] std::optional<SheetRow> getRowData(const RowKey& key) const;
 
     /// Reads by a column name that is put together at run time, such as "item3_Id".

@@ -127,7 +127,7 @@ void Profile_Building::setBuildingList(const GetBuildingBackMessage& message) {
 }
 
 void Profile_Building::updateBuilding(const WireBuilding& entry) {
-    if (!loaded_) return;
+    if (!loaded_ || !fitsTheCity(entry)) return;
     if (entry.buildingId == toInt(BuildingType::CommandCenter)) {
         const int before = getBuildingMaxLeve(entry.buildingId);
         if (before != 0 && entry.level > before) l_profile->reporter->reportLevelUp(entry.level);
@@ -138,6 +138,17 @@ void Profile_Building::updateBuilding(const WireBuilding& entry) {
     if (!record->removed()) record->level = entry.level;
     if (record->level > 0) record->effects = readBuildingEffects(record->buildingId, record->level);
     l_bus->emit(g_siganl_Update_Build_State, record);
+}
+
+bool Profile_Building::fitsTheCity(const WireBuilding& entry) {
+    const auto& plots = l_cfg2profile->building_Location_Building_Location;
+    const auto& kinds = l_cfg2profile->building_Building;
+    if ((plots.holdsNothing() || plots.hasRow(entry.indexId)) &&
+        (kinds.holdsNothing() || kinds.hasRow(entry.buildingId)))
+        return true;
+    dropped_.drop("a building of kind {} on plot {}, which the sheets do not know", entry.buildingId,
+                  entry.indexId);
+    return false;
 }
 
 bool Profile_Building::requirementsMet(const BuildingLevel& step) const {

@@ -7,6 +7,7 @@
 
 #include "script/network/server2client/City.h"
 #include "script/stores/BuildingData.h"
+#include "script/stores/DropLog.h"
 #include "script/stores/RecordTable.h"
 #include "script/stores/Store.h"
 
@@ -25,6 +26,10 @@ struct BuildingRecord {
 };
 
 /// The city's buildings, and the rules for placing and raising them.
+///
+/// A building stands on one of the city's plots and is of a kind that the building sheet describes: a record
+/// of another slot or kind is nothing the city can show, so it is dropped. That keeps no more records than
+/// plots times kinds, whatever the server sends.
 class Profile_Building final : public Store {
 public:
     Profile_Building();
@@ -65,10 +70,13 @@ private:
     void setBuildingList(const GetBuildingBackMessage& message);
     void updateBuilding(const WireBuilding& entry);
     [[nodiscard]] bool requirementsMet(const BuildingLevel& step) const;
+    /// Whether the sheets know the record's plot and kind; a sheet that lists nothing allows everything.
+    [[nodiscard]] bool fitsTheCity(const WireBuilding& entry);
 
     /// By kind, then by slot.
     std::map<int, RecordTable<int, BuildingRecord>> buildings_;
     bool loaded_ = false;
+    DropLog dropped_{"the city"};
 };
 
 }  // namespace qf

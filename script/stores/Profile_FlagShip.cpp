@@ -58,15 +58,14 @@ void Profile_FlagShip::setHeroList(const ReHeroListMessage& message) {
     heroes_.clear();
     loaded_ = true;
     for (const WireHero& entry : message.heroList) {
-        store(entry);
-        l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = entry.id});
+        if (store(entry)) l_msgSender->sendMessage(CG_GETALLHEROSKILLS, {.heroId = entry.id});
     }
     l_bus->emit(g_signal_HERO_LIST);
 }
 
 void Profile_FlagShip::updateHeroList(const HeroUpdateMessage& message) {
     loaded_ = true;
-    announceHeroUpdate(store(message));
+    if (const auto hero = store(message)) announceHeroUpdate(hero);
 }
 
 void Profile_FlagShip::setHeroEquipList(const ReHeroEquipListMessage& message) {
@@ -104,7 +103,14 @@ void Profile_FlagShip::updateSkillMsg(const GetAllHeroSkillsBackMessage& message
     announceHeroUpdate(hero);
 }
 
+bool Profile_FlagShip::hasRoomFor(const WireHero& entry) {
+    if (heroes_.size() < kMostFlagships || heroes_.find(entry.id)) return true;
+    dropped_.drop("flagship {}, beyond the {} that it keeps", entry.id, kMostFlagships);
+    return false;
+}
+
 Shared<HeroRecord> Profile_FlagShip::store(const WireHero& entry) {
+    if (!hasRoomFor(entry)) return nullptr;
     heroes_.obtain(entry.id);
     return reviewHeroDate(entry);
 }

@@ -2,14 +2,21 @@
 
 #include <memory>
 
+#include "script/stores/DropLog.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/Store.h"
 
 namespace qf {
 
 /// The player's flagships, which the server calls heroes, with their equipment and skills.
+///
+/// It keeps kMostFlagships at most, and drops a new one beyond them. The berths of the command center bound
+/// only the flagships that the bag commissions, and those that feed others come from anywhere, so no rule
+/// gives a number: a player who holds a hundred has a hangar of material.
 class Profile_FlagShip final : public Store {
 public:
+    static constexpr std::size_t kMostFlagships = 1'000;
+
     Profile_FlagShip();
     void clear() override;
 
@@ -37,10 +44,13 @@ private:
     void setHeroEquipList(const ReHeroEquipListMessage& message);
     void updateHeroEquip(const WireHeroEquip& entry);
     void updateSkillMsg(const GetAllHeroSkillsBackMessage& message);
+    /// Null when the flagship is not kept.
     Shared<HeroRecord> store(const WireHero& entry);
+    [[nodiscard]] bool hasRoomFor(const WireHero& entry);
 
     RecordTable<Long, HeroRecord> heroes_;
     bool loaded_ = false;
+    DropLog dropped_{"the flagships"};
 };
 
 /// Tells the screens and the fleets that a flagship has changed.

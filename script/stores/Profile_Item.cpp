@@ -94,7 +94,7 @@ void Profile_Item::setItemList(const ReItemListMessage& message) {
     groups_.clear();
     loaded_ = true;
     for (const WireItem& entry : message.itemList) {
-        if (entry.num <= 0) continue;
+        if (entry.num <= 0 || !isKnown(entry.itemId)) continue;
         groups_.insert(items_.replace(entry.itemId, makeRecord(entry))->itemType);
     }
     l_bus->emit(g_signal_ITEM_LIST);
@@ -104,6 +104,7 @@ void Profile_Item::updateItemList(const UpdateItemMessage& message) {
     std::vector<ItemChange> changes;
     for (const WireItem& entry : message.UpdateItemList) {
         if (std::ranges::count(kVipItems, entry.itemId) > 0) l_msgSender->sendMessage(CG_GET_VIP_INFO);
+        if (!isKnown(entry.itemId)) continue;
         updateItem(entry);
         changes.push_back({.itemId = entry.itemId, .num = entry.num});
     }
@@ -118,6 +119,15 @@ void Profile_Item::updateItem(const WireItem& entry) {
     } else {
         groups_.insert(items_.replace(entry.itemId, makeRecord(entry))->itemType);
     }
+}
+
+bool Profile_Item::isKnown(int itemId) {
+    const SheetAccessor& sheet = isEquipment(itemId)
+                                     ? static_cast<const SheetAccessor&>(l_cfg2profile->item_Item_Equip)
+                                     : l_cfg2profile->item_Item_Use;
+    if (sheet.holdsNothing() || sheet.hasRow(itemId)) return true;
+    dropped_.drop("item {}, which no item sheet lists", itemId);
+    return false;
 }
 
 void Profile_Item::setUseItemBack(const UseItemBackMessage& message) {

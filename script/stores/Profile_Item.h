@@ -5,6 +5,7 @@
 
 #include "script/base/enum/Enum_Item.h"
 #include "script/network/server2client/City.h"
+#include "script/stores/DropLog.h"
 #include "script/stores/RecordTable.h"
 #include "script/stores/Store.h"
 
@@ -26,6 +27,9 @@ struct ItemRecord {
 };
 
 /// The bag. Its lists come in order of item id.
+///
+/// It holds only items that the item sheets know (the equipment sheet for equipment): an id that they do not
+/// list is nothing the player can see or use, so it is dropped, however many of them the server sends.
 class Profile_Item final : public Store {
 public:
     Profile_Item();
@@ -54,10 +58,13 @@ private:
     void updateItemList(const UpdateItemMessage& message);
     void updateItem(const WireItem& entry);
     void setUseItemBack(const UseItemBackMessage& message);
+    /// Whether the sheets list the item; a sheet that lists nothing keeps everything.
+    [[nodiscard]] bool isKnown(int itemId);
 
     RecordTable<int, ItemRecord> items_;
     std::set<ItemType> groups_;
     bool loaded_ = false;
+    DropLog dropped_{"the bag"};
 };
 
 }  // namespace qf

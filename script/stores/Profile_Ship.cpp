@@ -13,6 +13,7 @@
 #include "script/rules/queue/TimeReduction.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Tech.h"
@@ -218,8 +219,7 @@ std::vector<ShipPart> Profile_Ship::fittingParts(PartsType kind, std::string_vie
 void Profile_Ship::setTemplateList(const ReTemplateListMessage& message) {
     std::set<int> shipTypes;
     for (const WireSoldierTemplate& entry : message.soldierTemplateList) {
-        storeTemplate(entry);
-        shipTypes.insert(entry.shipType);
+        if (storeTemplate(entry)) shipTypes.insert(entry.shipType);
     }
     for (const int shipType : shipTypes) {
         l_msgSender->sendMessage(CG_GET_SOLDIER_LIST, {.shipType = shipType});
@@ -227,15 +227,34 @@ void Profile_Ship::setTemplateList(const ReTemplateListMessage& message) {
 }
 
 void Profile_Ship::addTemplate(const WireSoldierTemplate& entry) {
-    storeTemplate(entry);
+    if (!storeTemplate(entry)) return;
     l_msgSender->sendMessage(CG_GET_SOLDIER_LIST, {.shipType = entry.shipType});
     l_bus->emit(g_signal_Ship_Design, obtainTable(templates_, ShipType{entry.shipType}).find(entry.id));
 }
 
-void Profile_Ship::storeTemplate(const WireSoldierTemplate& entry) {
+bool Profile_Ship::hasRoomFor(const WireSoldierTemplate& entry) {
+    const ShipType shipType{entry.shipType};
+    if (shipType < ShipType::Type1 || shipType > ShipType::Type9) {
+        dropped_.drop("design {} of class {}, which is no class of ship", entry.id, entry.shipType);
+        return false;
+    }
+    const auto& presets = l_cfg2profile->ship_Parts_Ship_Templet;
+    if (shipType == kDefensePlatform && !presets.holdsNothing() && !presets.hasRow(entry.templateId)) {
+        dropped_.drop("defence platform {}, which the design sheet does not list", entry.id);
+        return false;
+    }
+    const auto& table = valueOrEmpty(templates_, shipType);
+    if (!table || table->size() < kMostDesigns || table->find(entry.id)) return true;
+    dropped_.drop("design {}, beyond the {} that a class keeps", entry.id, kMostDesigns);
+    return false;
+}
+
+bool Profile_Ship::storeTemplate(const WireSoldierTemplate& entry) {
+    if (!hasRoomFor(entry)) return false;
     // The stock starts again from nothing, until the server has counted it anew.
     *obtainTable(templates_, ShipType{entry.shipType}).obtain(entry.id) = {
         entry, parts2Ship(entry.parts), {}};
+    return true;
 }
 
 void Profile_Ship::setShipList(const ReSoldierListMessage& message) {
@@ -250,14 +269,15 @@ void Profile_Ship::addShip(const WireSoldier& stack) {
     if (shipType == kDefensePlatform) ensurePlatformTemplate(stack.templateId);
     const auto& table = valueOrEmpty(templates_, shipType);
     const auto design = table ? table->edit(stack.templateId) : nullptr;
-    if (design) design->ship.record(stack);
+    if (design && !design->ship.record(stack, mostStacksInFleets(shipType)))
+        dropped_.drop("ships {} of design {}, beyond the slots of the fleets", stack.id, stack.templateId);
     l_profile->unionShip->setShipList(templates_);
     if (design) l_bus->emit(g_signal_Ship_Stock, Shared<TemplateRecord>{design});
 }
 
 void Profile_Ship::ensurePlatformTemplate(Long id) {
     // The server need not send a platform's design, since it is a row of the sheet.
-    if (obtainTable(templates_, kDefensePlatform).find(id)) return;
+    if (getTemplate(kDefensePlatform, id)) return;
     storeTemplate({.id = id,
                    .templateId = id,
                    .shipType = toInt(kDefensePlatform),
@@ -268,6 +288,12 @@ void Profile_Ship::updateTech() {
     // The answers have every design and fleet summed again, with the new level.
     requestFleetTemplates();
     l_msgSender->sendMessage(CG_GET_ARMY_LIST);
+}
+
+std::size_t mostStacksInFleets(ShipType shipType) {
+    const bool allied = std::ranges::count(kLeagueShipTypes, shipType) > 0;
+    return (allied ? Profile_UnionShip::mostLeagueFleets() : Profile_Army::mostFleets()) *
+           CreateArmyMessage::kStackSlots;
 }
 
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "script/stores/DropLog.h"
 #include "script/stores/ShipClasses.h"
 #include "script/stores/Store.h"
 #include "script/stores/TemplateRecord.h"
@@ -14,8 +15,15 @@ namespace qf {
 
 /// The ship designs of every class with their stock, and the rules for designing and building ships.
 /// It emits nothing: screens listen to the same messages.
+///
+/// It keeps designs of the nine classes only, a defence platform only when the design sheet has its row, and
+/// no more than kMostDesigns of a class: no rule gives a number, and a player who draws a design a day would
+/// not reach it in a year. Of the stacks that stand in fleets it keeps no more for a design than the fleets
+/// that could hold them have slots. What lies beyond is dropped.
 class Profile_Ship final : public Store {
 public:
+    static constexpr std::size_t kMostDesigns = 500;
+
     Profile_Ship();
     void clear() override { templates_.clear(); }
 
@@ -77,7 +85,9 @@ private:
 
     void setTemplateList(const ReTemplateListMessage& message);
     void addTemplate(const WireSoldierTemplate& entry);
-    void storeTemplate(const WireSoldierTemplate& entry);
+    /// False when the design is not kept.
+    bool storeTemplate(const WireSoldierTemplate& entry);
+    [[nodiscard]] bool hasRoomFor(const WireSoldierTemplate& entry);
     void setShipList(const ReSoldierListMessage& message);
     void addShip(const WireSoldier& stack);
     void ensurePlatformTemplate(Long id);
@@ -86,6 +96,12 @@ private:
     TemplatesByClass templates_;
     /// By part. It depends only on the sheet, so it outlasts the account.
     std::unordered_map<int, Effect> partsTech_;
+    DropLog dropped_{"the ship designs"};
 };
+
+/// The most stacks in fleets that a design of the class may have: the player's fleets, or for an alliance
+/// class the alliance's, have so many slots each. 0, and no limit, where the sheets say nothing of the
+/// fleets.
+[[nodiscard]] std::size_t mostStacksInFleets(ShipType shipType);
 
 }  // namespace qf

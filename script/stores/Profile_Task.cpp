@@ -144,10 +144,11 @@ void Profile_Task::delCompleteTask(TaskType type, int missionId) {
 
 void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
     const TaskType type{message.misType};
+    if (!isKnown(type)) return;
     auto& missions = missions_[type];
     missions.clear();
     for (const WireMission& entry : message.missionList) {
-        missions.replace(entry.missionId, makeRecord(type, entry));
+        if (isKnown(type, entry.missionId)) missions.replace(entry.missionId, makeRecord(type, entry));
     }
     if (type == TaskType::Time && message.lastRefreshTime > 0) {
         const Long drawnAt =
@@ -159,9 +160,26 @@ void Profile_Task::setTaskList(const GetMissionListBackMessage& message) {
 
 void Profile_Task::updateTask(const MissionTriggerMessage& message) {
     const TaskType type{message.misType};
+    if (!isKnown(type, message.missionId)) return;
     const Shared<MissionRecord> mission =
         missions_[type].replace(message.missionId, makeRecord(type, message));
     l_bus->emit(g_signal_Mission_Update, mission);
+}
+
+bool Profile_Task::isKnown(TaskType type, std::optional<int> missionId) {
+    const auto listed = [missionId](const SheetAccessor& sheet) {
+        return !missionId || sheet.holdsNothing() || sheet.hasRow(*missionId);
+    };
+    bool known = false;
+    switch (type) {
+        case TaskType::Daily: known = listed(l_cfg2profile->quest_daily_quest); break;
+        case TaskType::Main: known = listed(l_cfg2profile->quest_main_quest); break;
+        case TaskType::Time: known = listed(l_cfg2profile->quest_time_quest); break;
+    }
+    if (!known)
+        dropped_.drop("a mission of kind {} ({}), which no mission sheet lists", toInt(type),
+                      missionId.value_or(0));
+    return known;
 }
 
 }  // namespace qf

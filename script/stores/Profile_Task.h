@@ -10,6 +10,7 @@
 #include "script/base/enum/Enum_Task.h"
 #include "script/network/server2client/Common.h"
 #include "script/network/server2client/Mission.h"
+#include "script/stores/DropLog.h"
 #include "script/stores/RecordTable.h"
 #include "script/stores/Store.h"
 
@@ -55,6 +56,9 @@ struct MissionRefresh {
 
 /// The daily, main and time-limited missions. A pushed mission is told, once held, under
 /// g_signal_Mission_Update, and a list under g_signal_Mission_List.
+///
+/// A mission is a row of its kind's sheet: one of another kind, or an id that the sheet does not list, is
+/// nothing the player can take on or claim, so it is dropped. No kind holds more missions than its sheet.
 class Profile_Task final : public Store {
 public:
     Profile_Task();
@@ -83,11 +87,14 @@ private:
     void updateTask(const MissionTriggerMessage& message);
     void matchClaim(const CommonResultMsgMessage& answer);
     [[nodiscard]] bool isClaiming(const MissionRecord& mission) const;
+    /// Whether the kind is one of the three and, unless its sheet lists nothing, the mission one of its rows.
+    [[nodiscard]] bool isKnown(TaskType type, std::optional<int> missionId = std::nullopt);
 
     std::map<TaskType, RecordTable<int, MissionRecord>> missions_;
     std::optional<MissionRefresh> timeInfo_;
     std::deque<Shared<MissionRecord>> claims_;
     Shared<MissionRecord> answeredClaim_;
+    DropLog dropped_{"the missions"};
 };
 
 /// Reads the three lists, separated by "|" and paired by position, in which sheets give rewards.

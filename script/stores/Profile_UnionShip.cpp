@@ -1,10 +1,15 @@
 #include "script/stores/Profile_UnionShip.h"
 
+#include <algorithm>
+
 #include "script/base/util/Number.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/LeagueWar.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Army.h"
 #include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Ship.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/signal/Signal_LeagueArmy.h"
 #include "script/stores/signal/Signal_Union.h"
@@ -19,6 +24,14 @@ Profile_UnionShip::Profile_UnionShip() {
     listen(GC_UPDATELEAGUEHERO, &Profile_UnionShip::updateLeagueHero);
     listen(GC_GET_LEAGUEARMY, &Profile_UnionShip::updateLeagueArmy);
     listen(GC_GET_LEAGUEARMY_LIST, &Profile_UnionShip::setLeagueArmyList);
+}
+
+std::size_t Profile_UnionShip::mostLeagueFleets() {
+    const auto& levels = l_cfg2profile->league_league_member;
+    int members = 0;
+    for (const int level : levels.sortedIds())
+        members = std::max(members, levels.getLeagueNum<int>(level));
+    return static_cast<std::size_t>(members) * Profile_Army::mostFleets();
 }
 
 void Profile_UnionShip::clear() {
@@ -81,8 +94,12 @@ int Profile_UnionShip::getHeroCountByTempletID(int tid) const {
 
 void Profile_UnionShip::setShipDate(const GLeagueSoldieresBackMessage& message) {
     for (const WireSoldier& stack : message.soldierTemplateList) {
-        const auto design = obtainTable(templates_, ShipType{stack.shipType}).edit(stack.templateId);
-        if (design) design->ship.record(stack);
+        const ShipType shipType{stack.shipType};
+        if (std::ranges::count(kLeagueShipTypes, shipType) == 0) continue;
+        const auto design = obtainTable(templates_, shipType).edit(stack.templateId);
+        if (design && !design->ship.record(stack, mostStacksInFleets(shipType)))
+            dropped_.drop("ships {} of design {}, beyond the slots of the fleets", stack.id,
+                          stack.templateId);
     }
 }
 
@@ -128,11 +145,18 @@ void Profile_UnionShip::setLeagueArmyList(const LeagueArmyListMessage& message) 
 }
 
 void Profile_UnionShip::updateLeagueArmy(const WireArmy& entry) {
-    l_bus->emit(l_signal_LEAGUE_UPDATE_ARMY_LIST, reviewArmyDate(entry));
+    const auto army = reviewArmyDate(entry);
+    if (!army) return;
+    l_bus->emit(l_signal_LEAGUE_UPDATE_ARMY_LIST, army);
     l_bus->emit(l_signal_LEAGUE_ARMY_LIST, armies_.all());
 }
 
 Shared<ArmyRecord> Profile_UnionShip::reviewArmyDate(const WireArmy& entry) {
+    const std::size_t most = mostLeagueFleets();
+    if (most > 0 && armies_.size() >= most && !armies_.find(entry.id)) {
+        dropped_.drop("fleet {}, since an alliance may have {}", entry.id, most);
+        return nullptr;
+    }
     const auto army = armies_.obtain(entry.id);
     army->assign(entry, ResearchBonus::LeftOut);
     if (const auto hero = heroes_.find(army->heroId)) army->setFlagship(*hero);

@@ -5,6 +5,7 @@
 
 #include "script/network/server2client/LeagueWar.h"
 #include "script/stores/ArmyRecord.h"
+#include "script/stores/DropLog.h"
 #include "script/stores/HeroRecord.h"
 #include "script/stores/ShipClasses.h"
 #include "script/stores/Store.h"
@@ -16,10 +17,18 @@ namespace qf {
 using LeagueSoldierRecord = WireLeagueSoldier;
 
 /// The alliance's ships, flagships and fleets. Getters of one record give null when there is none.
+///
+/// An alliance has no more members than its highest level admits, and each no more fleets than a player has
+/// (Profile_Army::mostFleets), so the store keeps no more alliance fleets than that (mostLeagueFleets): a new
+/// id beyond them is dropped. It keeps the stock of the four alliance classes only.
 class Profile_UnionShip final : public Store {
 public:
     Profile_UnionShip();
     void clear() override;
+
+    /// The members of an alliance at its highest level times the fleets each may have; 0, and no limit,
+    /// where the sheets say nothing of either.
+    [[nodiscard]] static std::size_t mostLeagueFleets();
 
     /// For the ship store, which receives all designs: shares those of the alliance's classes, and asks for
     /// their stock.
@@ -59,12 +68,14 @@ private:
     Shared<HeroRecord> reviewHeroDate(const WireHero& entry);
     void setLeagueArmyList(const LeagueArmyListMessage& message);
     void updateLeagueArmy(const WireArmy& entry);
+    /// Null for a new fleet beyond mostLeagueFleets.
     Shared<ArmyRecord> reviewArmyDate(const WireArmy& entry);
 
     TemplatesByClass templates_;
     std::map<UnionShipType, RecordTable<Long, LeagueSoldierRecord>> bought_;
     RecordTable<Long, HeroRecord> heroes_;
     RecordTable<Long, ArmyRecord> armies_;
+    DropLog dropped_{"the alliance's fleets"};
 };
 
 }  // namespace qf

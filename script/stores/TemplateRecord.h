@@ -13,8 +13,10 @@ namespace qf {
 
 /// The ships that were built from one design.
 struct ShipStock {
-    /// Takes in a free stack or one in a fleet, and ignores any other.
-    void record(const WireSoldier& stack);
+    /// Takes in a free stack or one in a fleet, and ignores any other. A stack in a fleet that holds no ships
+    /// is gone; of new ones, no more are kept than `mostInFleets` (0 for no limit), since no more fleets
+    /// could hold them. False when the stack was not kept.
+    bool record(const WireSoldier& stack, std::size_t mostInFleets = 0);
 
     /// Nothing until a free stack has arrived.
     std::optional<Long> FreeNum;

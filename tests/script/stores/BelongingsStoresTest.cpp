@@ -60,6 +60,35 @@ TEST_F(BelongingsStores, ItemUpdatesAddChangeAndRemoveEvenBeforeTheList) {
     EXPECT_EQ(item.getItemCount(8), 4);
 }
 
+TEST_F(BelongingsStores, KeepsNoItemNorMissionThatItsSheetDoesNotList) {
+    ReItemListMessage bag;
+    for (int id = 1; id <= 2'000; ++id)
+        bag.itemList.push_back({id, 3});
+    bag.itemList.push_back({500'000, 1});
+    server.push(GC_RE_ITEM_LIST, bag);
+    for (int id = 2'001; id <= 22'000; ++id)
+        server.push(GC_UPDATE_ITEM, {{{id, 1}}});
+    server.push(GC_UPDATE_ITEM, {{{500'001, 1}, {8, 9}}});
+    std::vector<int> held;
+    for (const auto& each : item.getItemList())
+        held.push_back(each->itemId);
+    EXPECT_THAT(held, ElementsAre(7, 8, 500'000));
+    EXPECT_EQ(item.getItemCount(8), 9);
+
+    GetMissionListBackMessage main{.misType = toInt(TaskType::Main)};
+    for (int id = 1; id <= 2'000; ++id)
+        main.missionList.push_back({.missionId = id});
+    server.push(GC_GET_MISSION_LIST, main);
+    for (int id = 2'001; id <= 22'000; ++id) {
+        server.push(GC_MISSION_TRIGGER, {{.missionId = id}, toInt(TaskType::Main)});
+        server.push(GC_MISSION_TRIGGER, {{.missionId = 1}, 4});
+    }
+    server.push(GC_GET_MISSION_LIST, {.misType = 4, .missionList = {{.missionId = 1}}});
+    EXPECT_THAT(task.getTaskListByType(TaskType::Main),
+                ElementsAre(testing::Pointee(testing::Field(&MissionRecord::missionId, 1))));
+    EXPECT_FALSE(task.hasTaskList(TaskType{4})) << "a kind that is none of the three";
+}
+
 TEST_F(BelongingsStores, VipItemsRefreshTheVipStateAndOnlyASuccessfulUseReachesTheTutorial) {
     test::Heard results{g_signal_USE_ITEM_BACK};
     test::Heard reports{g_signale_Guide_Trigger};
@@ -135,8 +164,8 @@ TEST_F(BelongingsStores, AMissionIsDescribedCountedAndClaimed) {
     EXPECT_EQ(std::tuple(mission->goal, mission->finishType, mission->branch),
               std::tuple(3, 6, TaskBranch::Build));
     EXPECT_EQ(mission->goal_num, 3);
-    EXPECT_FALSE(task.getTaskListByType(TaskType::Main).at(1)->goal_num)
-        << "no row, so no goal, not one of 0";
+    EXPECT_THAT(task.getTaskListByType(TaskType::Main), ElementsAre(mission))
+        << "no row, so no mission the player could take on";
     EXPECT_THAT(mission->rewardList,
                 ElementsAre(FieldsAre(AwardType::Award13, 7, 5, "Crate", "image/icon/item/crate.png"),
                             FieldsAre(AwardType::Award2, 0, 100, "Diamonds", "")));

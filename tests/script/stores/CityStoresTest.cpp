@@ -72,6 +72,23 @@ TEST_F(CityStores, ARemovedBuildingKeepsItsRecordAndCountsForNothing) {
     EXPECT_EQ(building.getEffectValue(Effect::type25), 0);
 }
 
+TEST_F(CityStores, KeepsBuildingsOnlyOnThePlotsAndOfTheKindsThatTheSheetsKnow) {
+    sheets.add("Building_Location_Building_Location", "id@Foundation_Type#7@1#8@2");
+    test::Heard changes{g_siganl_Update_Build_State};
+    GetBuildingBackMessage city;
+    for (int plot = 1; plot <= 300; ++plot) {
+        for (const int kind : {2, 3, 99})
+            city.buildingList.push_back({plot, kind, 1, kIdle});
+    }
+    server.push(GC_GETBUILDING, city);
+    for (int plot = 9; plot < 20'000; ++plot)
+        server.push(GC_BUILDINGUPDATE, {plot, 3, 1, kIdle});
+    server.push(GC_BUILDINGUPDATE, {8, 99, 1, kIdle});
+    EXPECT_THAT(building.getBuildingList(), testing::SizeIs(4));
+    EXPECT_THAT(changes.all, testing::SizeIs(4)) << "what was dropped is not told";
+    EXPECT_THAT(building.getBuildingByID(3), testing::SizeIs(2));
+}
+
 TEST_F(CityStores, BuildingDataCarriesTheNextStep) {
     for (const auto& [level, own, next] : {std::tuple{0, 2001, 2001}, {1, 2001, 2002}, {2, 2002, 2002}}) {
         const auto data = building.getBuildingData(2, level).value();

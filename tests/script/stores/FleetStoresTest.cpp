@@ -389,6 +389,68 @@ TEST_F(FleetStore, KeepsNoMoreFleetsThanTheCommandCenterBerthsFlagshipsAtItsHigh
     EXPECT_TRUE(fleets.getArmyDateWithId(30'000));
 }
 
+TEST_F(FleetStores, KeepNoMoreFlagshipsDesignsStacksOrAllianceFleetsThanTheRulesGiveRoomFor) {
+    sheets.add("Building_Building", "id@Level_limit#1@3");
+    sheets.add("Building_Building_LvUp", "id@Building_Effect_Value1#1001@1#1003@4");
+    sheets.add("League_league_member", "id@league_num#1@2#2@3");
+    server.push(GC_SOLDIER_TEMPLATE_UPDATE, design());
+    server.push(GC_RE_TEMPLATE_LIST, {{design(kDesign + 1, 7)}});
+    const auto own = ships.getTemplate(Type1, kDesign);
+    const auto allied = ships.getTemplate(Type7, kDesign + 1);
+    const auto designsOf = [this](ShipType shipType) { return ships.getTemplateList(shipType).size(); };
+    const struct {
+        const char* kept;
+        std::function<void(Long)> feed;
+        std::function<std::size_t()> count;
+        std::size_t most;
+    } cases[]{
+        {"flagships", [&](Long id) { server.push(GC_HERO_UPDATE, {{.id = id, .heroTemplateId = 1}}); },
+         [&] { return flagships.getHeroList().size(); }, Profile_FlagShip::kMostFlagships},
+        {"designs of a class",
+         [&](Long id) { server.push(GC_SOLDIER_TEMPLATE_UPDATE, design(1'000 + id, 2)); },
+         [&] { return designsOf(Type2); }, Profile_Ship::kMostDesigns},
+        {"designs of no class",
+         [&](Long id) {
+             server.push(GC_SOLDIER_TEMPLATE_UPDATE, design(id, 10 + static_cast<int>(id % 2) * -10));
+         },
+         [&] { return designsOf(ShipType{10}) + designsOf(ShipType{0}); }, 0},
+        {"platforms that the sheet does not list",
+         [&](Long id) {
+             server.push(GC_SOLDIER_UPDATE,
+                         {.id = id, .templateId = 1'000 + id, .shipType = 5, .num = 3, .flag = 1});
+         },
+         [&] { return designsOf(Type5); }, 0},
+        // Four fleets, since the command center berths four flagships at its highest level, of five slots
+        // each.
+        {"stacks of a design in fleets",
+         [&](Long id) { server.push(GC_SOLDIER_UPDATE, stack(id, StageType::Use, 2)); },
+         [&] { return own->ship.inUse.size(); }, 20},
+        // Three members at the alliance's highest level, with four fleets each.
+        {"alliance fleets",
+         [&](Long id) {
+             WireArmy each = fleet();
+             each.id = id;
+             server.push(GC_GET_LEAGUEARMY, each);
+         },
+         [&] { return alliance.getLeagueArmyList().size(); }, 12},
+        {"stacks of an alliance design in its fleets",
+         [&](Long id) {
+             server.push(GC_G_LEAGHUE_SOLDIERSES,
+                         {{{.id = id, .templateId = kDesign + 1, .shipType = 7, .num = 1, .flag = 2}}});
+         },
+         [&] { return allied->ship.inUse.size(); }, 60},
+    };
+    for (const auto& each : cases) {
+        for (Long id = 1; id <= 20'000; ++id)
+            each.feed(id);
+        EXPECT_EQ(each.count(), each.most) << each.kept;
+    }
+    EXPECT_EQ(own->ship.UseNum, 40);
+    server.push(GC_SOLDIER_UPDATE, stack(3, StageType::Use, 0));
+    server.push(GC_SOLDIER_UPDATE, stack(30'000, StageType::Use, 5));
+    EXPECT_EQ(own->ship.UseNum, 43) << "a stack emptied makes room for another";
+}
+
 TEST_F(AllianceShipStore, SharesItsDesignsAndTheirStockWithTheShipStore) {
     server.push(GC_GETLEAGUEINFO, {.leagueId = 77});
     EXPECT_THAT(Tools::getTemplateDateByType(3, KJ_TYPE::Alliance), IsEmpty());

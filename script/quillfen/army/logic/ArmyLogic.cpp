@@ -43,8 +43,11 @@ void ArmyLogic::setView() {
 void ArmyLogic::addSlot() {
     redrawOn(&ArmyLogic::reFreshUI, g_signal_ARMY_LIST, l_signal_LEAGUE_ARMY_LIST);
     l_framework->addSlot2Signal(this, g_signal_DISBAND_ARMY_RESULT, &ArmyLogic::updateDisbandArmy);
-    // A login brings a flagship update for each flagship: one rebuild a frame is enough.
-    redrawOn(&ArmyLogic::updateList, g_signal_ARMY_UPDATE, g_signal_HERO_UPDATE);
+    l_framework->addSlot2Signal(this, g_signal_ARMY_UPDATE, &ArmyLogic::redrawRow);
+    l_framework->addSlot2Signal(this, l_signal_LEAGUE_UPDATE_ARMY_LIST, &ArmyLogic::redrawRow);
+    l_framework->addSlot2Signal(this, g_signal_HERO_UPDATE, &ArmyLogic::redrawRowsLedBy);
+    // A new fleet needs a row of its own: one look a frame is enough.
+    redrawOn(&ArmyLogic::updateList, g_signal_ARMY_UPDATE);
 }
 
 void ArmyLogic::updateView(const KJ_TYPE& /*kind*/) {
@@ -52,30 +55,42 @@ void ArmyLogic::updateView(const KJ_TYPE& /*kind*/) {
 }
 
 void ArmyLogic::reFreshUI() {
+    const Records<ArmyRecord> before = shown_;
     updateList();
-    view->listView_army->scrollToTop();
+    // A single alliance fleet's update tells the whole list as well, which must not scroll the player away.
+    if (shown_ != before || shown_.empty()) view->listView_army->scrollToTop();
 }
 
-void ArmyLogic::updateList() {
-    ListView& list = *view->listView_army;
+std::optional<Records<ArmyRecord>> ArmyLogic::fleetsToShow() const {
     std::optional<Records<ArmyRecord>> fleets;
     if (kind() == KJ_TYPE::Alliance) {
         fleets = l_profile->unionShip->getLeagueArmyList();
     } else if (l_profile->army->hasArmyList()) {
         fleets = l_profile->army->getArmyList();
-    } else {
-        l_msgSender->sendMessage(CG_GET_ARMY_LIST);
     }
+    if (fleets) {
+        std::ranges::stable_sort(*fleets, [](const Shared<ArmyRecord>& a, const Shared<ArmyRecord>& b) {
+            return a->createArmyTime < b->createArmyTime;
+        });
+    }
+    return fleets;
+}
+
+void ArmyLogic::updateList() {
+    ListView& list = *view->listView_army;
+    const auto fleets = fleetsToShow();
+    // The same records in the same order: their rows stand, and redraw themselves when a record changes.
+    if (fleets && *fleets == shown_ && list.itemCount() > 0) return;
+    if (!fleets && kind() == KJ_TYPE::Own) l_msgSender->sendMessage(CG_GET_ARMY_LIST);
     list.removeAllChildren();
     fleets_.clear();
+    shown_.clear();
     // The menu went with the rows, so the next tap on any row opens one.
     touchIndex_.reset();
     touchStage_ = 0;
     if (!fleets) return;
 
-    std::ranges::stable_sort(*fleets, [](const Shared<ArmyRecord>& a, const Shared<ArmyRecord>& b) {
-        return a->createArmyTime < b->createArmyTime;
-    });
+    shown_ = *fleets;
     for (std::size_t position = 0; position < fleets->size(); ++position) {
         addRow((*fleets)[position], position);
     }
@@ -92,6 +107,27 @@ void ArmyLogic::addRow(const Shared<ArmyRecord>& army, std::size_t position) {
     bindEventCallBack(this, &container,
                       [this, id = army->id](Widget& tapped) { onItemWidgetClick(id, tapped); });
     view->listView_army->addChild(std::move(holder));
+}
+
+void ArmyLogic::redrawRow(const Shared<ArmyRecord>& army) {
+    if (!army) return;
+    const auto place = std::ranges::find(shown_, army);
+    Node* holder = view->listView_army->childByName(std::to_string(army->id));
+    if (place == shown_.end() || !holder || holder->children().empty()) return;
+    // The fleet's actions depend on its state, so its open menu goes, and the next tap opens a fresh one.
+    if (menuId_ == army->id && view->listView_army->childByName(kMenuName)) closeMenu();
+    if (auto* row = dynamic_cast<Army_ItemControl*>(holder->children().front()->controller())) {
+        row->logic->updateView(
+            {.army = army, .index = static_cast<std::size_t>(place - shown_.begin()), .kind = kind()});
+    }
+}
+
+void ArmyLogic::redrawRowsLedBy(const Shared<HeroRecord>& flagship) {
+    // An own fleet's row follows its flagship by itself.
+    if (!flagship || kind() != KJ_TYPE::Alliance) return;
+    for (const auto& army : shown_) {
+        if (army->heroId == flagship->id) redrawRow(army);
+    }
 }
 
 std::optional<std::size_t> ArmyLogic::positionOf(const Node& item) const {
@@ -127,6 +163,13 @@ void ArmyLogic::onItemWidgetClick(Long armyId, Widget& container) {
     touchIndex_ = position;
 }
 
+void ArmyLogic::closeMenu() {
+    removeMenu();
+    touchIndex_.reset();
+    touchStage_ = 0;
+    view->listView_army->refreshView();
+}
+
 void ArmyLogic::removeMenu() {
     if (Node* menu = view->listView_army->childByName(kMenuName)) menu->remove();
 }
@@ -151,11 +194,11 @@ void ArmyLogic::createArmyMenu(Long armyId, std::size_t position) {
 }
 
 void ArmyLogic::updateDisbandArmy(std::int64_t armyId) {
-    // The menu that asked tells how it went.
+    // The menu that asked tells how it went, and its question is over.
     if (armyId != 0) {
         if (Node* row = view->listView_army->childByName(std::to_string(armyId))) row->remove();
-        if (menuId_ == armyId) removeMenu();
     }
+    closeMenu();
     updateList();
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "platform/widget/Image.h"
@@ -115,7 +116,7 @@ TEST_F(FleetScreens, TheMenuOpensBelowItsRowOnceAHalfSecondAndARebuildForgetsIt)
     EXPECT_THAT(rows(), ElementsAre("50", "51", "52", "Army_itemMenu", "Army_newFleet"));
 
     // A rebuild takes the menu away, and the next tap on the same row opens it again.
-    server.push(GC_ARMY_UPDATE, fleet(1, "[]", 52));
+    server.push(GC_RE_ARMY_LIST, {{fleet(1, "[]", 50), fleet(1, "[]", 51), fleet(1, "[]", 52)}});
     frames();
     EXPECT_THAT(rows(), ElementsAre("50", "51", "52", "Army_newFleet"));
     wait(0.6);
@@ -124,6 +125,38 @@ TEST_F(FleetScreens, TheMenuOpensBelowItsRowOnceAHalfSecondAndARebuildForgetsIt)
     wait(0.6);
     tap("52");
     EXPECT_THAT(rows(), ElementsAre("50", "51", "52", "Army_newFleet"));
+}
+
+TEST_F(FleetScreens, AnUpdateRedrawsOnlyItsOwnRowAndANewFleetAddsOne) {
+    const struct {
+        KJ_TYPE kind;
+        std::function<void(const WireArmy&)> update;
+    } cases[]{
+        {KJ_TYPE::Own, [this](const WireArmy& army) { server.push(GC_ARMY_UPDATE, army); }},
+        {KJ_TYPE::Alliance, [this](const WireArmy& army) { server.push(GC_GET_LEAGUEARMY, army); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.kind == KJ_TYPE::Own ? "own" : "alliance");
+        server.push(GC_GET_LEAGUEARMY_LIST, {{fleet(1, "[]", 50), fleet(1, "[]", 51)}});
+        openList({fleet(1, "[]", 50), fleet(1, "[]", 51)}, each.kind);
+        const Node* other = shown("50");
+        const Node* changed = shown("51");
+        tap("50");
+        WireArmy renamed = fleet(1, "[]", 51);
+        renamed.name = "Rearguard";
+        each.update(renamed);
+        frames();
+        EXPECT_EQ(shown("50"), other);
+        EXPECT_EQ(shown("51"), changed);
+        EXPECT_EQ(textOf("51/label_name"), "Rearguard Fleet");
+        EXPECT_THAT(rows(), ElementsAre("50", "Army_itemMenu", "51", "Army_newFleet")) << "the menu stays";
+
+        each.update(fleet(1, "[]", 53));
+        frames();
+        EXPECT_THAT(rows(), ElementsAre("50", "51", "53", "Army_newFleet"));
+        l_command->destoryModuleAll();
+        settle();
+    }
 }
 
 TEST_F(FleetScreens, RowsComeInTheOrderOfFormingWithTheirPlaceInDigits) {
