@@ -238,8 +238,12 @@ public:
         glClearColor(0, 0, 0, 1);
     }
 
+    /// Builds both mixed programs ahead, so that no screen's first gray is left to build one as it opens.
     /// False when a program fails to build.
-    [[nodiscard]] bool usable() { return program(DrawList::kPictures | DrawList::kGlyphs) != 0; }
+    [[nodiscard]] bool usable() {
+        return program(DrawList::kPictures | DrawList::kGlyphs) != 0 &&
+               program(DrawList::kPictures | DrawList::kGray) != 0;
+    }
 
     void draw(const DrawList& list, const PixelRect& viewport) override {
         const std::array whole{PixelRect{0, 0, viewport.width, viewport.height}};

@@ -114,7 +114,7 @@ TEST_F(DrawingTest, AProgramFirstNeededAfterTheCompilerWasReleasedIsBuiltAndDraw
     EXPECT_EQ(pixel(20, 20), kGreen);
 }
 
-TEST_F(DrawingTest, WhichSourcesABatchHappensToMixBuildsNoProgramAfterTheFirstMixes) {
+TEST_F(DrawingTest, WhicheverSourcesABatchMixesItsProgramIsBuiltAhead) {
     addPng("green.png", 4, [](int, int) { return kGreen; });
     constexpr PixelSize kScreen{100, 100};
     const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
@@ -139,44 +139,38 @@ TEST_F(DrawingTest, WhichSourcesABatchHappensToMixBuildsNoProgramAfterTheFirstMi
     const struct {
         const char* mix;
         std::function<void(Node&)> fill;
-        std::size_t built;
     } rows[] = {
         {"picture and text",
          [&](Node& row) {
              picture(row, false);
              text(row);
-         },
-         0},
+         }},
         {"picture and solid",
          [&](Node& row) {
              picture(row, false);
              solid(row);
-         },
-         0},
+         }},
         {"text and solid",
          [&](Node& row) {
              text(row);
              solid(row);
-         },
-         0},
+         }},
         {"gray picture and solid",
          [&](Node& row) {
              picture(row, true);
              solid(row);
-         },
-         1},
+         }},
         {"gray picture and text",
          [&](Node& row) {
              picture(row, true);
              text(row);
-         },
-         0},
+         }},
     };
-    for (const auto& [mix, fill, built] : rows) {
+    for (const auto& [mix, fill] : rows) {
         auto& row = scene().add<Node>();
         fill(row);
         renderer.draw(engine.render(), {0, 0, kScreen.width, kScreen.height});
-        EXPECT_EQ(renderer.lastCost().programsBuilt, built) << mix;
+        EXPECT_EQ(renderer.lastCost().programsBuilt, 0U) << mix;
         row.remove();
     }
 }
