@@ -117,6 +117,30 @@ double millisecondsOf(test::TestClient& client, Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Feeds `state.range(0)` new ids, `feed(id)` pushing the message of one, into a store whose screen is open,
+/// and counts what the store `kept()` then; more than `most`, which the rules allow, fails the benchmark.
+/// `updateMs` is what the message of a held id costs, its redraw included.
+template <class Feed, class Kept>
+void feedNewIds(benchmark::State& state, test::TestClient& client, Feed feed, Kept kept, std::size_t most,
+                const Node& screen) {
+    client.settle();
+    const double before = kilobytesInUse();
+    const auto start = std::chrono::steady_clock::now();
+    for (Long id = 1; id <= state.range(0); ++id) {
+        feed(id);
+    }
+    client.frames();
+    state.counters["feedMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // What the stand-in server heard is no memory of the client's.
+    client.server.clearSent();
+    state.counters["keptKB"] = kilobytesInUse() - before;
+    state.counters["kept"] = static_cast<double>(kept());
+    state.counters["nodes"] = drive::countNodes(screen);
+    state.counters["updateMs"] = millisecondsOf(client, [&] { feed(1); });
+    took(state, kept() <= most, fmt::format("{} kept where the rules allow {}", kept(), most));
+}
+
 /// Running build jobs of new ids, pushed one by one under the home's job strip unfolded.
 void jobsKept(benchmark::State& state) {
     static constexpr Long kNow = 1'000'000'000;
@@ -166,20 +190,10 @@ void fleetsKept(benchmark::State& state) {
         test::TestClient client;
         client.server.push(GC_RE_ARMY_LIST, {{fleet(1)}});
         l_command->createModule(modules::Army);
-        client.settle();
-        const double before = kilobytesInUse();
-        const auto start = std::chrono::steady_clock::now();
-        for (Long id = 2; id <= state.range(0); ++id) {
-            client.server.push(GC_ARMY_UPDATE, fleet(id));
-        }
-        client.frames();
-        state.counters["feedMs"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        state.counters["keptKB"] = kilobytesInUse() - before;
-        state.counters["kept"] = static_cast<double>(l_profile->army->getArmyList().size());
-        state.counters["nodes"] = drive::countNodes(l_command->getModuleByName(modules::Army)->node());
-        state.counters["updateMs"] =
-            millisecondsOf(client, [&] { client.server.push(GC_ARMY_UPDATE, fleet(1)); });
+        feedNewIds(
+            state, client, [&](Long id) { client.server.push(GC_ARMY_UPDATE, fleet(id)); },
+            [] { return l_profile->army->getArmyList().size(); }, Profile_Army::mostFleets(),
+            l_command->getModuleByName(modules::Army)->node());
     }
 }
 BENCHMARK(fleetsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -187,30 +201,6 @@ BENCHMARK(fleetsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMi
 /// Rows of a sheet: the most records of it that a store may keep.
 std::size_t rowsOf(const SheetAccessor& sheet) {
     return sheet.getKeyList().size();
-}
-
-/// Feeds `state.range(0)` new ids, `feed(id)` pushing the message of one, into a store whose screen is open,
-/// and counts what the store `kept()` then; more than `most`, which the rules allow, fails the benchmark.
-/// `updateMs` is what the message of a held id costs, its redraw included.
-template <class Feed, class Kept>
-void feedNewIds(benchmark::State& state, test::TestClient& client, Feed feed, Kept kept, std::size_t most,
-                const Node& screen) {
-    client.settle();
-    const double before = kilobytesInUse();
-    const auto start = std::chrono::steady_clock::now();
-    for (Long id = 1; id <= state.range(0); ++id) {
-        feed(id);
-    }
-    client.frames();
-    state.counters["feedMs"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // What the stand-in server heard is no memory of the client's.
-    client.server.clearSent();
-    state.counters["keptKB"] = kilobytesInUse() - before;
-    state.counters["kept"] = static_cast<double>(kept());
-    state.counters["nodes"] = drive::countNodes(screen);
-    state.counters["updateMs"] = millisecondsOf(client, [&] { feed(1); });
-    took(state, kept() <= most, fmt::format("{} kept where the rules allow {}", kept(), most));
 }
 
 /// Items of ids that no item sheet lists, with the bag open.
