@@ -18,6 +18,10 @@ constexpr double kSmallestGlyph = 1;
 constexpr double kWholePixelGlyph = 48;
 /// In pixels. Smaller opaque areas are blended with the rest, and so cost no draw call of their own.
 constexpr double kLeastUnblendedPixels = 128.0 * 128.0;
+/// Of the view. A smaller opaque quad is blended where it would split the batch before it: blending it
+/// costs less than the call.
+constexpr double kLeastSplitShare = 0.5;
+constexpr std::ptrdiff_t kTriangleCorners = 3;
 /// In pixels. Smaller covers hide too little to be worth looking for what lies under them.
 constexpr int kLeastCoverPixels = 64 * 64;
 
@@ -386,9 +390,10 @@ void DrawList::polygon(Polygon& shape, const Material& material) {
     if (shape.count < 3) return;
 
     const double area = shape.area();
-    const bool unblended = material.opaque && area >= kLeastUnblendedPixels;
-    if (unblended && shape.count == 4) {
-        // Unblended, an upright quad leaves nothing of what lies under it.
+    const bool large = material.opaque && area >= kLeastUnblendedPixels;
+    const bool unblended = large && !joinsBlended(material, shape);
+    if (large && shape.count == 4) {
+        // Opaque, an upright quad leaves nothing of what lies under it, blended or not.
         const auto [left, right] = std::minmax({shape.corners[0].point.x, shape.corners[2].point.x});
         const auto [bottom, top] = std::minmax({shape.corners[0].point.y, shape.corners[2].point.y});
         if (std::abs((right - left) * (top - bottom) - area) < 1e-6 * area)
@@ -431,6 +436,39 @@ void DrawList::addCover(const Rect& pixels, std::size_t firstVertex, std::size_t
     if (endVertex == firstVertex || covered.width * covered.height < kLeastCoverPixels) return;
     covers_.push_back({covered, static_cast<std::uint32_t>(firstVertex / 3),
                        static_cast<std::uint32_t>((endVertex - firstVertex) / 3)});
+}
+
+double DrawList::viewPixels() const {
+    const Rect& view = clips_.front();
+    return view.width * view.height * pixelScale_ * pixelScale_;
+}
+
+bool DrawList::joinsBlended(const Material& material, const Polygon& shape) const {
+    // Blended, an opaque quad shows the same pixels; unblended, one that the batch before could take
+    // would cost two draw calls, its own and the one that resumes the batch after it. Over that batch's
+    // own triangles it would fill what it hides, which no cover spares within a batch.
+    if (batches_.empty() || shape.area() >= viewPixels() * kLeastSplitShare) return false;
+    const Batch& last = batches_.back();
+    const auto slot = material.mix.glyph == kFull ? &Batch::glyphs : &Batch::pictures;
+    if (!last.blended || (material.texture && last.*slot && last.*slot != material.texture)) return false;
+    float left = shape.corners[0].point.x;
+    float right = left;
+    float bottom = shape.corners[0].point.y;
+    float top = bottom;
+    for (std::size_t corner = 1; corner < shape.count; ++corner) {
+        const Vec2 point = shape.corners[corner].point;
+        left = std::min(left, static_cast<float>(point.x));
+        right = std::max(right, static_cast<float>(point.x));
+        bottom = std::min(bottom, static_cast<float>(point.y));
+        top = std::max(top, static_cast<float>(point.y));
+    }
+    const auto under = vertices_.begin() + static_cast<std::ptrdiff_t>(last.firstVertex);
+    for (auto triangle = under; triangle < vertices_.end(); triangle += kTriangleCorners) {
+        const auto [lowX, highX] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+        const auto [lowY, highY] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+        if (lowX < right && highX > left && lowY < top && highY > bottom) return false;
+    }
+    return true;
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, bool unblended) {

@@ -155,6 +155,7 @@ private:
 
     [[nodiscard]] Affine toPixels(const Affine& toScene) const;
     [[nodiscard]] Rect clipInPixels() const;
+    [[nodiscard]] double viewPixels() const;
     /// Draws what shows of the picture's pixels over the area.
     void pieces(const Picture& picture, double pixelsPerUnit, const Rect& area, const Affine& toPixels,
                 const Paint& paint);
@@ -174,6 +175,8 @@ private:
     void addCover(const Rect& pixels, std::size_t firstVertex, std::size_t endVertex);
     /// Opaque materials are drawn unblended only over large areas, where that is worth a draw call.
     Batch& batchFor(const Material& material, bool unblended);
+    /// Whether an opaque quad is better drawn in the blended batch before it.
+    [[nodiscard]] bool joinsBlended(const Material& material, const Polygon& shape) const;
 
     double pixelScale_ = 1;
     std::vector<Rect> clips_{Rect{}};

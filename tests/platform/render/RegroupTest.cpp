@@ -52,5 +52,27 @@ TEST_F(Regroup, StacksThatLieApartShareTheirDrawCallsAndKeepTheirOwnOrder) {
                 testing::ElementsAre(batch(lower, 0, 10), batch(upper, 10, 10), batch(lower, 20, 1)));
 }
 
+TEST_F(Regroup, AnOpaqueFillJoinsTheBlendedCallAroundItUnlessItHidesPartOfItOrHalfTheView) {
+    struct Case {
+        Rect fill;
+        std::vector<bool> blended;
+    };
+    const std::vector<Case> cases{
+        {.fill = {100, 100, 200, 200}, .blended = {true}},
+        {.fill = {10, 10, 200, 200}, .blended = {true, false, true}},
+        {.fill = {0, 30, 640, 960}, .blended = {true, false, true}},
+    };
+    for (const Case& each : cases) {
+        list.reset({0, 0, 640, 960});
+        draw(lower, {0, 0});
+        list.fill(each.fill, {}, {.color = Color::rgb(0x182842)});
+        draw(lower, {400, 400});
+        std::vector<bool> blended;
+        for (const DrawList::Batch& batch : list.batches())
+            blended.push_back(batch.blended);
+        EXPECT_EQ(blended, each.blended) << each.fill.width;
+    }
+}
+
 }  // namespace
 }  // namespace qf
