@@ -21,7 +21,6 @@ constexpr double kLeastUnblendedPixels = 128.0 * 128.0;
 /// Of the view. A smaller opaque quad is blended where it would split the batch before it: blending it
 /// costs less than the call.
 constexpr double kLeastSplitShare = 0.5;
-constexpr std::ptrdiff_t kTriangleCorners = 3;
 /// In pixels. Smaller covers hide too little to be worth looking for what lies under them.
 constexpr int kLeastCoverPixels = 64 * 64;
 
@@ -462,8 +461,9 @@ bool DrawList::joinsBlended(const Material& material, const Polygon& shape) cons
         bottom = std::min(bottom, static_cast<float>(point.y));
         top = std::max(top, static_cast<float>(point.y));
     }
+    constexpr std::ptrdiff_t kCornersEach = 3;
     const auto under = vertices_.begin() + static_cast<std::ptrdiff_t>(last.firstVertex);
-    for (auto triangle = under; triangle < vertices_.end(); triangle += kTriangleCorners) {
+    for (auto triangle = under; triangle < vertices_.end(); triangle += kCornersEach) {
         const auto [lowX, highX] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
         const auto [lowY, highY] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
         if (lowX < right && highX > left && lowY < top && highY > bottom) return false;
