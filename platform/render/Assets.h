@@ -48,6 +48,8 @@ public:
     void decodeInBackground() { decoded_.decodeInBackground(); }
     /// Whether a frame drew without a picture that another will have.
     [[nodiscard]] bool picturesPending() { return decoded_.pending(); }
+    /// How many levels of pictures a frame made ready itself (DecodedPictures::levelsMadeOnAsking).
+    [[nodiscard]] std::size_t pictureLevelsMadeInFrames() const { return decoded_.levelsMadeOnAsking(); }
 
     /// To be called with every finished frame.
     void dropIdleTextures(const DrawList& frame, double now);

@@ -133,13 +133,24 @@ PixelSize arranged(std::vector<StoredPiece>& pieces) {
 /// edge repeated where the picture ends, as the renderer's clamping does).
 Bitmap packed(const Bitmap& bitmap, const std::vector<StoredPiece>& pieces, PixelSize size) {
     Bitmap held = Bitmap::blank(size, bitmap.channels);
+    const int channels = bitmap.channels;
     for (const StoredPiece& piece : pieces) {
         const PixelRect& shown = piece.picture;
+        // The columns that lie within the picture are copied a row at a time; those beyond its sides repeat
+        // its edge.
+        const int first = std::clamp(shown.x - kPieceRim, 0, bitmap.width);
+        const int last = std::clamp(shown.x + shown.width + kPieceRim, first, bitmap.width);
         for (int row = -kPieceRim; row < shown.height + kPieceRim; ++row) {
             const int from = std::clamp(shown.y + row, 0, bitmap.height - 1);
-            for (int column = -kPieceRim; column < shown.width + kPieceRim; ++column) {
-                std::copy_n(bitmap.at(std::clamp(shown.x + column, 0, bitmap.width - 1), from),
-                            bitmap.channels, held.at(piece.x + column, piece.y + row));
+            std::uint8_t* to = held.at(piece.x - kPieceRim, piece.y + row);
+            for (int column = shown.x - kPieceRim; column < shown.x + shown.width + kPieceRim; ++column) {
+                if (column == first && first < last) {
+                    std::copy_n(bitmap.at(first, from), (last - first) * channels, to);
+                    to += (last - first) * channels;
+                    column = last - 1;
+                    continue;
+                }
+                to = std::copy_n(bitmap.at(std::clamp(column, 0, bitmap.width - 1), from), channels, to);
             }
         }
     }
@@ -180,25 +191,87 @@ bool meets(const PixelRect& tile, const Rect& inView, PixelSize pixels) {
     return reach.intersects(view);
 }
 
-std::shared_ptr<const Bitmap> decodedAnew(const std::string& path, std::size_t level) {
+std::shared_ptr<const PreparedLevel> prepared(std::shared_ptr<const Bitmap> level, Size size,
+                                              const Insets& insets) {
+    return std::make_shared<const PreparedLevel>(PreparedLevel::of(std::move(level), size, insets));
+}
+
+std::shared_ptr<const PreparedLevel> decodedAnew(const std::string& path, std::size_t level, Size size,
+                                                 const Insets& insets) {
     const auto bytes = l_files->read(path);
     auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
     if (!bitmap) return nullptr;
     for (std::size_t halvings = 0; halvings < level; ++halvings) {
         bitmap = bitmap->halved();
     }
-    return std::make_shared<const Bitmap>(std::move(*bitmap));
+    return prepared(std::make_shared<const Bitmap>(std::move(*bitmap)), size, insets);
 }
 
 }  // namespace
 
-/// A file's bytes, decoded on another thread.
+PreparedLevel PreparedLevel::of(std::shared_ptr<const Bitmap> level, Size size, const Insets& insets) {
+    const Bitmap& bitmap = *level;
+    const bool sliced = insets != Insets{};
+    PreparedLevel prepared{.shape = PictureShape::of(bitmap), .pixels = {bitmap.width, bitmap.height}};
+    if (sliced) prepared.shape.opaqueMiddle = opaqueWithin(bitmap, middleOf(bitmap, insets, size));
+    // A picture that shows nothing takes no texture.
+    if (prepared.shape.blank) return prepared;
+    // A nine-slice picture is stretched by its margins, so it is held whole.
+    std::vector<StoredPiece> pieces;
+    if (!sliced && !prepared.shape.opaque) {
+        pieces = cropped(bitmap);
+        PixelSize held = pieces.empty() ? prepared.pixels : arranged(pieces);
+        // The pieces that show are held only where, side by side, they take fewer texels than that.
+        if (!prepared.shape.pieces.empty()) {
+            std::vector<StoredPiece> shown;
+            for (const PixelRect& piece : prepared.shape.pieces) {
+                shown.push_back({.picture = piece});
+            }
+            const PixelSize area = arranged(shown);
+            if (static_cast<double>(area.width) * area.height <
+                static_cast<double>(held.width) * held.height) {
+                pieces = std::move(shown);
+                held = area;
+            }
+        }
+        if (!pieces.empty()) {
+            prepared.texels = std::make_shared<const Bitmap>(packed(bitmap, pieces, held));
+            prepared.pieces = std::move(pieces);
+            return prepared;
+        }
+    }
+    prepared.tiled = !sliced && std::max(size.width, size.height) > kLongestWholeSide;
+    prepared.texels = std::move(level);
+    return prepared;
+}
+
+/// A file's bytes, decoded on another thread, halved and made ready down to a level.
 struct DecodedPictures::Job {
     std::string bytes;
-    std::optional<Bitmap> bitmap;
+    std::size_t deepest = 0;
+    Size size;
+    Insets insets;
+    /// Each made of the one before; empty when the file could not be decoded.
+    std::vector<std::shared_ptr<const Bitmap>> levels;
+    std::vector<std::shared_ptr<const PreparedLevel>> prepared;
     std::atomic<bool> done = false;
     /// Once the thread that asks has seen it done.
     bool noticed = false;
+
+    void run() {
+        auto bitmap = decodePicture(bytes);
+        bytes = {};
+        if (bitmap) {
+            levels.push_back(std::make_shared<const Bitmap>(std::move(*bitmap)));
+            while (levels.size() <= deepest) {
+                levels.push_back(std::make_shared<const Bitmap>(levels.back()->halved()));
+            }
+            for (const auto& level : levels) {
+                this->prepared.push_back(qf::prepared(level, size, insets));
+            }
+        }
+        done.store(true, std::memory_order_release);
+    }
 };
 
 /// Threads that decode jobs in the order they came, until they are dropped; what they have not begun then is
@@ -244,9 +317,7 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            job->bitmap = decodePicture(job->bytes);
-            job->bytes = {};
-            job->done.store(true, std::memory_order_release);
+            job->run();
         }
     }
 
@@ -274,7 +345,8 @@ bool DecodedPictures::pending() {
     return pending;
 }
 
-DecodedPictures::Read DecodedPictures::read(const std::string& path, std::size_t level, double now) {
+DecodedPictures::Read DecodedPictures::read(const std::string& path, std::size_t level, Size size,
+                                            const Insets& insets, double now) {
     auto known = files_.find(path);
     // Kept too long, should no frame since have dropped it.
     if (known != files_.end() && known->second.lastUsed < now - kKeepSeconds) {
@@ -284,38 +356,49 @@ DecodedPictures::Read DecodedPictures::read(const std::string& path, std::size_t
     }
     if (known == files_.end()) {
         known = files_.try_emplace(path).first;
-        if (!decode(known)) return {};
+        if (!decode(known, level, size, insets)) return {};
     }
     File& file = known->second;
     file.lastUsed = now;
     if (file.decoding) {
         if (!file.decoding->done.load(std::memory_order_acquire)) return {.pending = true};
-        auto bitmap = std::move(file.decoding->bitmap);
-        file.decoding.reset();
-        if (!bitmap) {
+        const auto job = std::move(file.decoding);
+        if (job->levels.empty()) {
             files_.erase(known);
             return {};
         }
-        keep(file, 0, std::move(*bitmap));
+        for (std::size_t made = 0; made < job->levels.size(); ++made) {
+            keep(file, made, std::move(job->levels[made]));
+            keep(file, made, std::move(job->prepared[made]));
+        }
     }
-    std::size_t finest = level;
-    while (!file.levels[finest]) {
-        --finest;
+    if (!file.prepared[level]) {
+        std::size_t finest = level;
+        while (!file.levels[finest]) {
+            --finest;
+        }
+        for (std::size_t halved = finest + 1; halved <= level; ++halved) {
+            keep(file, halved, std::make_shared<const Bitmap>(file.levels[halved - 1]->halved()));
+        }
+        keep(file, level, prepared(file.levels[level], size, insets));
+        ++madeOnAsking_;
     }
-    for (std::size_t halved = finest + 1; halved <= level; ++halved) {
-        keep(file, halved, file.levels[halved - 1]->halved());
-    }
-    auto bitmap = file.levels[level];
+    auto prepared = file.prepared[level];
     dropOldestBut(file);
-    return {.bitmap = std::move(bitmap)};
+    return {.level = std::move(prepared)};
 }
 
-bool DecodedPictures::decode(StringMap<File>::iterator file) {
+bool DecodedPictures::decode(StringMap<File>::iterator file, std::size_t level, Size size,
+                             const Insets& insets) {
     auto bytes = l_files->read(file->first);
     if (bytes && decoders_) {
-        file->second.decoding = std::make_shared<Job>();
-        file->second.decoding->bytes = std::move(*bytes);
-        decoders_->add(file->second.decoding);
+        auto job = std::make_shared<Job>();
+        job->bytes = std::move(*bytes);
+        job->deepest = level;
+        job->size = size;
+        job->insets = insets;
+        file->second.decoding = job;
+        decoders_->add(std::move(job));
         return true;
     }
     auto bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
@@ -323,14 +406,23 @@ bool DecodedPictures::decode(StringMap<File>::iterator file) {
         files_.erase(file);
         return false;
     }
-    keep(file->second, 0, std::move(*bitmap));
+    keep(file->second, 0, std::make_shared<const Bitmap>(std::move(*bitmap)));
     return true;
 }
 
-void DecodedPictures::keep(File& file, std::size_t level, Bitmap bitmap) {
-    file.bytes += bitmap.bytes.size();
-    bytes_ += bitmap.bytes.size();
-    file.levels[level] = std::make_shared<const Bitmap>(std::move(bitmap));
+void DecodedPictures::keep(File& file, std::size_t level, std::shared_ptr<const Bitmap> bitmap) {
+    file.bytes += bitmap->bytes.size();
+    bytes_ += bitmap->bytes.size();
+    file.levels[level] = std::move(bitmap);
+}
+
+void DecodedPictures::keep(File& file, std::size_t level, std::shared_ptr<const PreparedLevel> prepared) {
+    // Pieces packed apart take bytes of their own; a level held whole is its bitmap.
+    if (prepared->texels && prepared->texels != file.levels[level]) {
+        file.bytes += prepared->texels->bytes.size();
+        bytes_ += prepared->texels->bytes.size();
+    }
+    file.prepared[level] = std::move(prepared);
 }
 
 void DecodedPictures::dropOldestBut(const File& reading) {
@@ -359,12 +451,12 @@ void DecodedPictures::clear() {
     bytes_ = 0;
 }
 
-TextureRegion PictureAtlas::add(Bitmap bitmap) {
+TextureRegion PictureAtlas::add(const Bitmap& bitmap) {
     lastAdded_ = l_clock->seconds();
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide)
-        return addAlone(std::move(bitmap));
+        return addAlone(bitmap);
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
@@ -435,61 +527,39 @@ const Picture::Level& Picture::level(double pixelsPerUnit, const Rect& inView) c
     return levels_[level];
 }
 
-std::shared_ptr<const Bitmap> Picture::read(std::size_t level) const {
-    const auto [bitmap, pending] = decoded_ ? decoded_->read(path_, level, l_clock->seconds())
-                                            : DecodedPictures::Read{.bitmap = decodedAnew(path_, level)};
-    if (!bitmap && !pending) {
+std::shared_ptr<const PreparedLevel> Picture::read(std::size_t level) const {
+    const auto [prepared, pending] =
+        decoded_ ? decoded_->read(path_, level, size_, insets_, l_clock->seconds())
+                 : DecodedPictures::Read{.level = decodedAnew(path_, level, size_, insets_)};
+    if (!prepared && !pending) {
         broken_ = true;
         l_missing->report("image", path_);
     }
-    return bitmap;
+    return prepared;
 }
 
 void Picture::load(std::size_t level, const Rect& inView) const {
-    const auto read = this->read(level);
-    if (!read) return;
-    const Bitmap& bitmap = *read;
-    PictureShape shape = PictureShape::of(bitmap);
-    if (sliced()) shape.opaqueMiddle = opaqueWithin(bitmap, middleOf(bitmap, insets_, size_));
+    const auto prepared = read(level);
+    if (!prepared) return;
+    Level& held = levels_[level];
     // A picture that shows nothing takes no texture, and is not read again.
-    if (shape.blank) {
-        levels_[level].shape = std::move(shape);
+    if (!prepared->texels) {
+        held.shape = prepared->shape;
         return;
     }
-    const PixelSize pixels{bitmap.width, bitmap.height};
-    // A nine-slice picture is stretched by its margins, so it is held whole.
-    std::vector<StoredPiece> pieces;
-    std::optional<Bitmap> packedPieces;
-    if (!sliced() && !shape.opaque) {
-        pieces = cropped(bitmap);
-        PixelSize held = pieces.empty() ? pixels : arranged(pieces);
-        // The pieces that show are held only where, side by side, they take fewer texels than that.
-        if (!shape.pieces.empty()) {
-            std::vector<StoredPiece> shown;
-            for (const PixelRect& piece : shape.pieces) {
-                shown.push_back({.picture = piece});
-            }
-            const PixelSize size = arranged(shown);
-            if (static_cast<double>(size.width) * size.height <
-                static_cast<double>(held.width) * held.height) {
-                pieces = std::move(shown);
-                held = size;
-            }
-        }
-        if (!pieces.empty()) packedPieces = packed(bitmap, pieces, held);
+    if (prepared->tiled) {
+        held = {.shape = prepared->shape, .pixels = prepared->pixels};
+        return holdTiles(held, *prepared->texels, inView);
     }
-    if (pieces.empty() && !sliced() && std::max(size_.width, size_.height) > kLongestWholeSide) {
-        levels_[level] = {.shape = std::move(shape), .pixels = pixels};
-        return holdTiles(levels_[level], bitmap, inView);
-    }
-    const auto [texture, area] = atlas_->add(packedPieces ? std::move(*packedPieces) : bitmap);
+    const auto [texture, area] = atlas_->add(*prepared->texels);
+    std::vector<StoredPiece> pieces = prepared->pieces;
     for (StoredPiece& piece : pieces) {
         piece.x += area.x;
         piece.y += area.y;
     }
     // Loaded to be drawn, even where it turns out to be out of view, so it is not dropped before it could be.
     texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
-    levels_[level] = {texture, area, std::move(shape), pixels, std::move(pieces)};
+    held = {texture, area, prepared->shape, prepared->pixels, std::move(pieces)};
 }
 
 void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const {
@@ -512,7 +582,7 @@ void Picture::loadTiles(std::size_t level, const Rect& inView) const {
         return !tile.texture && meets(tile.picture, inView, held.pixels);
     };
     if (broken_ || std::ranges::none_of(held.tiles, missing)) return;
-    if (const auto bitmap = read(level)) holdTiles(held, *bitmap, inView);
+    if (const auto prepared = read(level)) holdTiles(held, *prepared->texels, inView);
 }
 
 Picture::Texels Picture::texels(double pixelsPerUnit, const Rect& inView) const {

@@ -70,6 +70,25 @@ struct StoredPiece {
     int y = 0;
 };
 
+/// A level of a picture made ready for its texture: what shows of it, and the pixels that the texture is to
+/// take. Making it reads every pixel, so the window does it on the threads that decode.
+struct PreparedLevel {
+    PictureShape shape;
+    /// Of the whole level.
+    PixelSize pixels;
+    /// Where they lie in `texels`; empty when it is the whole level.
+    std::vector<StoredPiece> pieces;
+    /// What the texture takes: the pieces that show, side by side with their rims, or the whole level. Of a
+    /// picture held in tiles, the whole level, which its tiles are cut from as they come into view. Null when
+    /// the level shows nothing.
+    std::shared_ptr<const Bitmap> texels;
+    bool tiled = false;
+
+    /// Of a picture of that size in design units and with those nine-slice margins.
+    [[nodiscard]] static PreparedLevel of(std::shared_ptr<const Bitmap> level, Size size,
+                                          const Insets& insets);
+};
+
 /// A part of a picture much larger than the screen, held in a texture of its own, so that the picture is
 /// read only as far as it comes into view. Its texture is null until then, and again once it is dropped.
 struct PictureTile {
@@ -84,7 +103,7 @@ struct PictureTile {
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
-    [[nodiscard]] TextureRegion add(Bitmap bitmap);
+    [[nodiscard]] TextureRegion add(const Bitmap& bitmap);
     /// In a texture of its own, which goes when nothing draws it, as a tile of a large picture must.
     [[nodiscard]] TextureRegion addAlone(Bitmap bitmap);
     /// The clock's seconds when a bitmap was last added.
@@ -106,14 +125,17 @@ private:
 /// How many sizes of a picture there are: its pixels, and each halving of the one before.
 inline constexpr std::size_t kPictureLevels = 5;
 
-/// The pixels of the picture files read lately, with the halvings made of them, so that a picture drawn at
-/// several scales in a row (as a screen pops in) or held in tiles that come into view one after another is
-/// decoded once. What the textures need is copied into them; the rest is kept for `kKeepSeconds` after it
-/// was last asked for, and of `kMostBytes` at most, the pictures asked for least lately going first.
+/// The pixels of the picture files read lately, with the halvings made of them, each made ready for its
+/// texture, so that a picture drawn at several scales in a row (as a screen pops in) or held in tiles that
+/// come into view one after another is decoded once. What the textures need is copied into them; the rest is
+/// kept for `kKeepSeconds` after it was last asked for, and of `kMostBytes` at most, the pictures asked for
+/// least lately going first.
 ///
 /// A file is decoded when it is first asked for, at once, or on threads of its own once decoding in the
 /// background has begun; it is then not there until it is done, and a frame that asked for it draws without
-/// it. Only the thread that made this one asks.
+/// it. Those threads also halve it down to the level first asked for and make ready every level on the way,
+/// which a pop-in asks for next; a coarser level asked for later is made at once. Only the thread that made
+/// this one asks.
 class DecodedPictures {
 public:
     static constexpr double kKeepSeconds = 2;
@@ -127,11 +149,14 @@ public:
 
     struct Read {
         /// Null when the file cannot be read or decoded, or is still being decoded.
-        std::shared_ptr<const Bitmap> bitmap;
+        std::shared_ptr<const PreparedLevel> level;
         bool pending = false;
     };
-    /// The file at `path` halved `level` times, decoded only when no finer level of it is kept.
-    [[nodiscard]] Read read(const std::string& path, std::size_t level, double now);
+    /// The file at `path` halved `level` times and made ready as a picture of that size and those margins
+    /// (which are the file's own, so the first to ask decides), decoded only when no finer level of it is
+    /// kept.
+    [[nodiscard]] Read read(const std::string& path, std::size_t level, Size size, const Insets& insets,
+                            double now);
     /// From now on, files are decoded on other threads, so that no frame waits for them.
     void decodeInBackground();
     /// Whether a file asked for is still being decoded, or was done after the last call: either way a
@@ -141,25 +166,31 @@ public:
     void dropUsedBefore(double moment);
     void clear();
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    /// How many levels the thread that asks made ready itself, having found them neither kept nor made by
+    /// the decoding threads: each is a frame that read every pixel of a level.
+    [[nodiscard]] std::size_t levelsMadeOnAsking() const { return madeOnAsking_; }
 
 private:
     struct Job;
     class Decoders;
     struct File {
         std::array<std::shared_ptr<const Bitmap>, kPictureLevels> levels;
+        std::array<std::shared_ptr<const PreparedLevel>, kPictureLevels> prepared;
         std::shared_ptr<Job> decoding;
         double lastUsed = 0;
         std::size_t bytes = 0;
     };
 
     /// False when the file cannot be decoded; the file is then forgotten.
-    bool decode(StringMap<File>::iterator file);
-    void keep(File& file, std::size_t level, Bitmap bitmap);
+    bool decode(StringMap<File>::iterator file, std::size_t level, Size size, const Insets& insets);
+    void keep(File& file, std::size_t level, std::shared_ptr<const Bitmap> bitmap);
+    void keep(File& file, std::size_t level, std::shared_ptr<const PreparedLevel> prepared);
     /// Until they fit, but never the file being read.
     void dropOldestBut(const File& reading);
 
     StringMap<File> files_;
     std::size_t bytes_ = 0;
+    std::size_t madeOnAsking_ = 0;
     std::unique_ptr<Decoders> decoders_;
 };
 
@@ -222,7 +253,7 @@ private:
     [[nodiscard]] const Level& level(double pixelsPerUnit, const Rect& inView = kWhole) const;
     [[nodiscard]] std::size_t levelFor(double pixelsPerUnit) const;
     /// Null, and the picture marked broken, when the file cannot be read.
-    [[nodiscard]] std::shared_ptr<const Bitmap> read(std::size_t level) const;
+    [[nodiscard]] std::shared_ptr<const PreparedLevel> read(std::size_t level) const;
     void load(std::size_t level, const Rect& inView) const;
     /// Reads the tiles in view that are not held.
     void loadTiles(std::size_t level, const Rect& inView) const;

@@ -52,6 +52,7 @@ void MsgSendAndRevFunc::reportRefusal(const CommonResultMsgMessage& result) {
     const int success = found == kSuccessCodes.end() ? 1 : found->second;
     if (result.result != std::to_string(success))
         bus_.emit(g_signal_Request_Refused, {result.msgId, result.result});
+    bus_.emit(g_signal_Result_Heard, result.msgId);
 }
 
 void MsgSendAndRevFunc::supersede(const Owner* owner, int request,

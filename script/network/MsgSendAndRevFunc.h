@@ -23,6 +23,9 @@ class NMBaseMessage;
 /// Every generic result whose code is not the success of the request that it names, for whatever must hear
 /// refusals in general (the top bar's error sound). A screen hears its own through ask() or hear().
 inline constexpr Signal<Refusal> g_signal_Request_Refused{10013};
+/// Every generic result, done or refused, with the number of the request that it names: for a screen that
+/// must act on any answer at all, such as one that lets its touches through again at the next.
+inline constexpr Signal<int> g_signal_Result_Heard{10014};
 
 namespace detail {
 
@@ -245,7 +248,8 @@ private:
     /// False when the message fits no frame.
     bool send(int type, RecordView fields);
     static void logUnhandled(int type, RecordView fields);
-    /// Emits g_signal_Request_Refused for a result that is not its request's success.
+    /// Emits g_signal_Result_Heard, and g_signal_Request_Refused for a result that is not its request's
+    /// success.
     void reportRefusal(const CommonResultMsgMessage& result);
     /// Marks the owner's earlier wait for the same request stale, and remembers `wait` as its latest.
     void supersede(const Owner* owner, int request, const std::shared_ptr<detail::Wait>& wait);

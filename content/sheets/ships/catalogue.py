@@ -88,6 +88,17 @@ STAT_COLUMNS = {
 }
 """The column that holds the value of a part or a piece of equipment, by its branch."""
 
+AIR_BRANCH = 4
+LAST_LIGHT_CLASS = 2
+
+
+def value_column(fitting: Fitting) -> str:
+    """A wing sent at the heavy hulls bombs them: its value is damage, which the ship screens show as bombing.
+    One that hunts the light hulls carries its value as air attack."""
+    if fitting.branch == AIR_BRANCH and fitting.target > LAST_LIGHT_CLASS:
+        return "Damage"
+    return STAT_COLUMNS[fitting.branch]
+
 
 def raider_template(ship_class: int, mark: int) -> int:
     return 20000 + ship_class * 100 + mark

@@ -4,7 +4,7 @@ from content.sheets.curves import grown, lettered, level_id, tidy
 from content.sheets.research import trees
 from content.sheets.research.trees import Technology, add_technology, marked
 from content.sheets.ships import catalogue as parts
-from content.sheets.ships.catalogue import MARKS, STAT_COLUMNS, Fitting, Hull, Line
+from content.sheets.ships.catalogue import AIR_BRANCH, MARKS, Fitting, Hull, Line, value_column
 from tools.export.sheets import RuleSet
 
 STAT_GROWTH = 1.35
@@ -106,7 +106,7 @@ def add_hull(
 
 
 def add_fitting(rules: RuleSet, fitting: Fitting, mark: int) -> None:
-    column, value = STAT_COLUMNS[fitting.branch], grown(fitting.value, STAT_GROWTH, mark)
+    column, value = value_column(fitting), grown(fitting.value, STAT_GROWTH, mark)
     rules.add(
         "Ship_Parts_Ship_Parts",
         id=fitting.part(mark),
@@ -122,7 +122,7 @@ def add_fitting(rules: RuleSet, fitting: Fitting, mark: int) -> None:
         Load_Use=fitting.load,
         Target=fitting.target,
         Period=fitting.period,
-        Carrier_Num=fitting.load if column == "Air_Action" else 0,
+        Carrier_Num=fitting.load if fitting.branch == AIR_BRANCH else 0,
         **{column: value},
         **costs(fitting.load, mark, (5, 2, 3, 1)),
     )

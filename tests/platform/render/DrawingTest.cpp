@@ -399,6 +399,29 @@ TEST_F(DrawingTest, AFrameDrawnWithoutAPictureDecodedInTheBackgroundIsDrawnAgain
     EXPECT_THAT(l_missing->entries(), testing::ElementsAre("image broken.png"));
 }
 
+TEST_F(DrawingTest, APicturePoppingInIsMadeReadyAtEveryLevelByTheThreadsThatDecodeIt) {
+    static constexpr Color kClear{0, 0, 0, 0};
+    // Its right half shows nothing, so that each level is held cut down, which reads every pixel.
+    addPng("dial.png", 128, [](int x, int) { return x < 64 ? kRed : kClear; });
+    l_assets->decodeInBackground();
+    Image& image = show("dial.png", {0, 0, 100, 100});
+    image.setScale(0.1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (l_director->needsRender() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        picture = camera.capture().value();
+    }
+    for (const double scale : {0.1, 0.25, 0.5, 1.0}) {
+        image.setScale(scale);
+        EXPECT_EQ(pixel(48, 50), kRed) << scale;
+        EXPECT_EQ(pixel(52, 50), kBlack) << scale;
+    }
+    EXPECT_EQ(l_assets->pictureLevelsMadeInFrames(), 0) << "from the level first asked for to the finest";
+    image.setScale(0.05);
+    EXPECT_EQ(pixel(52, 50), kBlack);
+    EXPECT_EQ(l_assets->pictureLevelsMadeInFrames(), 1) << "a coarser one is made when it is asked for";
+}
+
 TEST(PictureHeader, AJpegsSizeIsReadFromItsHeaderAlone) {
     using namespace std::string_literals;
     const std::string start = "\xff\xd8"s;

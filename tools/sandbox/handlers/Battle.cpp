@@ -141,9 +141,8 @@ Armament armamentOf(const Cfg2Profile& sheets, std::string_view parts) {
             }
         }();
         if (!weapon) continue;
-        const double each = *weapon == Weapon::Fighters || *weapon == Weapon::Bombers
-                                ? sheet.getAirAction<double>(id)
-                                : sheet.getDamage<double>(id);
+        // A part strikes with its damage and its air action together, as the ship screens count its attack.
+        const double each = sheet.getDamage<double>(id) + sheet.getAirAction<double>(id);
         armament[static_cast<std::size_t>(*weapon)] += each * count;
     }
     return armament;

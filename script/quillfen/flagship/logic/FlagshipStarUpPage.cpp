@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/scene/Director.h"
+#include "platform/widget/Image.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/Number.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
+#include "script/network/MsgSendAndRevFunc.h"
+#include "script/network/client2server/Hero.h"
+#include "script/network/server2client/Common.h"
+#include "script/quillfen/dialogs/Refusals.h"
 #include "script/quillfen/flagship/logic/FlagshipFlight.h"
 #include "script/quillfen/flagship/logic/FlagshipUpPanelLogic.h"
 #include "script/quillfen/flagship/logic/Flagship_Small_ItemLogic.h"
@@ -20,8 +27,11 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kEffect = "qijian-shengxing";
+constexpr std::string_view kFlash = "image/panel/baitu.jpg";
 constexpr double kScrollSeconds = 0.3;
 constexpr double kBlazeScale = 2;
+constexpr double kFlashIn = 0.2;
+constexpr double kFlashOut = 1;
 
 void toast(std::string_view key) {
     l_QvTipsLabel->alert(l_lang->getClientText(key), SHOWTYPE::DOWN);
@@ -33,6 +43,14 @@ std::array<Flagship_Small_ItemControl*, kStarUpCopies> copySlots(const FlagshipU
 }
 
 }  // namespace
+
+void FlagshipStarUpPage::bind() {
+    auto& flash = screen_.node().add<Image>(kFlash);
+    flash.setAnchor({0, 0});
+    flash.setTouchable(false);
+    flash.setVisible(false);
+    flash_ = &flash;
+}
 
 void FlagshipStarUpPage::show() {
     FlagshipUpPanelControl& view = *screen_.view;
@@ -92,10 +110,40 @@ void FlagshipStarUpPage::raise() {
         return;
     }
     copies.resize(kStarUpCopies);
-    screen_.sendStarUp(copies);
+    send(copies);
 }
 
-void FlagshipStarUpPage::raised(const std::vector<Long>& copies) {
+void FlagshipStarUpPage::send(const std::vector<Long>& copies) {
+    sent_ = copies;
+    const auto placed = materialPlaces<kStarUpCopies>(copies);
+    screen_.ask(
+        CG_HERO_STARUP,
+        {.heroId = screen_.targetId(),
+         .useHeroId1 = placed[0],
+         .useHeroId2 = placed[1],
+         .useHeroId3 = placed[2],
+         .useHeroId4 = placed[3],
+         .useHeroId5 = placed[4]},
+        [this](const CommonResultMsgMessage& answer) { onRaised(answer); },
+        [this](const Refusal& refusal) { onRefused(refusal); });
+    screen_.block(true);
+}
+
+void FlagshipStarUpPage::onRaised(const CommonResultMsgMessage& answer) {
+    screen_.block(false);
+    const std::vector<Long> copies = std::exchange(sent_, {});
+    l_msgSender->sendMessage(CG_GET_HERO_LIST);
+    playStarUp(copies);
+    l_QvTipsLabel->alertResult("CG_HERO_STARUP_", answer.result);
+}
+
+void FlagshipStarUpPage::onRefused(const Refusal& refusal) {
+    screen_.block(false);
+    toastRefusal("CG_HERO_STARUP_", refusal);
+    sent_.clear();
+}
+
+void FlagshipStarUpPage::playStarUp(const std::vector<Long>& copies) {
     givenUp_.insert(givenUp_.end(), copies.begin(), copies.end());
     screen_.lock(true);
     flyCopy(0);
@@ -115,13 +163,23 @@ void FlagshipStarUpPage::flyCopy(std::size_t n) {
             armature.onCompleted({&armature, [&armature](std::string_view) { armature.remove(); }});
             armature.play("fangda", Repeat::Once);
             if (n + 1 < count) return flyCopy(n + 1);
-            screen_.flashWhite({&screen_, [this] {
-                                    if (Armature* last = lastCopy_.get()) last->remove();
-                                    if (screen_.page_ == FlagshipUpArgs::Page::StarUp) show();
-                                    screen_.lock(false);
-                                }});
+            flashWhite({&screen_, [this] {
+                            if (Armature* last = lastCopy_.get()) last->remove();
+                            if (screen_.page_ == FlagshipUpArgs::Page::StarUp) show();
+                            screen_.lock(false);
+                        }});
         });
     lastCopy_ = &copy;
+}
+
+void FlagshipStarUpPage::flashWhite(Callback<void()> atFull) {
+    Image& flash = *flash_;
+    flash.setPosition(screen_.node().pointFromScene({0, 0}));
+    flash.setFixedSize(l_director->screenSize());
+    flash.setOpacity(0);
+    flash.setVisible(true);
+    flash.run(act::sequence(act::fadeIn(kFlashIn), act::call([atFull = std::move(atFull)] { atFull(); }),
+                            act::fadeOut(kFlashOut), act::hide()));
 }
 
 }  // namespace qf

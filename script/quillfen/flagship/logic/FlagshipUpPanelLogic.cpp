@@ -4,16 +4,10 @@
 #include <utility>
 
 #include "platform/armature/EffectLibrary.h"
-#include "platform/scene/Director.h"
-#include "platform/widget/Image.h"
 #include "script/base/util/AudioUtils.h"
-#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
-#include "script/network/client2server/Hero.h"
-#include "script/quillfen/dialogs/Refusals.h"
-#include "script/quillfen/flagship/model/FeedPreview.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_FlagShip.h"
 
@@ -22,22 +16,15 @@ namespace {
 
 constexpr std::string_view kLevelUpEffect = "qijian-shengji";
 constexpr std::string_view kStarUpEffect = "qijian-shengxing";
-constexpr std::string_view kFlash = "image/panel/baitu.jpg";
 constexpr double kScrollSeconds = 0.3;
-constexpr double kFlashIn = 0.2;
-constexpr double kFlashOut = 1;
 
 }  // namespace
 
 void FlagshipUpPanelLogic::setView() {
     view->show(FlagshipUpPanelControl::Page::None);
     tabs_.bind({view->Button_6, view->Button_7});
-    auto& flash = node().add<Image>(kFlash);
-    flash.setAnchor({0, 0});
-    flash.setTouchable(false);
-    flash.setVisible(false);
-    flash_ = &flash;
     levelUp_.bind();
+    starUp_.bind();
     // Loaded with the screen, so that an animation starts without loading.
     for (const std::string_view effect : {kLevelUpEffect, kStarUpEffect}) {
         (void)l_effects->armature(effectStem(effect));
@@ -46,6 +33,8 @@ void FlagshipUpPanelLogic::setView() {
 
 void FlagshipUpPanelLogic::addSlot() {
     levelUp_.addSlot();
+    // Whatever request it names: a page's own answer that never comes must not hold the panel for good.
+    l_framework->addSlot2Signal(this, g_signal_Result_Heard, [this](int /*request*/) { block(false); });
 }
 
 void FlagshipUpPanelLogic::updateView(const FlagshipUpArgs& args) {
@@ -112,44 +101,6 @@ void FlagshipUpPanelLogic::changeTarget(const std::vector<Long>& ids) {
     if (chosen == ids.end()) return;
     heroId_ = *chosen;
     showType(page_);
-}
-
-void FlagshipUpPanelLogic::sendStarUp(const std::vector<Long>& copies) {
-    sent_ = copies;
-    const auto placed = materialPlaces<kStarUpCopies>(copies);
-    ask(CG_HERO_STARUP,
-        {.heroId = heroId_,
-         .useHeroId1 = placed[0],
-         .useHeroId2 = placed[1],
-         .useHeroId3 = placed[2],
-         .useHeroId4 = placed[3],
-         .useHeroId5 = placed[4]},
-        &FlagshipUpPanelLogic::onStarredUp, &FlagshipUpPanelLogic::onStarUpRefused);
-    block(true);
-}
-
-void FlagshipUpPanelLogic::onStarredUp(const CommonResultMsgMessage& answer) {
-    block(false);
-    const std::vector<Long> copies = std::exchange(sent_, {});
-    l_msgSender->sendMessage(CG_GET_HERO_LIST);
-    starUp_.raised(copies);
-    l_QvTipsLabel->alertResult("CG_HERO_STARUP_", answer.result);
-}
-
-void FlagshipUpPanelLogic::onStarUpRefused(const Refusal& refusal) {
-    block(false);
-    toastRefusal("CG_HERO_STARUP_", refusal);
-    sent_.clear();
-}
-
-void FlagshipUpPanelLogic::flashWhite(Callback<void()> atFull) {
-    Image& flash = *flash_;
-    flash.setPosition(node().pointFromScene({0, 0}));
-    flash.setFixedSize(l_director->screenSize());
-    flash.setOpacity(0);
-    flash.setVisible(true);
-    flash.run(act::sequence(act::fadeIn(kFlashIn), act::call([atFull = std::move(atFull)] { atFull(); }),
-                            act::fadeOut(kFlashOut), act::hide()));
 }
 
 }  // namespace qf

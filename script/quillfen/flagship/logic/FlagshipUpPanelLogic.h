@@ -4,7 +4,6 @@
 
 #include "platform/armature/Armature.h"
 #include "script/component/TabStrip.h"
-#include "script/network/server2client/Common.h"
 #include "script/quillfen/flagship/Modules.h"
 #include "script/quillfen/flagship/control/FlagshipUpPanelControl.h"
 #include "script/quillfen/flagship/logic/FlagshipLevelUpPage.h"
@@ -12,11 +11,11 @@
 
 namespace qf {
 
-class Image;
-
 /// Feeding flagships to a target, and raising its star with five copies: two pages behind two tabs, each
-/// with its own class. The preview says what a choice gives before it is sent; while a request or an
-/// animation is under way, nothing can be sent twice.
+/// with its own class, which sends its own request and hears its own answer. The panel hands the pages its
+/// taps and holds what they share: the target, the tabs and the touch blocker. The blocker goes on when a
+/// page sends and off at the next generic result of any request, or when the link drops; while an
+/// animation plays, the target and the materials stay as they are.
 class FlagshipUpPanelLogic final : public Logic<FlagshipUpPanelControl, FlagshipUpArgs> {
 public:
     using Page = FlagshipUpArgs::Page;
@@ -52,21 +51,12 @@ private:
     void lock(bool locked);
     [[nodiscard]] bool locked() const { return locked_; }
 
-    void sendStarUp(const std::vector<Long>& copies);
-    void onStarredUp(const CommonResultMsgMessage& answer);
-    void onStarUpRefused(const Refusal& refusal);
-    /// A white flash over the screen; `atFull` runs at its height.
-    void flashWhite(Callback<void()> atFull);
-
     Long heroId_ = 0;
     Page page_ = Page::LevelUp;
     TabStrip tabs_;
     FlagshipLevelUpPage levelUp_{*this};
     FlagshipStarUpPage starUp_{*this};
-    /// The copies that the star-up under way gives up.
-    std::vector<Long> sent_;
     bool locked_ = false;
-    Image* flash_ = nullptr;
 };
 
 }  // namespace qf

@@ -61,6 +61,11 @@ void describeChange(Node& floating, ResourceType type, Long change) {
 
 void HomeTopLogic::setView() {
     view->Marquee->add<MerQueueManager>(*view->Panel_text);
+    // The world screens build the bar anew as they open: it shows what the stores hold at once, not the
+    // layout's zeros until the server's answer comes.
+    updateResource();
+    setVipInfo();
+    updateRoleInfo();
 }
 
 void HomeTopLogic::requestMsg() {

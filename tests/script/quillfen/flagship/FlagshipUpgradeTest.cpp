@@ -128,11 +128,8 @@ TEST_F(FlagshipUpgrade, OneFeedAtATimeUntilItsOwnResultOrTheLinkDrops) {
     settle();
     EXPECT_FALSE(panel.blocked());
 
-    // A result for another request leaves the feed waiting; a refusal keeps target and selection.
+    // A refusal keeps target and selection.
     panel.onButton_UpClick();
-    EXPECT_TRUE(panel.blocked());
-    server.push(GC_COMMON_RESULT_MSG, {CG_LEVELUPBUILDING.id, "1"});
-    settle();
     EXPECT_TRUE(panel.blocked());
     server.push(GC_COMMON_RESULT_MSG, {CG_HERO_UPGRADE.id, "3"});
     settle();
@@ -141,6 +138,40 @@ TEST_F(FlagshipUpgrade, OneFeedAtATimeUntilItsOwnResultOrTheLinkDrops) {
     EXPECT_THAT(panel.selection(), ElementsAre(2, 3));
     EXPECT_EQ(panel.targetId(), 1);
     EXPECT_NE(l_profile->flagShip->getHeroDateWithId(2), nullptr);
+}
+
+TEST_F(FlagshipUpgrade, TheNextGenericResultOfAnyRequestLetsTouchesThroughAgain) {
+    // The server may answer with a result that names another request, or with none of its own at all: the
+    // player must not be left facing a panel that takes no touch.
+    struct Case {
+        FlagshipUpArgs::Page page;
+        CommonResultMsgMessage other;
+    };
+    const std::vector<Case> cases{
+        {FlagshipUpArgs::Page::LevelUp, {CG_LEVELUPBUILDING.id, "3"}},
+        {FlagshipUpArgs::Page::LevelUp, {CG_LEVELUPBUILDING.id, "1"}},
+        {FlagshipUpArgs::Page::StarUp, {CG_GET_HERO_LIST.id, "-1"}},
+        {FlagshipUpArgs::Page::StarUp, {0, "1"}},
+    };
+    for (const Case& each : cases) {
+        own({hero(1, kIronwood, each.page == FlagshipUpArgs::Page::StarUp ? 10 : 3), hero(2, kIronwood, 1),
+             hero(3, kIronwood, 1), hero(4, kIronwood, 1), hero(5, kIronwood, 1), hero(6, kIronwood, 1),
+             hero(7, kDrone, 1)});
+        FlagshipUpPanelLogic& panel = openPanel(1, each.page);
+        if (each.page == FlagshipUpArgs::Page::LevelUp) {
+            panel.onButton_11Click();
+            panel.onButton_UpClick();
+        } else {
+            panel.onButton_upClassClick();
+        }
+        settle();
+        ASSERT_TRUE(panel.blocked()) << each.other.msgId;
+        server.push(GC_COMMON_RESULT_MSG, each.other);
+        settle();
+        EXPECT_FALSE(panel.blocked()) << each.other.msgId << " " << each.other.result;
+        tap("FlagshipUpPanel/Button_close");
+        settle();
+    }
 }
 
 TEST_F(FlagshipUpgrade, ASuccessUsesUpTheMaterialsAndAnimatesToTheNewLevelThenUnlocks) {

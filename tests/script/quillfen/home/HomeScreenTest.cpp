@@ -93,6 +93,19 @@ TEST_F(HomeScreen, OpensOnEmptyStoresAndFillsAsRepliesCome) {
     EXPECT_EQ(timesHeard(sounds::kNewMail), 1);
 }
 
+TEST_F(HomeScreen, ABarBuiltAnewShowsWhatTheStoresHoldBeforeTheServerAnswers) {
+    server.push(GC_GETCITYINFO, {.galaxyId = 1450, .resourceA = 156400, .fuel = 70});
+    server.push(GC_GET_VIP_INFO, {.vipLv = 10, .vipEndTime = 0});
+    server.push(GC_ROLEINFO_SEND, {.roleId = 7, .gold = 12500, .stone = 12500, .fightPower = 16585});
+    l_command->createModule(modules::HomeTop, HomeTopArgs{HomeTopArgs::kWorldViews});
+    frames();
+    EXPECT_EQ(textOf("Text_resource1"), "156.4k");
+    EXPECT_EQ(textOf("Text_fuel"), "70");
+    EXPECT_EQ(textOf("Text_gold"), "12500");
+    EXPECT_EQ(textOf("Text_power"), "16585");
+    ASSERT_TRUE(shown("Image_vipLevel"));
+}
+
 TEST_F(HomeScreen, TheChatBadgeCountsUnreadLinesWhateverTheFreeLinesLeft) {
     server.push(GC_UPDATECHAT, {{.isSelf = kChatFromOther}, toInt(ChatType::Private)});
     ASSERT_EQ(textOf("Text_10"), "1");
