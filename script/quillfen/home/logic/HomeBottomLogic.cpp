@@ -71,8 +71,7 @@ void leaveWorld() {
 void HomeBottomLogic::setView() {
     node().setY(0);
     l_global->HOME_BOTTOM_HEIGHT = node().size().height - kOverlap;
-    const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
-    l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
+    l_global->MAIN_PANEL_HEIGHT = mainPanelHeight(l_director->screenSize().height);
 
     // The world's overviews build the bar anew, and a new scene may open the map before the bar.
     showPlace(isOpen(modules::World) ? Place::World : Place::City);
