@@ -59,19 +59,30 @@ void Target_WorldLogic::chagePage(int tab) {
     ListView& list = *view->ListView_1;
     list.removeAllChildren();
     tab_ = tab;
-    const double height = list.size().height;
+    page_ = nullptr;
     if (tab == kStagesPage) {
         auto page = makeView<Target_World_Page1Control>();
-        l_framework->fitToHeight(page.control, height);
+        fitPage(page.control);
+        page_ = &page.control;
         list.addChild(std::move(page.node));
     } else if (tab == kRankingPage) {
         updateWorldHISRank();
     } else {
         auto page = makeView<Target_ProgressControl>();
-        l_framework->fitToHeight(page.control, height);
-        page.node->setSize(list.size());
+        fitPage(page.control);
+        page_ = &page.control;
         list.addChild(std::move(page.node));
     }
+}
+
+void Target_WorldLogic::fitPage(IControl& page) {
+    const Size room = view->ListView_1->size();
+    l_framework->fitToHeight(page, room.height);
+    if (tab_ == kChaptersPage) page.node().setSize(room);
+}
+
+void Target_WorldLogic::onScreenResized() {
+    if (IControl* page = page_.get()) fitPage(*page);
 }
 
 void Target_WorldLogic::updateWorldHISRank() {

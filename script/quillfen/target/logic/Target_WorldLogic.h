@@ -14,6 +14,7 @@ public:
     void requestMsg() override;
     void addSlot() override;
     void updateView() override { chagePage(kStagesPage); }
+    void onScreenResized() override;
 
     /// A tab, from 1, as the layout's tabs stand.
     void chagePage(int tab);
@@ -26,9 +27,13 @@ private:
     static constexpr int kChaptersPage = 3;
 
     void updateWorldHISRank();
+    /// Fits the shown page to the list's height.
+    void fitPage(IControl& page);
 
     TabStrip tabs_;
     std::optional<int> tab_;
+    /// The stages' or the chapters' page, which is as high as the list; null on the ranking.
+    Weak<IControl> page_;
 };
 
 }  // namespace qf
