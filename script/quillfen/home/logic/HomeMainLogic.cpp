@@ -7,6 +7,7 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
+#include "script/component/Grows.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
@@ -78,6 +79,7 @@ void HomeMainLogic::setView() {
     city_->setGrowth(Growth::wholeScreen());
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
+    placedByScreen(*view->AttackNode, {0.5, 0.5});
 
     l_msgSender->sendMessage(CG_GETBATTLEINFO);
     l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(ChatType::World)});
@@ -148,6 +150,20 @@ void HomeMainLogic::slideColumn(double x, double seconds) {
         if (button->visible()) slideTo(*button, {x, columnSlotY(slot++)}, seconds);
     }
     placeCity();
+}
+
+void HomeMainLogic::onScreenResized() {
+    placeColumnAgain();
+}
+
+void HomeMainLogic::placeColumnAgain() {
+    // A slide under way would end where the old shape had the button.
+    const double x = columnX(columnShown_);
+    int slot = 0;
+    for (Node* button : column()) {
+        slideTo(*button, {x, button->visible() ? columnSlotY(slot++) : button->position().y}, 0);
+    }
+    slideTo(*view->Button_help, {x, kHelpButtonY}, 0);
 }
 
 void HomeMainLogic::showRight() {

@@ -24,6 +24,7 @@ public:
     void updateView() override;
     void show() override;
     void hide() override;
+    void onScreenResized() override;
 
     void onButton_TaskClick();
     void onButton_helpClick();
@@ -40,6 +41,8 @@ private:
     // The column of shortcuts at the right edge. Only its visible buttons take a slot.
     [[nodiscard]] std::array<Node*, 6> column() const;
     void slideColumn(double x, double seconds);
+    /// Puts the right column and the help button at once where they rest on the screen's shape.
+    void placeColumnAgain();
     void showRight();
     void hideRight();
     void resetButton();

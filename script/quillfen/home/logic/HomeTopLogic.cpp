@@ -8,6 +8,7 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
+#include "script/component/Grows.h"
 #include "script/component/Portrait.h"
 #include "script/component/Slide.h"
 #include "script/component/SystemConfig.h"
@@ -88,6 +89,8 @@ void HomeTopLogic::addSlot() {
 void HomeTopLogic::updateView(const Argument& args) {
     l_global->HOME_TOP_HEIGHT = view->Panel_bar->size().height;
     node().setY(shownY());
+    // Shown or slid away above it, the bar keeps to the top of the screen.
+    placedFromTop(node());
     lastShown_ = {};
     view->queue->node().setVisible(!args ||
                                    (args->type != HomeTopArgs::kWorldViews && l_global->ISSHOWTOPQUEUE));
