@@ -71,6 +71,18 @@ void Friends_ChatLogic::slideIn() {
                            act::call([this] { after(kSettleDelay, [this] { finishOpening(); }); })));
 }
 
+void Friends_ChatLogic::onScreenResized() {
+    // The window has been fitted to the new height and put at its rest; it slides from there as it closes.
+    // One that was still sliding in ends its slide there.
+    const Size screen = l_director->screenSize();
+    Node& root = node();
+    posy_ = screen.height - root.size().height / 2;
+    if (!sliding_) return;
+    root.stopAllActions();
+    root.setPosition({screen.width / 2, posy_});
+    after(kSettleDelay, [this] { finishOpening(); });
+}
+
 void Friends_ChatLogic::finishOpening() {
     sliding_ = false;
     view->isTransitionFinished = true;

@@ -21,6 +21,7 @@ public:
     void addSlot() override;
     void updateView(const ChatArgs& args) override;
     void destoryModule() override;
+    void onScreenResized() override;
 
     /// The tabs of the channels, which the layout gives in the order of the types.
     void onChannelClick(ChatType channel) { showChannel(channel); }
