@@ -102,15 +102,32 @@ void BuildingPanelLogic::openDetails() const {
     if (building_) view->buildingItem->logic->onInfobtn_3Click();
 }
 
-void BuildingPanelLogic::showInfo(BaseControl& info) const {
+void BuildingPanelLogic::showInfo(BaseControl& info) {
+    infoHeight_ = info.node().size().height;
+    arrangeInfo(info);
+}
+
+void BuildingPanelLogic::arrangeInfo(BaseControl& info) const {
     const double room = view->infoArea->size().height;
-    const double spare = room - info.node().size().height - kGap;
+    const double spare = room - infoHeight_ - kGap;
     if (hasShortInfo(BuildingType{building_->buildingId}) && spare >= kLeastBlueprintHeight) {
+        // Back to its own height, should a shorter area have stretched it.
+        l_framework->fitToHeight(info, infoHeight_);
         showBlueprint(spare);
     } else {
+        view->Panel_blueprint->setVisible(false);
         l_framework->fitToHeight(info, room);
     }
     hangInInfoArea(info.node());
+}
+
+void BuildingPanelLogic::onScreenResized() {
+    if (!building_) return;
+    if (BaseControl* info = buildingInfo_.control()) {
+        arrangeInfo(*info);
+    } else {
+        showBlueprint(view->infoArea->size().height);
+    }
 }
 
 void BuildingPanelLogic::hangInInfoArea(Node& content) const {

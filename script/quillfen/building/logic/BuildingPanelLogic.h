@@ -21,6 +21,7 @@ public:
     void addSlot() override;
     void updateView(const BuildingRecord& record) override;
     void destoryModule() override { buildingInfo_.destoryModule(); }
+    void onScreenResized() override;
 
     /// Does what the card's details button does, for a screen that leads the player there.
     void openDetails() const;
@@ -38,12 +39,16 @@ private:
     /// is open changes the title, the figures and what the card offers.
     void followLevel();
     void hangInInfoArea(Node& content) const;
-    void showInfo(BaseControl& info) const;
+    void showInfo(BaseControl& info);
+    /// Fits the info panel to the info area's height, or shows the blueprint below it where there is room.
+    void arrangeInfo(BaseControl& info) const;
     void showBlueprint(double height) const;
 
     /// Nothing when the sheets lack the building.
     std::optional<BuildingData> building_;
     SubView<BuildingData> buildingInfo_;
+    /// The info panel's own height, before it was fitted to the area.
+    double infoHeight_ = 0;
 };
 
 }  // namespace qf
