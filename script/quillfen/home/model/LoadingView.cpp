@@ -3,6 +3,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
+#include "script/component/Grows.h"
 #include "script/framework/Layers.h"
 #include "script/framework/view/BgEnum.h"
 
@@ -16,6 +17,7 @@ void addSpinner(Node& overlay) {
     auto& spinner = overlay.add<Image>("image/common/loading.png");
     spinner.setName("spinner");
     spinner.setPosition(overlay.size().center());
+    placedByScreen(spinner, {0.5, 0.5});
     spinner.setVisible(false);
     spinner.run(act::sequence(act::delay(kSpinnerDelay), act::show()));
     spinner.run(act::forever(
@@ -30,7 +32,9 @@ void LoadingView::addLoading() {
 
     Node& overlay = layer->addChild(l_layouts->instantiate(*getBgByType(BgType::BG_TRANSPARENT)));
     overlay.setName("LoadingView");
+    // The shield covers the screen, and the spinner stays in its middle, on a window of another shape too.
     overlay.setSize(l_director->screenSize());
+    sizedByScreen(overlay, {1, 1});
     // The shield takes touches and shows nothing. Dimmed by 1 in 255, it could not be seen, but it moved
     // every pixel a little, so the whole screen was drawn again when a request went out and when its answer
     // came.

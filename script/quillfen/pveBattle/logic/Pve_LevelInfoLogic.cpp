@@ -83,6 +83,19 @@ void Pve_LevelInfoLogic::updateView(const StageArgument& stage) {
     view->Button_qx->setVisible(allStarred(flags_));
 }
 
+void Pve_LevelInfoLogic::placeCover() {
+    Node* picture = cover_.get();
+    if (!picture) return;
+    const Size screen = l_director->screenSize();
+    const Size drawn = picture->size();
+    if (drawn.width > 0 && drawn.height > 0) {
+        const double cover = std::max(screen.width / drawn.width, screen.height / drawn.height);
+        const double inside = std::min(drawn.width / screen.width, drawn.height / screen.height);
+        picture->setScale(drawn.width < screen.width || drawn.height < screen.height ? cover : inside);
+    }
+    picture->setPosition({screen.width / 2, screen.height / 2});
+}
+
 void Pve_LevelInfoLogic::destoryModule() {
     if (cover_) cover_->remove();
 }
@@ -180,17 +193,10 @@ void Pve_LevelInfoLogic::onGoBattleResult(const AttackPointBackMessage& result) 
     l_guideModel->trigger(GuideCondition::PANEL_CLOSE, std::string(moduleName()));
     if (!cover_) {
         auto picture = std::make_unique<Image>(kCover);
-        const Size screen = l_director->screenSize();
-        const Size drawn = picture->size();
-        if (drawn.width > 0 && drawn.height > 0) {
-            const double cover = std::max(screen.width / drawn.width, screen.height / drawn.height);
-            const double inside = std::min(drawn.width / screen.width, drawn.height / screen.height);
-            picture->setScale(drawn.width < screen.width || drawn.height < screen.height ? cover : inside);
-        }
         picture->setName(std::string(kCoverName));
         picture->setAnchor({0.5, 0.5});
-        picture->setPosition({screen.width / 2, screen.height / 2});
         cover_ = picture.get();
+        placeCover();
         l_command->addViewToLayer(std::move(picture), LayerTag::uiTag);
     }
     l_battle->enterBattle(result);

@@ -30,6 +30,7 @@ public:
     void addSlot() override;
     void updateView(const StageArgument& stage) override;
     void destoryModule() override;
+    void onScreenResized() override { placeCover(); }
 
     /// Shows a difficulty's tab, from 1 for the easiest.
     void showType(int difficulty);
@@ -45,6 +46,8 @@ private:
     void showDrops(int dropId);
     void attack();
     void onGoBattleResult(const AttackPointBackMessage& result);
+    /// Scales the cover to the screen and puts it in the middle.
+    void placeCover();
     [[nodiscard]] std::string flagAt(int difficulty) const;
 
     TabStrip tabs_;
