@@ -173,15 +173,15 @@ class Visit:
         self._desktop.xdotool("key", "End", *["BackSpace"] * LONGEST_NAME, "type", text)
 
     def resize(self, width: int, height: int, screen: str) -> None:
-        """Drags the window to another shape, and waits until the game has laid out again what was open."""
+        """Drags the window to another shape, and waits until the game has laid out again what was open, in place:
+        nothing opens or closes for it."""
         self._settle()
         start = self._log.stat().st_size
         self._desktop.xdotool("search", "--sync", "--onlyvisible", "--name", ".", "windowsize", "%1", width, height)
-        await_that(f"{screen} is laid out anew", lambda: self._has_logged(f"opening {screen}", start))
+        await_that(f"{screen} is laid out again", lambda: self._has_logged("laid out again for", start))
         self._settle()
-        for other in ("HomeMain", "Guide"):
-            if other != screen and self._has_logged(f"opening {other}", start):
-                sys.exit(f"The resize put {other} in place of {screen}:\n{self._log.read_text()[start:]}")
+        if self._has_logged("opening ", start) or self._has_logged("closed ", start):
+            sys.exit(f"The resize opened or closed screens about {screen}:\n{self._log.read_text()[start:]}")
 
     def dismiss_gifts(self) -> None:
         """Closes the day's gifts, which open by themselves at a login while one waits to be claimed."""
