@@ -161,7 +161,7 @@ void GuideDisplay::openDialogue() {
     Armature& box =
         addEffect(uiLayer_, "duihuakuang-texiao", {this, &GuideDisplay::speak}, kPauseAfterDialogue);
     box.setPosition(l_director->screenSize().center());
-    box.setGrowth(Growth::centred());
+    box.setPositionGrowth({0.5, 0.5});
     dialogueArmatrue_ = &box;
 }
 
@@ -177,7 +177,7 @@ void GuideDisplay::speak() {
                           .text = std::string{step_.words}});
     label.setName("dialogue");
     label.setPosition(dialogueArmatrue_->position() + kTextCorner + Vec2{allowance, 0});
-    label.setGrowth(Growth::centred());
+    label.setPositionGrowth({0.5, 0.5});
     if (portrait) {
         portrait->setPosition(kPortraitNudge - Size{allowance, portrait->size().height}.center());
         label.addChild(std::move(portrait));
