@@ -178,9 +178,9 @@ class Visit:
         self._settle()
         start = self._log.stat().st_size
         self._desktop.xdotool("search", "--sync", "--onlyvisible", "--name", ".", "windowsize", "%1", width, height)
-        await_that(f"{screen} is laid out again", lambda: self._has_logged("laid out again for", start))
+        await_that(f"{screen} is laid out again", lambda: self._has_logged_part(" laid out again for ", start))
         self._settle()
-        if self._has_logged("opening ", start) or self._has_logged("closed ", start):
+        if self._has_logged_part(" opening ", start) or self._has_logged_part(" closed ", start):
             sys.exit(f"The resize opened or closed screens about {screen}:\n{self._log.read_text()[start:]}")
 
     def dismiss_gifts(self) -> None:
@@ -222,6 +222,11 @@ class Visit:
 
     def _click(self, path: str) -> None:
         self._desktop.xdotool("mousemove", *self._places[path], "click", 1)
+
+    def _has_logged_part(self, part: str, start: int) -> bool:
+        """Whether a line since `start` holds `part`."""
+        self._has_logged("", start)
+        return part.encode() in self._log.read_bytes()[start:]
 
     def _has_logged(self, line: str, start: int = 0) -> bool:
         if self._game.poll() is not None:
