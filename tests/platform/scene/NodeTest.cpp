@@ -145,7 +145,8 @@ TEST_F(NodeTest, AMoveAsksForAFrameUnlessItIsHiddenOrItsCullBoundsWereOutOfViewA
     }
 }
 
-// A fight is a scene pushed over the game's: a change of the screen's size while it runs reaches the game too.
+// A fight is a scene pushed over the game's: a change of the screen's size while it runs reaches the game
+// too.
 TEST_F(NodeTest, AResizeMovesAndSizesEveryNodeThatGrowsInEveryScene) {
     Node& bar = scene().add();
     bar.setPosition({0, 804});

@@ -85,7 +85,8 @@ void boxesOf(const Node& node, std::vector<Rect>& boxes) {
 }
 
 // A tree laid out for one screen and then followed to another stands as a tree built for the other, through
-// pins to the top, stretches, nested layouts that grow with their embed and scroll views that carry their content.
+// pins to the top, stretches, nested layouts that grow with their embed and scroll views that carry their
+// content.
 TEST_F(LayoutLoaderTest, ATreeThatFollowsTheScreenStandsAsOneBuiltForItsNewSize) {
     addLayout("inner.csb", R"(<panel name="cover" width="100 1 0" height="50 1 0"/>
         <node name="pin" x="90 1 0" y="5 0.5 0"/>)");
