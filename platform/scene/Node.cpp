@@ -52,6 +52,12 @@ void Node::setGrowth(const Growth& growth) {
     growth_ = std::make_unique<Growth>(growth);
 }
 
+void Node::setPositionGrowth(Vec2 perScreen) {
+    Growth growth = growth_ ? *growth_ : Growth{};
+    growth.positionPerScreen = perScreen;
+    setGrowth(growth);
+}
+
 // The tree
 
 void Node::attach(std::unique_ptr<Node> child, std::optional<std::size_t> index) {

@@ -145,6 +145,9 @@ public:
     /// How the node follows a change of the screen's size (followScreen()); null when it stays as it is.
     [[nodiscard]] const Growth* growth() const { return growth_.get(); }
     void setGrowth(const Growth& growth);
+    /// Keeps what the node's size gains with the screen, and has its position gain `perScreen`: for code that
+    /// places a node by the screen's size.
+    void setPositionGrowth(Vec2 perScreen);
 
     [[nodiscard]] Vec2 anchor() const { return look_.anchor; }
     void setAnchor(Vec2 anchor) { change(look_.anchor, anchor); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/framework/command/Command.h"
@@ -9,8 +10,10 @@
 namespace qf {
 
 void layOutAgain() {
-    l_global->MAIN_PANEL_HEIGHT = mainPanelHeight(l_director->screenSize().height);
+    const Size screen = l_director->screenSize();
+    l_global->MAIN_PANEL_HEIGHT = mainPanelHeight(screen.height);
     l_command->followScreen();
+    log::debug("laid out again for {}x{}", screen.width, screen.height);
 }
 
 }  // namespace qf

@@ -119,8 +119,10 @@ std::vector<std::string> differences(const Sighting& wanted, const Sighting& got
             if (texts) found.push_back(fmt::format("{} is gone", path));
             continue;
         }
-        if (texts && other->second.text != seen.text)
+        if (other->second.text != seen.text && texts)
             found.push_back(fmt::format("{} shows '{}', was '{}'", path, other->second.text, seen.text));
+        // Around the screen, a text with news to show, such as the marquee's, takes another width and place.
+        if (!texts && !textsUnder.empty() && !(seen.text.empty() && other->second.text.empty())) continue;
         if (!near(other->second, seen))
             found.push_back(
                 fmt::format("{} at {}, not {}", path, boxText(other->second.box), boxText(seen.box)));

@@ -32,9 +32,6 @@ public:
     /// The item whose use line was last opened or closed, while its row stands.
     [[nodiscard]] std::optional<int> toggledItem() const { return toggled_; }
 
-    /// The tab, and the open use line with its count: a bag built anew for another window shape opens them
-    /// again as its rows come.
-
 private:
     void placeHints();
     void showTab(BagTab tab, bool rebuild);

@@ -180,8 +180,8 @@ void HomeBottomLogic::showPlace(Place place) {
 }
 
 /// The main button is not the only way in and out: the radar leads to the map, and the own planet back. A
-/// scene that is laid out anew, or comes back from a battle, opens its map before the old scene's map has
-/// gone, whose closing then says nothing of where the player is.
+/// scene that comes back from a battle opens its map before the old scene's map has gone, whose closing then
+/// says nothing of where the player is.
 void HomeBottomLogic::onWorldOpen(bool open) {
     showPlace(open || isOpen(modules::World) ? Place::World : Place::City);
 }

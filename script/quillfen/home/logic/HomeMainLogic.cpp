@@ -7,7 +7,6 @@
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
-#include "script/component/Grows.h"
 #include "script/component/Slide.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
@@ -79,7 +78,7 @@ void HomeMainLogic::setView() {
     city_->setGrowth(Growth::wholeScreen());
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
-    placedByScreen(*view->AttackNode, {0.5, 0.5});
+    view->AttackNode->setPositionGrowth({0.5, 0.5});
 
     l_msgSender->sendMessage(CG_GETBATTLEINFO);
     l_msgSender->sendMessage(CG_GETCHATLIST, {.chatType = toInt(ChatType::World)});
@@ -154,6 +153,7 @@ void HomeMainLogic::slideColumn(double x, double seconds) {
 
 void HomeMainLogic::onScreenResized() {
     placeColumnAgain();
+    placeCity();
 }
 
 void HomeMainLogic::placeColumnAgain() {

@@ -24,6 +24,8 @@ public:
     void updateView() override;
     void show() override;
     void hide() override;
+    /// The right column is put where the new shape rests it, and a city that the player has not moved is
+    /// placed again by its rule for the room between the bars.
     void onScreenResized() override;
 
     void onButton_TaskClick();

@@ -8,7 +8,6 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/AudioUtils.h"
-#include "script/component/Grows.h"
 #include "script/component/Portrait.h"
 #include "script/component/Slide.h"
 #include "script/component/SystemConfig.h"
@@ -89,8 +88,8 @@ void HomeTopLogic::addSlot() {
 void HomeTopLogic::updateView(const Argument& args) {
     l_global->HOME_TOP_HEIGHT = view->Panel_bar->size().height;
     node().setY(shownY());
-    // Shown or slid away above it, the bar keeps to the top of the screen.
-    placedFromTop(node());
+    // Shown or slid away, the bar keeps its place from the top of the screen.
+    node().setPositionGrowth({0, 1});
     lastShown_ = {};
     view->queue->node().setVisible(!args ||
                                    (args->type != HomeTopArgs::kWorldViews && l_global->ISSHOWTOPQUEUE));

@@ -17,7 +17,7 @@ void addSpinner(Node& overlay) {
     auto& spinner = overlay.add<Image>("image/common/loading.png");
     spinner.setName("spinner");
     spinner.setPosition(overlay.size().center());
-    placedByScreen(spinner, {0.5, 0.5});
+    spinner.setPositionGrowth({0.5, 0.5});
     spinner.setVisible(false);
     spinner.run(act::sequence(act::delay(kSpinnerDelay), act::show()));
     spinner.run(act::forever(

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
-#include "script/component/Grows.h"
 #include "script/quillfen/packs/model/RewardLook.h"
 
 namespace qf {
@@ -104,7 +103,7 @@ void ReceiveLogic::arrange() {
     view->Text_title->setY(view->Text_title->position().y + growth);
     // Still in the middle of the screen, on a window of another shape too.
     node().setY(node().position().y + growth / 2);
-    placedByScreen(node(), {0.5, 0.5});
+    node().setPositionGrowth({0.5, 0.5});
 }
 
 void ReceiveLogic::shut() {

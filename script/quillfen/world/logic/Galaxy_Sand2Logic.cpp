@@ -3,7 +3,6 @@
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/Number.h"
-#include "script/component/Grows.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -43,7 +42,7 @@ void Galaxy_Sand2Logic::setView() {
     // their distance from the top, the lower trim and the foot theirs from the bottom bar.
     const auto place = [shift](Node& node, double x, double y, Vec2 perScreen) {
         node.setPosition({x, y + shift});
-        placedByScreen(node, perScreen);
+        node.setPositionGrowth(perScreen);
     };
     constexpr Vec2 kLeftFromTop{0, 1};
     constexpr Vec2 kRightFromTop{1, 1};

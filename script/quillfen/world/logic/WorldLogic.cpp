@@ -37,8 +37,8 @@ void WorldLogic::setView() {
                                    view->export_Copy->size().center());
     // The backdrop covers the whole screen, and the Regions button keeps to the top right corner.
     sizedByScreen(*view->wordbg, {1, 1});
-    placedByScreen(*view->wordbg, {0.5, 0.5});
-    placedByScreen(*view->export_Copy, {1, 1});
+    view->wordbg->setPositionGrowth({0.5, 0.5});
+    view->export_Copy->setPositionGrowth({1, 1});
 
     const CityRecord& city = l_profile->city->getCityData();
     showGalaxy(city.galaxyId, city.posZ);
