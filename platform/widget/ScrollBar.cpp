@@ -21,6 +21,10 @@ void ScrollBar::onScrollEvent(Size view, const Rect& content) {
         run(act::sequence(act::fadeIn(kFadeInSeconds), act::delay(kStaySeconds),
                           act::call([this] { hidden_ = true; }), act::fadeOut(kFadeOutSeconds)));
     }
+    follow(view, content);
+}
+
+void ScrollBar::follow(Size view, const Rect& content) {
     const bool scrolls = content.height > view.height;
     const double share = scrolls ? view.height / content.height : 1;
     setHeight(view.height * share);

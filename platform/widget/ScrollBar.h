@@ -11,6 +11,8 @@ public:
 
     /// `content` is where the scrolled content lies in the view.
     void onScrollEvent(Size view, const Rect& content);
+    /// Takes the length and the place that the view and the content give it, without showing it.
+    void follow(Size view, const Rect& content);
 
 private:
     bool hidden_ = true;

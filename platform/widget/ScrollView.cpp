@@ -12,6 +12,8 @@ constexpr double kCatchSpeed = 150;
 constexpr double kWheelStep = 110;
 constexpr double kWheelSeconds = 0.18;
 constexpr double kWheelBumpSpeed = 900;
+/// Within half a unit of its end, a view counts as scrolled to it.
+constexpr double kEndSlack = 0.5;
 
 Vec2 dominantPart(Vec2 vector) {
     return std::abs(vector.x) > std::abs(vector.y) ? Vec2{vector.x, 0} : Vec2{0, vector.y};
@@ -54,7 +56,8 @@ ScrollView::ScrollView(const ScrollView& other)
       wantedInnerSize_(other.wantedInnerSize_),
       inner_(other.inner_),
       reservedHeight_(other.reservedHeight_),
-      offset_(other.clamped(other.offset_)) {
+      offset_(other.clamped(other.offset_)),
+      fittedHeight_(other.fittedHeight_) {
     content_->setSize(other.content_->size());
     placeContent();
 }
@@ -84,6 +87,7 @@ void ScrollView::setShowScrollBar(bool show) {
     auto bar = std::make_unique<ScrollBar>();
     bar_ = bar.get();
     attach(std::move(bar));
+    bar_->follow(size(), contentRect());
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {
@@ -157,15 +161,24 @@ void ScrollView::reserveHeight(double height) {
 
 void ScrollView::fitContent() {
     const Vec2 before = range();
+    // A view that was scrolled to the end of a long content, as a chat is to its last line, stays at that end
+    // when it changes height; any other keeps what is at its top.
+    const double rangeAsPlaced = std::max(inner_.height - fittedHeight_, 0.0);
+    const bool keepsEnd = fittedHeight_ > 0 && size().height != fittedHeight_ && rangeAsPlaced > 0 &&
+                          offset_.y >= rangeAsPlaced - kEndSlack;
+    fittedHeight_ = size().height;
     inner_ = {std::max(wantedInnerSize_.width, size().width),
               std::max(wantedInnerSize_.height, size().height)};
     content_->setSize({inner_.width, std::max(inner_.height, reservedHeight_)});
+    if (keepsEnd) offset_.y = range().y;
 
     // Content that is stretched past an end stays so, unless that end has moved towards the view.
     const bool moving = (drag_ && drag_->taken) || coasting_.active();
     const bool shrank = range().x < before.x || range().y < before.y;
     if (!moving || shrank) offset_ = clamped(offset_);
     placeContent();
+    // The bar is as long as the view's share of the content, though it shows only as the view scrolls.
+    if (bar_) bar_->follow(size(), contentRect());
 }
 
 Vec2 ScrollView::range() const {
@@ -361,9 +374,12 @@ void ScrollView::reportBounce(Vec2 beyond) {
     if (beyond.x != 0) report(beyond.x < 0 ? SCROLLVIEW_EVENT_BOUNCE_LEFT : SCROLLVIEW_EVENT_BOUNCE_RIGHT);
 }
 
+Rect ScrollView::contentRect() const {
+    return Rect::of(inner_, content_->position() + Vec2{0, spareHeight()});
+}
+
 void ScrollView::report(ScrollviewEventType event) {
-    const Vec2 corner = content_->position() + Vec2{0, spareHeight()};
-    if (bar_) bar_->onScrollEvent(size(), Rect::of(inner_, corner));
+    if (bar_) bar_->onScrollEvent(size(), contentRect());
     listener_(event);
 }
 

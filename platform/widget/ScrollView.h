@@ -134,6 +134,8 @@ private:
     void stop();
     void moveTo(Vec2 offset);
     void placeContent();
+    /// Where the content lies in the view.
+    [[nodiscard]] Rect contentRect() const;
     void reportBounce(Vec2 beyond);
     void report(ScrollviewEventType event);
 
@@ -146,6 +148,8 @@ private:
     Size inner_;
     double reservedHeight_ = 0;
     Vec2 offset_;
+    /// The view's height when the content was last fitted to it.
+    double fittedHeight_ = 0;
     Vec2 velocity_;
     Vec2 glideTarget_;
     std::optional<Drag> drag_;

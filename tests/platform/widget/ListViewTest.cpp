@@ -218,6 +218,32 @@ TEST_F(Lists, WheelTurnsAddUpAndCodeScrollsToAPlace) {
     EXPECT_EQ(list.item(1)->sceneBounds().top(), 400);
 }
 
+TEST_F(Lists, AChangeOfHeightKeepsTheTopOrTheEndThatTheListWasScrolledTo) {
+    addRows(list, 10);
+    list.setShowScrollBar(true);
+    frames();
+    // Scrolled to its last row, as a chat is: it stays there as the view grows or shrinks.
+    list.scrollToBottom();
+    list.setHeight(600);
+    frames();
+    EXPECT_EQ(list.item(9)->sceneBounds().y, 0);
+    list.setHeight(300);
+    frames();
+    EXPECT_EQ(list.item(9)->sceneBounds().y, 0);
+    EXPECT_EQ(list.scrollOffset().y, 700);
+    // The bar takes the view's new share of the content at once, though nothing scrolled.
+    const auto* bar = list.findKind<ScrollBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->size().height, 90);
+
+    // Anywhere else, what is at its top stays there.
+    list.scrollTo({0, 200});
+    list.setHeight(500);
+    frames();
+    EXPECT_EQ(list.scrollOffset().y, 200);
+    EXPECT_EQ(list.item(2)->sceneBounds().top(), 500);
+}
+
 TEST_F(Lists, ANestedListKeepsOnlyTheDragsItCanFollow) {
     auto& sideways = list.add<ListView>(ScrollDirection::Horizontal);
     sideways.setSize({400, 100});
