@@ -29,6 +29,29 @@ Files filesIn(const std::filesystem::path& folder) {
     return files;
 }
 
+/// Room above the last id for as many ids as any world will give, so that counting on cannot overflow.
+constexpr Long kHighestLastId = Long{1} << 62;
+constexpr int kHighestPort = 65535;
+
+/// Why a state of the right shape holds values that the sandbox cannot go on from, or nothing.
+std::optional<std::string> outOfRange(const SavedState& saved) {
+    for (const int port : {saved.httpPort, saved.gamePort}) {
+        if (port < 0 || port > kHighestPort) return fmt::format("a port of {} is no port", port);
+    }
+    if (saved.lastId < 0 || saved.lastId > kHighestLastId) {
+        return fmt::format("lastId {} is out of range: new ids would overflow past {}", saved.lastId,
+                           kHighestLastId);
+    }
+    for (const Identity& player : saved.players) {
+        // A new id could be one that a role already has.
+        if (player.roleId <= 0 || player.roleId > saved.lastId) {
+            return fmt::format("the role \"{}\" has the id {}, outside 1 to lastId {}", player.roleName,
+                               player.roleId, saved.lastId);
+        }
+    }
+    return std::nullopt;
+}
+
 SavedSlices slicesOf(const Json& player) {
     SavedSlices slices;
     const Json saved = player.value("slices", Json::object());
@@ -89,6 +112,11 @@ void Sandbox::load() {
     if (!saved) {
         log::warning("sandbox: {} is damaged and is set aside", options_.stateFile.string());
         return disk::setAside(options_.stateFile);
+    }
+    // Set aside, it would be lost to a new world for want of a number.
+    if (const auto problem = outOfRange(*saved)) {
+        throw std::runtime_error(
+            fmt::format("{} is kept as it is, and not used: {}", options_.stateFile.string(), *problem));
     }
     ports = {saved->httpPort, saved->gamePort};
     realm_.lastId = std::max(realm_.lastId, saved->lastId);

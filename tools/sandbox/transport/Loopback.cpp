@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "platform/core/Log.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace qf::sandbox {
@@ -69,6 +70,13 @@ void LoopbackServer::poll() {
     std::erase_if(clients_, [this](Client& client) { return !serve(client); });
 }
 
+std::size_t LoopbackServer::unsentBytes() const {
+    std::size_t unsent = 0;
+    for (const Client& client : clients_)
+        unsent += client.connection->outbox.size();
+    return unsent;
+}
+
 std::optional<int> LoopbackServer::bindGame(int port) {
     listener_ = TcpListener::open(port);
     return listener_ ? std::optional{listener_->port()} : std::nullopt;
@@ -85,6 +93,12 @@ bool LoopbackServer::serve(Client& client) {
     if (!bytes) return false;
     if (!bytes->empty()) sandbox_.receive(client.connection, *bytes);
     client.link.write(client.connection->outbox);
+    if (client.connection->outbox.size() > Connection::kMostUnsentBytes) {
+        log::warning("sandbox: a client left {} bytes unread; its link is closed",
+                     client.connection->outbox.size());
+        client.connection->closing = true;
+        return false;
+    }
     return !client.connection->closing || !client.connection->outbox.empty();
 }
 

@@ -32,6 +32,9 @@ public:
     /// Serves the game's links once, without blocking. HTTP is served on threads of its own.
     void poll();
 
+    /// What waits for the game's clients to take it.
+    [[nodiscard]] std::size_t unsentBytes() const;
+
 private:
     struct Client {
         TcpLink link;
