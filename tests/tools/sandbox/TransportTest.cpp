@@ -226,7 +226,7 @@ TEST_F(TransportTest, ABurstThatEndsTheLinkDelaysNoAnswerOfTheNext) {
     }
 }
 
-/// A client on the game port that sends and never reads, with a receive buffer of 4 kB.
+/// A client on a port that sends and never reads, with a receive buffer of 4 kB.
 class UnreadingClient {
 public:
     explicit UnreadingClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -246,10 +246,38 @@ public:
         ::send(socket_.get(), frame.bytes().data(), frame.bytes().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     }
 
+    void send(std::string_view bytes) {
+        ::send(socket_.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
 private:
     Descriptor socket_;
     bool connected_ = false;
 };
+
+TEST_F(TransportTest, ConnectionsThatSaySoLittleDelayNoOtherClientsAnswer) {
+    LoopbackServer server{sandbox};
+    ASSERT_FALSE(server.listen({}));
+    Client client{clock, *realSockets, *realHttp};
+    const struct {
+        std::string_view name;
+        std::string_view said;
+        int connections;
+    } cases[] = {{"silent", "", 64}, {"half a request", "GET /servers_1.xml HTTP/1.1\r\n", 64}};
+    for (const auto& [name, said, connections] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::unique_ptr<UnreadingClient>> idle;
+        for (int i = 0; i < connections; ++i) {
+            idle.push_back(std::make_unique<UnreadingClient>(sandbox.ports.http));
+            ASSERT_TRUE(idle.back()->connected());
+            idle.back()->send(said);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_TRUE(client.get(sandbox.ports.webBase() + "/servers_1.xml").ok());
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds{500});
+    }
+}
 
 TEST_F(TransportTest, AClientThatDoesNotReadIsCutOffPastTheBoundAndOthersAreServed) {
     LoopbackServer server{sandbox};

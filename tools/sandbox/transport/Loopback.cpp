@@ -1,5 +1,8 @@
 #include "tools/sandbox/transport/Loopback.h"
 
+#include <condition_variable>
+#include <deque>
+
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -26,6 +29,70 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// Serves each connection on a worker that is idle, or starts one when none is, up to a bound. A connection
+/// holds its worker until it times out, however little it sends; a fixed few workers would be held by a few
+/// idle connections and keep every other client waiting for their timeouts.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    /// Far more connections at once than a client opens, and threads that wait cost little.
+    static constexpr std::size_t kMostWorkers = 256;
+
+    /// Called by the accepting thread alone, which is also the one that starts workers.
+    void enqueue(std::function<void()> job) override {
+        bool start = false;
+        {
+            const std::scoped_lock lock{mutex_};
+            jobs_.push_back(std::move(job));
+            start = idle_ < jobs_.size() && workers_.size() < kMostWorkers;
+            // Counted as idle from now, so that the next connection does not start another for this job.
+            if (start) ++idle_;
+        }
+        if (start) {
+            workers_.emplace_back([this] { work(); });
+        } else {
+            wake_.notify_one();
+        }
+    }
+
+    /// The server calls it once it accepts no more, so that no worker starts meanwhile.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock{mutex_};
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock{mutex_};
+        while (true) {
+            wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+            --idle_;
+            if (jobs_.empty()) return;
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+            ++idle_;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> workers_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+/// How long a connection may stay silent before its first request, and then within it.
+constexpr int kIdleSeconds = 2;
+constexpr int kReadSeconds = 5;
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(Sandbox& sandbox)
@@ -33,6 +100,9 @@ LoopbackServer::LoopbackServer(Sandbox& sandbox)
     http_->set_socket_options(reuseAddressOnly);
     // An idle connection would hold up the end of the program.
     http_->set_keep_alive_max_count(1);
+    http_->set_keep_alive_timeout(kIdleSeconds);
+    http_->set_read_timeout(kReadSeconds);
+    http_->new_task_queue = [] { return new GrowingPool; };
     http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock{sandboxMutex_};
         if (const WebAnswer body = sandbox_.get(request.target)) {
