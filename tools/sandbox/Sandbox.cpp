@@ -31,7 +31,6 @@ Files filesIn(const std::filesystem::path& folder) {
 
 /// Room above the last id for as many ids as any world will give, so that counting on cannot overflow.
 constexpr Long kHighestLastId = Long{1} << 62;
-constexpr int kHighestPort = 65535;
 
 /// Why a state of the right shape holds values that the sandbox cannot go on from, or nothing.
 std::optional<std::string> outOfRange(const SavedState& saved) {
@@ -78,7 +77,7 @@ Sandbox::Sandbox(const Clock& clock, Options options, Features features)
 
 Sandbox::~Sandbox() {
     try {
-        save();
+        flush();
     } catch (const std::exception& error) {
         log::write(log::Level::Error, error.what());
     }
@@ -89,13 +88,26 @@ WebAnswer Sandbox::get(std::string_view target) {
     if (auto page = lists_.serve(request, ports)) return page;
     auto answer = accounts_.serve(request);
     if (!answer) answer = realm_.features.serve(realm_, request);
-    if (answer) save();
+    if (answer) changed_ = true;
     return answer;
 }
 
 void Sandbox::receive(const std::shared_ptr<Connection>& connection, std::string_view bytes) {
     game_.receive(connection, bytes);
-    save();
+    if (connection->player) touched_.insert(connection->player);
+    changed_ = true;
+}
+
+void Sandbox::update() {
+    game_.update();
+    if (!game_.onlinePlayers().empty()) changed_ = true;
+    const Long now = realm_.clock.unixMillis();
+    if (changed_ && std::abs(now - lastSave_) >= kSaveEvery) save();
+}
+
+void Sandbox::flush() {
+    if (changed_) save();
+    if (writer_) writer_->wait();
 }
 
 void Sandbox::load() {
@@ -127,17 +139,79 @@ void Sandbox::load() {
     }
 }
 
-void Sandbox::save() const {
+void Sandbox::save() {
+    changed_ = false;
+    lastSave_ = realm_.clock.unixMillis();
     if (options_.stateFile.empty()) return;
-    Json json =
+    for (const Player* player : game_.onlinePlayers())
+        touched_.insert(player);
+
+    Json head =
         Json::parse(wire::toJson(SavedState{ports.http, ports.game, realm_.lastId, accounts_.accounts}));
+    head["players"] = Json::array();
+    std::string opening = head.dump();
+    // The players stand last, in the array that closes the text.
+    const std::string closing = opening.substr(opening.size() - 2);
+    opening.resize(opening.size() - 2);
+
+    Writer::Pieces pieces{std::make_shared<const std::string>(std::move(opening))};
     for (const Player& player : realm_.players) {
-        Json& saved = json["players"].emplace_back(Json::parse(wire::toJson(player.identity)));
-        for (const auto& [key, slice] : player.saveSlices())
-            saved["slices"][key] = Json::parse(slice);
+        auto& text = saved_[&player];
+        if (!text || touched_.contains(&player)) {
+            Json saved = Json::parse(wire::toJson(player.identity));
+            for (const auto& [key, slice] : player.saveSlices())
+                saved["slices"][key] = Json::parse(slice);
+            text = std::make_shared<const std::string>(saved.dump());
+        }
+        if (pieces.size() > 1) pieces.push_back(std::make_shared<const std::string>(","));
+        pieces.push_back(text);
     }
-    if (!disk::writeAtomically(options_.stateFile, json.dump(1), disk::Access::OwnerOnly)) {
-        log::error("sandbox: cannot write {}", options_.stateFile.string());
+    pieces.push_back(std::make_shared<const std::string>(closing));
+    touched_.clear();
+    if (!writer_) writer_.emplace(options_.stateFile);
+    writer_->write(std::move(pieces));
+}
+
+Sandbox::Writer::Writer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { run(); }) {}
+
+Sandbox::Writer::~Writer() {
+    {
+        const std::scoped_lock lock{mutex_};
+        stopping_ = true;
+    }
+    changed_.notify_all();
+}
+
+void Sandbox::Writer::write(Pieces pieces) {
+    {
+        const std::scoped_lock lock{mutex_};
+        pending_ = std::move(pieces);
+    }
+    changed_.notify_all();
+}
+
+void Sandbox::Writer::wait() {
+    std::unique_lock lock{mutex_};
+    changed_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+void Sandbox::Writer::run() {
+    std::unique_lock lock{mutex_};
+    while (true) {
+        changed_.wait(lock, [this] { return pending_ || stopping_; });
+        // What was handed over before the stop is written all the same.
+        if (!pending_) return;
+        const Pieces pieces = *std::exchange(pending_, std::nullopt);
+        writing_ = true;
+        lock.unlock();
+        std::string text;
+        for (const auto& piece : pieces)
+            text += *piece;
+        const bool written = disk::writeAtomically(file_, text, disk::Access::OwnerOnly);
+        lock.lock();
+        writing_ = false;
+        if (!written) log::error("sandbox: cannot write {}", file_.string());
+        changed_.notify_all();
     }
 }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ protected:
 
     void pass(Long millis) {
         clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox->game().update();
+        sandbox->update();
     }
 
     log::Capture logged;
@@ -87,6 +89,7 @@ TEST_F(SandboxTest, AnAccountLeadsToARoleAndItsSecretsAreNotKept) {
         EXPECT_EQ(client.last(GC_CREATE_ROLE_SEND).status, toInt(result)) << name;
     }
 
+    sandbox->flush();
     const std::string kept = disk::read(stateFile).value() + logged.text();
     EXPECT_THAT(kept, testing::AllOf(HasSubstr("Ada"), Not(HasSubstr("my secret")), Not(HasSubstr(token))));
 }
@@ -116,9 +119,44 @@ TEST_F(SandboxTest, ProgressSurvivesARestartAndWorkGoesOnMeanwhile) {
     EXPECT_EQ(after.state<Wallet>().resourceA, stored) << "the stores are full";
 }
 
+TEST_F(SandboxTest, AChangeIsOnDiskWithinASecondAndWhatIsOnDiskIsAWholeState) {
+    const auto onDisk = [&](std::string_view text) {
+        // The writer has a thread of its own.
+        for (int tries = 0; tries < 200; ++tries) {
+            if (disk::read(stateFile).value_or("").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        return false;
+    };
+    Sandbox& running = start(Start::Veteran);
+    SandboxClient{running}.enterGame("bo");
+    SandboxClient client{running};
+    Player& player = client.enterGame("ada");
+    running.flush();
+    ASSERT_TRUE(onDisk("\"bo\""));
+
+    player.state<Wallet>().gold = 7'654'321;
+    client.send(CG_GETBUILDING);
+    pass(Sandbox::kSaveEvery / 2);
+    EXPECT_FALSE(onDisk("7654321")) << "saved at every request";
+    pass(Sandbox::kSaveEvery / 2);
+    EXPECT_TRUE(onDisk("7654321"));
+
+    // As a kill would leave it, with the sandbox still running: a state that starts, offline players and all.
+    const std::filesystem::path left = folder.path() / "left.json";
+    std::filesystem::copy_file(stateFile, left);
+    VirtualClock otherClock;
+    Sandbox after{otherClock, Options{.stateFile = left, .start = Start::Veteran}};
+    SandboxClient again{after};
+    EXPECT_EQ(again.enterGame("ada").state<Wallet>().gold, 7'654'321);
+    EXPECT_EQ(SandboxClient{after}.enterGame("bo").identity.roleName, "Aster Vane");
+    EXPECT_THAT(logged.text(), Not(HasSubstr("starts afresh")));
+}
+
 TEST_F(SandboxTest, ADamagedStateFileIsSetAside) {
     folder.write("state.json", R"({"accounts": 3})");
     SandboxClient{start(Start::New)}.enterGame();
+    sandbox->flush();
     EXPECT_THAT(logged.text(), HasSubstr("is set aside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 2);
 }

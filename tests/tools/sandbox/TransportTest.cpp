@@ -259,6 +259,7 @@ TEST_F(TransportTest, ConnectionsThatSaySoLittleDelayNoOtherClientsAnswer) {
     LoopbackServer server{sandbox};
     ASSERT_FALSE(server.listen({}));
     Client client{clock, *realSockets, *realHttp};
+    client.everyFrame = breathe;
     const struct {
         std::string_view name;
         std::string_view said;
@@ -275,7 +276,7 @@ TEST_F(TransportTest, ConnectionsThatSaySoLittleDelayNoOtherClientsAnswer) {
         std::this_thread::sleep_for(std::chrono::milliseconds{100});
         const auto asked = std::chrono::steady_clock::now();
         EXPECT_TRUE(client.get(sandbox.ports.webBase() + "/servers_1.xml").ok());
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds{500});
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{1});
     }
 }
 

@@ -73,6 +73,14 @@ Player* GameServer::onlinePlayer() const {
     return newest;
 }
 
+std::vector<const Player*> GameServer::onlinePlayers() const {
+    std::vector<const Player*> online;
+    for (const auto& connection : openConnections()) {
+        if (connection->player) online.push_back(connection->player);
+    }
+    return online;
+}
+
 bool GameServer::pushFrame(std::string_view frame) {
     const auto open = openConnections();
     for (const auto& connection : open)

@@ -43,6 +43,8 @@ public:
 
     /// The player of the newest link that has one, or null.
     [[nodiscard]] Player* onlinePlayer() const;
+    /// The players of every open link.
+    [[nodiscard]] std::vector<const Player*> onlinePlayers() const;
 
     /// Sends a frame, whatever it holds, over every link. False when there is none.
     bool pushFrame(std::string_view frame);

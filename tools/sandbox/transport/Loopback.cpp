@@ -97,7 +97,10 @@ constexpr int kReadSeconds = 5;
 
 LoopbackServer::LoopbackServer(Sandbox& sandbox)
     : sandbox_(sandbox), http_(std::make_unique<httplib::Server>()) {
-    http_->set_socket_options(reuseAddressOnly);
+    http_->set_socket_options([this](socket_t socket) {
+        reuseAddressOnly(socket);
+        httpSocket_ = socket;
+    });
     // An idle connection would hold up the end of the program.
     http_->set_keep_alive_max_count(1);
     http_->set_keep_alive_timeout(kIdleSeconds);
@@ -124,6 +127,8 @@ std::optional<std::string> LoopbackServer::listen(const Ports& wanted) {
     const auto http = bindFirstFree(wanted.http, last.http, std::bind_front(&LoopbackServer::bindHttp, this));
     if (!http) return portInUse(wanted.http);
 
+    // The library's backlog of five would turn the connects of a few clients at once away for a second.
+    ::listen(httpSocket_, SOMAXCONN);
     sandbox_.ports = {.http = *http, .game = *game};
     httpThread_ = std::jthread{[this] { http_->listen_after_bind(); }};
     // A server that is told to stop before it runs would run for ever.
@@ -136,7 +141,7 @@ void LoopbackServer::poll() {
     const std::scoped_lock lock{sandboxMutex_};
     while (auto link = listener_->accept())
         clients_.push_back({std::move(*link), sandbox_.game().accept()});
-    sandbox_.game().update();
+    sandbox_.update();
     std::erase_if(clients_, [this](Client& client) { return !serve(client); });
 }
 

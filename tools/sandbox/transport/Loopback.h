@@ -51,6 +51,8 @@ private:
     std::optional<TcpListener> listener_;
     std::vector<Client> clients_;
     std::unique_ptr<httplib::Server> http_;
+    /// The listening socket that the library made.
+    int httpSocket_ = -1;
     std::jthread httpThread_;
 };
 
