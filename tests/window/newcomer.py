@@ -244,8 +244,14 @@ def main(programs: Path) -> None:
     with ExitStack() as stack:
         desktop = Desktop(stack, programs)
         first = Visit(desktop, places)
+        # Dragged taller and back, the notice and the name being typed stay: the clicks that follow, made where
+        # they were at the first shape, still reach them, and the name is the one saved.
+        first.resize(WIDTH, RESIZED_HEIGHT, "Notice")
+        first.resize(WIDTH, HEIGHT, "Notice")
         first.take(*SIGN_UP)
         first.retype(NAME_FIELD, COMMANDER)
+        first.resize(WIDTH, RESIZED_HEIGHT, "ChuangJianJueSe")
+        first.resize(WIDTH, HEIGHT, "ChuangJianJueSe")
         first.take(CONFIRM, *TUTORIAL, MAP)
         await_that("the window shows a picture", desktop.shows_a_picture)
         first.resize(WIDTH, RESIZED_HEIGHT, "World")

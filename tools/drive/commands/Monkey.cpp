@@ -89,6 +89,8 @@ public:
 
     /// For how many steps each screen was open.
     [[nodiscard]] const std::map<std::string, int>& visits() const { return visits_; }
+    /// How often it dragged the window's edge.
+    [[nodiscard]] int reshaped() const { return reshaped_; }
 
 private:
     using Move = void (Monkey::*)();
@@ -190,6 +192,7 @@ private:
     /// to where it was, as a player on a desktop drags the window's edge.
     void dragWindowEdge() {
         const Size was = player_.options().size;
+        ++reshaped_;
         player_.dragEdge(player_.uprightWindow(random_->fraction()), random_->between(1, kMostEdgeSizes));
         if (random_->oneIn(2)) player_.dragEdge(was, random_->between(1, kMostEdgeSizes));
     }
@@ -225,6 +228,7 @@ private:
     std::vector<std::string> open_;
     int stepsUnchanged_ = 0;
     int stepsOutside_ = 0;
+    int reshaped_ = 0;
 };
 
 void monkey(Player& player, Arguments& arguments, Results& results) {
@@ -246,6 +250,7 @@ void monkey(Player& player, Arguments& arguments, Results& results) {
         monkey.step();
     }
     results["visits"] = monkey.visits();
+    results["reshaped"] = monkey.reshaped();
     results["reopened"] = player.timesReopened() - reopenedBefore;
 }
 
