@@ -220,6 +220,8 @@ private:
 void reshape(Player& player, Arguments& arguments, Results& results) {
     const Size other = parseSize(arguments.word());
     if (!player.started() || !inGame()) fail("start the game first");
+    // Opened by name with the default of its argument, a screen may lack what a real opening gives it.
+    player.allowMissingContent();
     std::vector<std::string_view> screens;
     while (!arguments.empty()) {
         const std::string_view name = arguments.word();

@@ -77,6 +77,8 @@ void Friends_ChatLogic::onScreenResized() {
     const Size screen = l_director->screenSize();
     Node& root = node();
     posy_ = screen.height - root.size().height / 2;
+    // The chat keeps to its newest line, as each new line brings it there.
+    view->listView_bag->scrollToBottom();
     if (!sliding_) return;
     root.stopAllActions();
     root.setPosition({screen.width / 2, posy_});
@@ -155,9 +157,14 @@ void Friends_ChatLogic::addOlderRows() {
     for (std::size_t trim = rowsToTrim(list.itemCount()); trim > 0; --trim)
         list.removeItem(0);
     const OlderLines older = olderLines(list.itemCount(), records.size());
+    const double before = list.innerSize().height;
+    const Vec2 offset = list.scrollOffset();
     for (std::size_t k = 0; k < older.count; ++k)
         list.insertItem(makeRow(records[older.first + k]), k);
     list.refreshView();
+    // The lines come above those in view, which stay where the player sees them: the newest at the bottom
+    // when the chat opens, the one at the top after a pull past it.
+    list.scrollTo({offset.x, offset.y + list.innerSize().height - before});
 }
 
 void Friends_ChatLogic::appendRow(const Shared<ChatRecord>& line) {
