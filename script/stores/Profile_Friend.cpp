@@ -1,7 +1,6 @@
 #include "script/stores/Profile_Friend.h"
 
 #include <algorithm>
-#include <span>
 
 #include "script/base/util/Number.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -65,10 +64,7 @@ void Profile_Friend::setFriendList(const GetFriendListBackMessage& message) {
     const auto type = friendListOf(message.friType);
     if (!type) return;
     auto& list = lists_[*type];
-    const std::span entries{message.list};
-    if (entries.size() > mostListed(*type))
-        dropped_.drop("a list of {} players beyond the {} that it holds", entries.size(), mostListed(*type));
-    list.assign(entries.first(std::min(entries.size(), mostListed(*type))));
+    list.assign(message.list);
     list.asked = true;
     l_bus->emit(g_signal_Friend_List, *type);
 }

@@ -16,7 +16,8 @@ enum class FriendType { Friend = 1, Enemy, Black, Apply };
 /// The list of a wire `friType`, or nothing for one that the client does not know.
 [[nodiscard]] std::optional<FriendType> friendListOf(int friType);
 
-/// The most players that a list keeps, as the rules allow: a new one beyond them is dropped.
+/// The most players that pushes add to a list, as the rules allow: a new one beyond them is dropped. A whole
+/// list that the server answers is kept as it is.
 [[nodiscard]] std::size_t mostListed(FriendType type);
 
 using FriendRecord = WireFriend;

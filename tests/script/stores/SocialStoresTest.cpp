@@ -92,13 +92,6 @@ TEST_F(SocialStores, EachListKeepsThePlayersThatTheRulesAllowItAndEachOnce) {
         server.push(GC_UPDATEFRIEND, {{.roleId = 2}, toInt(list), kFriendAdded + 1});
         add(list, 99, "late");
         EXPECT_EQ(names(list).back(), "late") << "a place that is freed is taken";
-
-        GetFriendListBackMessage answer{.friType = toInt(list)};
-        for (Long id = 1; id <= 200; ++id)
-            answer.list.push_back({.roleId = id, .roleName = fmt::format("l{}", id)});
-        server.push(GC_GETFRIENDLIST, answer);
-        EXPECT_EQ(friends.getFriendList(list).size(), most);
-        EXPECT_EQ(names(list).front(), "l1");
     }
 }
 
