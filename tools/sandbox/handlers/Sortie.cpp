@@ -95,12 +95,15 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     if (!star) return SendResult::NoTarget;
     if (const auto refusal = checkTerritory(player, *star)) return *refusal;
     WireHero* hero = flagshipOf(player, *army);
-    if (hero && hero->energy < kSendEnergy) return SendResult::FlagshipTired;
 
     const auto& home = player.state<CityState>();
     const StarPlace from{galaxyXYOf(home.galaxyId), home.posZ};
     const StarPlace to{galaxyXYOf(star->galaxyId), star->posZ};
     const MarchCost march = marchCost(player, *army, hero, from, to);
+    const auto energy = hero ? std::optional<int>{hero->energy} : std::nullopt;
+    if (const auto refusal =
+            unaffordedSend(static_cast<double>(player.state<Wallet>().fuel), march.fuel, energy))
+        return *refusal;
     if (!pay(player, {.fuel = floorToInt64(march.fuel)})) return SendResult::NoFuel;
     if (hero) {
         hero->energy -= kSendEnergy;
