@@ -7,9 +7,12 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/network/client2server/Army.h"
+#include "script/rules/tech/Bonuses.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
@@ -258,7 +261,7 @@ Long cargoOf(Player& player, const std::vector<FleetStack>& stacks) {
         if (design && entry.num > 0)
             room += floorToInt64(partsTotal(player.sheets, design->parts, "Store")) * entry.num;
     }
-    return room;
+    return floorToInt64(raisedBy(static_cast<double>(room), effectValue(player, kFleetCargo)));
 }
 
 void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left) {

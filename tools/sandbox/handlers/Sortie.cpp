@@ -33,6 +33,7 @@
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Scouting.h"
+#include "tools/sandbox/handlers/Tech.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -167,7 +168,7 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     Side raiders = boss ? bossSide(player, groupId, change.bossArmy) : groupSide(player, groupId);
     const auto outcome = battleOutcome(fleet.strength(), raiders.strength(), player.random().fraction());
     const int dropId = player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId);
-    const Goods loot = outcome == BattleOutcome::Won ? rollDrops(player, dropId) : Goods{};
+    const Goods loot = outcome == BattleOutcome::Won ? salvaged(player, rollDrops(player, dropId)) : Goods{};
     const StarPlace home{galaxyXYOf(player.state<CityState>().galaxyId), player.state<CityState>().posZ};
     const Long ours = fleet.ships();
     const Long theirs = raiders.ships();
@@ -282,7 +283,8 @@ bool arriveAtGoal(Player& player, MarchDetails& march) {
     if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine) {
         // A mine that another player works is taken first; only a won one is gathered.
         if (enemy && fightHolder(player, *star, *enemy, march) != BattleOutcome::Won) return false;
-        return stay("COLLECTION", ArmyStateType::Collection, kGatherSeconds);
+        return stay("COLLECTION", ArmyStateType::Collection,
+                    quickenedBy(kGatherSeconds, effectValue(player, kGatheringSpeed)));
     }
     if (type == StarType::Earth && enemy) {
         fightHolder(player, *star, *enemy, march);
