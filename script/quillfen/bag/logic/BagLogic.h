@@ -29,18 +29,12 @@ public:
     /// The layout's tabs stand in the shop's order, the flagship's before the other's, by their place from 1.
     void onTabClick(int place) {
         static constexpr std::array kTabAtPlace{BagTab::Type1, BagTab::Type2, BagTab::Type4, BagTab::Type3};
-        reopening_.reset();
         showTab(kTabAtPlace.at(static_cast<std::size_t>(place - 1)), false);
     }
 
     [[nodiscard]] std::optional<BagTab> tab() const { return tab_; }
     /// The item whose use line was last opened or closed, while its row stands.
     [[nodiscard]] std::optional<int> toggledItem() const { return toggled_; }
-
-    /// The tab, and the open use line with its count: a bag built anew for another window shape opens them
-    /// again as its rows come.
-    [[nodiscard]] std::any keptState() const override;
-    void restoreState(const std::any& state) override;
 
 private:
     void placeHints();
@@ -59,21 +53,12 @@ private:
     void onItemsChanged(const std::vector<ItemChange>& changes);
     void onRowTap(int itemId);
     void openUseLine(const Shared<ItemRecord>& item);
-    void reopenUseLine();
     void closeUseLine();
     void clearToggle();
     void onChestOpened(const BoxOpenResultMessage& message);
 
-    struct Kept {
-        BagTab tab;
-        std::optional<int> useItem;
-        std::any useCount;
-    };
-
     std::optional<BagTab> tab_;
     std::optional<int> toggled_;
-    /// The use line to open again, with its count, once its row is in the list.
-    std::optional<Kept> reopening_;
     Weak<BaseControl> useLine_;
     bool useOpen_ = false;
     struct Row {
