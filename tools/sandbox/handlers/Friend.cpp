@@ -161,7 +161,7 @@ void sendRequests(Player& player) {
     if (state.nextRequest == 0) state.nextRequest = player.now() + kRequestEvery;
     if (player.now() < state.nextRequest) return;
     state.nextRequest = player.now() + kRequestEvery;
-    if (state.count(ListType::Applications) >= kMostApplications) return;
+    if (state.count(FriendType::Apply) >= kMostApplications) return;
     const auto stranger = std::ranges::find_if(kNeighbours, [&](const Neighbour& neighbour) {
         return std::ranges::none_of(state.relations,
                                     [&](const Relation& r) { return r.roleId == neighbour.roleId; });
