@@ -32,6 +32,8 @@ public:
 };
 
 /// Where a node is drawn and through what colour, its ancestors' included.
+class MovingCache;
+
 struct DrawState {
     Affine toScene;
     Color color;
@@ -202,6 +204,11 @@ public:
 
     /// Adds the subtree to the list.
     void render(DrawList& list, const DrawState& parentState);
+    /// While the node moves on screen, its subtree is drawn into a texture of its own, as it lies in its own
+    /// space, and the texture is moved, with only what changes within the subtree drawn into it again; at
+    /// rest it is drawn as usual. For a large ground that the player drags, which most of the screen shows
+    /// and little of which moves. The texture goes soon after the node comes to rest.
+    void setCachedWhileMoving(bool cached);
 
     // Actions and timers. They run while the node is in the running scene, and end when it is removed.
 
@@ -339,6 +346,9 @@ private:
     bool layoutRequested_ = false;
     /// Its cull bounds kept it out of the last frame in which it was reached.
     bool culled_ = false;
+    std::unique_ptr<MovingCache> movingCache_;
+
+    friend class MovingCache;
 };
 
 }  // namespace qf
