@@ -28,9 +28,9 @@ namespace qf {
 namespace {
 
 constexpr double kCountdownSeconds = 50;
-/// Into the pop-in, when the map is built: its first frames, which draw the panel's own pictures, are the
-/// dearest of the opening.
-constexpr double kMapDelay = 3 * Engine::kFrameSeconds;
+/// Halfway through the pop-in, when the map is built: its first frames, which draw the panel's own pictures,
+/// are the dearest of the opening, and the map has the rest to come in over.
+constexpr double kMapDelay = 6 * Engine::kFrameSeconds;
 constexpr double kMarkerSeconds = 0.3;
 /// The energy that the bar counts as full, whatever the role may hold.
 constexpr Long kFullEnergy = 100;
