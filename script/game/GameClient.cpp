@@ -92,8 +92,9 @@ void GameClient::offerToLeave() {
             if (confirmed) l_device->exit();
         };
         // Pressed again while the question is up, Back asks nothing more.
-        l_command->createQuestion(modules::AlertPanel,
-                                  {.msg = "是否要退出游戏？", .callback = {this, onAnswer}, .kind = "leave"});
+        l_command->createQuestion(modules::AlertPanel, {.msg = l_lang->getClientText("LEAVE_GAME_ALERT"),
+                                                        .callback = {this, onAnswer},
+                                                        .kind = "leave"});
     }
 }
 

@@ -32,10 +32,7 @@ Shared<DetectRecord> readWarning(const WireDetectMsg& entry, std::optional<Detec
 void Scoutings::note(const DetectRecord& warning) {
     if (!warning.state) return;
     const bool begun = *warning.state == DetectEvent::Begun;
-    if (warning.msgParam.empty()) {
-        unmarked_ = begun ? unmarked_ + 1 : std::max<Long>(unmarked_ - 1, 0);
-        return;
-    }
+    if (warning.msgParam.empty()) return noteUnmarked(warning.msg, begun);
     const auto found = std::ranges::find(marked_, warning.msgParam);
     if (!begun) {
         if (found != marked_.end()) marked_.erase(found);
@@ -43,6 +40,29 @@ void Scoutings::note(const DetectRecord& warning) {
         if (marked_.size() == kMostMarked) marked_.erase(marked_.begin());
         marked_.push_back(warning.msgParam);
     }
+}
+
+void Scoutings::noteUnmarked(std::string_view text, bool begun) {
+    if (begun) {
+        if (unmarked_.size() == kMostMarked) unmarked_.erase(unmarked_.begin());
+        unmarked_.emplace_back(text);
+        return;
+    }
+    const auto ending = StringUtil::split(text, ' ');
+    const auto sharedWords = [&](const std::string& beginning) {
+        const auto words = StringUtil::split(beginning, ' ');
+        return static_cast<std::size_t>(std::ranges::mismatch(words, ending).in1 - words.begin());
+    };
+    // The oldest of those that share the most words, and none when no scouting shares one.
+    auto best = unmarked_.end();
+    std::size_t most = 0;
+    for (auto each = unmarked_.begin(); each != unmarked_.end(); ++each) {
+        if (const std::size_t shared = sharedWords(*each); shared > most) {
+            most = shared;
+            best = each;
+        }
+    }
+    if (best != unmarked_.end()) unmarked_.erase(best);
 }
 
 Profile_World::Profile_World() {

@@ -32,19 +32,24 @@ enum class DetectState { Quiet = 1, Scouted };
 inline constexpr std::size_t kKeptWarnings = 3;
 
 /// The scoutings under way. The server marks each in `msgParam`: an end closes the scouting of its mark, and
-/// a repeated warning changes nothing. Those without a mark are one count, which an end cannot take below 0,
-/// so that an end repeated or out of turn does not silence a scouting that began since.
+/// a repeated warning changes nothing. One without a mark is known by whom its warning names: an end closes
+/// one scouting begun by the same words before its own ("A1 is scouting...", "A1 has finished..."), the one
+/// that shares most of them, so that an end repeated, out of turn or of someone else silences no other
+/// scouting.
 class Scoutings {
 public:
     void note(const DetectRecord& warning);
-    [[nodiscard]] bool underWay() const { return unmarked_ > 0 || !marked_.empty(); }
+    [[nodiscard]] bool underWay() const { return !unmarked_.empty() || !marked_.empty(); }
 
-    /// Marks beyond these many under way at once are forgotten from the oldest.
+    /// Scoutings beyond these many under way at once, of each sort, are forgotten from the oldest.
     static constexpr std::size_t kMostMarked = 64;
 
 private:
+    void noteUnmarked(std::string_view text, bool begun);
+
     std::vector<std::string> marked_;
-    Long unmarked_ = 0;
+    /// The texts of the unmarked beginnings, in the order they came.
+    std::vector<std::string> unmarked_;
 };
 
 /// An attack on its way to the player.

@@ -29,6 +29,28 @@ Files filesIn(const std::filesystem::path& folder) {
     return files;
 }
 
+/// Room above the last id for as many ids as any world will give, so that counting on cannot overflow.
+constexpr Long kHighestLastId = Long{1} << 62;
+
+/// Why a state of the right shape holds values that the sandbox cannot go on from, or nothing.
+std::optional<std::string> outOfRange(const SavedState& saved) {
+    for (const int port : {saved.httpPort, saved.gamePort}) {
+        if (port < 0 || port > kHighestPort) return fmt::format("a port of {} is no port", port);
+    }
+    if (saved.lastId < 0 || saved.lastId > kHighestLastId) {
+        return fmt::format("lastId {} is out of range: new ids would overflow past {}", saved.lastId,
+                           kHighestLastId);
+    }
+    for (const Identity& player : saved.players) {
+        // A new id could be one that a role already has.
+        if (player.roleId <= 0 || player.roleId > saved.lastId) {
+            return fmt::format("the role \"{}\" has the id {}, outside 1 to lastId {}", player.roleName,
+                               player.roleId, saved.lastId);
+        }
+    }
+    return std::nullopt;
+}
+
 SavedSlices slicesOf(const Json& player) {
     SavedSlices slices;
     const Json saved = player.value("slices", Json::object());
@@ -55,7 +77,7 @@ Sandbox::Sandbox(const Clock& clock, Options options, Features features)
 
 Sandbox::~Sandbox() {
     try {
-        save();
+        flush();
     } catch (const std::exception& error) {
         log::write(log::Level::Error, error.what());
     }
@@ -66,13 +88,26 @@ WebAnswer Sandbox::get(std::string_view target) {
     if (auto page = lists_.serve(request, ports)) return page;
     auto answer = accounts_.serve(request);
     if (!answer) answer = realm_.features.serve(realm_, request);
-    if (answer) save();
+    if (answer) changed_ = true;
     return answer;
 }
 
 void Sandbox::receive(const std::shared_ptr<Connection>& connection, std::string_view bytes) {
     game_.receive(connection, bytes);
-    save();
+    if (connection->player) touched_.insert(connection->player);
+    changed_ = true;
+}
+
+void Sandbox::update() {
+    game_.update();
+    if (!game_.onlinePlayers().empty()) changed_ = true;
+    const Long now = realm_.clock.unixMillis();
+    if (changed_ && std::abs(now - lastSave_) >= kSaveEvery) save();
+}
+
+void Sandbox::flush() {
+    if (changed_) save();
+    if (writer_) writer_->wait();
 }
 
 void Sandbox::load() {
@@ -90,6 +125,11 @@ void Sandbox::load() {
         log::warning("sandbox: {} is damaged and is set aside", options_.stateFile.string());
         return disk::setAside(options_.stateFile);
     }
+    // Set aside, it would be lost to a new world for want of a number.
+    if (const auto problem = outOfRange(*saved)) {
+        throw std::runtime_error(
+            fmt::format("{} is kept as it is, and not used: {}", options_.stateFile.string(), *problem));
+    }
     ports = {saved->httpPort, saved->gamePort};
     realm_.lastId = std::max(realm_.lastId, saved->lastId);
     accounts_.accounts = saved->accounts;
@@ -99,17 +139,79 @@ void Sandbox::load() {
     }
 }
 
-void Sandbox::save() const {
+void Sandbox::save() {
+    changed_ = false;
+    lastSave_ = realm_.clock.unixMillis();
     if (options_.stateFile.empty()) return;
-    Json json =
+    for (const Player* player : game_.onlinePlayers())
+        touched_.insert(player);
+
+    Json head =
         Json::parse(wire::toJson(SavedState{ports.http, ports.game, realm_.lastId, accounts_.accounts}));
+    head["players"] = Json::array();
+    std::string opening = head.dump();
+    // The players stand last, in the array that closes the text.
+    const std::string closing = opening.substr(opening.size() - 2);
+    opening.resize(opening.size() - 2);
+
+    Writer::Pieces pieces{std::make_shared<const std::string>(std::move(opening))};
     for (const Player& player : realm_.players) {
-        Json& saved = json["players"].emplace_back(Json::parse(wire::toJson(player.identity)));
-        for (const auto& [key, slice] : player.saveSlices())
-            saved["slices"][key] = Json::parse(slice);
+        auto& text = saved_[&player];
+        if (!text || touched_.contains(&player)) {
+            Json saved = Json::parse(wire::toJson(player.identity));
+            for (const auto& [key, slice] : player.saveSlices())
+                saved["slices"][key] = Json::parse(slice);
+            text = std::make_shared<const std::string>(saved.dump());
+        }
+        if (pieces.size() > 1) pieces.push_back(std::make_shared<const std::string>(","));
+        pieces.push_back(text);
     }
-    if (!disk::writeAtomically(options_.stateFile, json.dump(1), disk::Access::OwnerOnly)) {
-        log::error("sandbox: cannot write {}", options_.stateFile.string());
+    pieces.push_back(std::make_shared<const std::string>(closing));
+    touched_.clear();
+    if (!writer_) writer_.emplace(options_.stateFile);
+    writer_->write(std::move(pieces));
+}
+
+Sandbox::Writer::Writer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { run(); }) {}
+
+Sandbox::Writer::~Writer() {
+    {
+        const std::scoped_lock lock{mutex_};
+        stopping_ = true;
+    }
+    changed_.notify_all();
+}
+
+void Sandbox::Writer::write(Pieces pieces) {
+    {
+        const std::scoped_lock lock{mutex_};
+        pending_ = std::move(pieces);
+    }
+    changed_.notify_all();
+}
+
+void Sandbox::Writer::wait() {
+    std::unique_lock lock{mutex_};
+    changed_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+void Sandbox::Writer::run() {
+    std::unique_lock lock{mutex_};
+    while (true) {
+        changed_.wait(lock, [this] { return pending_ || stopping_; });
+        // What was handed over before the stop is written all the same.
+        if (!pending_) return;
+        const Pieces pieces = *std::exchange(pending_, std::nullopt);
+        writing_ = true;
+        lock.unlock();
+        std::string text;
+        for (const auto& piece : pieces)
+            text += *piece;
+        const bool written = disk::writeAtomically(file_, text, disk::Access::OwnerOnly);
+        lock.lock();
+        writing_ = false;
+        if (!written) log::error("sandbox: cannot write {}", file_.string());
+        changed_.notify_all();
     }
 }
 

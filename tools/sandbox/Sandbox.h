@@ -1,6 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/storage/Files.h"
 #include "script/base/language/Lang.h"
@@ -34,8 +41,17 @@ public:
     /// Answers an HTTP GET of a path with its query.
     [[nodiscard]] WebAnswer get(std::string_view target);
 
-    /// Hands bytes from a client to the game server, and saves what they changed.
+    /// Hands bytes from a client to the game server.
     void receive(const std::shared_ptr<Connection>& connection, std::string_view bytes);
+
+    /// Runs the game server's ticks, and saves what changed once `kSaveEvery` has passed since the last save.
+    /// The transports call it as they serve.
+    void update();
+    /// Saves what changed now, and waits until it is on disk.
+    void flush();
+
+    /// The longest that a change waits to be saved; what a kill -9 may lose, with a save under way.
+    static constexpr Long kSaveEvery = 1000;
 
     [[nodiscard]] GameServer& game() { return game_; }
     [[nodiscard]] AccountServer& accounts() { return accounts_; }
@@ -47,7 +63,35 @@ public:
 
 private:
     void load();
-    void save() const;
+    /// Hands the state to the writer: the players that may have changed written anew, the others as before.
+    void save();
+
+    /// Writes whole states, the newest first, on a thread of its own, each in place of the file at once.
+    class Writer {
+    public:
+        using Pieces = std::vector<std::shared_ptr<const std::string>>;
+
+        explicit Writer(std::filesystem::path file);
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        ~Writer();
+
+        /// Joined in order, they are the file; one not yet written gives way to the next.
+        void write(Pieces pieces);
+        /// Until what was handed over is on disk.
+        void wait();
+
+    private:
+        void run();
+
+        std::filesystem::path file_;
+        std::mutex mutex_;
+        std::condition_variable changed_;
+        std::optional<Pieces> pending_;
+        bool writing_ = false;
+        bool stopping_ = false;
+        std::jthread thread_;
+    };
 
     Options options_;
     Files content_;
@@ -57,6 +101,14 @@ private:
     AccountServer accounts_;
     ListServer lists_;
     GameServer game_;
+
+    /// Each player's JSON as last saved.
+    std::map<const Player*, std::shared_ptr<const std::string>> saved_;
+    /// Players that requests have reached since the last save; online players' ticks change them too.
+    std::set<const Player*> touched_;
+    bool changed_ = false;
+    Long lastSave_ = 0;
+    std::optional<Writer> writer_;
 };
 
 }  // namespace qf::sandbox

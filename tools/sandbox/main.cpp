@@ -10,8 +10,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kHighestPort = 65535;
-
 struct Arguments {
     Options options;
     Ports ports;
@@ -26,8 +24,11 @@ void describe(CLI::App& app, Arguments& arguments) {
         "  quillfen --settings sandbox-settings.json\n");
     app.add_option("--settings", arguments.settingsFile, "The game's settings file, to be written")
         ->capture_default_str();
-    app.add_option("--state", arguments.options.stateFile,
-                   "Keeps accounts and progress; without it nothing is kept");
+    app.add_option(
+        "--state", arguments.options.stateFile,
+        "Keeps accounts and progress, saved within a second of a change; without it nothing is "
+        "kept. One that cannot be read, or whose ids or ports are out of range, stops the sandbox "
+        "and is left as it is; one that is damaged is renamed FILE.damaged and a new world starts");
     app.add_flag_callback(
         "--veteran", [&] { arguments.options.start = Start::Veteran; },
         "Play each account's mid-game role in place of its new one");

@@ -1,9 +1,11 @@
 #include "tools/wire/Json.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace qf::wire {
@@ -47,7 +49,8 @@ private:
 
 class JsonReader final : public FieldReader {
 public:
-    JsonReader(const Json& root, LongForm longs) : root_(root), longs_(longs) {}
+    JsonReader(const Json& root, LongForm longs, Members members)
+        : root_(root), longs_(longs), members_(members) {}
 
     void read(std::string_view name, std::int16_t& value) override { readInteger(name, value); }
     void read(std::string_view name, int& value) override { readInteger(name, value); }
@@ -84,7 +87,17 @@ public:
         open_.push_back({find(name, &Json::is_object, "an object")});
     }
 
-    void endRecord() override { open_.pop_back(); }
+    void endRecord() override {
+        const Level& record = open_.back();
+        if (record.node && record.node->is_object()) {
+            if (members_ == Members::OnlyFields) refuseUnknown(record);
+            if (problem_ && describeAt_ == open_.size()) {
+                *problem_ += fmt::format("; the fields are {}", fieldNames(record));
+                describeAt_ = 0;
+            }
+        }
+        open_.pop_back();
+    }
 
     [[nodiscard]] const std::optional<std::string>& problem() const { return problem_; }
 
@@ -93,15 +106,30 @@ private:
         /// Null inside a member that is missing.
         const Json* node = nullptr;
         std::size_t elementsBegun = 0;
+        /// The names of a record's fields, in their order, as they are read.
+        std::vector<std::string> fields;
     };
 
-    [[nodiscard]] const Json* find(std::string_view name) const {
+    [[nodiscard]] const Json* find(std::string_view name) {
         if (open_.empty()) return &root_;
-        const auto& [parent, elementsBegun] = open_.back();
+        auto& [parent, elementsBegun, fields] = open_.back();
         if (!parent) return nullptr;
         if (parent->is_array()) return &(*parent)[elementsBegun - 1];
+        fields.emplace_back(name);
         const auto member = parent->find(std::string{name});
         return member == parent->end() ? nullptr : &*member;
+    }
+
+    static std::string fieldNames(const Level& record) {
+        return record.fields.empty() ? "none" : fmt::format("{}", fmt::join(record.fields, ", "));
+    }
+
+    void refuseUnknown(const Level& record) {
+        for (const auto& [member, value] : record.node->items()) {
+            if (problem_) return;
+            if (std::ranges::find(record.fields, member) != record.fields.end()) continue;
+            problem_ = fmt::format("{} is no field; the fields are {}", member, fieldNames(record));
+        }
     }
 
     const Json* find(std::string_view name, bool (Json::*hasType)() const, std::string_view type) {
@@ -122,11 +150,17 @@ private:
     }
 
     void complain(std::string_view name, std::string_view expected) {
-        if (!problem_) problem_ = fmt::format("{} must be {}", name.empty() ? "the value" : name, expected);
+        if (problem_) return;
+        problem_ = fmt::format("{} must be {}", name.empty() ? "the value" : name, expected);
+        // The record's fields are named once all have been read.
+        if (!name.empty() && !open_.empty() && open_.back().node && open_.back().node->is_object())
+            describeAt_ = open_.size();
     }
 
     const Json& root_;
     LongForm longs_;
+    Members members_;
+    std::size_t describeAt_ = 0;
     std::vector<Level> open_;
     std::optional<std::string> problem_;
 };
@@ -139,10 +173,11 @@ std::string writeJson(const FieldSource& source, LongForm longs) {
     return writer.text();
 }
 
-std::optional<std::string> readJson(std::string_view text, const FieldTarget& target, LongForm longs) {
+std::optional<std::string> readJson(std::string_view text, const FieldTarget& target, LongForm longs,
+                                    Members members) {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) return "the text is not JSON";
-    JsonReader reader{root, longs};
+    JsonReader reader{root, longs, members};
     target(reader);
     return reader.problem();
 }

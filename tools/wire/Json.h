@@ -19,15 +19,25 @@ enum class LongForm {
     Unsigned,
 };
 
+/// What a JSON object may hold beside the fields that are read.
+enum class Members {
+    /// Anything, which is ignored: a record saved by another version.
+    Any,
+    /// Nothing: a member that no field reads is refused, as a misspelt field would be.
+    OnlyFields,
+};
+
 using FieldSource = std::function<void(FieldWriter&)>;
 using FieldTarget = std::function<void(FieldReader&)>;
 
 /// Members keep their order. Bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string writeJson(const FieldSource& source, LongForm longs = LongForm::Signed);
 
-/// A missing member keeps its value and an unknown one is ignored. Returns what is wrong, if anything is.
+/// A missing member keeps its value, and an unknown one is ignored or refused as `members` says. Returns what
+/// is wrong, if anything is; a wrong member of a record is named with the record's fields.
 [[nodiscard]] std::optional<std::string> readJson(std::string_view text, const FieldTarget& target,
-                                                  LongForm longs = LongForm::Signed);
+                                                  LongForm longs = LongForm::Signed,
+                                                  Members members = Members::Any);
 
 /// The JSON text of a record, or of a vector of records.
 template <class Value>

@@ -77,7 +77,7 @@ Encoded encodeFromJson(const MessageKind& kind, std::string_view fields) {
         encoded = encode(kind, in);
         in.endRecord();
     };
-    if (auto problem = readJson(fields, encodeRecord, LongForm::Unsigned))
+    if (auto problem = readJson(fields, encodeRecord, LongForm::Unsigned, Members::OnlyFields))
         return {.problem = std::move(problem)};
     return encoded;
 }

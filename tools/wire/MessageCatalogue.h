@@ -39,7 +39,8 @@ struct Encoded {
 
 [[nodiscard]] Encoded encode(const MessageKind& kind, FieldReader& in);
 
-/// `fields` is a JSON object. A missing member is 0, "" or the empty list.
+/// `fields` is a JSON object. A missing member is 0, "" or the empty list; one that the message has no field
+/// for is refused, with the message's fields.
 [[nodiscard]] Encoded encodeFromJson(const MessageKind& kind, std::string_view fields);
 
 /// The fields of a whole frame as a JSON object, read the way the client reads them.

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/scene/Director.h"
+#include "platform/widget/TextHolder.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/settings/PackageDefine.h"
@@ -26,6 +27,7 @@ TEST(BackKey, AsksBeforeLeavingOnAndroidBuildsWithoutAFarewellOfTheirOwn) {
         game.settle();
         ASSERT_EQ(l_command->getModuleByName(modules::AlertPanel) != nullptr, build.asks);
         if (!build.asks) continue;
+        EXPECT_EQ(dynamic_cast<TextHolder&>(*game.shown("label_text")).text(), "Leave the game?");
         game.tap("AlertPanel/button_confirm");
         game.settle();
         EXPECT_TRUE(l_device->exitRequested());

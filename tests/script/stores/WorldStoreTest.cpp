@@ -134,12 +134,15 @@ TEST_F(WorldStore, IsScoutedWhileMoreScoutingsBeganThanEnded) {
     world.askForDetectMsg();
     EXPECT_THAT(server.sentIds(), ElementsAre(CG_GETDETECTMSG.id)) << "a push is not the whole list";
 
-    server.push(GC_GETDETECTMSG, {{{.msg = "a|1"}, {.msg = "b|2"}, {.msg = ""}}});
+    // In a list, a warning without a state is one that began.
+    server.push(GC_GETDETECTMSG, {{{.msg = "a|1"}, {.msg = "b|2"}, {.msg = "b"}}});
     EXPECT_EQ(world.getDetectMsg().at(1)->msg, "b");
     EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted);
-    server.push(GC_UPDATEDETECTMSG, {.msg = "c|2"});
+    server.push(GC_UPDATEDETECTMSG, {.msg = "b|2"});
+    EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted);
+    server.push(GC_UPDATEDETECTMSG, {.msg = "a|2"});
     EXPECT_EQ(world.getDetectStateNow(), DetectState::Quiet);
-    EXPECT_THAT(changes.all, SizeIs(3));
+    EXPECT_THAT(changes.all, SizeIs(4));
 }
 
 TEST_F(WorldStore, AnEndClosesOnlyAScoutingThatBegan) {
@@ -154,6 +157,29 @@ TEST_F(WorldStore, AnEndClosesOnlyAScoutingThatBegan) {
     } cases[] = {
         {"an end repeated", {{"A4|1", ""}, {"A4|2", ""}, {"A4|2", ""}, {"B1|1", ""}}, DetectState::Scouted},
         {"an end before any began", {{"A4|2", ""}, {"B1|1", ""}}, DetectState::Scouted},
+        {"an end repeated while another scouts",
+         {{"A1 is scouting your base|1", ""},
+          {"B1 is scouting your base|1", ""},
+          {"A1 has finished scouting|2", ""},
+          {"A1 has finished scouting|2", ""}},
+         DetectState::Scouted},
+        {"the ends of both",
+         {{"A1 is scouting your base|1", ""},
+          {"B1 is scouting your base|1", ""},
+          {"B1 has finished scouting|2", ""},
+          {"A1 has finished scouting|2", ""}},
+         DetectState::Quiet},
+        {"an end of someone who does not scout",
+         {{"A1 is scouting your base|1", ""}, {"C1 has finished scouting|2", ""}},
+         DetectState::Scouted},
+        {"two scoutings by one, and one end",
+         {{"A1 is scouting your base|1", ""},
+          {"A1 is scouting your base|1", ""},
+          {"A1 has finished scouting|2", ""}},
+         DetectState::Scouted},
+        {"an end of a marked scouting names no unmarked one",
+         {{"A1 is scouting your base|1", ""}, {"A1 has finished scouting|2", "a"}},
+         DetectState::Scouted},
         {"an end repeated, by mark",
          {{"B1|1", "b"}, {"A4|1", "a"}, {"A4|2", "a"}, {"A4|2", "a"}},
          DetectState::Scouted},
@@ -186,9 +212,9 @@ TEST_F(WorldStore, KeepsTheWarningsThatTheRadarShowsAndCountsThemAll) {
                                         fmt::format("p{}", count - 1)));
         EXPECT_EQ(world.getDetectStateNow(), DetectState::Scouted) << count;
 
-        // A list starts the count anew: one begun, and then all the others ended.
+        // A list starts the scoutings anew: one begun, and then its end and others of no one under way.
         GetDetectMsgBackMessage list;
-        list.msgList.push_back({.msg = "unsaid"});
+        list.msgList.push_back({.msg = "l0"});
         for (int i = 0; i < count; ++i)
             list.msgList.push_back({.msg = fmt::format("l{}|2", i)});
         server.push(GC_GETDETECTMSG, list);

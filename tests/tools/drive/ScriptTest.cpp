@@ -123,6 +123,10 @@ TEST(DriveScript, StopsAtTheFirstFailureAndSaysWhy) {
         {"back twice", "'twice' is left over"},
         {"back\nsize 640x1400", "before anything else"},
         {"encode CG_DANCE", "no message is named CG_DANCE"},
+        {R"(encode CG_SAVE_GUIDES {"guideinfo": "1 2"})",
+         "CG_SAVE_GUIDES: guideinfo is no field; the fields are guideInfo"},
+        {R"(encode CG_SAVE_GUIDES {"guideInfo": 12})",
+         "CG_SAVE_GUIDES: guideInfo must be a text; the fields are guideInfo"},
         {"decode 0004", "a whole frame"},
         {"dance", "no command 'dance'"},
     };

@@ -1,3 +1,6 @@
+#include <thread>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "script/network/client2server/Mail.h"
 #include "script/network/client2server/Queue.h"
 #include "script/network/client2server/Role.h"
+#include "script/network/server2client/Notice.h"
 #include "script/settings/PackageDefine.h"
 #include "tests/support/SandboxClient.h"
 #include "tests/support/TempFiles.h"
@@ -29,6 +33,7 @@ namespace qf::sandbox {
 namespace {
 
 using test::SandboxClient;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -47,7 +52,7 @@ protected:
 
     void pass(Long millis) {
         clock.advance(static_cast<double>(millis) / kSecond);
-        sandbox->game().update();
+        sandbox->update();
     }
 
     log::Capture logged;
@@ -84,6 +89,7 @@ TEST_F(SandboxTest, AnAccountLeadsToARoleAndItsSecretsAreNotKept) {
         EXPECT_EQ(client.last(GC_CREATE_ROLE_SEND).status, toInt(result)) << name;
     }
 
+    sandbox->flush();
     const std::string kept = disk::read(stateFile).value() + logged.text();
     EXPECT_THAT(kept, testing::AllOf(HasSubstr("Ada"), Not(HasSubstr("my secret")), Not(HasSubstr(token))));
 }
@@ -113,9 +119,44 @@ TEST_F(SandboxTest, ProgressSurvivesARestartAndWorkGoesOnMeanwhile) {
     EXPECT_EQ(after.state<Wallet>().resourceA, stored) << "the stores are full";
 }
 
+TEST_F(SandboxTest, AChangeIsOnDiskWithinASecondAndWhatIsOnDiskIsAWholeState) {
+    const auto onDisk = [&](std::string_view text) {
+        // The writer has a thread of its own.
+        for (int tries = 0; tries < 200; ++tries) {
+            if (disk::read(stateFile).value_or("").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        return false;
+    };
+    Sandbox& running = start(Start::Veteran);
+    SandboxClient{running}.enterGame("bo");
+    SandboxClient client{running};
+    Player& player = client.enterGame("ada");
+    running.flush();
+    ASSERT_TRUE(onDisk("\"bo\""));
+
+    player.state<Wallet>().gold = 7'654'321;
+    client.send(CG_GETBUILDING);
+    pass(Sandbox::kSaveEvery / 2);
+    EXPECT_FALSE(onDisk("7654321")) << "saved at every request";
+    pass(Sandbox::kSaveEvery / 2);
+    EXPECT_TRUE(onDisk("7654321"));
+
+    // As a kill would leave it, with the sandbox still running: a state that starts, offline players and all.
+    const std::filesystem::path left = folder.path() / "left.json";
+    std::filesystem::copy_file(stateFile, left);
+    VirtualClock otherClock;
+    Sandbox after{otherClock, Options{.stateFile = left, .start = Start::Veteran}};
+    SandboxClient again{after};
+    EXPECT_EQ(again.enterGame("ada").state<Wallet>().gold, 7'654'321);
+    EXPECT_EQ(SandboxClient{after}.enterGame("bo").identity.roleName, "Aster Vane");
+    EXPECT_THAT(logged.text(), Not(HasSubstr("starts afresh")));
+}
+
 TEST_F(SandboxTest, ADamagedStateFileIsSetAside) {
     folder.write("state.json", R"({"accounts": 3})");
     SandboxClient{start(Start::New)}.enterGame();
+    sandbox->flush();
     EXPECT_THAT(logged.text(), HasSubstr("is set aside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 2);
 }
@@ -159,6 +200,75 @@ TEST_F(SandboxTest, AStateFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
     EXPECT_THROW(start(Start::New), std::runtime_error);
     EXPECT_EQ(disk::read(stateFile / "inside"), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+}
+
+TEST_F(SandboxTest, AStateWhoseNumbersCannotGoOnIsRefusedAndKept) {
+    const auto role = [](std::string_view id) {
+        return fmt::format(R"([{{"account":"ada","start":0,"roleId":{},"roleName":"Ada","img":"1",)"
+                           R"("cityName":"Port","createTime":1}}])",
+                           id);
+    };
+    const auto state = [](std::string_view lastId, std::string_view players = "[]", int port = 0) {
+        return fmt::format(R"({{"httpPort":{},"gamePort":0,"lastId":{},"accounts":[],"players":{}}})", port,
+                           lastId, players);
+    };
+    const struct {
+        std::string_view name;
+        std::string text;
+        std::string_view reason;
+    } cases[] = {
+        {"a last id near the top", state("9223372036854775600"), "lastId 9223372036854775600"},
+        {"a last id just past the room", state("4611686018427387905"), "would overflow"},
+        {"a negative last id", state("-5"), "lastId -5"},
+        {"a role above the last id", state("10000001", role("10000002")), "the id 10000002"},
+        {"a role of no id", state("10000001", role("0")), "the id 0"},
+        {"a port past the last", state("10000001", "[]", 70000), "a port of 70000"},
+    };
+    for (const auto& [name, text, reason] : cases) {
+        SCOPED_TRACE(name);
+        folder.write("state.json", text);
+        try {
+            start(Start::New);
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(reason), HasSubstr("state.json is kept")));
+        }
+        EXPECT_EQ(disk::read(stateFile), text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+    }
+    // Within the room, a world goes on.
+    folder.write("state.json", state("4611686018427387000"));
+    SandboxClient client{start(Start::New)};
+    EXPECT_EQ(client.enterGame().identity.roleId, 4611686018427387001);
+}
+
+TEST_F(SandboxTest, ASecondSignInSendsTheOlderLinkOfItsRoleAwayWithTheReason) {
+    const struct {
+        std::string_view name;
+        std::string account;
+        bool sameLink;
+        bool kicked;
+    } cases[] = {{"the same account", "ada", false, true},
+                 {"another account", "bo", false, false},
+                 {"the same link again", "ada", true, false}};
+    for (const auto& [name, account, sameLink, kicked] : cases) {
+        SCOPED_TRACE(name);
+        Sandbox& sandbox = start(Start::Veteran);
+        SandboxClient older{sandbox};
+        older.enterGame("ada");
+        std::optional<SandboxClient> newer;
+        (sameLink ? older : newer.emplace(sandbox)).enterGame(account);
+        const auto sentAway = older.received(GC_KICKSPERSON);
+        EXPECT_EQ(older.connection().closing, kicked);
+        if (!kicked) {
+            EXPECT_THAT(sentAway, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(sentAway.size(), 1U);
+        EXPECT_EQ(sentAway[0].reason, "Signed in elsewhere.");
+        EXPECT_THAT(newer->received(GC_KICKSPERSON), IsEmpty());
+        EXPECT_FALSE(newer->connection().closing);
+    }
 }
 
 TEST_F(SandboxTest, EveryRequestIsAnsweredWhateverItHolds) {

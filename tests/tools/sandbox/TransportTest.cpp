@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "platform/core/Log.h"
+#include "script/network/client2server/Chat.h"
+#include "script/network/client2server/City.h"
+#include "script/network/client2server/Friend.h"
 #include "script/network/client2server/Role.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/signal/Signal_Login.h"
@@ -219,6 +224,91 @@ TEST_F(TransportTest, ABurstThatEndsTheLinkDelaysNoAnswerOfTheNext) {
         EXPECT_TRUE(client.runUntil([&] { return !client.acts.empty(); })) << burst;
         EXPECT_LT(clock.seconds() - start, 1) << burst;
     }
+}
+
+/// A client on a port that sends and never reads, with a receive buffer of 4 kB.
+class UnreadingClient {
+public:
+    explicit UnreadingClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int buffer = 4096;
+        setsockopt(socket_.get(), SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected_ = ::connect(socket_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    [[nodiscard]] bool connected() const { return connected_; }
+
+    template <class Message, auto... Answers>
+    void send(Request<Message, Answers...> request, const std::type_identity_t<Message>& message = {}) {
+        const auto frame = encodeMessage(request.id, RecordView{message}).value();
+        ::send(socket_.get(), frame.bytes().data(), frame.bytes().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
+    void send(std::string_view bytes) {
+        ::send(socket_.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
+private:
+    Descriptor socket_;
+    bool connected_ = false;
+};
+
+TEST_F(TransportTest, ConnectionsThatSaySoLittleDelayNoOtherClientsAnswer) {
+    LoopbackServer server{sandbox};
+    ASSERT_FALSE(server.listen({}));
+    Client client{clock, *realSockets, *realHttp};
+    client.everyFrame = breathe;
+    const struct {
+        std::string_view name;
+        std::string_view said;
+        int connections;
+    } cases[] = {{"silent", "", 64}, {"half a request", "GET /servers_1.xml HTTP/1.1\r\n", 64}};
+    for (const auto& [name, said, connections] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::unique_ptr<UnreadingClient>> idle;
+        for (int i = 0; i < connections; ++i) {
+            idle.push_back(std::make_unique<UnreadingClient>(sandbox.ports.http));
+            ASSERT_TRUE(idle.back()->connected());
+            idle.back()->send(said);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_TRUE(client.get(sandbox.ports.webBase() + "/servers_1.xml").ok());
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{1});
+    }
+}
+
+TEST_F(TransportTest, AClientThatDoesNotReadIsCutOffPastTheBoundAndOthersAreServed) {
+    LoopbackServer server{sandbox};
+    ASSERT_FALSE(server.listen({}));
+    sandbox.accounts().add("ada", "pw");
+    UnreadingClient slow{sandbox.ports.game};
+    ASSERT_TRUE(slow.connected());
+    slow.send(CG_LOGIN_MESSAGE, {2, "ada", "pw"});
+
+    std::size_t mostUnsent = 0;
+    for (int round = 0; round < 20'000 && logged.text().find("unread") == std::string::npos; ++round) {
+        for (const int channel : {1, 2, 3}) {
+            slow.send(CG_GETBUILDING);
+            slow.send(CG_GETCHATLIST, {channel});
+            slow.send(CG_GETFRIENDLIST, {channel});
+        }
+        server.poll();
+        mostUnsent = std::max(mostUnsent, server.unsentBytes());
+    }
+    EXPECT_THAT(logged.text(), testing::HasSubstr("bytes unread; its link is closed"));
+    // The answers to the requests of one read may come on top of the bound.
+    EXPECT_LE(mostUnsent, Connection::kMostUnsentBytes + (std::size_t{1} << 20));
+    EXPECT_EQ(server.unsentBytes(), 0U);
+
+    Client client{clock, *realSockets, *realHttp};
+    client.everyFrame = [&] {
+        server.poll();
+        breathe();
+    };
+    expectToRegisterAndLogIn(client, sandbox.ports);
 }
 
 }  // namespace

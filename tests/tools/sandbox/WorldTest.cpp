@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,17 @@ TEST_F(SandboxWorldTest, EveryMarkNamesAStarInTheSameState) {
         EXPECT_EQ(findStar(player, mark.starId).value().state, mark.status);
         EXPECT_GT(mark.lostTime, player.now());
     }
+}
+
+TEST_F(SandboxWorldTest, BothWarningsOfAScoutingCarryItsMarkAndNoOtherDoes) {
+    client.send(CG_GETDETECTMSG, {});
+    std::map<std::string, std::vector<std::string>> byMark;
+    for (const WireDetectMsg& warning : client.last(GC_GETDETECTMSG).msgList)
+        byMark[warning.msgParam].push_back(warning.msg.substr(warning.msg.find('|')));
+    EXPECT_FALSE(byMark.contains(""));
+    EXPECT_EQ(byMark.size(), 2U);
+    for (const auto& [mark, states] : byMark)
+        EXPECT_EQ(states, (std::vector<std::string>{"|1", "|2"})) << mark;
 }
 
 TEST_F(SandboxWorldTest, ARaidOnTheHomeComesAndGoes) {

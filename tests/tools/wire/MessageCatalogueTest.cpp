@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "tools/wire/Forger.h"
@@ -56,11 +57,36 @@ TEST(MessageCatalogue, EveryMessageHasItsOwnNumberAndSurvivesARoundTrip) {
     }
 }
 
-TEST(MessageCatalogue, JsonOfTheWrongShapeIsRefusedByName) {
-    const MessageKind& kind = *findMessage("CG_USE_ITEM");
-    EXPECT_EQ(encodeFromJson(kind, R"({"num":"3"})").problem, "num must be an integer");
-    EXPECT_EQ(encodeFromJson(kind, R"({"num":2147483648})").problem, "num must be an integer of 4 bytes");
-    EXPECT_EQ(encodeFromJson(kind, "[]").problem, "the value must be an object");
+TEST(MessageCatalogue, JsonOfTheWrongShapeIsRefusedByNameWithTheFieldsThatThereAre) {
+    constexpr auto kItemFields = "; the fields are itemId, num, targetId, needBuy";
+    constexpr auto kChatFields =
+        "; the fields are chatRoleId, chatVipLv, chatRoleName, chatLeagueShort, isSelf, time, content, "
+        "galaxyId";
+    const struct {
+        std::string_view constant;
+        std::string_view fields;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"CG_USE_ITEM", R"({"num":"3"})", fmt::format("num must be an integer{}", kItemFields)},
+        {"CG_USE_ITEM", R"({"num":2147483648})",
+         fmt::format("num must be an integer of 4 bytes{}", kItemFields)},
+        {"CG_USE_ITEM", R"({"itemId":1,"nums":3})", fmt::format("nums is no field{}", kItemFields)},
+        {"CG_USE_ITEM", R"({"itemid":1})", fmt::format("itemid is no field{}", kItemFields)},
+        {"CG_USE_ITEM", R"({"itemId":1,"num":3})", std::nullopt},
+        {"CG_USE_ITEM", "[]", "the value must be an object"},
+        {"GC_GETCHATLIST", R"({"chatType":1,"chatList":[{"content":"hi","sender":"Ann"}]})",
+         fmt::format("sender is no field{}", kChatFields)},
+        {"GC_GETCHATLIST", R"({"chatType":1,"chatList":[{"content":5}]})",
+         fmt::format("content must be a text{}", kChatFields)},
+        {"GC_GETCHATLIST", R"({"chatType":1,"chatList":{}})",
+         "chatList must be a list; the fields are chatType, chatList"},
+        {"GC_GETCHATLIST", R"({"chatType":1,"chatList":[{"content":"hi"}]})", std::nullopt},
+        {"CG_GETDETECTMSG", R"({"msg":"x"})", "msg is no field; the fields are none"},
+    };
+    for (const auto& [constant, fields, problem] : cases) {
+        EXPECT_EQ(encodeFromJson(*findMessage(constant), fields).problem, problem)
+            << constant << " " << fields;
+    }
 }
 
 TEST(MessageCatalogue, ANegativeLongIsWrittenAsTheClientWritesIt) {
@@ -69,8 +95,11 @@ TEST(MessageCatalogue, ANegativeLongIsWrittenAsTheClientWritesIt) {
         fromHex("0020 2dbd fffffffffffffffb 0000000000000000 0000000000000000 00000000").value();
     EXPECT_EQ(toHex(encodeFromJson(kind, R"({"id":-5})").frame), toHex(frame));
     EXPECT_EQ(toHex(encodeFromJson(kind, R"({"id":18446744073709551611})").frame), toHex(frame));
-    EXPECT_EQ(encodeFromJson(kind, R"({"id":18446744073709551616})").problem, "id must be an integer");
-    EXPECT_EQ(encodeFromJson(kind, R"({"num":-9223372036854775809})").problem, "num must be an integer");
+    constexpr auto kFields = "; the fields are id, num, createType, shipType";
+    EXPECT_EQ(encodeFromJson(kind, R"({"id":18446744073709551616})").problem,
+              fmt::format("id must be an integer{}", kFields));
+    EXPECT_EQ(encodeFromJson(kind, R"({"num":-9223372036854775809})").problem,
+              fmt::format("num must be an integer{}", kFields));
     EXPECT_EQ(fromJson<Record>(R"({"id":-5})").value().id, -5);
     EXPECT_EQ(fromJson<Record>(R"({"id":9223372036854775808})"), std::nullopt) << "beyond a signed long";
 }

@@ -10,10 +10,13 @@
 namespace qf::sandbox {
 namespace {
 
-/// The digit after a warning's text.
-WireDetectMsg warning(DetectEvent event, Long time) {
+/// The digit after a warning's text; both warnings of one scouting carry its mark, as a server that knows
+/// its scoutings marks them.
+WireDetectMsg warning(DetectEvent event, Long time, Long scouting) {
     const auto deed = event == DetectEvent::Begun ? "is scouting your base" : "has finished scouting";
-    return {.msg = fmt::format("{} {}|{}", kRaider.name, deed, toInt(event)), .msgTime = time};
+    return {.msg = fmt::format("{} {}|{}", kRaider.name, deed, toInt(event)),
+            .msgTime = time,
+            .msgParam = fmt::format("{}", scouting)};
 }
 
 /// The veteran has been scouted twice by the neighbour who raids in Traffic.cpp.
@@ -26,8 +29,9 @@ struct RadarState {
     void seedVeteran(Player& player) {
         constexpr Long kScoutingTime = 3 * kMinute;
         for (const Long ago : {5 * kHour, 40 * kMinute}) {
-            warnings.push_back(warning(DetectEvent::Begun, player.now() - ago));
-            warnings.push_back(warning(DetectEvent::Ended, player.now() - ago + kScoutingTime));
+            const Long scouting = player.newId();
+            warnings.push_back(warning(DetectEvent::Begun, player.now() - ago, scouting));
+            warnings.push_back(warning(DetectEvent::Ended, player.now() - ago + kScoutingTime, scouting));
         }
     }
 };

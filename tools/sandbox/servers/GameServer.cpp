@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "script/network/client2server/Role.h"
+#include "script/network/server2client/Notice.h"
 #include "script/network/server2client/Role.h"
 #include "script/stores/Profile_Login.h"
 #include "tools/wire/MessageCatalogue.h"
@@ -13,6 +14,9 @@ template <class Message>
 void reply(Connection& connection, Reply<Message> kind, const std::type_identity_t<Message>& message) {
     connection.outbox += encodeMessage(kind.id, RecordView{message})->bytes();
 }
+
+/// What the older of two links of one role is told.
+constexpr std::string_view kSignedInElsewhere = "Signed in elsewhere.";
 
 std::string requestName(int id) {
     const wire::MessageKind* kind = wire::findMessage(id);
@@ -35,7 +39,9 @@ void GameServer::receive(const std::shared_ptr<Connection>& connection, std::str
     if (connection->closing) return;
     connection->cutter.append(bytes);
     std::set<std::string> asked;
-    while (auto frame = connection->cutter.next()) {
+    while (connection->outbox.size() <= Connection::kMostUnsentBytes) {
+        auto frame = connection->cutter.next();
+        if (!frame) break;
         if (realm_.features.mergesRepeats(frame->getMessageType()) && !asked.emplace(frame->bytes()).second) {
             continue;
         }
@@ -65,6 +71,14 @@ Player* GameServer::onlinePlayer() const {
         if (connection->player) newest = connection->player;
     }
     return newest;
+}
+
+std::vector<const Player*> GameServer::onlinePlayers() const {
+    std::vector<const Player*> online;
+    for (const auto& connection : openConnections()) {
+        if (connection->player) online.push_back(connection->player);
+    }
+    return online;
 }
 
 bool GameServer::pushFrame(std::string_view frame) {
@@ -108,8 +122,12 @@ Player& GameServer::createVeteran(const std::string& account) {
 }
 
 void GameServer::enter(const std::shared_ptr<Connection>& connection, Player& player) {
-    for (const auto& other : openConnections())
-        other->closing = other->player == &player;
+    // The older link hears why it ends, as a game server tells it, and then closes.
+    for (const auto& other : openConnections()) {
+        if (other == connection || other->player != &player) continue;
+        reply(*other, GC_KICKSPERSON, {std::string{kSignedInElsewhere}});
+        other->closing = true;
+    }
 
     // What happened meanwhile is not pushed: the client is about to ask for everything.
     player.attach({});

@@ -13,6 +13,10 @@ namespace qf::sandbox {
 
 /// The server's end of one link. The transport owns it, and drops it when the link ends.
 struct Connection {
+    /// Past this many bytes that the client has not taken, the transport closes the link, as a server drops a
+    /// client that does not read; no request is answered meanwhile.
+    static constexpr std::size_t kMostUnsentBytes = std::size_t{8} << 20;
+
     /// Frames for the client; the transport takes them out.
     std::string outbox;
     /// The server is done with the link: send what is left, then close it.
@@ -39,6 +43,8 @@ public:
 
     /// The player of the newest link that has one, or null.
     [[nodiscard]] Player* onlinePlayer() const;
+    /// The players of every open link.
+    [[nodiscard]] std::vector<const Player*> onlinePlayers() const;
 
     /// Sends a frame, whatever it holds, over every link. False when there is none.
     bool pushFrame(std::string_view frame);

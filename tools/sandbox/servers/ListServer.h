@@ -11,6 +11,9 @@ namespace qf::sandbox {
 inline constexpr const char* kLoopback = "127.0.0.1";
 
 /// Where the sandbox tells the client that it is. In-process, any numbers do.
+/// The highest TCP port.
+inline constexpr int kHighestPort = 65535;
+
 struct Ports {
     int http = 0;
     int game = 0;

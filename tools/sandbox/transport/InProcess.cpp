@@ -46,7 +46,7 @@ public:
     }
 
     std::optional<std::string> receive() override {
-        network_.sandbox_.game().update();
+        network_.sandbox_.update();
         collect();
         if (underWay_.empty()) return connection_ ? std::optional{std::string{}} : std::nullopt;
         if (underWay_.front().due > network_.clock_.seconds()) return "";

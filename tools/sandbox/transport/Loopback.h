@@ -32,6 +32,9 @@ public:
     /// Serves the game's links once, without blocking. HTTP is served on threads of its own.
     void poll();
 
+    /// What waits for the game's clients to take it.
+    [[nodiscard]] std::size_t unsentBytes() const;
+
 private:
     struct Client {
         TcpLink link;
@@ -48,6 +51,8 @@ private:
     std::optional<TcpListener> listener_;
     std::vector<Client> clients_;
     std::unique_ptr<httplib::Server> http_;
+    /// The listening socket that the library made.
+    int httpSocket_ = -1;
     std::jthread httpThread_;
 };
 

@@ -1,6 +1,7 @@
 #include "script/quillfen/home/logic/MoreLogic.h"
 
 #include "platform/device/Device.h"
+#include "script/base/language/Lang.h"
 #include "script/base/sdk/SdkManager.h"
 #include "script/base/util/AudioUtils.h"
 #include "script/component/Badge.h"
@@ -89,7 +90,7 @@ void MoreLogic::onButton_soundOnClick() {
 
 void MoreLogic::onButton_returnClick() {
     if (l_packageDefine->g_channelid != Channel::kVivo) return leaveGame();
-    confirm(this, "是否要退出游戏？", [] { l_sdk->callStaticMethod("vivoExitGame"); });
+    confirm(this, l_lang->getClientText("LEAVE_GAME_ALERT"), [] { l_sdk->callStaticMethod("vivoExitGame"); });
 }
 
 void MoreLogic::onButton_logoutClick() {

@@ -31,6 +31,7 @@ constexpr const char* kIntroReport = "fight_intro.txt";
 
 void rememberAccount(const LoginArgs& account) {
     const AccountInfo parts{account.info};
+    if (parts.loginName.empty()) return;
     l_preferences->setString("gcUserId", parts.loginName);
     if (l_device->platform() == Platform::Ios) {
         l_bridge->callIos({.className = kIosBridgeClass,

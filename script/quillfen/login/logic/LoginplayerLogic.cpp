@@ -37,7 +37,9 @@ void LoginplayerLogic::destoryModule() {
 
 void LoginplayerLogic::onButton_dengluClick() {
     lockLoginButton();
-    if (const SavedAccount saved = lastAccount(); l_sdk->isSaveUser() && !saved.name.empty()) {
+    // Without its secrets, which may be out of reach for now, the saved account is asked for again.
+    if (const SavedAccount saved = lastAccount();
+        l_sdk->isSaveUser() && !saved.name.empty() && !saved.info.empty()) {
         close();
         useSavedAccount(saved);
         l_loadingView->removeLoading();

@@ -79,6 +79,8 @@ std::vector<SavedAccount> savedAccounts() {
 }
 
 void saveUser(const SavedAccount& account) {
+    // An account without a name comes from secrets that could not be read; the one chosen stays chosen.
+    if (account.name.empty()) return;
     writeLastAccount(account.name, account.info, std::to_string(account.loginType));
     if ((account.name + account.info).find_first_of("|;") != std::string::npos) return;
 

@@ -36,7 +36,8 @@ struct AccountInfo {
 /// Oldest first, without the records that lack a field.
 [[nodiscard]] std::vector<SavedAccount> savedAccounts();
 
-/// Makes it the last account, and lists it in place of any of the same name.
+/// Makes it the last account, and lists it in place of any of the same name. One without a name changes
+/// nothing.
 void saveUser(const SavedAccount& account);
 
 /// Takes the account off the list, and forgets it as the last one.

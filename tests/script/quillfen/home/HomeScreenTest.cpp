@@ -6,6 +6,7 @@
 #include "platform/core/MissingContent.h"
 #include "platform/widget/ListView.h"
 #include "platform/widget/Text.h"
+#include "platform/widget/TextHolder.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/language/Lang.h"
@@ -348,6 +349,7 @@ TEST(SettingsMenu, OnVivoGoingBackAsksToQuitAndLoggingOutLeavesAtOnce) {
     game.settle();
     game.tap("Button_return");
     game.settle();
+    EXPECT_EQ(dynamic_cast<TextHolder&>(*game.shown("label_text")).text(), "Leave the game?");
     game.tap("AlertPanel/button_cancel");
     game.settle();
     EXPECT_EQ(loginScenes, 0);

@@ -2,6 +2,8 @@
 
 #include "platform/core/MissingContent.h"
 #include "platform/scene/Director.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/widget/TextHolder.h"
 #include "script/framework/command/Command.h"
 #include "script/network/client2server/Role.h"
@@ -209,6 +211,29 @@ TEST(LoginScreen, ASavedAccountBecomesTheOneThatPushIsBoundTo) {
     title.tap("Text_1");
     EXPECT_EQ(l_profile->role->account.userName, "Bo");
     EXPECT_EQ(l_profile->role->account.password, "bo,pw,Bo");
+}
+
+TEST(LoginScreen, SecretsThatCannotBeReadChangeNoSetting) {
+    for (const bool listToo : {false, true}) {
+        SCOPED_TRACE(listToo ? "the list and the last account's secret" : "the last account's secret");
+        Title title;
+        saveUser({"Ada", "ada,token,Ada", LoginType::kTyped});
+        l_preferences->setString("gcUserId", "ada");
+        // Out of reach, as behind a locked keyring: the store reads nothing for them.
+        l_credentials->set("password", "");
+        if (listToo) l_credentials->set("users", "");
+        title.tap("button_denglu");
+        title.settle();
+        EXPECT_FALSE(title.shown("Login"));
+        EXPECT_TRUE(title.shown("LoginInput")) << "asked for again";
+        EXPECT_EQ(l_preferences->getString("userName"), "Ada");
+        EXPECT_EQ(l_preferences->getString("gcUserId"), "ada");
+
+        l_command->createModule(modules::Login, LoginArgs{.logintype = LoginType::kTyped, .info = ""});
+        title.settle();
+        EXPECT_EQ(l_preferences->getString("userName"), "Ada");
+        EXPECT_EQ(l_preferences->getString("gcUserId"), "ada");
+    }
 }
 
 TEST(LoginScreen, AnAnswerForAClosedFormDoesNothing) {
