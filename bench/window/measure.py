@@ -37,6 +37,8 @@ ROAD = {
 # The screens whose ground is then dragged, and from where: the mouse is held and moved a few pixels a frame,
 # back and forth.
 DRAGS = {"home": (320, 600), "world map": (320, 600)}
+# What opens the screen again before each drag after the first: home, and back to the map.
+AGAIN = {"world map": ["HomeBottom/mainbtn", "HomeBottom/mainbtn"]}
 DRAG_STEP = (3, 2)
 DRAG_ROUNDS = 3
 
@@ -292,10 +294,15 @@ def report_screens(programs: Path, settings: Path, drags: bool, figures: dict) -
             # The quad window's frame moves with the machine from minute to minute, so each drag is measured
             # just after a quad of its own, with the game hidden meanwhile.
             rounds = []
-            for _ in range(DRAG_ROUNDS):
+            for round_ in range(DRAG_ROUNDS):
                 show_game(False)
                 beside = quad_frame(programs, empty_megabytes)
                 show_game(True)
+                if round_ > 0:
+                    # Once let go, the map takes no drag again until it is opened anew.
+                    for path in AGAIN.get(screen, []):
+                        subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
+                        time.sleep(2 * SETTLE_SECONDS)
                 dragged = report_drag(f"{screen} dragged", program, DRAGS[screen], empty_megabytes,
                                       beside["cpuFrame"])
                 rounds.append(dragged | {"quadCpuFrameMs": beside["cpuFrameMs"]})
