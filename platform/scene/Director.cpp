@@ -41,9 +41,16 @@ void Director::dropScenes() {
 
 void Director::resizeScreen(Size size) {
     if (size == screenSize_) return;
+    const Vec2 grown{size.width - screenSize_.width, size.height - screenSize_.height};
     screenSize_ = size;
+    // Every scene, the ones under the running one too: a fight pushed over the game goes back to a game of
+    // the new shape.
+    for (const auto& scene : scenes_) {
+        scene->setSize(size);
+        followScreen(*scene, grown);
+    }
     invalidate();
-    resizeHook_();
+    if (resizeHook_) resizeHook_();
 }
 
 void Director::endFrame() {

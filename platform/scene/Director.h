@@ -21,9 +21,10 @@ public:
     [[nodiscard]] Size screenSize() const { return screenSize_; }
     /// Scenes that exist already keep their size.
     void setScreenSize(Size size) { screenSize_ = size; }
-    /// Takes a new screen size and has the game build its scenes anew for it, through the hook.
+    /// Takes a new screen size, and moves and sizes what every scene holds for it as their growth says
+    /// (followScreen()); then calls the hook. Nothing is closed or made again.
     void resizeScreen(Size size);
-    /// What the game does when the screen changes its size.
+    /// What the game does besides when the screen changes its size, for what no growth can say.
     void setResizeHook(Callback<void()> hook) { resizeHook_ = std::move(hook); }
 
     /// Puts the scene in place of the top one, or runs it as the first.

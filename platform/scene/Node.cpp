@@ -38,10 +38,25 @@ private:
 
 Node::Node() = default;
 
-Node::Node(const Node& other) : Owner(), SceneListener(), look_(other.look_) {}
+Node::Node(const Node& other)
+    : Owner(),
+      SceneListener(),
+      look_(other.look_),
+      growth_(other.growth_ ? std::make_unique<Growth>(*other.growth_) : nullptr) {}
 
 Node::~Node() {
     stopAllActions();
+}
+
+void Node::setGrowth(const Growth& growth) {
+    if (growth == Growth{}) return growth_.reset();
+    growth_ = std::make_unique<Growth>(growth);
+}
+
+void Node::setPositionGrowth(Vec2 perScreen) {
+    Growth growth = growth_ ? *growth_ : Growth{};
+    growth.positionPerScreen = perScreen;
+    setGrowth(growth);
 }
 
 // The tree

@@ -12,6 +12,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Action.h"
+#include "platform/scene/Growth.h"
 #include "platform/scene/Touch.h"
 
 namespace qf {
@@ -142,6 +143,13 @@ public:
     void setSize(Size size);
     void setWidth(double width) { setSize({width, size().height}); }
     void setHeight(double height) { setSize({size().width, height}); }
+
+    /// How the node follows a change of the screen's size (followScreen()); null when it stays as it is.
+    [[nodiscard]] const Growth* growth() const { return growth_.get(); }
+    void setGrowth(const Growth& growth);
+    /// Keeps what the node's size gains with the screen, and has its position gain `perScreen`: for code that
+    /// places a node by the screen's size.
+    void setPositionGrowth(Vec2 perScreen);
 
     [[nodiscard]] Vec2 anchor() const { return look_.anchor; }
     void setAnchor(Vec2 anchor) { change(look_.anchor, anchor); }
@@ -346,6 +354,8 @@ private:
     bool layoutRequested_ = false;
     /// Its cull bounds kept it out of the last frame in which it was reached.
     bool culled_ = false;
+    /// Apart, since few nodes grow with the screen.
+    std::unique_ptr<Growth> growth_;
     std::unique_ptr<MovingCache> movingCache_;
 
     friend class MovingCache;

@@ -34,43 +34,67 @@ Action animation(Node& node, std::vector<Curve> curves, double length) {
 
 }  // namespace
 
-/// Makes one tree, with the layouts nested in it.
+/// Makes one tree, with the layouts nested in it. Each node that grows with the screen is told how, so that a
+/// change of the screen's size can move it where a tree made for the new size would have it (followScreen()).
 class LayoutLoader::Builder {
 public:
     explicit Builder(LayoutLoader& loader)
         : loader_(loader), screenGrowth_(difference(l_director->screenSize(), kDesignScreen)) {}
 
     /// Makes `root`, a plain node, the root of the layout; at its own size unless `size` is given.
-    void fill(Node& root, std::string_view path, std::optional<Size> size, int depth) {
+    /// `rootPerScreen` is what the given size gains for each unit by which the screen grows.
+    void fill(Node& root, std::string_view path, std::optional<Size> size, Vec2 rootPerScreen, int depth) {
         const LayoutFile* file = loader_.read(path);
         if (file == nullptr) return root.setSize(size.value_or(Size{}));
 
         if (root.name().empty()) root.setName(file->root.model->name());
+        if (!size) {
+            rootPerScreen = sizePerScreen(file->root, {});
+            root.setGrowth({.sizePerScreen = rootPerScreen});
+        }
         root.setSize(size.value_or(file->root.sizeAt({.root = {}, .screen = screenGrowth_})));
         const Size designed = file->root.sizeAt({});
-        addChildren(root, file->root, {difference(root.size(), designed), screenGrowth_}, depth);
+        addChildren(root, file->root, {difference(root.size(), designed), screenGrowth_}, rootPerScreen,
+                    depth);
     }
 
     /// True when embeds went round in a circle, or multiplied beyond reason.
     [[nodiscard]] bool overran() const { return overran_; }
 
 private:
-    void addChildren(Node& parent, const Blueprint& blueprint, const LayoutGrowth& growth, int depth) {
+    /// A length's growth for each unit of the screen's, given the root's.
+    static double perScreen(const LayoutLength& length, double rootPerScreen) {
+        return length.perRoot * rootPerScreen + length.perScreen;
+    }
+
+    static Vec2 sizePerScreen(const Blueprint& blueprint, Vec2 rootPerScreen) {
+        return {blueprint.width ? perScreen(*blueprint.width, rootPerScreen.x) : 0,
+                blueprint.height ? perScreen(*blueprint.height, rootPerScreen.y) : 0};
+    }
+
+    void addChildren(Node& parent, const Blueprint& blueprint, const LayoutGrowth& growth, Vec2 rootPerScreen,
+                     int depth) {
         for (const Blueprint& child : blueprint.children) {
             overran_ = overran_ || depth > LayoutFile::kMaxDepth || ++nodes_ > LayoutFile::kMaxNodes;
             if (overran_) return;
-            parent.addChild(build(child, growth, depth + 1));
+            parent.addChild(build(child, growth, rootPerScreen, depth + 1));
         }
     }
 
-    std::unique_ptr<Node> build(const Blueprint& blueprint, const LayoutGrowth& growth, int depth) {
+    std::unique_ptr<Node> build(const Blueprint& blueprint, const LayoutGrowth& growth, Vec2 rootPerScreen,
+                                int depth) {
         std::unique_ptr<Node> node = blueprint.model->clone();
         node->setPosition(blueprint.positionAt(growth));
         const Size size = blueprint.sizeAt(growth, node->size());
-        if (!blueprint.nested.empty()) fill(*node, blueprint.nested, size, depth);
-        addChildren(*node, blueprint, growth, depth);
+        const Vec2 grows = sizePerScreen(blueprint, rootPerScreen);
+        if (!blueprint.nested.empty()) fill(*node, blueprint.nested, size, grows, depth);
+        addChildren(*node, blueprint, growth, rootPerScreen, depth);
         // Last, so that a scroll view carries its content along.
         if (size != node->size()) blueprint.resize(*node, size);
+        node->setGrowth({.positionPerScreen = {perScreen(blueprint.x, rootPerScreen.x),
+                                               perScreen(blueprint.y, rootPerScreen.y)},
+                         .sizePerScreen = grows,
+                         .resize = grows == Vec2{} ? nullptr : blueprint.resize});
         return node;
     }
 
@@ -91,7 +115,7 @@ std::unique_ptr<Node> LayoutLoader::instantiate(std::string_view path) {
     }
     auto root = std::make_unique<Node>();
     Builder builder(*this);
-    builder.fill(*root, path, std::nullopt, 0);
+    builder.fill(*root, path, std::nullopt, {}, 0);
     if (!builder.overran()) return root;
 
     l_missing->report("layout", path);

@@ -1,5 +1,7 @@
 #include "platform/widget/PanView.h"
 
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -22,6 +24,15 @@ PanView::PanView(const Rect& viewRect) : content_(&add()) {
     setPosition(viewRect.origin());
     setSize(viewRect.size());
     setClipping(true);
+    lastSize_ = size();
+}
+
+void PanView::onSizeChanged() {
+    if (!lastSize_) return;
+    const Size before = *std::exchange(lastSize_, size());
+    const Vec2 grown{size().width - before.width, size().height - before.height};
+    content_->setPosition(content_->position() + grown / 2);
+    content_->setPosition(content_->position() + correction());
 }
 
 std::unique_ptr<Node> PanView::cloneSelf() const {

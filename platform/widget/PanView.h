@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Fingers.h"
 #include "platform/scene/Node.h"
 
@@ -51,10 +53,13 @@ public:
     bool onDrag(const Touch& touch) override;
 
 protected:
-    PanView(const PanView& other) : Node(other), bounces_(other.bounces_) {}
+    PanView(const PanView& other) : Node(other), bounces_(other.bounces_), lastSize_(other.lastSize_) {}
     [[nodiscard]] std::unique_ptr<Node> cloneSelf() const override;
     void cloneChildrenOf(const Node& original) override;
     void onExit() override;
+    /// The point of the surface in the middle of the view stays there as the view grows or shrinks, and the
+    /// surface still covers the view.
+    void onSizeChanged() override;
 
     /// Whether the content glides on after a brisk drag.
     [[nodiscard]] virtual bool twiningScroll() const { return true; }
@@ -84,6 +89,8 @@ private:
     double pinchDistance_ = 0;
     Timer motion_;
     Callback<void(const PanEvent&)> listener_;
+    /// Until the view has its first size, there is nothing to keep in the middle.
+    std::optional<Size> lastSize_;
 };
 
 }  // namespace qf

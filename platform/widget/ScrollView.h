@@ -57,6 +57,8 @@ public:
 
     /// Never smaller than the view.
     [[nodiscard]] Size innerSize();
+    /// What setInnerSize() asked for last, which may be smaller than the view.
+    [[nodiscard]] Size wantedInnerSize() const { return wantedInnerSize_; }
     void setInnerSize(Size size);
     /// Where the content's bottom left corner is: y runs from (view - inner height) at the top up to 0.
     [[nodiscard]] Vec2 innerPosition();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ struct GlobalConfig {
 };
 
 inline GlobalConfig* l_global = nullptr;
+
+/// A main panel's height on a screen of that height: what the bottom bar leaves, made even so that the
+/// panel's centre lies on a whole unit.
+[[nodiscard]] inline double mainPanelHeight(double screenHeight) {
+    const double above = std::floor(screenHeight - l_global->HOME_BOTTOM_HEIGHT);
+    return above + std::fmod(above, 2.0);
+}
 
 /// The folders of the item and equipment icons.
 inline constexpr std::string_view l_itemPath = "image/icon/item/";

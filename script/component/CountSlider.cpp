@@ -39,10 +39,6 @@ void CountSlider::resetUnclamped(std::int64_t maximum, std::int64_t count) {
     show(count);
 }
 
-void CountSlider::restore(const std::any& kept) {
-    if (const auto* count = std::any_cast<std::int64_t>(&kept)) setCount(*count);
-}
-
 void CountSlider::setCount(std::int64_t count) {
     moveSliderTo(count);
     show(std::clamp<std::int64_t>(count, 0, maximum_));

@@ -40,12 +40,6 @@ public:
     /// Like reset, but the count may start above the maximum. The player's first change brings it into range.
     void resetUnclamped(std::int64_t maximum, std::int64_t count);
 
-    /// The count as a screen keeps it across a change of the window's shape (BaseLogic::keptState), and
-    /// the count given back to the screen built anew, within the new screen's range. Anything else is
-    /// ignored.
-    [[nodiscard]] std::any kept() const { return count_; }
-    void restore(const std::any& kept);
-
     /// What one tap on plus or minus adds or takes away; 1 unless set.
     void setStep(std::int64_t step) { step_ = step; }
 

@@ -9,6 +9,7 @@ BaseScene::BaseScene(std::span<const LayerTag> layers) : bglayer(add()), uiLayer
     setName("BaseScene");
     uiLayer.setTag(kUiLayerTag);
     uiLayer.setSize(size());
+    uiLayer.setGrowth(Growth::wholeScreen());
     for (const LayerTag tag : layers) {
         uiLayer.add().setTag(toInt(tag));
     }

@@ -34,12 +34,12 @@ void shorten(Node& node, double newHeight, double amount) {
 
 /// Shrinks or stretches the first scroll view, or else the first list, and everything around it.
 /// False when there is neither.
-bool fit(Node& root, double height) {
+bool fit(Node& root, double height, double from) {
     Node* list = root.findKind<ScrollView>();
     if (!list) list = root.findKind<ListView>();
     if (!list) return false;
 
-    const double excess = std::floor(root.bounds().height - height);
+    const double excess = std::floor(from - height);
     shorten(*list, list->size().height - excess, excess);
     for (Node* changed = list; changed != &root; changed = changed->parent()) {
         relayout(*changed->parent(), *changed, excess);
@@ -77,7 +77,7 @@ bool PanelStack::canResize(const IControl& view) const {
 }
 
 void PanelStack::fitToHeight(IControl& view, double height) {
-    if (canResize(view)) fit(view.node(), height);
+    if (canResize(view)) fit(view.node(), height, view.node().bounds().height);
 }
 
 void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight, std::optional<double> cy) {
@@ -88,7 +88,7 @@ void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight,
     const Size screen = l_director->screenSize();
     const double height = panelHeight.value_or(l_global->MAIN_PANEL_HEIGHT);
     Node& root = view.node();
-    const bool fitted = fit(root, height);
+    const bool fitted = fit(root, height, root.bounds().height);
 
     root.setAnchor(anchors::kCenter);
     root.setPosition(
@@ -96,6 +96,14 @@ void PanelStack::setPanelSize(IControl& view, std::optional<double> panelHeight,
     root.setScale(kPopInStartScale);
     root.setTextRestScale(1);
     root.run(act::sequence(popIn(), act::call([this, &view] { finishPopIn(view); })));
+}
+
+void PanelStack::refit(IControl& view, double height, double cy) {
+    Node& root = view.node();
+    // By its size, not its bounds: a panel that is popping in is smaller than it will be.
+    const bool fitted = fit(root, height, root.size().height);
+    const Size screen = l_director->screenSize();
+    root.setPosition({screen.width / 2, fitted ? cy : screen.height / 2});
 }
 
 void PanelStack::finishPopIn(IControl& view) {

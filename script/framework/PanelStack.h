@@ -23,6 +23,10 @@ public:
     /// Only fits the view to the height, as for a page inside another screen.
     void fitToHeight(IControl& view, double height);
 
+    /// Fits a panel that is open already to another height, with its centre at `cy`, as the window changes
+    /// shape: at once, and without popping it in again.
+    static void refit(IControl& view, double height, double cy);
+
     /// Hides an open panel and stacks it; a closed one is dropped.
     void pushPnale(IControl* panel);
 

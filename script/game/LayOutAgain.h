@@ -2,9 +2,9 @@
 
 namespace qf {
 
-/// Builds the login or the game scene anew at the screen's new size, as if the game had started in that
-/// shape. The screens that were open close, and the city or the login comes back with its data. The other
-/// scenes last only moments, and keep the size that they have.
+/// What the game does when the window changes shape, once the scenes have moved and grown what their layouts
+/// let grow: a main panel's height is measured again, and the open screens are fitted to the new shape. The
+/// same screens stay open, as the player left them, and the next tap goes where it would at the new size.
 void layOutAgain();
 
 }  // namespace qf

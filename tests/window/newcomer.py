@@ -173,15 +173,15 @@ class Visit:
         self._desktop.xdotool("key", "End", *["BackSpace"] * LONGEST_NAME, "type", text)
 
     def resize(self, width: int, height: int, screen: str) -> None:
-        """Drags the window to another shape, and waits until the game has laid out again what was open."""
+        """Drags the window to another shape, and waits until the game has laid out again what was open, in place:
+        nothing opens or closes for it."""
         self._settle()
         start = self._log.stat().st_size
         self._desktop.xdotool("search", "--sync", "--onlyvisible", "--name", ".", "windowsize", "%1", width, height)
-        await_that(f"{screen} is laid out anew", lambda: self._has_logged(f"opening {screen}", start))
+        await_that(f"{screen} is laid out again", lambda: self._has_logged_part(" laid out again for ", start))
         self._settle()
-        for other in ("HomeMain", "Guide"):
-            if other != screen and self._has_logged(f"opening {other}", start):
-                sys.exit(f"The resize put {other} in place of {screen}:\n{self._log.read_text()[start:]}")
+        if self._has_logged_part(" opening ", start) or self._has_logged_part(" closed ", start):
+            sys.exit(f"The resize opened or closed screens about {screen}:\n{self._log.read_text()[start:]}")
 
     def dismiss_gifts(self) -> None:
         """Closes the day's gifts, which open by themselves at a login while one waits to be claimed."""
@@ -222,6 +222,11 @@ class Visit:
 
     def _click(self, path: str) -> None:
         self._desktop.xdotool("mousemove", *self._places[path], "click", 1)
+
+    def _has_logged_part(self, part: str, start: int) -> bool:
+        """Whether a line since `start` holds `part`."""
+        self._has_logged("", start)
+        return part.encode() in self._log.read_bytes()[start:]
 
     def _has_logged(self, line: str, start: int = 0) -> bool:
         if self._game.poll() is not None:

@@ -31,6 +31,7 @@ using Commands = StringMap<ScriptCommand>;
 [[nodiscard]] Commands monkeyCommands();
 [[nodiscard]] Commands barrageCommands();
 [[nodiscard]] Commands sweepCommands();
+[[nodiscard]] Commands reshapeCommands();
 
 /// Taps its way from the login screen into the game.
 void enterGame(Player& player);

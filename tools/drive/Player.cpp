@@ -1,5 +1,8 @@
 #include "tools/drive/Player.h"
 
+#include <cmath>
+
+#include "src/Display.h"
 #include "tools/drive/Failure.h"
 
 namespace qf::drive {
@@ -108,6 +111,21 @@ void Player::resize(Size window) {
     options_.size = window;
     stage().resize(window);
     frame();
+}
+
+void Player::dragEdge(Size window, int steps) {
+    const Size from = options_.size;
+    for (int step = 1; step <= steps; ++step) {
+        const double done = static_cast<double>(step) / steps;
+        resize({std::round(from.width + (window.width - from.width) * done),
+                std::round(from.height + (window.height - from.height) * done)});
+    }
+}
+
+Size Player::uprightWindow(double tallness) const {
+    const double designHeight = kShortestScreen + tallness * (kTallestScreen - kShortestScreen);
+    const double pixelsPerUnit = options_.size.width / l_director->screenSize().width;
+    return {options_.size.width, std::round(designHeight * pixelsPerUnit)};
 }
 
 std::filesystem::path Player::shoot(const std::filesystem::path& file) {

@@ -38,6 +38,11 @@ public:
     [[nodiscard]] int timesReopened() const { return reopened_; }
     /// As a player who drags the window's edge until it has this many pixels.
     void resize(Size window);
+    /// The same, through `steps` sizes on the way, a frame each, as the edge moves under the pointer.
+    void dragEdge(Size window, int steps);
+    /// A window as wide as this one, of a shape the game lays itself out for: from the shortest screen
+    /// (`tallness` 0) to the tallest (1).
+    [[nodiscard]] Size uprightWindow(double tallness) const;
     [[nodiscard]] Sightings& sightings() { return sightings_; }
 
     void frame();

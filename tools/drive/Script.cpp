@@ -14,8 +14,9 @@ namespace {
 
 Commands allCommands() {
     Commands all;
-    for (const auto group : {inputCommands, checkCommands, reportCommands, gameCommands, loginCommands,
-                             messageCommands, monkeyCommands, barrageCommands, sweepCommands}) {
+    for (const auto group :
+         {inputCommands, checkCommands, reportCommands, gameCommands, loginCommands, messageCommands,
+          monkeyCommands, barrageCommands, sweepCommands, reshapeCommands}) {
         all.merge(group());
     }
     return all;

@@ -63,6 +63,9 @@ public:
     /// The open screens in the order they were opened.
     [[nodiscard]] std::vector<OpenScreen> openScreens() const { return engine_.openScreens(); }
 
+    /// Fits the open screens to the window's new shape (MvcEngine::followScreen()).
+    void followScreen() { engine_.followScreen(); }
+
     /// The logic of the open screen of that name, or null.
     template <class LogicClass>
     [[nodiscard]] LogicClass* getLogic(std::string_view name) const {

@@ -12,6 +12,7 @@
 #include "script/framework/Layers.h"
 #include "script/framework/ScreenSignals.h"
 #include "script/framework/control/BaseControl.h"
+#include "script/framework/control/BaseLogic.h"
 
 namespace qf {
 namespace {
@@ -42,6 +43,26 @@ PanelPlace placeOf(PanelType type, double ownHeight) {
 
 void centerOnScreen(Node& node, Size size) {
     node.setPosition(l_director->screenSize().center() - size.center());
+}
+
+/// Where centerOnScreen() left the node, if it is still there: the screen did not move it since.
+std::optional<Vec2> stillCentred(const Node* node) {
+    if (!node || node->position() != l_director->screenSize().center() - node->size().center()) return {};
+    return node->position();
+}
+
+/// Centres it on the screen's new shape if it stood where it was centred on the old one.
+void centerAgain(Node* node, std::optional<Vec2>& centred) {
+    if (!node || !centred || node->position() != *centred) return;
+    centerOnScreen(*node, node->size());
+    centred = node->position();
+}
+
+/// Where a panel that is open already belongs on a screen of another shape.
+PanelPlace placeAgain(const BaseControl& control) {
+    if (control.panelType) return placeOf(*control.panelType, control.node().size().height);
+    const double height = l_global->MAIN_PANEL_HEIGHT;
+    return {height, l_director->screenSize().height - height / 2};
 }
 
 void addBackground(BaseControl& control, BgType type, Node& layer) {
@@ -110,10 +131,13 @@ void MvcEngine::createModule(const ModuleInfo& module, const std::any& moduleArg
     if (!built) return;
     BaseControl& control = *built;
     addBackground(control, module.bgType, *layer);
+    const std::optional<Vec2> centred = module.panelType ? std::nullopt : stillCentred(view.get());
     const bool closedItself = addToLayer(module, std::move(view), *layer);
 
     currentModule_ = module.name;
     Record record{&control, moduleArgu, ++openedCount_};
+    record.centred = centred;
+    record.backgroundCentred = stillCentred(control._sys_bg.get());
     if (stacks(control, module.panelType)) record.covered = coverPopups(*layer, control);
     moduleTable_.insert_or_assign(module.name, std::move(record));
     present(control, module.panelType);
@@ -169,6 +193,22 @@ BaseControl* MvcEngine::getModuleByName(std::string_view name) const {
     if (found == moduleTable_.end()) return nullptr;
     BaseControl* control = found->second.control.get();
     return control && !control->closed() ? control : nullptr;
+}
+
+void MvcEngine::followScreen() {
+    for (const OpenScreen& screen : openScreens()) {
+        BaseControl* control = getModuleByName(screen.name);
+        if (!control) continue;
+        Record& record = moduleTable_.find(screen.name)->second;
+        // What the screen placed elsewhere itself, such as a pop-up over the bottom bar, stays there.
+        centerAgain(&control->node(), record.centred);
+        centerAgain(control->_sys_bg.get(), record.backgroundCentred);
+        if (control->isPanel) {
+            const PanelPlace place = placeAgain(*control);
+            PanelStack::refit(*control, place.height, place.centerY);
+        }
+        control->baseLogic().onScreenResized();
+    }
 }
 
 std::vector<OpenScreen> MvcEngine::openScreens() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Owner.h"
 #include "script/framework/view/ModuleConfig.h"
 
@@ -30,6 +31,11 @@ public:
     /// Null for a module that is not open. One whose scene has ended counts as closed.
     [[nodiscard]] BaseControl* getModuleByName(std::string_view name) const;
 
+    /// After the scenes have followed a change of the window's shape (followScreen()), fits each open panel
+    /// to the room it now has and lets each open screen place again what it placed by code, in the order they
+    /// were opened.
+    void followScreen();
+
     /// The open screens in the order they were opened, so that opening them again in turn stacks them alike.
     [[nodiscard]] std::vector<OpenScreen> openScreens() const;
 
@@ -41,6 +47,10 @@ private:
         /// For a panel of the stack, what it hid of the pop-ups on its layer, to be shown again when it
         /// closes.
         std::vector<Weak<Node>> covered;
+        /// Where a pop-up or dialog was centred on the screen, and its dimmed background, when it opened or
+        /// the window last changed shape.
+        std::optional<Vec2> centred;
+        std::optional<Vec2> backgroundCentred;
     };
 
     /// A screen that is entering the scene, and is not recorded yet.

@@ -91,13 +91,6 @@ void BaseControl::onEnterTransitionFinish() {
                  [this] { l_framework->emit(g_signal_View_Shown, std::string(getoduleName())); });
     if (std::exchange(initViewed_, true)) return;
     logic_->firstUpdateView();
-    if (pendingState_.has_value() && !closed_) logic_->restoreState(std::exchange(pendingState_, {}));
-}
-
-void BaseControl::restoreState(std::any state) {
-    if (!state.has_value() || closed_) return;
-    if (initViewed_) return logic_->restoreState(state);
-    pendingState_ = std::move(state);
 }
 
 void BaseControl::onExit() {

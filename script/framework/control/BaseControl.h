@@ -38,10 +38,6 @@ public:
     /// Has the logic fill the view anew. A caller that knows the logic's class calls it directly instead.
     void updateView(const std::any& argument);
 
-    /// Hands the logic what an earlier screen of its kind kept (BaseLogic::keptState), once it has been
-    /// filled for the first time.
-    void restoreState(std::any state);
-
     void destoryModule() final;
     [[nodiscard]] bool closed() const final { return closed_; }
 
@@ -99,7 +95,6 @@ private:
     std::vector<Weak<BaseControl>> subViews_;
     std::unique_ptr<BaseLogic> logic_;
     std::optional<SlotRange> slots_;
-    std::any pendingState_;
     bool initViewed_ = false;
     bool closed_ = false;
 };

@@ -60,13 +60,10 @@ public:
     /// The screen is being closed.
     virtual void destoryModule() {}
 
-    /// What the player has set on the screen beyond what it was opened with, such as a chosen count: kept
-    /// when the window changes shape, and handed to the screen built anew for the new shape. Nothing unless
-    /// a screen says.
-    [[nodiscard]] virtual std::any keptState() const { return {}; }
-    /// Given what keptState() returned on the screen that this one replaces, after this one's first
-    /// updateView.
-    virtual void restoreState(const std::any& /*state*/) {}
+    /// The window has changed shape. The screen stays as the player left it, and what its layout lets grow
+    /// has moved and grown already (Growth); this places again what the screen itself placed by the screen's
+    /// size, where a node's growth cannot say it. Panels have been fitted to their new room before.
+    virtual void onScreenResized() {}
 
     /// Closes the screen by name. Layouts may name this and the next two as tap handlers.
     void close();

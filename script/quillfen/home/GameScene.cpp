@@ -10,7 +10,7 @@
 
 namespace qf {
 
-GameScene::GameScene(std::optional<KeptScreens> kept) : BaseScene(kGameLayers), kept_(std::move(kept)) {
+GameScene::GameScene() : BaseScene(kGameLayers) {
     setName("GameScene");
     l_profile->role->scheduleGlobal();
 }
@@ -18,14 +18,6 @@ GameScene::GameScene(std::optional<KeptScreens> kept) : BaseScene(kGameLayers), 
 void GameScene::onEnter() {
     BaseScene::onEnter();
     if (std::exchange(inited_, true)) return;
-    // Laid out anew, the game goes on where it was, with the music that was playing.
-    if (kept_ && !kept_->screens.empty()) {
-        reopenScreens(*kept_);
-        restoreScrolls(*this, std::move(kept_->scrolls));
-        kept_.reset();
-        return;
-    }
-
     if (l_guideModel->guideOpen) l_command->createModule(modules::Guide);
     l_command->createModule(modules::HomeBottom);
     l_command->createModule(modules::HomeTop);

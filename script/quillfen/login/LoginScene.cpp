@@ -59,17 +59,26 @@ void addShip(Node& cover, Vec2 center) {
     ship.setVisible(false);
     ship.setScale(kWarpScale);
     ship.setPosition(center + kWarpOffset);
+    ship.setPositionGrowth({0.5, 0.5});
     ship.run(act::sequence(act::delay(kWarpDelay), act::show(),
                            act::parallel(act::moveTo(kWarpSeconds, center), act::scaleTo(kWarpSeconds, 1))));
 }
 
+void coverScreen(Node& background, Size screen) {
+    static_cast<Image&>(background).setFixedSize(screen, Image::Scaling::Cover);
+}
+
+/// Each part keeps to the screen as the window changes shape: the picture covers it, the ship stays in its
+/// middle and the title at its top.
 void addCover(Node& cover, Size screen) {
     auto& background = cover.add<Image>("image/map/zhujiemian_beijing_01.jpg");
-    background.setFixedSize(screen, Image::Scaling::Cover);
+    coverScreen(background, screen);
     background.setPosition(screen.center());
+    background.setGrowth({.positionPerScreen = {0.5, 0.5}, .sizePerScreen = {1, 1}, .resize = coverScreen});
     addShip(cover, screen.center());
     addEffect(cover, "liuguang", {screen.width / 2, screen.height - kTitleFromTop},
-              screen.width / kTitleDesignWidth);
+              screen.width / kTitleDesignWidth)
+        .setPositionGrowth({0.5, 1});
 }
 
 /// A game that downloads no updates never stores a version: it runs on the resources that it came with.
@@ -84,6 +93,7 @@ void addVersion(Node& cover, Size screen) {
     label.setColor(theme::kMuted);
     label.setAnchor({1, 0});
     label.setPosition({screen.width - kVersionMargin, kVersionMargin});
+    label.setPositionGrowth({1, 0});
 }
 
 }  // namespace

@@ -145,6 +145,35 @@ TEST_F(NodeTest, AMoveAsksForAFrameUnlessItIsHiddenOrItsCullBoundsWereOutOfViewA
     }
 }
 
+// A fight is a scene pushed over the game's: a change of the screen's size while it runs reaches the game
+// too.
+TEST_F(NodeTest, AResizeMovesAndSizesEveryNodeThatGrowsInEveryScene) {
+    Node& bar = scene().add();
+    bar.setPosition({0, 804});
+    bar.setGrowth(Growth::fromTop());
+    Node& still = scene().add();
+    still.setPosition({0, 163});
+    l_director->pushScene(std::make_unique<Scene>());
+    frames();
+    Node& map = l_director->runningScene()->add();
+    map.setSize({640, 960});
+    map.setGrowth(Growth::wholeScreen());
+    int resized = 0;
+    l_director->setResizeHook({&bar, [&resized] { ++resized; }});
+
+    l_director->resizeScreen({640, 1400});
+    EXPECT_EQ(bar.position(), (Vec2{0, 1244}));
+    EXPECT_EQ(still.position(), (Vec2{0, 163}));
+    EXPECT_EQ(map.size(), (Size{640, 1400}));
+    EXPECT_EQ(l_director->runningScene()->size(), (Size{640, 1400}));
+    EXPECT_EQ(resized, 1);
+    l_director->resizeScreen({640, 1400});
+    EXPECT_EQ(resized, 1) << "the same size changes nothing";
+    l_director->popScene();
+    frames();
+    EXPECT_EQ(scene().size(), (Size{640, 1400}));
+}
+
 TEST_F(NodeTest, ChildrenStayInOrderOfArrivalWithinAZOrder) {
     for (const char* name : {"a", "b", "c", "d"}) {
         scene().add().setName(name);

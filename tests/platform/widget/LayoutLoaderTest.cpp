@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/armature/Armature.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Growth.h"
 #include "platform/widget/Button.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/LayoutLoader.h"
@@ -73,6 +75,50 @@ TEST_F(LayoutLoaderTest, ShortScrollContentStaysAtTheTopWhenTheViewGrows) {
     EXPECT_EQ(root->find("top")->pointToScene({}).y, 290);
     root->find("view")->setHeight(400);
     EXPECT_EQ(root->find("top")->pointToScene({}).y, 400);
+}
+
+/// Every node's box in the scene, by its place in the tree.
+void boxesOf(const Node& node, std::vector<Rect>& boxes) {
+    boxes.push_back(node.sceneBounds());
+    for (const auto& child : node.children())
+        boxesOf(*child, boxes);
+}
+
+// A tree laid out for one screen and then followed to another stands as a tree built for the other, through
+// pins to the top, stretches, nested layouts that grow with their embed and scroll views that carry their
+// content.
+TEST_F(LayoutLoaderTest, ATreeThatFollowsTheScreenStandsAsOneBuiltForItsNewSize) {
+    addLayout("inner.csb", R"(<panel name="cover" width="100 1 0" height="50 1 0"/>
+        <node name="pin" x="90 1 0" y="5 0.5 0"/>)");
+    addFile("outer.csb", R"(<layout><node name="Root" width="640 0 1" height="960 0 1">
+        <node name="top" x="16" y="900 0 1"/>
+        <embed name="card" layout="inner.csb" x="7" y="100 0 0.5" width="300" height="80 0 0.25"/>
+        <scroll name="view" x="0" y="200" width="640" height="500 0 1" inner="640 500">
+            <node name="first" y="480"/></scroll>
+        </node></layout>)");
+    const auto built = [this](Size screen) {
+        l_director->setScreenSize(screen);
+        return l_layouts->instantiate("outer.csb");
+    };
+    const auto followed = built({640, 1200});
+    l_director->setScreenSize({640, 960});
+    followScreen(*followed, {0, -240});
+    const auto fresh = built({640, 960});
+
+    std::vector<Rect> wanted;
+    std::vector<Rect> got;
+    boxesOf(*fresh, wanted);
+    boxesOf(*followed, got);
+    EXPECT_EQ(got, wanted);
+    EXPECT_EQ(followed->find("first")->pointToScene({}).y, fresh->find("first")->pointToScene({}).y);
+    // And back again.
+    l_director->setScreenSize({640, 1200});
+    followScreen(*followed, {0, 240});
+    std::vector<Rect> again;
+    boxesOf(*followed, again);
+    std::vector<Rect> tall;
+    boxesOf(*built({640, 1200}), tall);
+    EXPECT_EQ(again, tall);
 }
 
 TEST_F(LayoutLoaderTest, TheTimelineMovesWidgetsFromWhereTheyStand) {

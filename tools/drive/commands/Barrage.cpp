@@ -14,6 +14,9 @@ namespace {
 /// Long enough for a screen to fill itself, and for its countdowns to tick.
 constexpr double kSettleSeconds = 1.1;
 constexpr int kMessagesPerPicture = 8;
+/// Once in so many messages the window changes shape, and what the screen made of the last ones is laid
+/// out again.
+constexpr int kMessagesPerReshape = 16;
 
 class Barrage {
 public:
@@ -23,8 +26,12 @@ public:
     /// Leaves the client logged in afresh. Returns how many messages the screen was sent.
     std::size_t shell(std::string_view module) {
         log::info("barrage at {}", module);
+        const Size window = player_.options().size;
         open(module);
         player_.wait(kSettleSeconds);
+        // As a player who drags the window's edge to another shape and back before the server speaks.
+        player_.dragEdge(player_.uprightWindow(random_->fraction()), 1);
+        player_.dragEdge(window, 1);
         forger_.learn(sandboxStage(player_).network()->takeTraffic());
 
         const std::vector<const wire::MessageKind*> kinds = shuffledReplies();
@@ -35,6 +42,7 @@ public:
         }
         player_.wait(kSettleSeconds);
         player_.stage().engine().render();
+        player_.resize(window);
         logInAfresh(player_);
         return kinds.size();
     }
@@ -56,6 +64,8 @@ private:
 
     void deliver(const wire::MessageKind& kind) {
         deliverPastTheLink(player_, forger_.frame(kind));
+        if (random_->oneIn(kMessagesPerReshape))
+            player_.dragEdge(player_.uprightWindow(random_->fraction()), 1);
         if (random_->oneIn(kMessagesPerPicture)) player_.stage().engine().render();
     }
 

@@ -35,6 +35,8 @@ constexpr int kStepsOutside = 10;
 /// It overlooks this button but for one time in so many, or it would see little of the tutorial.
 constexpr std::string_view kSkipButton = "skipbutton";
 constexpr int kSkipRarity = 100;
+/// A dragged window edge passes through at most so many sizes, a frame each.
+constexpr int kMostEdgeSizes = 4;
 /// So many steps in which no screen opens or closes count as a hang.
 constexpr int kStepsUntilStuck = 500;
 
@@ -58,7 +60,8 @@ public:
                {20, &Monkey::wheel},
                {20, &Monkey::back},
                {60, &Monkey::wait},
-               {2, &Monkey::walkAway}});
+               {2, &Monkey::walkAway},
+               {10, &Monkey::dragWindowEdge}});
     }
 
     void troubleTheLink() {
@@ -86,6 +89,8 @@ public:
 
     /// For how many steps each screen was open.
     [[nodiscard]] const std::map<std::string, int>& visits() const { return visits_; }
+    /// How often it dragged the window's edge.
+    [[nodiscard]] int reshaped() const { return reshaped_; }
 
 private:
     using Move = void (Monkey::*)();
@@ -183,6 +188,15 @@ private:
         input().wheel(point, random_->between(-kMostNotches, kMostNotches));
     }
 
+    /// To another upright shape, from the shortest to the tallest that the game allows, and as often back
+    /// to where it was, as a player on a desktop drags the window's edge.
+    void dragWindowEdge() {
+        const Size was = player_.options().size;
+        ++reshaped_;
+        player_.dragEdge(player_.uprightWindow(random_->fraction()), random_->between(1, kMostEdgeSizes));
+        if (random_->oneIn(2)) player_.dragEdge(was, random_->between(1, kMostEdgeSizes));
+    }
+
     void back() { input().backKey(); }
     void wait() { player_.wait(random_->fraction() * kLongestWait); }
     void walkAway() { player_.wait(random_->fraction() * kLongestAbsence); }
@@ -214,6 +228,7 @@ private:
     std::vector<std::string> open_;
     int stepsUnchanged_ = 0;
     int stepsOutside_ = 0;
+    int reshaped_ = 0;
 };
 
 void monkey(Player& player, Arguments& arguments, Results& results) {
@@ -235,6 +250,7 @@ void monkey(Player& player, Arguments& arguments, Results& results) {
         monkey.step();
     }
     results["visits"] = monkey.visits();
+    results["reshaped"] = monkey.reshaped();
     results["reopened"] = player.timesReopened() - reopenedBefore;
 }
 

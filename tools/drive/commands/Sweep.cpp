@@ -20,6 +20,7 @@
 #include "script/framework/command/Command.h"
 #include "script/network/Codec.h"
 #include "script/network/server2client/Common.h"
+#include "src/Display.h"
 #include "tools/drive/Commands.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/transport/InProcess.h"
@@ -301,9 +302,20 @@ struct Job {
     bool asAnswer;
 };
 
+/// Once in so many values, the window is dragged to the other end of the shapes that the game allows, or
+/// back, so that what a screen made of a value is laid out again too.
+constexpr std::size_t kValuesPerReshape = 8;
+
 class Sweep {
 public:
-    explicit Sweep(Player& player) : player_(player) {}
+    explicit Sweep(Player& player)
+        : player_(player),
+          window_(player.options().size),
+          otherWindow_(player.uprightWindow(
+              l_director->screenSize().height < (kShortestScreen + kTallestScreen) / 2 ? 1 : 0)) {}
+
+    /// The window as the sweep found it.
+    void restoreWindow() { player_.resize(window_); }
 
     /// Opens every screen to learn what it hears and sends, and what the server tells it.
     void survey() {
@@ -387,7 +399,7 @@ private:
             answerWithSuccess(*job.hearer, *job.kind);
             player_.stage().advance(kTickSeconds);
             player_.stage().engine().render();
-            ++values_;
+            if (++values_ % kValuesPerReshape == 0) reshape();
         }
     }
 
@@ -406,7 +418,7 @@ private:
             answerWithSuccess(*job.hearer, *job.kind);
             player_.stage().advance(kTickSeconds);
             player_.stage().engine().render();
-            ++textValues_;
+            if (++textValues_ % kValuesPerReshape == 0) reshape();
         }
     }
 
@@ -561,9 +573,16 @@ private:
 
     void deliver(std::string frame) { deliverPastTheLink(player_, std::move(frame)); }
 
+    void reshape() {
+        player_.resize(player_.options().size == window_ ? otherWindow_ : window_);
+        player_.stage().engine().render();
+    }
+
     sandbox::GameServer& game() { return player_.stage().sandbox()->game(); }
 
     Player& player_;
+    Size window_;
+    Size otherWindow_;
     Hearer city_;
     std::vector<Hearer> screens_;
     std::vector<std::string> unopened_;
@@ -586,6 +605,7 @@ void sweep(Player& player, Arguments& arguments, Results& results) {
     sweep.survey();
     const std::vector<Job> jobs = sweep.jobs();
     sweep.run(jobs, static_cast<std::size_t>(part - 1), static_cast<std::size_t>(parts));
+    sweep.restoreWindow();
     sweep.report(results);
     // A survey that hears nothing would pass every time.
     if (results["values"] == 0) fail("nothing heard a number field: {}", results.dump());

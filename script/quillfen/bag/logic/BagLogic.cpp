@@ -51,33 +51,6 @@ void BagLogic::updateView(const std::optional<int>& tab) {
     showTab(tabOrFirst(tab), true);
 }
 
-std::any BagLogic::keptState() const {
-    if (!tab_) return {};
-    const bool lineOpen = useOpen_ && toggled_ && useLine_;
-    return Kept{.tab = *tab_,
-                .useItem = lineOpen ? toggled_ : std::nullopt,
-                .useCount = lineOpen ? useLine_->baseLogic().keptState() : std::any{}};
-}
-
-void BagLogic::restoreState(const std::any& state) {
-    const auto* kept = std::any_cast<Kept>(&state);
-    if (!kept) return;
-    showTab(kept->tab, false);
-    if (!kept->useItem) return;
-    reopening_ = *kept;
-    if (rowOf(*kept->useItem)) reopenUseLine();
-}
-
-void BagLogic::reopenUseLine() {
-    const Kept kept = *std::exchange(reopening_, std::nullopt);
-    const auto item = shownRecord(*kept.useItem);
-    if (!item) return;
-    toggled_ = item->itemId;
-    useOpen_ = true;
-    openUseLine(item);
-    if (useLine_) useLine_->restoreState(kept.useCount);
-}
-
 /// The list has its fitted height only now.
 void BagLogic::placeHints() {
     const double top = topOf(*view->listView_bag) - kHintBelowListTop;
@@ -127,7 +100,6 @@ Shared<ItemRecord> BagLogic::shownRecord(int itemId) const {
 void BagLogic::addRowInTurn(int itemId) {
     if (rowOf(itemId)) return;
     if (const auto item = shownRecord(itemId)) insertRow(item);
-    if (reopening_ && reopening_->useItem == itemId) reopenUseLine();
 }
 
 void BagLogic::insertRow(const Shared<ItemRecord>& item) {
@@ -198,7 +170,6 @@ void BagLogic::onItemsChanged(const std::vector<ItemChange>& changes) {
 }
 
 void BagLogic::onRowTap(int itemId) {
-    reopening_.reset();
     if (!rowOf(itemId)) return;
     const auto item = shownRecord(itemId);
     if (!item || item->canUse != 1 || item->useInbag != 1) return;

@@ -26,19 +26,11 @@ public:
     void updateView(const std::optional<int>& tab) override;
 
     /// The layout's tabs stand in the order of the tabs.
-    void onTabClick(BagTab tab) {
-        reopening_.reset();
-        showTab(tab, false);
-    }
+    void onTabClick(BagTab tab) { showTab(tab, false); }
 
     [[nodiscard]] std::optional<BagTab> tab() const { return tab_; }
     /// The item whose use line was last opened or closed, while its row stands.
     [[nodiscard]] std::optional<int> toggledItem() const { return toggled_; }
-
-    /// The tab, and the open use line with its count: a bag built anew for another window shape opens them
-    /// again as its rows come.
-    [[nodiscard]] std::any keptState() const override;
-    void restoreState(const std::any& state) override;
 
 private:
     void placeHints();
@@ -57,21 +49,12 @@ private:
     void onItemsChanged(const std::vector<ItemChange>& changes);
     void onRowTap(int itemId);
     void openUseLine(const Shared<ItemRecord>& item);
-    void reopenUseLine();
     void closeUseLine();
     void clearToggle();
     void onChestOpened(const BoxOpenResultMessage& message);
 
-    struct Kept {
-        BagTab tab;
-        std::optional<int> useItem;
-        std::any useCount;
-    };
-
     std::optional<BagTab> tab_;
     std::optional<int> toggled_;
-    /// The use line to open again, with its count, once its row is in the list.
-    std::optional<Kept> reopening_;
     Weak<BaseControl> useLine_;
     bool useOpen_ = false;
     struct Row {

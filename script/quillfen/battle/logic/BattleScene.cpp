@@ -68,7 +68,7 @@ BattleScene::BattleScene(const BattleData& data)
       chatLayer_(&layerOf(uiLayer, LayerTag::chatLayerTag)) {
     setName("BattleScene");
     context_.formation = data.formation();
-    context_.screen = size();
+    context_.screen = data.screen();
     for (const std::string_view name : kPreloaded)
         addArmatureFileInfo(battleEffect(name));
     addBackground();
@@ -78,6 +78,7 @@ BattleScene::BattleScene(const BattleData& data)
     every(0, [this](double seconds) { updateFrame(seconds); });
     engine_ = std::make_unique<BattleEngine>(*this, data);
     engine_->startBattle();
+    fitToScreen();
 }
 
 BattleScene::~BattleScene() = default;
@@ -93,12 +94,29 @@ void BattleScene::onExit() {
 void BattleScene::addBackground() {
     auto& background = bgLayer_->add<Image>(kBackground);
     background.setAnchor(anchors::kCenter);
-    background.setPosition(size().center());
-    background.setScale(backgroundScale(background.size(), size()));
+    background_ = &background;
+}
+
+void BattleScene::fitToScreen() {
+    const Size screen = size();
+    const Rect field = battleField(context_.screen);
+    const double scale = std::min({1.0, screen.width / field.width, screen.height / field.height});
+    for (Node* layer : {starLayer_, battleLayer_, effectLayer_}) {
+        layer->setScale(scale);
+        layer->setPosition(screen.center() - field.center() * scale);
+    }
+    background_->setPosition(screen.center());
+    background_->setScale(backgroundScale(background_->size(), screen));
+}
+
+void BattleScene::onSizeChanged() {
+    BaseScene::onSizeChanged();
+    // Called once as the scene is made, before its layers are.
+    if (background_) fitToScreen();
 }
 
 void BattleScene::addRock(int number) {
-    const Size screen = size();
+    const Size screen = context_.screen;
     const int y = l_random->between(kRockMargin, static_cast<int>(screen.height) - kRockMargin);
     const auto [low, high] = rockXRange(number, y, screen.width);
     const int x = l_random->between(low, high);

@@ -14,6 +14,7 @@ namespace qf {
 class BattleData;
 class BattleEngine;
 class Bullet;
+class Image;
 class Unit;
 
 /// The armature files that a battle loaded. Held as a base of the scene, so that they are let go only once
@@ -39,6 +40,8 @@ struct BattleContext {
     std::vector<Bullet*> PLAYER_BULLETS;
     std::vector<Bullet*> ENEMY_BULLETS;
     Formation formation;
+    /// The screen that the replay is laid out for, in the battle layers' own units. It keeps that frame
+    /// when the window changes shape (BattleScene::fitToScreen()).
     Size screen;
 
     [[nodiscard]] std::vector<Unit*>& units(UnitTag side) { return isPlayer(side) ? PLAYERS : ENEMIES; }
@@ -97,9 +100,14 @@ private:
 
     void addBackground();
     void addRock(int number);
+    /// Shows the replay's frame whole in the middle of the screen, the background covering it all: a change
+    /// of the window's shape midway moves and scales the fight, but it goes on where it was.
+    void fitToScreen();
+    void onSizeChanged() override;
 
     BattleContext context_;
     Node* bgLayer_;
+    Image* background_ = nullptr;
     Node* starLayer_;
     Node* battleLayer_;
     Node* effectLayer_;

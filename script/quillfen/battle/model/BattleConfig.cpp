@@ -47,14 +47,19 @@ ShotLimits BATTLLIMITNUM(BattleType type) {
     return {1, 1};
 }
 
-Formation formationFor(Size screen) {
-    const double cx = screen.width / 2;
+Rect battleField(Size screen) {
     // A taller screen keeps the sides as far apart as this one does, in its middle, so that they still face
     // each other across the sky rather than from its two ends.
     constexpr double kLongestSpan = 1136;
     const double span = std::min(screen.height, kLongestSpan);
-    const double bottom = std::floor((screen.height - span) / 2);
-    const double top = bottom + span;
+    return Rect::of({screen.width, span}, {0, std::floor((screen.height - span) / 2)});
+}
+
+Formation formationFor(Size screen) {
+    const double cx = screen.width / 2;
+    const Rect field = battleField(screen);
+    const double bottom = field.y;
+    const double top = field.top();
     return {
         .HERO = {cx, bottom + kFlagshipMargin},
         .ENEMY = {cx, top - kFlagshipMargin},

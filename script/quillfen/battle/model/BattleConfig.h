@@ -64,6 +64,9 @@ struct Formation {
 };
 
 [[nodiscard]] Formation formationFor(Size screen);
+/// The band of a screen of that size across which the two sides face each other: the whole screen up to a
+/// height, and its middle on a taller one.
+[[nodiscard]] Rect battleField(Size screen);
 
 /// The lowest and highest x of a drifting rock at height `y`: rock 1 keeps left of the diagonal, the others
 /// to the right of it. The bounds come in order even where a tall screen would cross them.

@@ -44,6 +44,7 @@ std::string flagshipIcon(UnitNumber number, UnitTag side) {
 bool BattleData::init(std::optional<AttackPointBackMessage> result, std::string_view text, Size screen) {
     report_ = readReport(text);
     formation_ = formationFor(screen);
+    screen_ = screen;
     result_ = std::move(result);
     if (!report_.armiesRead()) return false;
     player_ = placed(*report_.attacker, UnitTag::PLAYER, formation_);

@@ -47,12 +47,15 @@ public:
     [[nodiscard]] const std::optional<AttackPointBackMessage>& getBattleResult() const { return result_; }
     [[nodiscard]] const BattleReport& report() const { return report_; }
     [[nodiscard]] const Formation& formation() const { return formation_; }
+    /// The size of the screen that the units were placed for.
+    [[nodiscard]] Size screen() const { return screen_; }
 
 private:
     BattleReport report_;
     BattleSide player_;
     BattleSide enemy_;
     Formation formation_;
+    Size screen_;
     std::optional<AttackPointBackMessage> result_;
 };
 

@@ -1,8 +1,8 @@
 #include "script/quillfen/bounty/logic/Bounty_MenuLogic.h"
 
-#include "platform/scene/Director.h"
-#include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/component/Grows.h"
+#include "script/component/HomeBars.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -13,16 +13,20 @@ namespace qf {
 
 void Bounty_MenuLogic::setView() {
     // The shade and the tap that closes the hub fill the room between the bars on any phone, and the buttons
-    // stay in its middle.
-    const double room =
-        l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT - l_global->HOME_TOP_HEIGHT;
+    // stay in its middle, on a window of another shape too.
+    const double room = areaBetweenBars().height;
     Node& root = node();
     const double grown = room - root.size().height;
     root.setHeight(room);
-    for (const auto& layer : root.children())
+    sizedByScreen(root, {0, 1});
+    for (const auto& layer : root.children()) {
         layer->setHeight(room);
-    for (const auto& part : view->ScrollView_1->children())
+        sizedByScreen(*layer, {0, 1});
+    }
+    for (const auto& part : view->ScrollView_1->children()) {
         part->setY(part->position().y + grown / 2);
+        movedByScreen(*part, {0, 0.5});
+    }
 }
 
 void Bounty_MenuLogic::addSlot() {

@@ -18,8 +18,6 @@ public:
     void onButton_NowShipClick();
 
     /// The chosen count.
-    [[nodiscard]] std::any keptState() const override { return amount_.kept(); }
-    void restoreState(const std::any& state) override { amount_.restore(state); }
 
 private:
     void setNum(Long amount);

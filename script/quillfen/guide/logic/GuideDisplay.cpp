@@ -58,6 +58,10 @@ Vec2 pointerOffset(Vec2 usual, Size hole) {
 
 namespace {
 
+const PointerLook& pointerLook(int ringarrow) {
+    return kPointers.at(std::min<std::size_t>(ringarrow, kPointers.size()) - 1);
+}
+
 bool isPlaying(const Weak<Armature>& effect, std::string_view movement) {
     return effect && effect->movement() == movement;
 }
@@ -80,6 +84,7 @@ void GuideDisplay::showStep(const GuideStep& step) {
 
 void GuideDisplay::showNothing() {
     lookup_.cancel();
+    marked_ = nullptr;
     mask_.open();
 }
 
@@ -101,8 +106,25 @@ bool GuideDisplay::clearAway() {
     return true;
 }
 
+void GuideDisplay::followScreen() {
+    mask_.fitScreen(l_director->screenSize());
+    following_.cancel();
+    following_ = after(0, [this] { followTarget(); });
+}
+
+void GuideDisplay::followTarget() {
+    if (!marked_) return;
+    // A list that took its new height places its rows when it is next laid out.
+    l_director->layOutNow();
+    mask_.follow(marked_->sceneBoundsWithChildren());
+    if (ringarrow_ && !isPlaying(ringarrow_, kVanish)) {
+        ringarrow_->setPosition(pointerOffset(pointerLook(step_.ringarrow).offset, mask_.hole().size()));
+    }
+}
+
 void GuideDisplay::closeMask() {
     lookup_.cancel();
+    marked_ = nullptr;
     mask_.close(step_.framed);
 }
 
@@ -121,12 +143,13 @@ void GuideDisplay::markTarget(const Weak<Node>& target) {
         lookup_ = after(kPollSeconds, [this] { lookForTarget(); });
         return;
     }
+    marked_ = target;
     mask_.showMark(target->sceneBoundsWithChildren(), step_.framed);
     if (step_.ringarrow > 0) addPointer();
 }
 
 void GuideDisplay::addPointer() {
-    const PointerLook& look = kPointers.at(std::min<std::size_t>(step_.ringarrow, kPointers.size()) - 1);
+    const PointerLook& look = pointerLook(step_.ringarrow);
     Armature& pointer = addEffect(mask_.pointView(), look.effect, {}, kPauseAfterPointer);
     pointer.setName("ringarrow");
     pointer.setRotation(look.rotation);
@@ -138,6 +161,7 @@ void GuideDisplay::openDialogue() {
     Armature& box =
         addEffect(uiLayer_, "duihuakuang-texiao", {this, &GuideDisplay::speak}, kPauseAfterDialogue);
     box.setPosition(l_director->screenSize().center());
+    box.setPositionGrowth({0.5, 0.5});
     dialogueArmatrue_ = &box;
 }
 
@@ -153,6 +177,7 @@ void GuideDisplay::speak() {
                           .text = std::string{step_.words}});
     label.setName("dialogue");
     label.setPosition(dialogueArmatrue_->position() + kTextCorner + Vec2{allowance, 0});
+    label.setPositionGrowth({0.5, 0.5});
     if (portrait) {
         portrait->setPosition(kPortraitNudge - Size{allowance, portrait->size().height}.center());
         label.addChild(std::move(portrait));

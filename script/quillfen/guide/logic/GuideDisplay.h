@@ -26,11 +26,16 @@ public:
     /// Has the pointer vanish, or else the dialogue box. False once both are gone.
     bool clearAway();
 
+    /// The window has changed shape: the mask covers the new screen at once, and the hole, the frame and the
+    /// pointer go after their target on the next frame, once every screen has been laid out again.
+    void followScreen();
+
 private:
     void closeMask();
     void lookForTarget();
     void markTarget(const Weak<Node>& target);
     void addPointer();
+    void followTarget();
     void openDialogue();
     void speak();
     Armature& addEffect(Node& parent, std::string_view name, const Callback<void()>& onAppeared,
@@ -41,6 +46,9 @@ private:
     Callback<void()> onCleared_;
     GuideStep step_;
     Timer lookup_;
+    Timer following_;
+    /// What the hole is on, while it is on something.
+    Weak<Node> marked_;
     Weak<Armature> ringarrow_;
     Weak<Armature> dialogueArmatrue_;
     Weak<RichLabel> dialogue_;

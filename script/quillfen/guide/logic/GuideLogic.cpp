@@ -60,6 +60,10 @@ void GuideLogic::updateView() {
     }
 }
 
+void GuideLogic::onScreenResized() {
+    display_->followScreen();
+}
+
 void GuideLogic::triggerHandler(const GuideReport& report) {
     if (l_guideModel->isStepRunning()) {
         const GuideStep step = guideStepOf(activeStep());

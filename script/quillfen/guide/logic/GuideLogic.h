@@ -17,6 +17,7 @@ public:
     void setView() override;
     void addSlot() override;
     void updateView() override;
+    void onScreenResized() override;
 
     void onSkipbuttonClick() { startGuid(kNoGuideStep); }
 

@@ -47,7 +47,8 @@ GuideMask::GuideMask(Size screen)
       right_(addShade("right", anchors::kBottomLeft, screen.at(anchors::kBottomRight))),
       bottom_(addShade("bottom", anchors::kTopLeft, {})),
       rectView_(add<Image>("image/guide/yindao_kuang.png")),
-      pointView_(add()) {
+      pointView_(add()),
+      hole_(Rect::of(screen)) {
     setSize(screen);
     for (Image* part : {&center_, &top_, &left_, &right_, &bottom_}) {
         part->setFixedSize(screen);
@@ -101,6 +102,38 @@ void GuideMask::close(bool framed) {
     const Vec2 middle{(left_.position().x + right_.position().x) / 2,
                       (top_.position().y + bottom_.position().y) / 2};
     showMark(Rect::of({}, middle), framed);
+}
+
+void GuideMask::fitScreen(Size screen) {
+    const bool wasOpen = hole_ == Rect::of(size());
+    setSize(screen);
+    for (Image* part : {&center_, &top_, &left_, &right_, &bottom_}) {
+        part->setFixedSize(screen);
+    }
+    if (wasOpen) return placeAt(Rect::of(screen));
+    placeAt(Rect::of(hole_.size(),
+                     {std::clamp(hole_.x, 0.0, screen.width), std::clamp(hole_.y, 0.0, screen.height)}));
+}
+
+void GuideMask::follow(Rect box) {
+    placeAt(holeAround(box, size()));
+}
+
+/// Where showMark() slides the parts to, at once.
+void GuideMask::placeAt(const Rect& hole) {
+    hole_ = hole;
+    const auto place = [](Node& node, Vec2 at) {
+        node.stopAllActions();
+        node.setPosition(at);
+    };
+    place(top_, {hole.right(), hole.top()});
+    place(left_, {hole.x, hole.top()});
+    place(right_, {hole.right(), hole.y});
+    place(bottom_, hole.origin());
+    pointView_.setPosition(hole.center());
+    if (!rectView_.visible()) return;
+    place(rectView_, {hole.x - kFrameOverhang, hole.top() + kFrameOverhang});
+    rectView_.setFixedSize({hole.width + kFrameOverhang, hole.height + kFrameOverhang});
 }
 
 void GuideMask::moveFrame(const Rect& hole) {

@@ -22,6 +22,13 @@ public:
     /// Shrinks the hole to nothing where it is.
     void close(bool framed);
 
+    /// Covers a screen of a new size at once. An open mask stays open; a hole stays where it is, on the
+    /// screen, until follow() moves it after its target.
+    void fitScreen(Size screen);
+    /// Puts the hole at once on a box that its target moved to, neither sliding nor blocking: a tap that
+    /// was allowed through stays allowed.
+    void follow(Rect box);
+
     /// Stands at the centre of the hole.
     [[nodiscard]] Node& pointView() const { return pointView_; }
     /// Where the hole is going, or is.
@@ -31,6 +38,7 @@ private:
     Image& addPart(std::string name, Vec2 anchor);
     Image& addShade(std::string name, Vec2 anchor, Vec2 position);
     void moveFrame(const Rect& hole);
+    void placeAt(const Rect& hole);
     void blockFor(double seconds);
     void clickPoint();
 

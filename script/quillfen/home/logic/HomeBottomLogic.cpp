@@ -71,8 +71,7 @@ void leaveWorld() {
 void HomeBottomLogic::setView() {
     node().setY(0);
     l_global->HOME_BOTTOM_HEIGHT = node().size().height - kOverlap;
-    const double above = std::floor(l_director->screenSize().height - l_global->HOME_BOTTOM_HEIGHT);
-    l_global->MAIN_PANEL_HEIGHT = above + floorMod(above, 2.0);
+    l_global->MAIN_PANEL_HEIGHT = mainPanelHeight(l_director->screenSize().height);
 
     // The world's overviews build the bar anew, and a new scene may open the map before the bar.
     showPlace(isOpen(modules::World) ? Place::World : Place::City);
@@ -181,8 +180,8 @@ void HomeBottomLogic::showPlace(Place place) {
 }
 
 /// The main button is not the only way in and out: the radar leads to the map, and the own planet back. A
-/// scene that is laid out anew, or comes back from a battle, opens its map before the old scene's map has
-/// gone, whose closing then says nothing of where the player is.
+/// scene that comes back from a battle opens its map before the old scene's map has gone, whose closing then
+/// says nothing of where the player is.
 void HomeBottomLogic::onWorldOpen(bool open) {
     showPlace(open || isOpen(modules::World) ? Place::World : Place::City);
 }

@@ -75,6 +75,7 @@ void HomeMainLogic::setView() {
     }
     view->MainGround->setPosition({0, -l_global->HOME_BOTTOM_HEIGHT});
     city_ = &view->MainGround->add<MainCityLayer>(Rect::of(screen));
+    city_->setGrowth(Growth::wholeScreen());
     view->AttackNode->setPosition(
         {screen.width / 2, std::floor(l_global->MAIN_PANEL_HEIGHT / 2 - kAttackWarningDrop)});
 

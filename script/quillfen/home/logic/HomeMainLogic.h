@@ -24,6 +24,8 @@ public:
     void updateView() override;
     void show() override;
     void hide() override;
+    /// A city that the player has not moved is placed again by its rule for the room between the bars.
+    void onScreenResized() override { placeCity(); }
 
     void onButton_TaskClick();
     void onButton_helpClick();

@@ -88,6 +88,8 @@ void HomeTopLogic::addSlot() {
 void HomeTopLogic::updateView(const Argument& args) {
     l_global->HOME_TOP_HEIGHT = view->Panel_bar->size().height;
     node().setY(shownY());
+    // Shown or slid away, the bar keeps its place from the top of the screen.
+    node().setPositionGrowth({0, 1});
     lastShown_ = {};
     view->queue->node().setVisible(!args ||
                                    (args->type != HomeTopArgs::kWorldViews && l_global->ISSHOWTOPQUEUE));

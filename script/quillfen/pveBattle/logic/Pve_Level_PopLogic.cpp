@@ -96,16 +96,31 @@ void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     std::string module = fmt::format("Pve_Level_{}", chapter.chapterId);
     if (!l_command->registry().find(module)) module = kFirstMap;
     auto [node, control] = makeView<Pve_Level_1001Control>(chapter, module);
-    ScrollView& area = *view->ScrollView_1;
-    area.removeAllChildren();
-    const Size drawn = node->size();
-    const MapFit fit = chapterMapFit(area.size().height, drawn.height);
-    node->setScale(fit.scale);
-    node->setPosition({0, fit.y});
-    if (Node* ground = node->find("ground")) ground->setScale(fit.ground);
+    view->ScrollView_1->removeAllChildren();
     map_ = control.logic;
-    area.addChild(std::move(node));
+    mapView_ = node.get();
+    fitMap(view->ScrollView_1->addChild(std::move(node)));
+}
+
+void Pve_Level_PopLogic::fitMap(Node& map) {
+    ScrollView& area = *view->ScrollView_1;
+    const Size drawn = map.size();
+    const MapFit fit = chapterMapFit(area.size().height, drawn.height);
+    map.setScale(fit.scale);
+    map.setPosition({0, fit.y});
+    if (Node* ground = map.find("ground")) ground->setScale(fit.ground);
     area.setInnerSize({drawn.width * fit.scale, area.size().height});
+}
+
+void Pve_Level_PopLogic::onScreenResized() {
+    Node* map = mapView_.get();
+    if (!map) return;
+    // The stage at the left edge stays there as the map takes the zoom of the new height.
+    ScrollView& area = *view->ScrollView_1;
+    const double before = map->scale().x;
+    const double left = before > 0 ? area.innerPosition().x / before : 0;
+    fitMap(*map);
+    area.setInnerPosition({left * map->scale().x, area.innerPosition().y});
 }
 
 void Pve_Level_PopLogic::setRoleStp() {

@@ -26,6 +26,7 @@ public:
     void setView() override;
     void addSlot() override;
     void updateView(const ChapterArgument& chapter) override;
+    void onScreenResized() override;
 
     void onButton_3Click();
     void onImage_273Click();
@@ -40,6 +41,8 @@ private:
     void setRoleStp();
     void showCountdown();
     void buildMap(const ChapterArgument& chapter);
+    /// Scales the chapter's map to the height of its area.
+    void fitMap(Node& map);
     void updateChapter(const GetPointStatusBackMessage& answer);
     void showBoxes(const std::vector<std::string>& flags);
     void showToggle();
@@ -47,6 +50,7 @@ private:
     [[nodiscard]] Armature& getBoxEffect(Node& parent, std::string_view name);
 
     Weak<Pve_Level_1001Logic> map_;
+    Weak<Node> mapView_;
     /// The chapter's boxes in order; a box without a row is absent.
     std::array<std::optional<int>, kBoxes> boxes_{};
     int stars_ = 0;

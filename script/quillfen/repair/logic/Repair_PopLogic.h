@@ -17,8 +17,6 @@ public:
     void onButton_NowShipClick() { gotoRepairShip(RepairType::Instant); }
 
     /// The chosen count.
-    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
-    void restoreState(const std::any& state) override { count_.restore(state); }
 
 private:
     void setNum(Long count);

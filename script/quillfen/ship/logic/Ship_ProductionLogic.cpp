@@ -124,11 +124,14 @@ void Ship_ProductionLogic::showParts() {
     const double rows = static_cast<double>((design_.shipparts.size() + kPartColumns - 1) / kPartColumns);
     const double change = (rows - static_cast<double>(kRowsInView)) * kPartRowHeight - grown_;
     grown_ += change;
+    // By what the content really gained: content shorter than the view is as tall as the view, on any shape.
     ScrollView& scroll = *view->ScrollView_1;
-    const Size inner = scroll.innerSize();
-    scroll.setInnerSize({inner.width, inner.height + change});
+    const double before = scroll.innerSize().height;
+    const Size wanted = scroll.wantedInnerSize();
+    scroll.setInnerSize({wanted.width, wanted.height + change});
+    const double moved = scroll.innerSize().height - before;
     for (const auto& child : scroll.content().children()) {
-        child->setY(child->position().y + change);
+        child->setY(child->position().y + moved);
     }
     scroll.scrollToTop();
 }

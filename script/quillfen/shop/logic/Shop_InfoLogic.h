@@ -16,8 +16,6 @@ public:
     void onButton_CeateClick();
 
     /// The chosen count.
-    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
-    void restoreState(const std::any& state) override { count_.restore(state); }
 
 private:
     void showCount(std::int64_t count);

@@ -18,8 +18,6 @@ public:
     [[nodiscard]] std::int64_t count() const { return count_.count(); }
 
     /// The chosen count.
-    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
-    void restoreState(const std::any& state) override { count_.restore(state); }
 
 private:
     void showCount(std::int64_t count);

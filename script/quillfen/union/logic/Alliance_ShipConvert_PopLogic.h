@@ -21,8 +21,6 @@ public:
     [[nodiscard]] std::int64_t maxnum() const { return count_.maximum(); }
 
     /// The chosen count.
-    [[nodiscard]] std::any keptState() const override { return count_.kept(); }
-    void restoreState(const std::any& state) override { count_.restore(state); }
 
 private:
     void showStats(const UnitWorth& worth, std::size_t room);

@@ -60,10 +60,6 @@ void Alliance_ShopLogic::updateView() {
     setLeagueInfo();
 }
 
-void Alliance_ShopLogic::restoreState(const std::any& state) {
-    if (const auto* tab = std::any_cast<Tab>(&state); tab && *tab != tab_) showType(*tab);
-}
-
 void Alliance_ShopLogic::showType(Tab tab) {
     tab_ = tab;
     tabs_.select(tab == Tab::Own ? 0 : 1);

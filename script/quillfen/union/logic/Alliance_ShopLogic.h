@@ -28,8 +28,6 @@ public:
     [[nodiscard]] Tab tab() const { return tab_; }
 
     /// The tab, so that a pop-up reopened over the shop charges as the tab behind it says.
-    [[nodiscard]] std::any keptState() const override { return tab_; }
-    void restoreState(const std::any& state) override;
 
 private:
     void updateShop();

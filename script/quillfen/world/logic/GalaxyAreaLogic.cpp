@@ -24,8 +24,18 @@ void GalaxyAreaLogic::open() {
     l_command->createModule(modules::HomeBottom);
 }
 
-/// The chart is centred between the bars, and scrolls only if they leave it too little room.
 void GalaxyAreaLogic::setView() {
+    placeChart();
+    l_framework->emit(g_signale_HIDE_HOME_TOP);
+}
+
+void GalaxyAreaLogic::onScreenResized() {
+    placeChart();
+}
+
+/// The chart is scaled to the screen and centred between the bars, and scrolls only if they leave it too
+/// little room.
+void GalaxyAreaLogic::placeChart() {
     const Size screen = l_director->screenSize();
     const double room = areaBetweenBars().height - view->header->size().height;
     Node& chart = view->ProjectNode_19->node();
@@ -33,9 +43,8 @@ void GalaxyAreaLogic::setView() {
 
     const Size inner{view->ScrollView_1->size().width, std::max(room, chart.bounds().height)};
     view->ScrollView_1->setInnerSize(inner);
-    // From the top, because the view has yet to be fitted to the screen and keeps that edge.
+    // From the top, which a view that has yet to be fitted to the screen keeps as it is fitted.
     chart.setY(view->ScrollView_1->innerSize().height - inner.height / 2);
-    l_framework->emit(g_signale_HIDE_HOME_TOP);
 }
 
 void GalaxyAreaLogic::requestMsg() {

@@ -14,6 +14,10 @@ public:
     void requestMsg() override;
     void updateView() override;
     void removeSlot() override;
+    void onScreenResized() override;
+
+private:
+    void placeChart();
 };
 
 }  // namespace qf

@@ -131,6 +131,19 @@ void GalaxyWorldLayer::updateArrow() {
     arrow_.setRotation(pose.rotation);
 }
 
+void GalaxyWorldLayer::followScreen() {
+    bias_ = mapBias(l_director->screenSize());
+    visibleRect_ = areaBetweenBars();
+    for (const auto& [galaxyId, tile] : worlditemList_) {
+        tile->followScreen();
+    }
+    showOwnRoutes();
+    otherBattleInfoList_.forEach([this](int galaxyId, const std::vector<WireStarLigature>& routes) {
+        showOtherRoutes(galaxyId, routes);
+    });
+    refreshGalaxy(true);
+}
+
 // Input
 
 bool GalaxyWorldLayer::onDrag(const Touch& touch) {
@@ -261,11 +274,14 @@ void GalaxyWorldLayer::updateOtherBattleInfo(const GetStarLigatureListBackMessag
     if (message.starLigatureList.empty()) return;
     const int galaxyId = message.starLigatureList.front().galaxyId;
     otherBattleInfoList_.replace(galaxyId, message.starLigatureList);
+    showOtherRoutes(galaxyId, message.starLigatureList);
+}
 
+void GalaxyWorldLayer::showOtherRoutes(int galaxyId, const std::vector<WireStarLigature>& routes) {
     const Vec2 center = getCenterPosition() - otherRoutes_.position();
     const Long leagueId = l_profile->union_->getUnionInfo().leagueId;
     std::vector<RouteLayer::Line> lines;
-    for (const WireStarLigature& record : message.starLigatureList) {
+    for (const WireStarLigature& record : routes) {
         const March march = marchOf(record);
         if (march.from == home_) continue;
         if (const auto route = routeOf(march, bias_, center))

@@ -28,6 +28,9 @@ public:
     void refreshGalaxy(bool isForceRefresh = false);
     /// Draws the player's own routes afresh from the march queues.
     void showAllArmyRoute();
+    /// Places again, for the screen's new shape, what the map placed by the screen's: the tiles' names and
+    /// stars, the routes and the home arrow. The map has taken its new size already.
+    void followScreen();
 
     /// The point of the map in the middle of the view.
     [[nodiscard]] Vec2 getCenterPosition() const;
@@ -56,11 +59,13 @@ private:
     void initBattleInfoList();
     void showOwnRoutes();
     void updateOtherBattleInfo(const GetStarLigatureListBackMessage& message);
+    void showOtherRoutes(int galaxyId, const std::vector<WireStarLigature>& routes);
 
     OtherBattleInfoList& otherBattleInfoList_;
     const StarPlace home_;
-    const Vec2 bias_;
-    const Size visibleRect_;
+    /// Both by the screen's shape.
+    Vec2 bias_;
+    Size visibleRect_;
 
     RouteLayer& otherRoutes_;
     RouteLayer& ownRoutes_;

@@ -3,6 +3,7 @@
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/Number.h"
+#include "script/component/Grows.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Views.h"
 #include "script/network/MsgSendAndRevFunc.h"
@@ -38,18 +39,25 @@ void Galaxy_Sand2Logic::setView() {
     const double bottom = l_global->HOME_BOTTOM_HEIGHT;
     // From the design's frame, whose height is the design's, to this panel's, which ends at the bottom bar.
     const double shift = screen.height - kDesignHeight - bottom;
-    const auto place = [shift](Node& node, double x, double y) { node.setPosition({x, y + shift}); };
+    // Each place follows a taller or wider window as `perScreen` says: the buttons and the upper trim keep
+    // their distance from the top, the lower trim and the foot theirs from the bottom bar.
+    const auto place = [shift](Node& node, double x, double y, Vec2 perScreen) {
+        node.setPosition({x, y + shift});
+        placedByScreen(node, perScreen);
+    };
+    constexpr Vec2 kLeftFromTop{0, 1};
+    constexpr Vec2 kRightFromTop{1, 1};
 
     const Size button = view->Button_31->size();
     const double buttonY = kDesignHeight - top - button.height / 2 - kButtonsBelowTheBar;
-    place(*view->Button_30, button.width / 2, buttonY);
-    place(*view->Button_31, screen.width - button.width / 2, buttonY);
-    place(*view->Node_zuoshang, 0, kDesignHeight - top + kTopTrimOverTheBar);
-    place(*view->Node_youshang, screen.width, kDesignHeight - top + kTopTrimOverTheBar);
+    place(*view->Button_30, button.width / 2, buttonY, kLeftFromTop);
+    place(*view->Button_31, screen.width - button.width / 2, buttonY, kRightFromTop);
+    place(*view->Node_zuoshang, 0, kDesignHeight - top + kTopTrimOverTheBar, kLeftFromTop);
+    place(*view->Node_youshang, screen.width, kDesignHeight - top + kTopTrimOverTheBar, kRightFromTop);
     const double aboveTheBottomBar = bottom - (screen.height - kDesignHeight);
-    place(*view->Node_youxia, screen.width, aboveTheBottomBar + kLowerTrimOverTheBar);
+    place(*view->Node_youxia, screen.width, aboveTheBottomBar + kLowerTrimOverTheBar, {1, 0});
     place(*view->Image_226, view->Image_226->position().x,
-          aboveTheBottomBar + kFootOverTheBar + view->Image_226->size().height / 2);
+          aboveTheBottomBar + kFootOverTheBar + view->Image_226->size().height / 2, {});
 }
 
 void Galaxy_Sand2Logic::updateView(const int& region) {

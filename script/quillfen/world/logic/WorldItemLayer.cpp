@@ -61,6 +61,11 @@ void WorldItemLayer::showDetail(bool isShow) {
     label_->setScale(isShow ? 1 : kFarLabelScale);
 }
 
+void WorldItemLayer::followScreen() {
+    if (label_) label_->setPosition(mapBias(l_director->screenSize()) + kLabelOffset);
+    if (galaxyNode_) galaxyNode_->setPosition(templateCenter(l_director->screenSize()));
+}
+
 void WorldItemLayer::showGalaxyStars() {
     if (hasStarData_) return;
     hasStarData_ =

@@ -17,6 +17,8 @@ public:
     /// Binds a new tile to its galaxy, and builds the far look. An empty galaxy shows nothing at any zoom.
     void setWorldPosition2(GalaxyXY cell);
     void showDetail(bool isShow = true);
+    /// Places the name and the stars again for the screen's new shape.
+    void followScreen();
     /// Asks for the galaxy's stars, unless the tile has had them.
     void showGalaxyStars();
     /// Lets the next `showGalaxyStars` ask again, for a galaxy that has changed. The stars stay drawn

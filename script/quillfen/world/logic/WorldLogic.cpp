@@ -5,6 +5,7 @@
 #include "platform/scene/Director.h"
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/Grows.h"
 #include "script/component/HomeBars.h"
 #include "script/framework/Framework.h"
 #include "script/framework/command/Command.h"
@@ -34,6 +35,10 @@ void WorldLogic::setView() {
     view->wordbg->setPosition(screen.center() - node().position());
     view->export_Copy->setPosition(areaBetweenBars().at(anchors::kTopRight) -
                                    view->export_Copy->size().center());
+    // The backdrop covers the whole screen, and the Regions button keeps to the top right corner.
+    sizedByScreen(*view->wordbg, {1, 1});
+    placedByScreen(*view->wordbg, {0.5, 0.5});
+    placedByScreen(*view->export_Copy, {1, 1});
 
     const CityRecord& city = l_profile->city->getCityData();
     showGalaxy(city.galaxyId, city.posZ);
@@ -61,9 +66,16 @@ void WorldLogic::showGalaxy(int galaxyId, std::optional<int> z) {
     auto map = std::make_unique<GalaxyWorldLayer>(Rect{0, 0, area.width, area.height + kTopOverlap},
                                                   otherBattleInfoList_, *view->homeArrow);
     map->setName("map");
+    // It fills the room between the bars, on a window of another shape too.
+    map->setGrowth(Growth::wholeScreen());
     map->setCenterGalaxyId(galaxyId, z);
     view->galaxyLayer->addChild(std::move(map));
     view->Text_3->setText(StringUtil::coordinates(galaxy->posX, galaxy->posY));
+}
+
+void WorldLogic::onScreenResized() {
+    if (auto* map = dynamic_cast<GalaxyWorldLayer*>(view->galaxyLayer->childByName("map")))
+        map->followScreen();
 }
 
 void WorldLogic::onFavoriteBtnClick() {

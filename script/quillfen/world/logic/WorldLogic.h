@@ -14,6 +14,7 @@ public:
     void addSlot() override;
     void removeSlot() override;
     void updateView(const std::optional<int>& galaxyId) override;
+    void onScreenResized() override;
 
     /// Builds a new map, centred on the galaxy or on its slot `z`. An unknown galaxy changes nothing.
     void showGalaxy(int galaxyId, std::optional<int> z = {});

@@ -52,6 +52,14 @@ public:
 
     [[nodiscard]] int countRoutes(StarPlace from, StarPlace to) const;
 
+    /// Calls `visit` (galaxy id, routes) for each galaxy that has been answered for.
+    template <typename Visit>
+    void forEach(Visit&& visit) const {
+        for (const auto& [galaxyId, routes] : lists_) {
+            if (!routes.empty()) visit(galaxyId, routes);
+        }
+    }
+
 private:
     std::map<int, std::vector<WireStarLigature>> lists_;
 };

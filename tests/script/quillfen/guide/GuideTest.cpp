@@ -5,6 +5,7 @@
 #include "script/component/BaseWorldLayer.h"
 #include "script/framework/command/Command.h"
 #include "script/framework/control/BaseControl.h"
+#include "script/game/LayOutAgain.h"
 #include "script/network/client2server/Role.h"
 #include "script/quillfen/bag/Modules.h"
 #include "script/quillfen/guide/Modules.h"
@@ -244,6 +245,47 @@ TEST_F(Tutorial, OnlyOneTapAtATimeGoesThroughTheHole) {
     EXPECT_EQ(taps, 2) << "the first one missed, or was lost with the link";
 
     EXPECT_EQ(holeAround({-20, 200, 80, 40}, {640, 960}), (Rect{0, 200, 80, 40}));
+}
+
+TEST_F(Tutorial, AChangeOfShapeKeepsTheScreenMaskedAndTheHoleOnItsTarget) {
+    play({{1, 10}}, {{101, 102, "", "Welcome aboard, Commander", CLICK_ANY}, {102, 0, "target"}});
+    int taps = 0;
+    Widget& target = addTarget();
+    target.setTouchListener({this, [&](const Touch& touch) { taps += touch.phase == TouchPhase::Ended; }});
+    const auto shaded = [this](Vec2 point) {
+        return std::ranges::any_of(std::array{"top", "left", "right", "bottom"}, [&](const char* shade) {
+            return shown(shade)->sceneBounds().contains(point);
+        });
+    };
+    // As the window does, through the game's hook.
+    const auto reshape = [this](Size screen) {
+        l_director->resizeScreen(screen);
+        layOutAgain();
+        frames();
+    };
+    cue({10});
+    wait(5);
+    const double spoken = shown("dialogue")->sceneBounds().y;
+    // The adviser speaks over a closed mask, which covers the taller screen to its corners.
+    reshape({640, 1400});
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{639, 1}, Vec2{1, 1399}, Vec2{639, 1399}, Vec2{320, 1100}}) {
+        EXPECT_TRUE(shaded(corner)) << corner.x << ", " << corner.y;
+    }
+    EXPECT_EQ(shown("dialogue")->sceneBounds().y, spoken + 220) << "in the middle of the screen";
+
+    tap(target);
+    wait(2);
+    EXPECT_EQ(l_guideModel->guideId, 102);
+    EXPECT_EQ(taps, 0) << "the tap that went on from the greeting";
+
+    // Its target moved as the screen shrank: the hole and the frame go with it, and the next tap goes
+    // through at once.
+    target.setPosition({100, 100});
+    reshape({640, 960});
+    EXPECT_EQ(shown("rectView")->sceneBounds(), (Rect{80, 85, 95, 75}));
+    EXPECT_TRUE(shaded({1, 959}));
+    tap(target);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Tutorial, TheNextStepOpensTheHoleAgainOnceItHasMovedThere) {
