@@ -1,12 +1,13 @@
 // What the client keeps of what a server sends without end: scouting warnings, mails, jobs, fleets, items,
-// buildings, missions, flagships, ship designs, ships in fleets and alliance fleets with new ids, marquee
-// notices and a login notice. `keptKB` is what the heap holds
-// after the messages beyond what it held before them, `nodes` what the scene holds then, and `updateMs` what
-// one more update of a held record costs, its redraw included. Peak memory is read from outside, from the
-// process:
+// buildings, missions, flagships, ship designs, ships in fleets, alliance fleets, players in the four friend
+// lists, chat lines and buffs with new ids, marquee notices and a login notice. `keptKB` is what the heap
+// holds after the messages beyond what it held before them, `nodes` what the scene holds then, and `updateMs`
+// what one more update of a held record costs, its redraw included. Peak memory is read from outside, from
+// the process:
 //
 //     /usr/bin/time -v build/release/bin/quillfen-bench --benchmark_filter='warningsKept/100000'
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -19,7 +20,9 @@
 #include "script/framework/command/Command.h"
 #include "script/framework/command/Views.h"
 #include "script/network/server2client/Army.h"
+#include "script/network/server2client/Chat.h"
 #include "script/network/server2client/City.h"
+#include "script/network/server2client/Friend.h"
 #include "script/network/server2client/Hero.h"
 #include "script/network/server2client/LeagueWar.h"
 #include "script/network/server2client/Mission.h"
@@ -30,7 +33,10 @@
 #include "script/network/server2client/World.h"
 #include "script/quillfen/army/Modules.h"
 #include "script/quillfen/bag/Modules.h"
+#include "script/quillfen/basegain/Modules.h"
+#include "script/quillfen/chat/Modules.h"
 #include "script/quillfen/flagship/Modules.h"
+#include "script/quillfen/friends/Modules.h"
 #include "script/quillfen/login/model/LoginFlow.h"
 #include "script/quillfen/mail/Modules.h"
 #include "script/quillfen/queue/logic/QueueLogic.h"
@@ -39,8 +45,11 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
+#include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
+#include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_FlagShip.h"
+#include "script/stores/Profile_Friend.h"
 #include "script/stores/Profile_Item.h"
 #include "script/stores/Profile_Mail.h"
 #include "script/stores/Profile_Merqueue.h"
@@ -102,8 +111,10 @@ void mailsKept(benchmark::State& state) {
         }
         client.wait(state.range(0) / 30.0 + 1);
         state.counters["keptKB"] = kilobytesInUse() - before;
-        state.counters["kept"] = static_cast<double>(l_profile->mail->mailsOf(kInboxTab)->size());
+        const std::size_t kept = l_profile->mail->mailsOf(kInboxTab)->size();
+        state.counters["kept"] = static_cast<double>(kept);
         state.counters["nodes"] = drive::countNodes(client.scene());
+        took(state, kept <= kKeptMails, fmt::format("{} mails kept where a tab keeps {}", kept, kKeptMails));
     }
 }
 BENCHMARK(mailsKept)->Arg(700)->Arg(7000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -171,7 +182,12 @@ void jobsKept(benchmark::State& state) {
         state.counters["feedMs"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["keptKB"] = kilobytesInUse() - before;
-        state.counters["kept"] = static_cast<double>(l_profile->queue->getQueueList().size());
+        const std::size_t kept = l_profile->queue->getQueueList().size();
+        std::size_t most = 0;
+        for (int type = 0; type < 2000; ++type)
+            most += Profile_Queue::slotsOf(QueueType{type});
+        took(state, kept <= most, fmt::format("{} jobs kept where the queues have {} slots", kept, most));
+        state.counters["kept"] = static_cast<double>(kept);
         state.counters["rows"] = static_cast<double>(strip.listView_queue->itemCount());
         state.counters["nodes"] = drive::countNodes(strip.node());
         state.counters["updateMs"] =
@@ -358,6 +374,82 @@ void allianceFleetsKept(benchmark::State& state) {
 }
 BENCHMARK(allianceFleetsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Players of new ids added one by one to the list of `range(1)`, shown on its tab of the friend screen.
+void friendsKept(benchmark::State& state) {
+    const FriendType kind{static_cast<int>(state.range(1))};
+    constexpr std::array kTabs{"button_resource", "button_queue", "button_ship", "button_other"};
+    for (auto _ : state) {
+        test::TestClient client;
+        l_command->createModule(modules::Friends_List);
+        client.settle();
+        client.tap(kTabs.at(static_cast<std::size_t>(toInt(kind) - 1)));
+        client.server.push(GC_GETFRIENDLIST, {.friType = toInt(kind)});
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                UpdateFriendMessage added;
+                added.roleId = 50'000'000 + id;
+                added.roleName = fmt::format("Ann {}", id);
+                added.friType = toInt(kind);
+                added.udpateType = kFriendAdded;
+                client.server.push(GC_UPDATEFRIEND, added);
+            },
+            [&] { return l_profile->friend_->getFriendList(kind).size(); }, mostListed(kind),
+            l_command->getModuleByName(modules::Friends_List)->node());
+        // The rows are added over frames.
+        client.wait(10);
+        state.counters["nodes10s"] =
+            drive::countNodes(l_command->getModuleByName(modules::Friends_List)->node());
+    }
+}
+BENCHMARK(friendsKept)
+    ->ArgsProduct({{2000, 20000}, {1, 2, 3, 4}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Lines from senders of new ids into the open world channel.
+void chatKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        l_command->createModule(modules::Friends_Chat, {.channel = ChatType::World});
+        client.server.push(GC_GETCHATLIST, {.chatType = toInt(ChatType::World)});
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                UpdateChatMessage line;
+                line.chatType = toInt(ChatType::World);
+                line.chatRoleId = 50'000'000 + id;
+                line.chatRoleName = "Ann";
+                line.isSelf = 2;
+                line.content = "Raiders near the beacon, two wings of them.";
+                client.server.push(GC_UPDATECHAT, line);
+            },
+            [] { return l_profile->chat->getChatListByType(ChatType::World).size(); }, kMostChatLines,
+            l_command->getModuleByName(modules::Friends_Chat)->node());
+    }
+}
+BENCHMARK(chatKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Running buffs of new effects, with the base's buffs open.
+void buffsKept(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestClient client;
+        client.server.push(GC_GETBUFFLIST, {});
+        l_command->createModule(modules::BaseGain);
+        feedNewIds(
+            state, client,
+            [&](Long id) {
+                client.server.push(GC_UPDATEBUFF, {.id = id,
+                                                   .buffId = static_cast<int>(id),
+                                                   .buffValue = 500,
+                                                   .buffEndTime = 4'000'000'000'000});
+            },
+            [] { return l_profile->buff->getBuffList().size(); }, rowsOf(l_cfg2profile->effect_Effect),
+            l_command->getModuleByName(modules::BaseGain)->node());
+    }
+}
+BENCHMARK(buffsKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// Marquee notices of 2 kB each.
 void noticesKept(benchmark::State& state) {
     const std::string words(2048, 'n');
@@ -368,7 +460,10 @@ void noticesKept(benchmark::State& state) {
             client.server.push(GC_SENDNOTICE, {.playCount = 3, .intervalTime = 10, .disContent = words});
         }
         state.counters["keptKB"] = kilobytesInUse() - before;
-        state.counters["kept"] = static_cast<double>(l_profile->merqueue->MerqueueCount());
+        const std::size_t kept = l_profile->merqueue->MerqueueCount();
+        state.counters["kept"] = static_cast<double>(kept);
+        took(state, kept <= Profile_Merqueue::kKeptNotices,
+             fmt::format("{} notices kept where the marquee keeps {}", kept, Profile_Merqueue::kKeptNotices));
     }
 }
 BENCHMARK(noticesKept)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);

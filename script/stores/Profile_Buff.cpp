@@ -1,5 +1,8 @@
 #include "script/stores/Profile_Buff.h"
 
+#include <algorithm>
+
+#include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Role.h"
 
@@ -36,8 +39,17 @@ void Profile_Buff::setBuffList(const GetBuffListBackMessage& message) {
 
 void Profile_Buff::updateBuff(const UpdateBuffMessage& message) {
     if (!buffs_ || !isRunning(message)) return;
+    const auto& effects = l_cfg2profile->effect_Effect;
+    if (!effects.getKeyList().empty() && !effects.hasRow(message.buffId)) {
+        return dropped_.drop("buff {}, of an effect that the effect sheet does not list", message.buffId);
+    }
+    // One of each effect: the running one, or else the one that ran last, which the new one takes the place
+    // of.
+    const auto ofEffect = std::ranges::find(*buffs_, message.buffId, &BuffRecord::buffId);
     if (const auto buff = findRunning(message.buffId)) {
         *buff = message;
+    } else if (ofEffect != buffs_->end()) {
+        *ofEffect = std::make_shared<BuffRecord>(message);
     } else {
         buffs_->push_back(std::make_shared<BuffRecord>(message));
     }

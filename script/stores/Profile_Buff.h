@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/network/server2client/City.h"
+#include "script/stores/DropLog.h"
 #include "script/stores/RecordTable.h"
 #include "script/stores/Store.h"
 
@@ -11,7 +12,8 @@ namespace qf {
 
 using BuffRecord = WireBuff;
 
-/// The city's buffs. One counts only until its end time, though it stays in the list until the next list.
+/// The city's buffs, one of each effect that the effect sheet lists. One counts only until its end time,
+/// though it stays in the list until the next list or the next of its effect.
 class Profile_Buff final : public Store {
 public:
     Profile_Buff();
@@ -32,6 +34,7 @@ private:
     [[nodiscard]] std::shared_ptr<BuffRecord> findRunning(int buffId) const;
 
     std::optional<std::vector<std::shared_ptr<BuffRecord>>> buffs_;
+    DropLog dropped_{"the buffs"};
 };
 
 }  // namespace qf

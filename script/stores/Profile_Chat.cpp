@@ -15,7 +15,6 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kLinesKeptOfHistory = 11;
-constexpr std::size_t kMostLines = 101;
 
 bool isListed(FriendType type, Long roleId) {
     return std::ranges::any_of(l_profile->friend_->getFriendList(type),
@@ -110,7 +109,7 @@ void Profile_Chat::updateChat(const UpdateChatMessage& message) {
 
     auto& channel = channels_[type];
     channel.append(line);
-    if (channel.records->size() > kMostLines) channel.records->erase(channel.records->begin());
+    if (channel.records->size() > kMostChatLines) channel.records->erase(channel.records->begin());
 
     if (type == ChatType::Private) {
         if (message.isSelf == kChatFromOther) ++unread_;

@@ -11,6 +11,9 @@ namespace qf {
 
 enum class ChatType { World = 1, Alliance, Private };
 
+/// The most lines that a channel keeps: the oldest gives way to a new one.
+inline constexpr std::size_t kMostChatLines = 101;
+
 /// The channel of a wire `chatType`, or nothing for one that the client does not know.
 [[nodiscard]] std::optional<ChatType> chatChannelOf(int chatType);
 

@@ -5,6 +5,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/Friend.h"
+#include "script/rules/social/FriendLists.h"
 #include "script/stores/signal/Signal_Friend.h"
 #include "script/stores/signal/Signal_Main.h"
 
@@ -23,6 +24,10 @@ double onlineChange(int presence) {
 }
 
 }  // namespace
+
+std::size_t mostListed(FriendType type) {
+    return type == FriendType::Apply ? kMostApplications : kMostListed;
+}
 
 std::optional<FriendType> friendListOf(int friType) {
     switch (FriendType{friType}) {
@@ -69,11 +74,22 @@ void Profile_Friend::updateFriend(const UpdateFriendMessage& message) {
     if (!type) return;
     const auto change = std::make_shared<UpdateFriendMessage>(message);
     auto& list = lists_[*type];
+    const auto listed = [&] {
+        return list.records ? std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId)
+                            : Records<FriendRecord>::iterator{};
+    };
     if (message.udpateType == kFriendAdded) {
-        list.append(change);
+        // A player is listed once: an add of one who is listed already tells what changed of them.
+        if (const auto held = listed(); list.records && held != list.records->end()) {
+            *held = change;
+        } else if (list.records && list.records->size() >= mostListed(*type)) {
+            dropped_.drop("a player beyond the {} that a list holds", mostListed(*type));
+            return;
+        } else {
+            list.append(change);
+        }
     } else if (list.records) {
-        const auto record = std::ranges::find(*list.records, message.roleId, &FriendRecord::roleId);
-        if (record != list.records->end()) list.records->erase(record);
+        if (const auto held = listed(); held != list.records->end()) list.records->erase(held);
     }
     l_bus->emit(g_signal_Friend_Update, Shared<UpdateFriendMessage>{change});
 }

@@ -150,10 +150,31 @@ TEST_F(CityStores, AnExpiredBuffIsNeitherFoundNorUpdated) {
     server.push(GC_GETBUFFLIST, {{{.buffId = 1, .buffValue = 5, .buffEndTime = 100}}});
     EXPECT_FALSE(buff.getBuffById(1));
 
+    const auto expired = buff.getBuffList().front();
     server.push(GC_UPDATEBUFF, {.buffId = 1, .buffValue = 6, .buffEndTime = 200});
     server.push(GC_UPDATEBUFF, {.buffId = 1, .buffValue = 7, .buffEndTime = 50});
     EXPECT_EQ(buff.getEffectValue(1), 6);
+    EXPECT_EQ(expired->buffValue, 5);
+    EXPECT_EQ(buff.getBuffList().size(), 1) << "the running one takes the expired one's place";
+}
+
+TEST_F(CityStores, TheBuffsAreOneOfEachEffectThatTheSheetLists) {
+    sheets.add("Effect_Effect", "id@Effect_Value_Type#1@1#2@1");
+    server.push(GC_RES_SERVER_TIME, {.curTimestamp = 100});
+    server.push(GC_GETBUFFLIST, {});
+    for (int effect = 3; effect < 1000; ++effect)
+        server.push(GC_UPDATEBUFF, {.id = effect, .buffId = effect, .buffValue = 5, .buffEndTime = 200});
+    EXPECT_THAT(buff.getBuffList(), IsEmpty());
+
+    for (const int effect : {1, 2, 1, 2, 1})
+        server.push(GC_UPDATEBUFF, {.buffId = effect, .buffValue = effect * 10, .buffEndTime = 200});
     EXPECT_EQ(buff.getBuffList().size(), 2);
+    server.push(GC_RES_SERVER_TIME, {.curTimestamp = 300});
+    for (const Long end : {400, 500, 600})
+        server.push(GC_UPDATEBUFF, {.buffId = 1, .buffValue = 7, .buffEndTime = end});
+    EXPECT_EQ(buff.getBuffList().size(), 2);
+    EXPECT_EQ(buff.getEffectValue(1), 7);
+    EXPECT_EQ(buff.getEffectValue(2), 0);
 }
 
 TEST_F(CityStores, TheCityAsksForItsStarsAndRefreshesItself) {

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "script/network/client2server/Chat.h"
 #include "script/network/client2server/Friend.h"
 #include "script/network/server2client/League.h"
+#include "script/rules/social/FriendLists.h"
 #include "script/stores/Profile_Chat.h"
 #include "script/stores/Profile_Friend.h"
 #include "script/stores/signal/Signal_Chat.h"
@@ -61,6 +64,34 @@ TEST_F(SocialStores, WhatBelongsToNoKnownChannelOrListIsDroppedAndNotTold) {
     EXPECT_EQ(friends.getFriendList(FriendType::Friend).size(), 1);
     for (const FriendType list : {FriendType::Enemy, FriendType::Black, FriendType::Apply}) {
         EXPECT_THAT(friends.getFriendList(list), IsEmpty());
+    }
+}
+
+TEST_F(SocialStores, EachListKeepsThePlayersThatTheRulesAllowItAndEachOnce) {
+    const auto names = [this](FriendType list) {
+        std::vector<std::string> held;
+        for (const auto& player : friends.getFriendList(list))
+            held.push_back(player->roleName);
+        return held;
+    };
+    const auto add = [this](FriendType list, Long roleId, std::string name) {
+        server.push(GC_UPDATEFRIEND,
+                    {{.roleId = roleId, .roleName = std::move(name)}, toInt(list), kFriendAdded});
+    };
+    for (const FriendType list :
+         {FriendType::Friend, FriendType::Enemy, FriendType::Black, FriendType::Apply}) {
+        SCOPED_TRACE(toInt(list));
+        const std::size_t most = mostListed(list);
+        EXPECT_EQ(most, list == FriendType::Apply ? kMostApplications : kMostListed);
+        for (Long id = 1; id <= static_cast<Long>(most) + 5; ++id)
+            add(list, id, fmt::format("p{}", id));
+        ASSERT_EQ(friends.getFriendList(list).size(), most) << "a new one beyond them is dropped";
+        add(list, 1, "renamed");
+        EXPECT_EQ(names(list).front(), "renamed") << "a second add of one listed changes them in place";
+        EXPECT_EQ(friends.getFriendList(list).size(), most);
+        server.push(GC_UPDATEFRIEND, {{.roleId = 2}, toInt(list), kFriendAdded + 1});
+        add(list, 99, "late");
+        EXPECT_EQ(names(list).back(), "late") << "a place that is freed is taken";
     }
 }
 

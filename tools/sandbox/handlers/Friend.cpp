@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/network/server2client/Friend.h"
+#include "script/rules/social/FriendLists.h"
 #include "script/stores/Profile_Friend.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -26,7 +27,7 @@ enum class FriendResult {
 /// Any other `udpateType` than the one that adds removes.
 constexpr int kRemoved = kFriendAdded + 1;
 /// The most players that one list holds.
-constexpr std::size_t kListLimit = 8;
+constexpr std::size_t kListLimit = kMostListed;
 /// How often someone new asks to be the player's friend.
 constexpr Long kRequestEvery = 10 * kMinute;
 
@@ -170,6 +171,7 @@ void sendRequests(Player& player) {
     if (state.nextRequest == 0) state.nextRequest = player.now() + kRequestEvery;
     if (player.now() < state.nextRequest) return;
     state.nextRequest = player.now() + kRequestEvery;
+    if (state.count(ListType::Applications) >= kMostApplications) return;
     const auto stranger = std::ranges::find_if(kNeighbours, [&](const Neighbour& neighbour) {
         return std::ranges::none_of(state.relations,
                                     [&](const Relation& r) { return r.roleId == neighbour.roleId; });
