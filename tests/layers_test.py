@@ -244,6 +244,20 @@ class LayersTest(unittest.TestCase):
                 values[name] = last
             return values
 
+        def renamed(ours_name: str, ours: dict[str, int], theirs_name: str, theirs: dict[str, int]) -> bool:
+            """Whether one enum numbers all that the other does (three or more) and names them alike, all but one
+            of those numbers: by a name of the same first four letters, however it spells the rest."""
+            if ours_name.endswith("Result") and theirs_name.endswith("Result") and not (
+                    ours_name.endswith(theirs_name) or theirs_name.endswith(ours_name)):
+                return False  # answers to two requests, which share only their codes of success and poverty
+            by_ours = {number: key for key, number in reversed(ours.items())}
+            by_theirs = {number: key for key, number in reversed(theirs.items())}
+            shared = by_ours.keys() & by_theirs.keys()
+            if len(shared) < 3 or shared not in (by_ours.keys(), by_theirs.keys()):
+                return False
+            alike = sum(by_ours[number][:4].lower() == by_theirs[number][:4].lower() for number in shared)
+            return alike >= len(shared) - 1
+
         def tables(code: str) -> Iterator[frozenset[str]]:
             """The texts of each initializer that holds rows of its own (`kTable{{...}, {...}}`)."""
             for match in re.finditer(r"(?:=\s*|(?<=[\w>]))\{", code):
@@ -279,6 +293,8 @@ class LayersTest(unittest.TestCase):
             for where, other, theirs in enums[False]:
                 if len(values) >= 2 and all(theirs.get(key) == value for key, value in values.items()):
                     restated.add((path, f"enum {name}", f"{where}: enum {other}"))
+                elif renamed(name, values, other, theirs):
+                    restated.add((path, f"enum {name}, renamed", f"{where}: enum {other}"))
         for path, texts in rows[True]:
             for where, theirs in rows[False]:
                 if texts <= theirs:
@@ -287,12 +303,53 @@ class LayersTest(unittest.TestCase):
             if (path, f"k{name}") in NOT_AN_ENUMERATOR:
                 continue
             for where, other, theirs in enums[False]:
+                # kRepairSpeedEffect = 26 is an enumerator of Effect by its number, whatever the name says.
+                if name.endswith(other) and len(re.findall(r"[A-Z]", other)) + (other == "Effect") > 1 \
+                        and value in theirs.values():
+                    restated.add((path, f"k{name} = {value}", f"{where}: {other}"))
                 for key in (key for key, number in theirs.items() if number == value):
                     named = {name.lower(), name.lower().removesuffix("s")}
                     if key.lower() in named or any((word + key).lower() in named
                                                    for word in re.findall(r"[A-Z][a-z0-9]*", other)):
                         restated.add((path, f"k{name} = {value}", f"{where}: {other}::{key}"))
+        # An enumerator's number worked out by sums (`toInt(Effect::type27) + kind - 1`) is a table of the
+        # client's written again as arithmetic.
+        for folder in ("tools",):
+            for file in (REPOSITORY / folder).rglob("*"):
+                path = file.relative_to(REPOSITORY).as_posix()
+                if file.suffix in (".h", ".cpp") and STAND_IN_SERVERS.match(path):
+                    code = comments.sub(lambda match: match[1] or " ", file.read_text())
+                    for sum_ in re.findall(r"toInt\(\s*(\w+::\w+)\s*\)\s*[-+]\s*\w+", code):
+                        restated.add((path, f"{sum_} and a sum", "an enumerator of the client by arithmetic"))
         self.assertEqual(sorted(restated), [])
+
+    def test_the_stand_in_servers_write_no_formula_of_the_client_again(self) -> None:
+        # A function of one return that the sandbox and a screen or store both write, alike but for names and
+        # numbers (a flagship's growth by level and star), is a rule that will part on the next change of one of
+        # them: it lives in script/rules, which both call. Too short a formula says nothing (three operators or
+        # fewer, like a sum of two fields).
+        comments = re.compile(r'("(?:\\.|[^"\\\n])*")|//[^\n]*|/\*.*?\*/', re.DOTALL)
+        function = re.compile(r"^[\w:<>&*\s]*?\b(\w+)\s*\([^;{}()]*\)\s*(?:const\s*)?\{\s*return\s+([^;{}]+);\s*\}",
+                              re.MULTILINE)
+
+        def shape(expression: str) -> str:
+            shaped = re.sub(r"\d+(?:\.\d*)?", "N", re.sub(r"\b[A-Za-z_]\w*(?:(?:\.|->|::)\w+)*\b", "I", expression))
+            return re.sub(r"\s+", "", shaped)
+
+        formulas: dict[bool, dict[str, str]] = {True: {}, False: {}}
+        for folder in ("script", "tools"):
+            for file in (REPOSITORY / folder).rglob("*.cpp"):
+                path = file.relative_to(REPOSITORY).as_posix()
+                server = bool(STAND_IN_SERVERS.match(path))
+                if path.startswith("script/rules/") or not (server or path.startswith("script/")):
+                    continue
+                code = comments.sub(lambda match: match[1] or " ", file.read_text())
+                for name, expression in function.findall(code):
+                    shaped = shape(expression)
+                    if len(re.findall(r"[-+*/]", shaped)) > 3:
+                        formulas[server].setdefault(shaped, f"{path}: {name}")
+        self.assertEqual(sorted((where, formulas[False][shaped]) for shaped, where in formulas[True].items()
+                                if shaped in formulas[False]), [])
 
     def test_the_stand_in_servers_read_no_text_form_that_the_rules_read(self) -> None:
         # A text of entries that are each cut in two (what a boss has left, "design=ships|...", or a design's

@@ -10,10 +10,10 @@ namespace qf {
 // the screen that embeds it.
 
 /// A screen has finished opening: a panel 1/60 s after its pop-in, any other 1/30 s after it was opened.
-inline constexpr Signal<std::string> g_signal_Panel_Opened{10140};
+inline constexpr Signal<std::string> g_signal_Panel_Opened{10140_bus};
 /// A view finished entering the scene 0.2 s ago, at its opening and again whenever it comes back.
-inline constexpr Signal<std::string> g_signal_View_Shown{10141};
+inline constexpr Signal<std::string> g_signal_View_Shown{10141_bus};
 /// A screen or a part has left the scene for good.
-inline constexpr Signal<std::string> g_signal_Panel_Closed{10142};
+inline constexpr Signal<std::string> g_signal_Panel_Closed{10142_bus};
 
 }  // namespace qf

@@ -27,7 +27,11 @@ namespace qf {
 template <class Message = NoData>
 struct Reply : Signal<Message> {
     using Data = Message;
-    explicit constexpr Reply(int number) : Signal<Message>{typename Signal<Message>::Wire{}, number} {}
+    explicit constexpr Reply(BusNumber number)
+        : Signal<Message>{typename Signal<Message>::Wire{}, number.value()} {}
+    /// The reply of a received frame, by its number.
+    explicit constexpr Reply(ReceivedNumber number)
+        : Signal<Message>{typename Signal<Message>::Wire{}, number.value} {}
 };
 
 /// What a request that nothing answers names as its answer.
@@ -63,10 +67,10 @@ concept NamesSubject = requires(const Fields& sent, const Data& reply) {
 /// refusal comes as the generic result names that as its third parameter; one whose reply carries a code
 /// of its own names the code of success. `Request<>` has no fields.
 ///
-///     Request<DestructBuildingMessage, GC_DESTRUCTBUILDING, Succeeds{1}> CG_DESTRUCTBUILDING{10605};
-///     Request<BuyShopItemMessage, GC_COMMON_RESULT_MSG> CG_BUYSHOPITEM{10507};
-///     Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG, Succeeds{0}> CG_USE_GIFTCODE{12109};
-///     Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601};
+///     Request<DestructBuildingMessage, GC_DESTRUCTBUILDING, Succeeds{1}> CG_DESTRUCTBUILDING{10605_bus};
+///     Request<BuyShopItemMessage, GC_COMMON_RESULT_MSG> CG_BUYSHOPITEM{10507_bus};
+///     Request<UseGiftCodeMessage, GC_COMMON_RESULT_MSG, Succeeds{0}> CG_USE_GIFTCODE{12109_bus};
+///     Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601_bus};
 template <class Fields = NoData, auto Answer = NoAnswer{}, auto Refusal = NoAnswer{}>
 struct Request {
     using Message = Fields;
@@ -95,6 +99,8 @@ struct Request {
     static_assert(!kNamesSuccess || kAnsweredByResult || detail::CarriesCode<Answer>,
                   "only a request whose answer carries a code has a success code");
     static_assert(!kAnsweredByResult || !kRefusedByResult, "the generic result already refuses it");
+
+    explicit constexpr Request(BusNumber number) : id{number.value()} {}
 
     int id;
 

@@ -24,6 +24,8 @@ std::unordered_map<int, int> collectSuccessCodes() {
 }  // namespace
 
 MsgSendAndRevFunc::MsgSendAndRevFunc(MessageService& service, EventBus& bus) : service_(service), bus_(bus) {
+    // At the start, so that two replies of one number stop the program before any frame arrives.
+    static_cast<void>(MessageRouting::Decoders<MsgSendAndRevFunc>::all());
     service_.setReceiver({this, [this](NMBaseMessage& frame) { receiveFrame(frame); }});
 }
 

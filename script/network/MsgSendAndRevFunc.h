@@ -22,10 +22,10 @@ class NMBaseMessage;
 
 /// Every generic result whose code is not the success of the request that it names, for whatever must hear
 /// refusals in general (the top bar's error sound). A screen hears its own through ask() or hear().
-inline constexpr Signal<Refusal> g_signal_Request_Refused{10013};
+inline constexpr Signal<Refusal> g_signal_Request_Refused{10013_bus};
 /// Every generic result, done or refused, with the number of the request that it names: for a screen that
 /// must act on any answer at all, such as one that lets its touches through again at the next.
-inline constexpr Signal<int> g_signal_Result_Heard{10014};
+inline constexpr Signal<int> g_signal_Result_Heard{10014_bus};
 
 namespace detail {
 

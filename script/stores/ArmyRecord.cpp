@@ -67,15 +67,17 @@ void add(FleetStats& sum, const FleetStats& each, double count) {
 
 ArmyParam sumStacks(std::span<const ShipStack> stacks, ResearchBonus research) {
     ArmyParam sum;
+    FleetShips ships;
     for (const ShipStack& stack : stacks) {
         l_profile->ship->askForTemplateDateById(stack.templateId);
         const auto design = l_profile->ship->getTemplateDateById(stack.templateId);
         if (!design) continue;
         const auto count = static_cast<double>(stack.num);
         add(sum, statsOf(*design, research), count);
-        sum.Tonnage += design->Tonnage * count;
-        sum.Speed = std::min(sum.Speed, design->Speed);
+        ships.add(design->Speed, design->Tonnage, count);
     }
+    sum.Tonnage = ships.load;
+    sum.Speed = ships.pace;
     return sum;
 }
 
@@ -114,7 +116,7 @@ void ArmyRecord::setFlagship(const HeroRecord& hero) {
     static_cast<FleetStats&>(*this) = param;
     add(*this, statsOf(hero), 1);
     icon = hero.icon;
-    Speed = std::min(hero.Speed, param.Speed);
+    Speed = fleetPace(hero.Speed, param.Speed);
     Tonnage = hero.tonnage;
     UseTonnage = param.Tonnage;
 }

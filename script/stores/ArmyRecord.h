@@ -8,6 +8,7 @@
 
 #include "script/base/enum/Enum_Army.h"
 #include "script/network/server2client/Army.h"
+#include "script/rules/world/FleetShips.h"
 #include "script/stores/ShipParts.h"
 
 namespace qf {
@@ -39,11 +40,8 @@ struct FleetStats {
 
 /// What a fleet's ships add up to, without the flagship.
 struct ArmyParam : FleetStats {
-    /// The speed of no ships at all, which holds no flagship back.
-    static constexpr double kUnboundedSpeed = 9'999'999'999;
-
     double Tonnage = 0;
-    double Speed = kUnboundedSpeed;  ///< Of the slowest ship.
+    double Speed = FleetShips::kUnboundedSpeed;  ///< Of the slowest ship.
 };
 
 /// The player's research strengthens the player's fleets, but not the alliance's.

@@ -17,10 +17,6 @@ constexpr double kLeagueHpPerPower = 100;
 constexpr double kLeagueTonnagePerPower = 100;
 constexpr double kLeagueSpeedPerPower = 50;
 
-double grown(const WireHero& hero, double base, double gainPerLevel) {
-    return (base + gainPerLevel * (hero.level - 1.0)) * (1 + kGainPerStar * (hero.star - 1.0));
-}
-
 /// Leaves `maxhp` and `tonnage` unrounded.
 void assignShared(HeroRecord& hero, const WireHero& entry) {
     const auto& sheet = l_cfg2profile->hero_Hero;
@@ -33,9 +29,9 @@ void assignShared(HeroRecord& hero, const WireHero& entry) {
     hero.Speed = sheet.getSpeed(row);
     hero.maxenergy = sheet.getHeroEnergy<int>(row);
     hero.maxLevel = sheet.getLevelStar<int>(row);
-    hero.maxhp = grown(entry, sheet.getHeroHp(row), sheet.getHeroHpUp(row));
+    hero.maxhp = grown(entry.level, entry.star, sheet.getHeroHp(row), sheet.getHeroHpUp(row));
     hero.maxexp = l_cfg2profile->hero_Hero_Exp.getHeroExp(std::min(entry.level, hero.maxLevel));
-    hero.tonnage = grown(entry, sheet.getHeroCostLimit(row), sheet.getHeroCostUp(row));
+    hero.tonnage = grown(entry.level, entry.star, sheet.getHeroCostLimit(row), sheet.getHeroCostUp(row));
 }
 
 double basePower(const HeroRecord& hero) {

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "script/base/enum/Enum_FlagShip.h"
+#include "script/rules/flagship/Growth.h"
 #include "script/stores/EquipRecord.h"
 #include "script/stores/RecordTable.h"
 #include "script/stores/ShipParts.h"
 
 namespace qf {
-
-/// A flagship's stats grow by this share of their one-star value for each star above the first.
-inline constexpr double kGainPerStar = 0.15;
 
 /// The values of a flagship's `flag`.
 enum class SHHIP_FLAG_TYPE { FREE = 1, FORMATION, INJURED };

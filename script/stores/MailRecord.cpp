@@ -5,6 +5,7 @@
 
 #include "script/base/enum/Enum_Mail.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
 #include "script/settings/PackageDefine.h"
@@ -107,7 +108,7 @@ void readSender(MailRecord& record) {
     const auto open = record.sendName.find('(');
     const auto close = open == std::string::npos ? open : record.sendName.find(')', open + 1);
     if (close != std::string::npos) {
-        record.union_ = "[" + record.sendName.substr(open + 1, close - open - 1) + "]";
+        record.union_ = allianceTag(record.sendName.substr(open + 1, close - open - 1));
         record.sendName = record.sendName.substr(close + 1);
     } else if (record.mailType == toInt(MailType::Mail1)) {
         record.union_ = "";

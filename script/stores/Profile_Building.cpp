@@ -7,6 +7,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
@@ -16,11 +17,7 @@
 #include "script/stores/signal/Signal_Main.h"
 
 namespace qf {
-namespace {
-
-constexpr Effect kConstructionTime = Effect::type25;
-
-}  // namespace
+namespace {}  // namespace
 
 Profile_Building::Profile_Building() {
     listen(GC_GETBUILDING, &Profile_Building::setBuildingList);

@@ -79,8 +79,9 @@ std::string subjectOf(const QueueRecord& job) {
     if (job.queueType == QueueType::Build) {
         return Profile_Building::getBuildingName(job.param.buildingId.value_or(0));
     }
-    const bool namesDesign =
-        job.queueType == QueueType::Heavy_ship || job.queueType == QueueType::Defense_platform;
+    const bool namesDesign = job.queueType == QueueType::Light_Ship ||
+                             job.queueType == QueueType::Heavy_ship ||
+                             job.queueType == QueueType::Defense_platform;
     const auto design = namesDesign ? designOf(job.param) : nullptr;
     if (!design) return job.name;
     return design->templateName.empty() ? design->name : design->templateName;

@@ -11,6 +11,7 @@
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/Ship.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Army.h"
@@ -26,22 +27,6 @@ namespace {
 
 /// The `templateType` of a design that the player has drawn.
 constexpr int kOwnDesign = 1;
-
-struct Shipyard {
-    BuildingType building;
-    Effect capacity;
-    Effect timeReduction;
-};
-
-std::optional<Shipyard> shipyardOf(ShipType shipType) {
-    switch (shipType) {
-        case ShipType::Type1: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type30};
-        case ShipType::Type2: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type31};
-        case ShipType::Type3: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type32};
-        case ShipType::Type4: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type29};
-        default: return std::nullopt;
-    }
-}
 
 /// The stat that a technology raises at that level.
 EffectType bonusKind(LevelKey tech) {

@@ -7,6 +7,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr double kFirstReportDelay = 0.5;
 constexpr double kNextReportDelay = 1.0 / 30;
-
-std::optional<Effect> researchTimeEffect(TecType type) {
-    switch (type) {
-        case TecType::Production: return Effect::type27;
-        case TecType::Weapon: return Effect::type28;
-        case TecType::Defense: return Effect::type29;
-        default: return std::nullopt;
-    }
-}
 
 /// Skips the pieces that are no numbers or have no partner.
 std::deque<LevelKey> readLevels(const WireTechLevels& entry) {

@@ -72,7 +72,8 @@ struct UnionGiftRecord {
 using UnionBuffRecord = WireLeagueBuff;
 
 /// The player's alliance. On learning that there is one, it asks for everything else that belongs to it.
-/// It emits nothing: screens listen to the same messages.
+/// Once it has merged them, it says so with g_signal_Union_Info (the alliance), g_signal_Union_Post (the
+/// player's post), g_signal_Union_Buffs and g_signal_Union_Allies; the gift list it keeps without a word.
 class Profile_Union final : public Store {
 public:
     Profile_Union();

@@ -97,8 +97,9 @@ protected:
     /// `onRefused` a `Refusal`: the generic result's other codes, or the link lost before any answer, so that
     /// a screen that blocks its touches while it waits always unblocks.
     ///
-    ///     ask(CG_DESTRUCTBUILDING, {.indexId = id, .destructType = 1}, &BuildInfoItemLogic::onDemolished);
-    ///     ask(CG_HERO_UPGRADE, {...}, &FlagshipUpPanelLogic::onUpgraded, &FlagshipUpPanelLogic::onRefused);
+    ///     ask(CG_GETLEAGUELIST, {.pageNo = 1}, &Alliance_JoinLogic::showList);
+    ///     ask(CG_HERO_EQUIPITEM_LEVELUP, {.itemId = recipe_->first}, &EquipUpPanel_PopLogic::onResult,
+    ///         &EquipUpPanel_PopLogic::onRefused);
     template <class Request, class OnAnswer, class OnRefused = NoHandler>
     void ask(Request request, const typename Request::Message& message, OnAnswer onAnswer,
              OnRefused onRefused = {}) {

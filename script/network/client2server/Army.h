@@ -9,14 +9,14 @@
 // Fleets (armies).
 namespace qf {
 
-inline constexpr Request<NoData, GC_RE_ARMY_LIST> CG_GET_ARMY_LIST{11851};
+inline constexpr Request<NoData, GC_RE_ARMY_LIST> CG_GET_ARMY_LIST{11851_bus};
 
 struct DisbandArmyMessage {
     Long id{};
     WIRE_FIELDS(id)
     [[nodiscard]] Long about() const { return id; }
 };
-inline constexpr Request<DisbandArmyMessage, GC_DISBAND_ARMY_RESULT> CG_DISBAND_ARMY{11854};
+inline constexpr Request<DisbandArmyMessage, GC_DISBAND_ARMY_RESULT> CG_DISBAND_ARMY{11854_bus};
 
 /// An `id` of 0 forms a new fleet. `soldiers` is as in WireArmy.
 struct CreateArmyMessage {
@@ -28,7 +28,7 @@ struct CreateArmyMessage {
     std::string soldiers;
     WIRE_FIELDS(id, heroId, soldiers)
 };
-inline constexpr Request<CreateArmyMessage, GC_COMMON_RESULT_MSG> CG_CREATE_ARMY{11855};
+inline constexpr Request<CreateArmyMessage, GC_COMMON_RESULT_MSG> CG_CREATE_ARMY{11855_bus};
 
 struct RenameArmyMessage {
     /// The longest `name`, in bytes.
@@ -38,6 +38,6 @@ struct RenameArmyMessage {
     std::string name;
     WIRE_FIELDS(id, name)
 };
-inline constexpr Request<RenameArmyMessage, GC_COMMON_RESULT_MSG> CG_RENAME_ARMY{11857};
+inline constexpr Request<RenameArmyMessage, GC_COMMON_RESULT_MSG> CG_RENAME_ARMY{11857_bus};
 
 }  // namespace qf

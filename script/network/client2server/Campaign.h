@@ -13,15 +13,15 @@ struct AttackPointMessage {
     Long armyId{};
     WIRE_FIELDS(pointId, difficultyType, armyId)
 };
-inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601};
+inline constexpr Request<AttackPointMessage, GC_ATTACKPOINT, GC_COMMON_RESULT_MSG> CG_ATTACKPOINT{12601_bus};
 
 struct GetPointStatusMessage {
     int chapterId{};
     WIRE_FIELDS(chapterId)
 };
-inline constexpr Request<GetPointStatusMessage, GC_GETPOINTSTATUS> CG_GETPOINTSTATUS{12603};
+inline constexpr Request<GetPointStatusMessage, GC_GETPOINTSTATUS> CG_GETPOINTSTATUS{12603_bus};
 
-inline constexpr Request<NoData, GC_GETCHAPTERTSTATUS> CG_GETCHAPTERTSTATUS{12605};
+inline constexpr Request<NoData, GC_GETCHAPTERTSTATUS> CG_GETCHAPTERTSTATUS{12605_bus};
 
 struct MopboardPointMessage {
     /// The most runs of one sweep.
@@ -34,12 +34,12 @@ struct MopboardPointMessage {
     WIRE_FIELDS(pointId, difficultyType, armyId, mopboardCount)
 };
 inline constexpr Request<MopboardPointMessage, GC_MOPBOARDPOINT, GC_COMMON_RESULT_MSG> CG_MOPBOARDPOINT{
-    12607};
+    12607_bus};
 
 struct GetStarBoxMessage {
     int starBoxId{};
     WIRE_FIELDS(starBoxId)
 };
-inline constexpr Request<GetStarBoxMessage, GC_COMMON_RESULT_MSG> CG_GETSTARBOX{12609};
+inline constexpr Request<GetStarBoxMessage, GC_COMMON_RESULT_MSG> CG_GETSTARBOX{12609_bus};
 
 }  // namespace qf

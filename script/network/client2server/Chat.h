@@ -14,13 +14,13 @@ struct SendChatMessage {
     std::string content;
     WIRE_FIELDS(chatType, tarRoleId, content)
 };
-inline constexpr Request<SendChatMessage, GC_COMMON_RESULT_MSG> CG_SENDCHAT{11501};
+inline constexpr Request<SendChatMessage, GC_COMMON_RESULT_MSG> CG_SENDCHAT{11501_bus};
 
 struct GetChatListMessage {
     int chatType{};
     WIRE_FIELDS(chatType)
     [[nodiscard]] auto about() const { return chatType; }
 };
-inline constexpr Request<GetChatListMessage, GC_GETCHATLIST> CG_GETCHATLIST{11503};
+inline constexpr Request<GetChatListMessage, GC_GETCHATLIST> CG_GETCHATLIST{11503_bus};
 
 }  // namespace qf

@@ -7,20 +7,20 @@
 // Flagships (heroes), their equipment and their skills.
 namespace qf {
 
-inline constexpr Request<NoData, GC_RE_HERO_LIST> CG_GET_HERO_LIST{11801};
+inline constexpr Request<NoData, GC_RE_HERO_LIST> CG_GET_HERO_LIST{11801_bus};
 
 struct BuyHeroHPMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
 };
-inline constexpr Request<BuyHeroHPMessage> CG_BUY_HERO_HP{11804};
+inline constexpr Request<BuyHeroHPMessage> CG_BUY_HERO_HP{11804_bus};
 
 struct BuyHeroEnergyMessage {
     Long heroId{};
     int energy{};
     WIRE_FIELDS(heroId, energy)
 };
-inline constexpr Request<BuyHeroEnergyMessage> CG_BUY_HERO_ENERGY{11805};
+inline constexpr Request<BuyHeroEnergyMessage> CG_BUY_HERO_ENERGY{11805_bus};
 
 struct HeroUpgradeMessage {
     Long heroId{};
@@ -32,7 +32,7 @@ struct HeroUpgradeMessage {
     Long useHeroId6{};
     WIRE_FIELDS(heroId, useHeroId1, useHeroId2, useHeroId3, useHeroId4, useHeroId5, useHeroId6)
 };
-inline constexpr Request<HeroUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_UPGRADE{11806};
+inline constexpr Request<HeroUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_UPGRADE{11806_bus};
 
 struct HeroStarupMessage {
     Long heroId{};
@@ -43,13 +43,13 @@ struct HeroStarupMessage {
     Long useHeroId5{};
     WIRE_FIELDS(heroId, useHeroId1, useHeroId2, useHeroId3, useHeroId4, useHeroId5)
 };
-inline constexpr Request<HeroStarupMessage, GC_COMMON_RESULT_MSG> CG_HERO_STARUP{11807};
+inline constexpr Request<HeroStarupMessage, GC_COMMON_RESULT_MSG> CG_HERO_STARUP{11807_bus};
 
 struct GetHeroEquipListMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
 };
-inline constexpr Request<GetHeroEquipListMessage, GC_RE_HERO_EQUIP_LIST> CG_GET_HERO_EQUIP_LIST{11809};
+inline constexpr Request<GetHeroEquipListMessage, GC_RE_HERO_EQUIP_LIST> CG_GET_HERO_EQUIP_LIST{11809_bus};
 
 /// `equipId` is the `id` of the piece, not its sheet row.
 struct HeroEquipLevelUpMessage {
@@ -57,26 +57,27 @@ struct HeroEquipLevelUpMessage {
     int toLevel{};
     WIRE_FIELDS(equipId, toLevel)
 };
-inline constexpr Request<HeroEquipLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_LEVELUP{11812};
+inline constexpr Request<HeroEquipLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_LEVELUP{11812_bus};
 
 struct HeroEquipUpgradeMessage {
     Long equipId{};
     WIRE_FIELDS(equipId)
 };
-inline constexpr Request<HeroEquipUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_UPGRADE{11813};
+inline constexpr Request<HeroEquipUpgradeMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIP_UPGRADE{11813_bus};
 
 struct HeroEquipItemLevelUpMessage {
     int itemId{};
     WIRE_FIELDS(itemId)
 };
-inline constexpr Request<HeroEquipItemLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIPITEM_LEVELUP{11814};
+inline constexpr Request<HeroEquipItemLevelUpMessage, GC_COMMON_RESULT_MSG> CG_HERO_EQUIPITEM_LEVELUP{
+    11814_bus};
 
 struct GetAllHeroSkillsMessage {
     Long heroId{};
     WIRE_FIELDS(heroId)
     [[nodiscard]] auto about() const { return heroId; }
 };
-inline constexpr Request<GetAllHeroSkillsMessage, GC_GETALLHEROSKILLS> CG_GETALLHEROSKILLS{12701};
+inline constexpr Request<GetAllHeroSkillsMessage, GC_GETALLHEROSKILLS> CG_GETALLHEROSKILLS{12701_bus};
 
 struct StudyHeroSkillsMessage {
     Long heroId{};
@@ -84,8 +85,8 @@ struct StudyHeroSkillsMessage {
     Long skillId{};
     WIRE_FIELDS(heroId, index, skillId)
 };
-inline constexpr Request<StudyHeroSkillsMessage, GC_COMMON_RESULT_MSG> CG_STUDYHEROSKILLS{12703};
+inline constexpr Request<StudyHeroSkillsMessage, GC_COMMON_RESULT_MSG> CG_STUDYHEROSKILLS{12703_bus};
 
-inline constexpr Request<NoData, GC_GETALLROLESKILLS> CG_GETALLROLESKILLS{12704};
+inline constexpr Request<NoData, GC_GETALLROLESKILLS> CG_GETALLROLESKILLS{12704_bus};
 
 }  // namespace qf

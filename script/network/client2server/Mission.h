@@ -12,33 +12,33 @@ struct GetMissionListMessage {
     WIRE_FIELDS(misType)
     [[nodiscard]] auto about() const { return misType; }
 };
-inline constexpr Request<GetMissionListMessage, GC_GET_MISSION_LIST> CG_GET_MISSION_LIST{12201};
+inline constexpr Request<GetMissionListMessage, GC_GET_MISSION_LIST> CG_GET_MISSION_LIST{12201_bus};
 
 struct CompleteMissionMessage {
     int misType{};
     int missionId{};
     WIRE_FIELDS(misType, missionId)
 };
-inline constexpr Request<CompleteMissionMessage, GC_COMMON_RESULT_MSG> CG_COMPLETE_MISSION{12203};
+inline constexpr Request<CompleteMissionMessage, GC_COMMON_RESULT_MSG> CG_COMPLETE_MISSION{12203_bus};
 
 struct StartTimeMissionMessage {
     int missionId{};
     WIRE_FIELDS(missionId)
 };
-inline constexpr Request<StartTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_START_TIME_MISSION{12204};
+inline constexpr Request<StartTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_START_TIME_MISSION{12204_bus};
 
 struct RefreshTimeMissionMessage {
     int refreshType{};
     WIRE_FIELDS(refreshType)
 };
-inline constexpr Request<RefreshTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_REFRESH_TIME_MISSION{12205};
+inline constexpr Request<RefreshTimeMissionMessage, GC_COMMON_RESULT_MSG> CG_REFRESH_TIME_MISSION{12205_bus};
 
-inline constexpr Request<NoData, GC_GET_PERSONAL_TARGET> CG_GET_PERSONAL_TARGET{12251};
+inline constexpr Request<NoData, GC_GET_PERSONAL_TARGET> CG_GET_PERSONAL_TARGET{12251_bus};
 
-inline constexpr Request<NoData, GC_GET_WORLD_TARGET> CG_GET_WORLD_TARGET{12253};
+inline constexpr Request<NoData, GC_GET_WORLD_TARGET> CG_GET_WORLD_TARGET{12253_bus};
 
-inline constexpr Request<NoData, GC_GET_WORLD_HISRANK> CG_GET_WORLD_HISRANK{12255};
+inline constexpr Request<NoData, GC_GET_WORLD_HISRANK> CG_GET_WORLD_HISRANK{12255_bus};
 
-inline constexpr Request<NoData, GC_GET_WORLD_TARGET_SHOP> CG_GET_WORLD_TARGET_SHOP{12259};
+inline constexpr Request<NoData, GC_GET_WORLD_TARGET_SHOP> CG_GET_WORLD_TARGET_SHOP{12259_bus};
 
 }  // namespace qf

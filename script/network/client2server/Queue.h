@@ -7,27 +7,27 @@
 // Timed jobs, and alliance help with them.
 namespace qf {
 
-inline constexpr Request<NoData, GC_RE_QUEUE_LIST> CG_GET_QUEUE_LIST{11601};
+inline constexpr Request<NoData, GC_RE_QUEUE_LIST> CG_GET_QUEUE_LIST{11601_bus};
 
 struct FinishQueueMessage {
     Long queueId{};
     WIRE_FIELDS(queueId)
 };
-inline constexpr Request<FinishQueueMessage> CG_FINISH_QUEUE{11603};
+inline constexpr Request<FinishQueueMessage> CG_FINISH_QUEUE{11603_bus};
 
 struct RequestHelpQueueMessage {
     Long queueId{};
     WIRE_FIELDS(queueId)
 };
-inline constexpr Request<RequestHelpQueueMessage> CG_REQUEST_HELP_QUEUE{11605};
+inline constexpr Request<RequestHelpQueueMessage> CG_REQUEST_HELP_QUEUE{11605_bus};
 
 struct HelpQueueMessage {
     Long queueId{};
     WIRE_FIELDS(queueId)
 };
-inline constexpr Request<HelpQueueMessage, GC_COMMON_RESULT_MSG> CG_HELP_QUEUE{11606};
+inline constexpr Request<HelpQueueMessage, GC_COMMON_RESULT_MSG> CG_HELP_QUEUE{11606_bus};
 
-inline constexpr Request<NoData, GC_RE_HELP_QUEUE_LIST> CG_GET_HELP_QUEUE{11607};
+inline constexpr Request<NoData, GC_RE_HELP_QUEUE_LIST> CG_GET_HELP_QUEUE{11607_bus};
 
 struct CancelQueueMessage {
     Long queueId{};
@@ -35,7 +35,7 @@ struct CancelQueueMessage {
     std::string param;
     WIRE_FIELDS(queueId, optType, param)
 };
-inline constexpr Request<CancelQueueMessage, GC_COMMON_RESULT_MSG> CG_CANCEL_QUEUE{11609};
+inline constexpr Request<CancelQueueMessage, GC_COMMON_RESULT_MSG> CG_CANCEL_QUEUE{11609_bus};
 
 struct CreateQueueMessage {
     Long roleId{};
@@ -45,14 +45,14 @@ struct CreateQueueMessage {
     int needTick{};
     WIRE_FIELDS(roleId, queueType, nextTime, param, needTick)
 };
-inline constexpr Request<CreateQueueMessage> CG_CREATE_QUEUE{11610};
+inline constexpr Request<CreateQueueMessage> CG_CREATE_QUEUE{11610_bus};
 
-inline constexpr Request<NoData, GC_LIST_COUNT_TO_CLIENT> CG_QUEUELISTCOUNT_TO_CLIENT{11611};
+inline constexpr Request<NoData, GC_LIST_COUNT_TO_CLIENT> CG_QUEUELISTCOUNT_TO_CLIENT{11611_bus};
 
 struct FinishQueueInnerMessage {
     Long queueId{};
     WIRE_FIELDS(queueId)
 };
-inline constexpr Request<FinishQueueInnerMessage> CG_FINISH_QUEUE_INNER{11613};
+inline constexpr Request<FinishQueueInnerMessage> CG_FINISH_QUEUE_INNER{11613_bus};
 
 }  // namespace qf

@@ -11,6 +11,6 @@ struct GetRankListMessage {
     WIRE_FIELDS(rankType)
     [[nodiscard]] auto about() const { return rankType; }
 };
-inline constexpr Request<GetRankListMessage, GC_GET_RANK_LIST> CG_GET_RANK_LIST{12351};
+inline constexpr Request<GetRankListMessage, GC_GET_RANK_LIST> CG_GET_RANK_LIST{12351_bus};
 
 }  // namespace qf

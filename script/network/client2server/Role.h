@@ -13,7 +13,7 @@ struct LoginRevMessage {
     std::string psw;
     WIRE_FIELDS(loginType, userName, psw)
 };
-inline constexpr Request<LoginRevMessage, GC_LOGIN_MESSAGE> CG_LOGIN_MESSAGE{10202};
+inline constexpr Request<LoginRevMessage, GC_LOGIN_MESSAGE> CG_LOGIN_MESSAGE{10202_bus};
 
 /// Answered by GC_CREATE_ROLE_SEND or the generic result.
 struct CreateRoleRevMessage {
@@ -23,7 +23,7 @@ struct CreateRoleRevMessage {
     WIRE_FIELDS(roleName, img, cityName)
 };
 inline constexpr Request<CreateRoleRevMessage, GC_CREATE_ROLE_SEND, GC_COMMON_RESULT_MSG> CG_ROLE_CREATE_REV{
-    10206};
+    10206_bus};
 
 struct ChangeNamesMessage {
     /// The item that a rename uses up, one of it.
@@ -34,38 +34,38 @@ struct ChangeNamesMessage {
     std::string cityName;
     WIRE_FIELDS(roleName, img, cityName)
 };
-inline constexpr Request<ChangeNamesMessage, GC_COMMON_RESULT_MSG> CG_CHANGE_NAMES{10208};
+inline constexpr Request<ChangeNamesMessage, GC_COMMON_RESULT_MSG> CG_CHANGE_NAMES{10208_bus};
 
 struct GetRoleNameMessage {
     std::string roleName;
     WIRE_FIELDS(roleName)
 };
-inline constexpr Request<GetRoleNameMessage> CG_GET_ROLE_NAME{10209};
+inline constexpr Request<GetRoleNameMessage> CG_GET_ROLE_NAME{10209_bus};
 
-inline constexpr Request<NoData, GC_ROLEINFO_SEND> CG_ROLEINFO_REV{10211};
+inline constexpr Request<NoData, GC_ROLEINFO_SEND> CG_ROLEINFO_REV{10211_bus};
 
-inline constexpr Request<> CG_LOGOUT_MESSAGE{10213};
+inline constexpr Request<> CG_LOGOUT_MESSAGE{10213_bus};
 
-inline constexpr Request<NoData, GC_RES_SERVER_TIME> CG_GET_SERVER_TIME{10218};
+inline constexpr Request<NoData, GC_RES_SERVER_TIME> CG_GET_SERVER_TIME{10218_bus};
 
 struct GetOneRoleInfoMessage {
     Long roleId{};
     WIRE_FIELDS(roleId)
     [[nodiscard]] auto about() const { return roleId; }
 };
-inline constexpr Request<GetOneRoleInfoMessage, GC_GET_ONE_ROLEINFO> CG_GET_ONE_ROLEINFO{10222};
+inline constexpr Request<GetOneRoleInfoMessage, GC_GET_ONE_ROLEINFO> CG_GET_ONE_ROLEINFO{10222_bus};
 
-inline constexpr Request<NoData, GC_ROLE_CONTINUELOGIN> CG_ZERO_CLOCK_HANDLE{10224};
+inline constexpr Request<NoData, GC_ROLE_CONTINUELOGIN> CG_ZERO_CLOCK_HANDLE{10224_bus};
 
-inline constexpr Request<NoData, GC_GET_GUIDES> CG_GET_GUIDES{10227};
+inline constexpr Request<NoData, GC_GET_GUIDES> CG_GET_GUIDES{10227_bus};
 
 struct SaveGuidesMessage {
     std::string guideInfo;
     WIRE_FIELDS(guideInfo)
 };
-inline constexpr Request<SaveGuidesMessage> CG_SAVE_GUIDES{10229};
+inline constexpr Request<SaveGuidesMessage> CG_SAVE_GUIDES{10229_bus};
 
-inline constexpr Request<NoData, GC_GETALL_MESSAGEPUSHSWITCH> CG_GETALL_MESSAGEPUSHSWITCH{10233};
+inline constexpr Request<NoData, GC_GETALL_MESSAGEPUSHSWITCH> CG_GETALL_MESSAGEPUSHSWITCH{10233_bus};
 
 struct OpenOrColseMessagePushSwitchMessage {
     int messagePushType{};
@@ -73,15 +73,15 @@ struct OpenOrColseMessagePushSwitchMessage {
     WIRE_FIELDS(messagePushType, operateType)
 };
 inline constexpr Request<OpenOrColseMessagePushSwitchMessage, GC_COMMON_RESULT_MSG>
-    CG_OPENORCOLSE_MESSAGEPUSHSWITCH{10235};
+    CG_OPENORCOLSE_MESSAGEPUSHSWITCH{10235_bus};
 
 struct BeatHeartRevMessage {
     int pnum{};
     std::string pstring;
     WIRE_FIELDS(pnum, pstring)
 };
-inline constexpr Request<BeatHeartRevMessage, GC_BEATHEART_SEND> CG_BEATHEART_REV{10301};
+inline constexpr Request<BeatHeartRevMessage, GC_BEATHEART_SEND> CG_BEATHEART_REV{10301_bus};
 
-inline constexpr Request<NoData, GC_GET_VIP_INFO> CG_GET_VIP_INFO{12301};
+inline constexpr Request<NoData, GC_GET_VIP_INFO> CG_GET_VIP_INFO{12301_bus};
 
 }  // namespace qf

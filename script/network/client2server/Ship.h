@@ -7,7 +7,7 @@
 // Ship designs (soldier templates), ship stacks (soldiers) and repair.
 namespace qf {
 
-inline constexpr Request<NoData, GC_GETREPAIRSHIP> CG_GETREPAIRSHIP{10851};
+inline constexpr Request<NoData, GC_GETREPAIRSHIP> CG_GETREPAIRSHIP{10851_bus};
 
 /// `id` and `num` list stacks and counts, each value followed by a comma.
 struct RepairShipMessage {
@@ -16,7 +16,7 @@ struct RepairShipMessage {
     int repairType{};
     WIRE_FIELDS(id, num, repairType)
 };
-inline constexpr Request<RepairShipMessage, GC_COMMON_RESULT_MSG> CG_REPAIRSHIP{10853};
+inline constexpr Request<RepairShipMessage, GC_COMMON_RESULT_MSG> CG_REPAIRSHIP{10853_bus};
 
 struct GetTemplateListMessage {
     int shipType{};
@@ -24,7 +24,7 @@ struct GetTemplateListMessage {
     Long leagueId{};
     WIRE_FIELDS(shipType, getType, leagueId)
 };
-inline constexpr Request<GetTemplateListMessage, GC_RE_TEMPLATE_LIST> CG_GET_TEMPLATE_LIST{11701};
+inline constexpr Request<GetTemplateListMessage, GC_RE_TEMPLATE_LIST> CG_GET_TEMPLATE_LIST{11701_bus};
 
 struct ActiveSoldierTemplateMessage {
     Long oldId{};
@@ -32,7 +32,7 @@ struct ActiveSoldierTemplateMessage {
     WIRE_FIELDS(oldId, newId)
 };
 inline constexpr Request<ActiveSoldierTemplateMessage, GC_COMMON_RESULT_MSG> CG_ACTIVE_SOLDIER_TEMPLATE{
-    11704};
+    11704_bus};
 
 struct ModifySoldierTemplateMessage {
     Long id{};
@@ -41,13 +41,13 @@ struct ModifySoldierTemplateMessage {
     WIRE_FIELDS(id, shipType, parts)
 };
 inline constexpr Request<ModifySoldierTemplateMessage, GC_COMMON_RESULT_MSG> CG_MODIFY_SOLDIER_TEMPLATE{
-    11705};
+    11705_bus};
 
 struct GetSoldierListMessage {
     int shipType{};
     WIRE_FIELDS(shipType)
 };
-inline constexpr Request<GetSoldierListMessage, GC_RE_SOLDIER_LIST> CG_GET_SOLDIER_LIST{11706};
+inline constexpr Request<GetSoldierListMessage, GC_RE_SOLDIER_LIST> CG_GET_SOLDIER_LIST{11706_bus};
 
 struct CreateSoldierMessage {
     Long id{};
@@ -56,6 +56,6 @@ struct CreateSoldierMessage {
     int shipType{};
     WIRE_FIELDS(id, num, createType, shipType)
 };
-inline constexpr Request<CreateSoldierMessage, GC_COMMON_RESULT_MSG> CG_CREATE_SOLDIER{11709};
+inline constexpr Request<CreateSoldierMessage, GC_COMMON_RESULT_MSG> CG_CREATE_SOLDIER{11709_bus};
 
 }  // namespace qf

@@ -10,13 +10,13 @@ struct VerifyAppPaymentSendMessage {
     std::string transactionId;
     WIRE_FIELDS(orderState, transactionId)
 };
-inline constexpr Reply<VerifyAppPaymentSendMessage> GC_VERIFY_APP_PAYMENT{12402};
+inline constexpr Reply<VerifyAppPaymentSendMessage> GC_VERIFY_APP_PAYMENT{12402_bus};
 
 struct RechargeResultMessage {
     std::string pExtend;
     WIRE_FIELDS(pExtend)
 };
-inline constexpr Reply<RechargeResultMessage> GC_RECHARGE_RESULT{12406};
+inline constexpr Reply<RechargeResultMessage> GC_RECHARGE_RESULT{12406_bus};
 
 struct GetRechargeInfoBackMessage {
     Long totalStone{};
@@ -24,7 +24,7 @@ struct GetRechargeInfoBackMessage {
     std::string totalRewards;
     WIRE_FIELDS(totalStone, firstReward, totalRewards)
 };
-inline constexpr Reply<GetRechargeInfoBackMessage> GC_GET_RECHARGE_INFO{12408};
+inline constexpr Reply<GetRechargeInfoBackMessage> GC_GET_RECHARGE_INFO{12408_bus};
 
 struct WireMonthCard {
     int cardType{};
@@ -37,7 +37,7 @@ struct GetMonthCardsBackMessage {
     std::vector<WireMonthCard> list;
     WIRE_FIELDS(list)
 };
-inline constexpr Reply<GetMonthCardsBackMessage> GC_GET_MONTH_CARDS{12410};
+inline constexpr Reply<GetMonthCardsBackMessage> GC_GET_MONTH_CARDS{12410_bus};
 
 struct GetLotteryInfoBackMessage {
     int nowRank{};
@@ -45,7 +45,7 @@ struct GetLotteryInfoBackMessage {
     int poolStone{};
     WIRE_FIELDS(nowRank, nowScore, poolStone)
 };
-inline constexpr Reply<GetLotteryInfoBackMessage> GC_GET_LOTTERY_INFO{12502};
+inline constexpr Reply<GetLotteryInfoBackMessage> GC_GET_LOTTERY_INFO{12502_bus};
 
 struct WireLotteryRank {
     int rank{};
@@ -60,7 +60,7 @@ struct GetLotteryRankBackMessage {
     std::vector<WireLotteryRank> rankList;
     WIRE_FIELDS(lotteryBeanId, rankList)
 };
-inline constexpr Reply<GetLotteryRankBackMessage> GC_GET_LOTTERY_RANK{12504};
+inline constexpr Reply<GetLotteryRankBackMessage> GC_GET_LOTTERY_RANK{12504_bus};
 
 struct DoLotteryBackMessage {
     int result{};
@@ -69,7 +69,7 @@ struct DoLotteryBackMessage {
     int poolStone{};
     WIRE_FIELDS(result, prizeIndex, poolHit, poolStone)
 };
-inline constexpr Reply<DoLotteryBackMessage> GC_DO_LOTTERY{12506};
+inline constexpr Reply<DoLotteryBackMessage> GC_DO_LOTTERY{12506_bus};
 
 struct WireActSwitch {
     int actType{};
@@ -81,7 +81,7 @@ struct GetActSwitchBackMessage {
     std::vector<WireActSwitch> switchList;
     WIRE_FIELDS(switchList)
 };
-inline constexpr Reply<GetActSwitchBackMessage> GC_GET_ACT_SWITCH{12509};
+inline constexpr Reply<GetActSwitchBackMessage> GC_GET_ACT_SWITCH{12509_bus};
 
 struct WireDayReward {
     int dataRewardId{};
@@ -96,7 +96,7 @@ struct GetPaymentActiveInfoBackMessage {
     std::vector<WireDayReward> userRewardsFignList;
     WIRE_FIELDS(currentPeriod, alreadyOpenDays, maxRewardGet, userRewardsFignList)
 };
-inline constexpr Reply<GetPaymentActiveInfoBackMessage> GC_GET_PAYMENT_ACTIVE_INFO{12511};
+inline constexpr Reply<GetPaymentActiveInfoBackMessage> GC_GET_PAYMENT_ACTIVE_INFO{12511_bus};
 
 struct GetFightPowerCompetitionBackMessage {
     int curRank{};
@@ -104,7 +104,8 @@ struct GetFightPowerCompetitionBackMessage {
     Long activeEndTime{};
     WIRE_FIELDS(curRank, activeBiginTime, activeEndTime)
 };
-inline constexpr Reply<GetFightPowerCompetitionBackMessage> GC_GET_FIGHTPOWER_COMPETITION_ACTIVE_INFO{12516};
+inline constexpr Reply<GetFightPowerCompetitionBackMessage> GC_GET_FIGHTPOWER_COMPETITION_ACTIVE_INFO{
+    12516_bus};
 
 struct GetPointCompetitionBackMessage {
     int curRank{};
@@ -113,7 +114,7 @@ struct GetPointCompetitionBackMessage {
     Long activeEndTime{};
     WIRE_FIELDS(curRank, curStar, activeBiginTime, activeEndTime)
 };
-inline constexpr Reply<GetPointCompetitionBackMessage> GC_GET_PIONT_COMPETITION_ACTIVE_INFO{12519};
+inline constexpr Reply<GetPointCompetitionBackMessage> GC_GET_PIONT_COMPETITION_ACTIVE_INFO{12519_bus};
 
 struct GetLuckyCatBackMessage {
     int curLev{};
@@ -121,14 +122,14 @@ struct GetLuckyCatBackMessage {
     Long activeEndTime{};
     WIRE_FIELDS(curLev, activeBiginTime, activeEndTime)
 };
-inline constexpr Reply<GetLuckyCatBackMessage> GC_GET_LUCKY_CAT_ACTIVE_INFO{12522};
+inline constexpr Reply<GetLuckyCatBackMessage> GC_GET_LUCKY_CAT_ACTIVE_INFO{12522_bus};
 
 struct PlayLuckyCatBackMessage {
     int getStoneNum{};
     int curLev{};
     WIRE_FIELDS(getStoneNum, curLev)
 };
-inline constexpr Reply<PlayLuckyCatBackMessage> GC_PLAY_LUCKY_CAT{12524};
+inline constexpr Reply<PlayLuckyCatBackMessage> GC_PLAY_LUCKY_CAT{12524_bus};
 
 struct WireStarPlunder {
     Long id{};
@@ -143,12 +144,12 @@ struct GetStarPlunderBackMessage {
     std::vector<WireStarPlunder> starPlunderList;
     WIRE_FIELDS(activeBiginTime, activeEndTime, starPlunderList)
 };
-inline constexpr Reply<GetStarPlunderBackMessage> GC_GET_STAR_PLUNDER_ACTIVE_INFO{12526};
+inline constexpr Reply<GetStarPlunderBackMessage> GC_GET_STAR_PLUNDER_ACTIVE_INFO{12526_bus};
 
 struct GetStarPlunderRewardBackMessage {
     int rewardId{};
     WIRE_FIELDS(rewardId)
 };
-inline constexpr Reply<GetStarPlunderRewardBackMessage> GC_GET_STAR_PLUNDER_ACTIVE_REWARD{12528};
+inline constexpr Reply<GetStarPlunderRewardBackMessage> GC_GET_STAR_PLUNDER_ACTIVE_REWARD{12528_bus};
 
 }  // namespace qf

@@ -22,10 +22,10 @@ struct ReArmyListMessage {
     std::vector<WireArmy> armyList;
     WIRE_FIELDS(armyList)
 };
-inline constexpr Reply<ReArmyListMessage> GC_RE_ARMY_LIST{11852};
+inline constexpr Reply<ReArmyListMessage> GC_RE_ARMY_LIST{11852_bus};
 
 using ArmyUpdateMessage = WireArmy;
-inline constexpr Reply<ArmyUpdateMessage> GC_ARMY_UPDATE{11853};
+inline constexpr Reply<ArmyUpdateMessage> GC_ARMY_UPDATE{11853_bus};
 
 /// The fleet that a disband result names. A refusal, of id 0, names none, and so answers the request to
 /// disband any fleet.
@@ -40,6 +40,6 @@ struct DisbandArmyResultMessage {
     WIRE_FIELDS(id)
     [[nodiscard]] DisbandedFleet about() const { return {id}; }
 };
-inline constexpr Reply<DisbandArmyResultMessage> GC_DISBAND_ARMY_RESULT{11856};
+inline constexpr Reply<DisbandArmyResultMessage> GC_DISBAND_ARMY_RESULT{11856_bus};
 
 }  // namespace qf

@@ -27,7 +27,7 @@ struct AttackPointBackMessage {
     WIRE_FIELDS(generateReport, itemsIdAndNum, pointId, difficultyType, battulStatus, solderStatus,
                 armyStatus, reachLimit, armyId)
 };
-inline constexpr Reply<AttackPointBackMessage> GC_ATTACKPOINT{12602};
+inline constexpr Reply<AttackPointBackMessage> GC_ATTACKPOINT{12602_bus};
 
 /// A stage on one difficulty: an entry of `pointStatus`.
 enum class StageFlag : char { Locked = '0', Open = '1', Passed = '2' };
@@ -49,7 +49,7 @@ struct GetPointStatusBackMessage {
     std::string chaptertStarStatus;
     WIRE_FIELDS(starList, chaptertStarStatus)
 };
-inline constexpr Reply<GetPointStatusBackMessage> GC_GETPOINTSTATUS{12604};
+inline constexpr Reply<GetPointStatusBackMessage> GC_GETPOINTSTATUS{12604_bus};
 
 struct WireChapterStatus {
     int chapterId{};
@@ -63,7 +63,7 @@ struct GetChaptertStatusBackMessage {
     std::vector<WireChapterStatus> starList;
     WIRE_FIELDS(starList)
 };
-inline constexpr Reply<GetChaptertStatusBackMessage> GC_GETCHAPTERTSTATUS{12606};
+inline constexpr Reply<GetChaptertStatusBackMessage> GC_GETCHAPTERTSTATUS{12606_bus};
 
 /// Rewards as "item|count;item|count;".
 struct WireSweepReward {
@@ -75,6 +75,6 @@ struct MopboardPointBackMessage {
     std::vector<WireSweepReward> itemsIdAndNums;
     WIRE_FIELDS(itemsIdAndNums)
 };
-inline constexpr Reply<MopboardPointBackMessage> GC_MOPBOARDPOINT{12608};
+inline constexpr Reply<MopboardPointBackMessage> GC_MOPBOARDPOINT{12608_bus};
 
 }  // namespace qf

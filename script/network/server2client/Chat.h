@@ -22,7 +22,7 @@ struct UpdateChatMessage : WireChatLine {
     WIRE_FIELDS(chatType, chatRoleId, chatVipLv, chatRoleName, chatLeagueShort, isSelf, time, content,
                 galaxyId)
 };
-inline constexpr Reply<UpdateChatMessage> GC_UPDATECHAT{11502};
+inline constexpr Reply<UpdateChatMessage> GC_UPDATECHAT{11502_bus};
 
 struct GetChatListBackMessage {
     int chatType{};
@@ -30,6 +30,6 @@ struct GetChatListBackMessage {
     WIRE_FIELDS(chatType, chatList)
     [[nodiscard]] auto about() const { return chatType; }
 };
-inline constexpr Reply<GetChatListBackMessage> GC_GETCHATLIST{11504};
+inline constexpr Reply<GetChatListBackMessage> GC_GETCHATLIST{11504_bus};
 
 }  // namespace qf

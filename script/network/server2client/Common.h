@@ -25,7 +25,7 @@ struct CommonResultMsgMessage {
         return result == std::to_string(static_cast<long long>(code));
     }
 };
-inline constexpr Reply<CommonResultMsgMessage> GC_COMMON_RESULT_MSG{10303};
+inline constexpr Reply<CommonResultMsgMessage> GC_COMMON_RESULT_MSG{10303_bus};
 
 /// Why a request that a screen waits for was not done: the code of the generic result that names it, or the
 /// link, lost before any answer came.
@@ -57,6 +57,6 @@ struct CommonTipsMsgMessage {
     std::string param;
     WIRE_FIELDS(tipType, key, param)
 };
-inline constexpr Reply<CommonTipsMsgMessage> GC_COMMON_TIPS_MSG{10304};
+inline constexpr Reply<CommonTipsMsgMessage> GC_COMMON_TIPS_MSG{10304_bus};
 
 }  // namespace qf

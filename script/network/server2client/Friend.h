@@ -23,13 +23,13 @@ struct GetFriendListBackMessage {
     WIRE_FIELDS(friType, list)
     [[nodiscard]] auto about() const { return friType; }
 };
-inline constexpr Reply<GetFriendListBackMessage> GC_GETFRIENDLIST{12052};
+inline constexpr Reply<GetFriendListBackMessage> GC_GETFRIENDLIST{12052_bus};
 
 struct GetApplyNumBackMessage {
     int num{};
     WIRE_FIELDS(num)
 };
-inline constexpr Reply<GetApplyNumBackMessage> GC_GETAPPLYNUM{12056};
+inline constexpr Reply<GetApplyNumBackMessage> GC_GETAPPLYNUM{12056_bus};
 
 struct UpdateFriendMessage : WireFriend {
     int friType{};
@@ -37,18 +37,18 @@ struct UpdateFriendMessage : WireFriend {
     WIRE_FIELDS(friType, udpateType, roleId, starId, galaxyId, roleName, leagueName, leagueShort, fightPower,
                 posZ)
 };
-inline constexpr Reply<UpdateFriendMessage> GC_UPDATEFRIEND{12059};
+inline constexpr Reply<UpdateFriendMessage> GC_UPDATEFRIEND{12059_bus};
 
 struct UpdateFriendOnLineOrOffLineMessage {
     int friendOnLineOrOffLineType{};
     WIRE_FIELDS(friendOnLineOrOffLineType)
 };
-inline constexpr Reply<UpdateFriendOnLineOrOffLineMessage> GC_UPDATEFRIENDONLINEOROFFLINE{12060};
+inline constexpr Reply<UpdateFriendOnLineOrOffLineMessage> GC_UPDATEFRIENDONLINEOROFFLINE{12060_bus};
 
 struct MyFriendOnLineCountMessage {
     int myFriendOnLineCount{};
     WIRE_FIELDS(myFriendOnLineCount)
 };
-inline constexpr Reply<MyFriendOnLineCountMessage> GC_MYFRIENDONLINECOUNT{12061};
+inline constexpr Reply<MyFriendOnLineCountMessage> GC_MYFRIENDONLINECOUNT{12061_bus};
 
 }  // namespace qf

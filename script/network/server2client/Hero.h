@@ -27,14 +27,14 @@ struct ReHeroListMessage {
     std::vector<WireHero> heroList;
     WIRE_FIELDS(heroList)
 };
-inline constexpr Reply<ReHeroListMessage> GC_RE_HERO_LIST{11802};
+inline constexpr Reply<ReHeroListMessage> GC_RE_HERO_LIST{11802_bus};
 
 /// Carries no `heroSource`.
 struct HeroUpdateMessage : WireHero {
     WIRE_FIELDS(id, heroTemplateId, star, exp, level, hp, energy, lastResetEnergyTime, heroBuffer, flag,
                 lastUpdateTime, countExp)
 };
-inline constexpr Reply<HeroUpdateMessage> GC_HERO_UPDATE{11803};
+inline constexpr Reply<HeroUpdateMessage> GC_HERO_UPDATE{11803_bus};
 
 struct WireHeroEquip {
     Long id{};
@@ -48,10 +48,10 @@ struct ReHeroEquipListMessage {
     std::vector<WireHeroEquip> heroEquipList;
     WIRE_FIELDS(heroEquipList)
 };
-inline constexpr Reply<ReHeroEquipListMessage> GC_RE_HERO_EQUIP_LIST{11810};
+inline constexpr Reply<ReHeroEquipListMessage> GC_RE_HERO_EQUIP_LIST{11810_bus};
 
 using ReHeroEquipMessage = WireHeroEquip;
-inline constexpr Reply<ReHeroEquipMessage> GC_RE_HERO_EQUIP{11811};
+inline constexpr Reply<ReHeroEquipMessage> GC_RE_HERO_EQUIP{11811_bus};
 
 struct WireHeroSkill {
     int index{};
@@ -65,7 +65,7 @@ struct GetAllHeroSkillsBackMessage {
     WIRE_FIELDS(skillList, heroId)
     [[nodiscard]] auto about() const { return heroId; }
 };
-inline constexpr Reply<GetAllHeroSkillsBackMessage> GC_GETALLHEROSKILLS{12702};
+inline constexpr Reply<GetAllHeroSkillsBackMessage> GC_GETALLHEROSKILLS{12702_bus};
 
 struct WireRoleSkill {
     int num{};
@@ -77,6 +77,6 @@ struct GetAllRoleSkillsBackMessage {
     std::vector<WireRoleSkill> skillList;
     WIRE_FIELDS(skillList)
 };
-inline constexpr Reply<GetAllRoleSkillsBackMessage> GC_GETALLROLESKILLS{12705};
+inline constexpr Reply<GetAllRoleSkillsBackMessage> GC_GETALLROLESKILLS{12705_bus};
 
 }  // namespace qf

@@ -29,7 +29,7 @@ struct GetLeagueListBackMessage {
     std::vector<WireLeague> leagueList;
     WIRE_FIELDS(pageNo, totalPageNo, leagueList)
 };
-inline constexpr Reply<GetLeagueListBackMessage> GC_GETLEAGUELIST{11905};
+inline constexpr Reply<GetLeagueListBackMessage> GC_GETLEAGUELIST{11905_bus};
 
 struct GetLeagueInfoBackMessage {
     int isHaveLeague{};
@@ -62,7 +62,7 @@ struct GetLeagueInfoBackMessage {
                 resourceB, resourceC, resourceD, leagueResourceA, leagueResourceB, leagueResourceC, leaguePay,
                 maxNum, roleMedel, roleContribution)
 };
-inline constexpr Reply<GetLeagueInfoBackMessage> GC_GETLEAGUEINFO{11907};
+inline constexpr Reply<GetLeagueInfoBackMessage> GC_GETLEAGUEINFO{11907_bus};
 
 struct GetRoleLeagueInfoBackMessage {
     int leagueJob{};
@@ -73,7 +73,7 @@ struct GetRoleLeagueInfoBackMessage {
     int askHelpNum{};
     WIRE_FIELDS(leagueJob, joinTime, signNum, isSignAble, helpNum, askHelpNum)
 };
-inline constexpr Reply<GetRoleLeagueInfoBackMessage> GC_GETROLELEAGUEINFO{11909};
+inline constexpr Reply<GetRoleLeagueInfoBackMessage> GC_GETROLELEAGUEINFO{11909_bus};
 
 struct WireLeagueMember {
     Long roleId{};
@@ -92,7 +92,7 @@ struct GetLeagueMemberBackMessage {
     std::vector<WireLeagueMember> memberList;
     WIRE_FIELDS(memberList)
 };
-inline constexpr Reply<GetLeagueMemberBackMessage> GC_GETLEAGUEMEMBER{11911};
+inline constexpr Reply<GetLeagueMemberBackMessage> GC_GETLEAGUEMEMBER{11911_bus};
 
 struct WireJoinRole {
     Long roleId{};
@@ -108,7 +108,7 @@ struct GetJoinRolesBackMessage {
     std::vector<WireJoinRole> joinList;
     WIRE_FIELDS(joinList)
 };
-inline constexpr Reply<GetJoinRolesBackMessage> GC_GETJOINROLES{11916};
+inline constexpr Reply<GetJoinRolesBackMessage> GC_GETJOINROLES{11916_bus};
 
 struct WireShopStock {
     int shopBeanId{};
@@ -120,12 +120,12 @@ struct GetLeagueShopBackMessage {
     std::vector<WireShopStock> shopList;
     WIRE_FIELDS(shopList)
 };
-inline constexpr Reply<GetLeagueShopBackMessage> GC_GET_LEAGUE_SHOP{11941};
+inline constexpr Reply<GetLeagueShopBackMessage> GC_GET_LEAGUE_SHOP{11941_bus};
 
 struct UpdateLeagueContributeTimesMessage {
     int contributeTimes{};
     WIRE_FIELDS(contributeTimes)
 };
-inline constexpr Reply<UpdateLeagueContributeTimesMessage> GC_UPDALEAGUECONTRIBUTETIMES{11960};
+inline constexpr Reply<UpdateLeagueContributeTimesMessage> GC_UPDALEAGUECONTRIBUTETIMES{11960_bus};
 
 }  // namespace qf

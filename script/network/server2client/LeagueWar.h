@@ -26,7 +26,7 @@ struct GetReinforceListBackMessage {
     std::vector<WireReinforce> reinforceList;
     WIRE_FIELDS(reinforceList)
 };
-inline constexpr Reply<GetReinforceListBackMessage> GC_REINFORCE_LIST{11927};
+inline constexpr Reply<GetReinforceListBackMessage> GC_REINFORCE_LIST{11927_bus};
 
 struct WireReinforceRequest {
     Long roleId{};
@@ -45,7 +45,7 @@ struct GetRequestReinforceListBackMessage {
     std::vector<WireReinforceRequest> requestList;
     WIRE_FIELDS(requestList)
 };
-inline constexpr Reply<GetRequestReinforceListBackMessage> GC_REQUEST_REINFORCE_LIST{11931};
+inline constexpr Reply<GetRequestReinforceListBackMessage> GC_REQUEST_REINFORCE_LIST{11931_bus};
 
 struct WireLeagueSoldier {
     Long soldierId{};
@@ -58,7 +58,7 @@ struct GetLeagueSoldierListBackMessage {
     std::vector<WireLeagueSoldier> leagueSoldierList;
     WIRE_FIELDS(leagueSoldierList)
 };
-inline constexpr Reply<GetLeagueSoldierListBackMessage> GC_LEAGUESOLDIER_LIST{11934};
+inline constexpr Reply<GetLeagueSoldierListBackMessage> GC_LEAGUESOLDIER_LIST{11934_bus};
 
 /// The fields of WireLeagueSoldier, but all 32 bits wide.
 struct LeagueShipDiscountBackMessage {
@@ -67,25 +67,25 @@ struct LeagueShipDiscountBackMessage {
     int soldierType{};
     WIRE_FIELDS(soldierId, soldierNum, soldierType)
 };
-inline constexpr Reply<LeagueShipDiscountBackMessage> GC_LEAGUESHIPDISCOUNT{11939};
+inline constexpr Reply<LeagueShipDiscountBackMessage> GC_LEAGUESHIPDISCOUNT{11939_bus};
 
 struct LeagueHeroDiscountBackMessage {
     std::vector<WireHero> heroList;
     WIRE_FIELDS(heroList)
 };
-inline constexpr Reply<LeagueHeroDiscountBackMessage> GC_LEAGUEHERODISCOUNT{11944};
+inline constexpr Reply<LeagueHeroDiscountBackMessage> GC_LEAGUEHERODISCOUNT{11944_bus};
 
 struct LeagueArmyListMessage {
     std::vector<WireArmy> armyList;
     WIRE_FIELDS(armyList)
 };
-inline constexpr Reply<LeagueArmyListMessage> GC_GET_LEAGUEARMY_LIST{11947};
+inline constexpr Reply<LeagueArmyListMessage> GC_GET_LEAGUEARMY_LIST{11947_bus};
 
 struct GLeagueSoldieresBackMessage {
     std::vector<WireSoldier> soldierTemplateList;
     WIRE_FIELDS(soldierTemplateList)
 };
-inline constexpr Reply<GLeagueSoldieresBackMessage> GC_G_LEAGHUE_SOLDIERSES{11953};
+inline constexpr Reply<GLeagueSoldieresBackMessage> GC_G_LEAGHUE_SOLDIERSES{11953_bus};
 
 struct WireLeagueBuff {
     Long id{};
@@ -109,13 +109,13 @@ struct GetLeagueBuffListBackMessage {
     std::vector<WireLeagueBuff> leagueBuffList;
     WIRE_FIELDS(leagueBuffList)
 };
-inline constexpr Reply<GetLeagueBuffListBackMessage> GC_GET_LEAGUEBUFF_LIST{11955};
+inline constexpr Reply<GetLeagueBuffListBackMessage> GC_GET_LEAGUEBUFF_LIST{11955_bus};
 
 using LeagueArmyMessage = WireArmy;
-inline constexpr Reply<LeagueArmyMessage> GC_GET_LEAGUEARMY{11957};
+inline constexpr Reply<LeagueArmyMessage> GC_GET_LEAGUEARMY{11957_bus};
 
 using UpdateLeagueHeroMessage = WireHero;
-inline constexpr Reply<UpdateLeagueHeroMessage> GC_UPDATELEAGUEHERO{11959};
+inline constexpr Reply<UpdateLeagueHeroMessage> GC_UPDATELEAGUEHERO{11959_bus};
 
 struct WireAllyInfo {
     int belongGalaxy{};
@@ -130,7 +130,7 @@ struct AllyInfoForStarMessage {
     std::vector<WireAllyInfo> allyInfoForStarList;
     WIRE_FIELDS(allyInfoForStarList)
 };
-inline constexpr Reply<AllyInfoForStarMessage> GC_ALLY_INFO_FORSTAR{11963};
+inline constexpr Reply<AllyInfoForStarMessage> GC_ALLY_INFO_FORSTAR{11963_bus};
 
 struct WireBattleMarkStar {
     int belongGalaxy{};
@@ -152,7 +152,7 @@ struct LeagueBattleMarkStarInfoBackMessage {
     std::vector<WireBattleMarkStar> battleForClientList;
     WIRE_FIELDS(battleForClientList)
 };
-inline constexpr Reply<LeagueBattleMarkStarInfoBackMessage> GC_LEAGUE_BATTLEMARK_STAR_INFO{11965};
+inline constexpr Reply<LeagueBattleMarkStarInfoBackMessage> GC_LEAGUE_BATTLEMARK_STAR_INFO{11965_bus};
 
 struct WireLeagueRoleCount {
     int belongGroup{};
@@ -164,7 +164,7 @@ struct GetLeagueRoleCountInAreaBackMessage {
     std::vector<WireLeagueRoleCount> leagueRoleCountInAreaList;
     WIRE_FIELDS(leagueRoleCountInAreaList)
 };
-inline constexpr Reply<GetLeagueRoleCountInAreaBackMessage> GC_LeagueRoleCountInArea{11970};
+inline constexpr Reply<GetLeagueRoleCountInAreaBackMessage> GC_LeagueRoleCountInArea{11970_bus};
 
 /// A rally. `focusOverTime` is the time left, not a time on the clock.
 struct WireLeagueFocus {
@@ -190,6 +190,6 @@ struct GetLeagueFocusListResMessage {
     std::vector<WireLeagueFocus> leagueFocusBeanList;
     WIRE_FIELDS(leagueFocusBeanList)
 };
-inline constexpr Reply<GetLeagueFocusListResMessage> GC_LEAGUE_FOCUS_LIST{11973};
+inline constexpr Reply<GetLeagueFocusListResMessage> GC_LEAGUE_FOCUS_LIST{11973_bus};
 
 }  // namespace qf

@@ -25,7 +25,7 @@ struct GetMailListBackMessage {
     std::vector<WireMail> mailList;
     WIRE_FIELDS(pageNo, totalPageNo, totalMailNum, mailList)
 };
-inline constexpr Reply<GetMailListBackMessage> GC_GETMAILLIST{11102};
+inline constexpr Reply<GetMailListBackMessage> GC_GETMAILLIST{11102_bus};
 
 struct SearchMailTargetBackMessage {
     /// `result`: whether a role goes by the name.
@@ -36,14 +36,14 @@ struct SearchMailTargetBackMessage {
     Long targetRoleId{};
     WIRE_FIELDS(result, targetRoleId)
 };
-inline constexpr Reply<SearchMailTargetBackMessage> GC_SEARCHMAILTARGET{11109};
+inline constexpr Reply<SearchMailTargetBackMessage> GC_SEARCHMAILTARGET{11109_bus};
 
 struct NewMailTipsBackMessage {
     int tip{};
     int newMailNum{};
     WIRE_FIELDS(tip, newMailNum)
 };
-inline constexpr Reply<NewMailTipsBackMessage> GC_NEWMAILTIPS{11112};
+inline constexpr Reply<NewMailTipsBackMessage> GC_NEWMAILTIPS{11112_bus};
 
 struct WireMailNum {
     int mPageIndex{};
@@ -55,6 +55,6 @@ struct NewMailNumsBackMessage {
     std::vector<WireMailNum> mailNumList;
     WIRE_FIELDS(mailNumList)
 };
-inline constexpr Reply<NewMailNumsBackMessage> GC_NEWMAILNUMS{11114};
+inline constexpr Reply<NewMailNumsBackMessage> GC_NEWMAILNUMS{11114_bus};
 
 }  // namespace qf

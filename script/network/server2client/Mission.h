@@ -20,13 +20,13 @@ struct GetMissionListBackMessage {
     WIRE_FIELDS(misType, missionList, lastRefreshTime)
     [[nodiscard]] auto about() const { return misType; }
 };
-inline constexpr Reply<GetMissionListBackMessage> GC_GET_MISSION_LIST{12202};
+inline constexpr Reply<GetMissionListBackMessage> GC_GET_MISSION_LIST{12202_bus};
 
 struct MissionTriggerMessage : WireMission {
     int misType{};
     WIRE_FIELDS(misType, missionId, param, status)
 };
-inline constexpr Reply<MissionTriggerMessage> GC_MISSION_TRIGGER{12206};
+inline constexpr Reply<MissionTriggerMessage> GC_MISSION_TRIGGER{12206_bus};
 
 struct GetPersonalTargetBackMessage {
     int personalScore{};
@@ -34,7 +34,7 @@ struct GetPersonalTargetBackMessage {
     Long lastRefreshTime{};
     WIRE_FIELDS(personalScore, missionIds, lastRefreshTime)
 };
-inline constexpr Reply<GetPersonalTargetBackMessage> GC_GET_PERSONAL_TARGET{12252};
+inline constexpr Reply<GetPersonalTargetBackMessage> GC_GET_PERSONAL_TARGET{12252_bus};
 
 struct GetWorldTargetBackMessage {
     std::string missionIds;
@@ -49,7 +49,7 @@ struct GetWorldTargetBackMessage {
     WIRE_FIELDS(missionIds, selfWorldScore, selfWorldMedal, worldTotalScore, rank, branchNum, nowChapterNum,
                 chapterNum, nextRefreshTime)
 };
-inline constexpr Reply<GetWorldTargetBackMessage> GC_GET_WORLD_TARGET{12254};
+inline constexpr Reply<GetWorldTargetBackMessage> GC_GET_WORLD_TARGET{12254_bus};
 
 struct WireWorldRank {
     std::string leagueShort;
@@ -65,12 +65,12 @@ struct GetWorldHisrankBackMessage {
     std::vector<WireWorldRank> rankList;
     WIRE_FIELDS(rankList)
 };
-inline constexpr Reply<GetWorldHisrankBackMessage> GC_GET_WORLD_HISRANK{12256};
+inline constexpr Reply<GetWorldHisrankBackMessage> GC_GET_WORLD_HISRANK{12256_bus};
 
 struct GetWorldTargetShopBackMessage {
     std::vector<WireShopStock> shopList;
     WIRE_FIELDS(shopList)
 };
-inline constexpr Reply<GetWorldTargetShopBackMessage> GC_GET_WORLD_TARGET_SHOP{12260};
+inline constexpr Reply<GetWorldTargetShopBackMessage> GC_GET_WORLD_TARGET_SHOP{12260_bus};
 
 }  // namespace qf

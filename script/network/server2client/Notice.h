@@ -12,12 +12,12 @@ struct SendNoticeByTypeMessage {
     std::string disContent;
     WIRE_FIELDS(playCount, intervalTime, noticeOrder, disContent)
 };
-inline constexpr Reply<SendNoticeByTypeMessage> GC_SENDNOTICE{12800};
+inline constexpr Reply<SendNoticeByTypeMessage> GC_SENDNOTICE{12800_bus};
 
 struct SendKicksPersonMessage {
     std::string reason;
     WIRE_FIELDS(reason)
 };
-inline constexpr Reply<SendKicksPersonMessage> GC_KICKSPERSON{12801};
+inline constexpr Reply<SendKicksPersonMessage> GC_KICKSPERSON{12801_bus};
 
 }  // namespace qf

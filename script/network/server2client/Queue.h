@@ -18,10 +18,10 @@ struct ReQueueListMessage {
     std::vector<WireQueue> itemList;
     WIRE_FIELDS(itemList)
 };
-inline constexpr Reply<ReQueueListMessage> GC_RE_QUEUE_LIST{11602};
+inline constexpr Reply<ReQueueListMessage> GC_RE_QUEUE_LIST{11602_bus};
 
 using UpdateQueueMessage = WireQueue;
-inline constexpr Reply<UpdateQueueMessage> GC_UPDATE_QUEUE{11604};
+inline constexpr Reply<UpdateQueueMessage> GC_UPDATE_QUEUE{11604_bus};
 
 struct WireHelpQueue {
     Long id{};
@@ -38,13 +38,13 @@ struct ReHelpQueueListMessage {
     std::vector<WireHelpQueue> queueList;
     WIRE_FIELDS(queueList)
 };
-inline constexpr Reply<ReHelpQueueListMessage> GC_RE_HELP_QUEUE_LIST{11608};
+inline constexpr Reply<ReHelpQueueListMessage> GC_RE_HELP_QUEUE_LIST{11608_bus};
 
 struct ListCountToClientMessage {
     int listCountToClient{};
     WIRE_FIELDS(listCountToClient)
 };
-inline constexpr Reply<ListCountToClientMessage> GC_LIST_COUNT_TO_CLIENT{11612};
+inline constexpr Reply<ListCountToClientMessage> GC_LIST_COUNT_TO_CLIENT{11612_bus};
 
 struct ReHelpQueueMessage {
     Long id{};
@@ -54,13 +54,13 @@ struct ReHelpQueueMessage {
     std::string roleName;
     WIRE_FIELDS(id, roleId, queueType, param, roleName)
 };
-inline constexpr Reply<ReHelpQueueMessage> GC_RE_HELP_QUEUE{11614};
+inline constexpr Reply<ReHelpQueueMessage> GC_RE_HELP_QUEUE{11614_bus};
 
 struct HelperChangeMessage {
     Long contribution{};
     Long medal{};
     WIRE_FIELDS(contribution, medal)
 };
-inline constexpr Reply<HelperChangeMessage> GC_HELPER_CHANGE{11615};
+inline constexpr Reply<HelperChangeMessage> GC_HELPER_CHANGE{11615_bus};
 
 }  // namespace qf

@@ -23,6 +23,6 @@ struct GetRankListBackMessage {
     WIRE_FIELDS(rankType, rank, rankList, nextRefreshTime)
     [[nodiscard]] auto about() const { return rankType; }
 };
-inline constexpr Reply<GetRankListBackMessage> GC_GET_RANK_LIST{12352};
+inline constexpr Reply<GetRankListBackMessage> GC_GET_RANK_LIST{12352_bus};
 
 }  // namespace qf

@@ -21,7 +21,7 @@ struct GetRepairShipBackMessage {
     std::vector<WireSoldier> shipList;
     WIRE_FIELDS(shipList)
 };
-inline constexpr Reply<GetRepairShipBackMessage> GC_GETREPAIRSHIP{10852};
+inline constexpr Reply<GetRepairShipBackMessage> GC_GETREPAIRSHIP{10852_bus};
 
 /// A ship design. `parts` is "id=count|id=count", with the hull last.
 struct WireSoldierTemplate {
@@ -41,18 +41,18 @@ struct ReTemplateListMessage {
     std::vector<WireSoldierTemplate> soldierTemplateList;
     WIRE_FIELDS(soldierTemplateList)
 };
-inline constexpr Reply<ReTemplateListMessage> GC_RE_TEMPLATE_LIST{11702};
+inline constexpr Reply<ReTemplateListMessage> GC_RE_TEMPLATE_LIST{11702_bus};
 
 using SoldierTemplateUpdateMessage = WireSoldierTemplate;
-inline constexpr Reply<SoldierTemplateUpdateMessage> GC_SOLDIER_TEMPLATE_UPDATE{11703};
+inline constexpr Reply<SoldierTemplateUpdateMessage> GC_SOLDIER_TEMPLATE_UPDATE{11703_bus};
 
 struct ReSoldierListMessage {
     std::vector<WireSoldier> soldierTemplateList;
     WIRE_FIELDS(soldierTemplateList)
 };
-inline constexpr Reply<ReSoldierListMessage> GC_RE_SOLDIER_LIST{11707};
+inline constexpr Reply<ReSoldierListMessage> GC_RE_SOLDIER_LIST{11707_bus};
 
 using SoldierUpdateMessage = WireSoldier;
-inline constexpr Reply<SoldierUpdateMessage> GC_SOLDIER_UPDATE{11708};
+inline constexpr Reply<SoldierUpdateMessage> GC_SOLDIER_UPDATE{11708_bus};
 
 }  // namespace qf

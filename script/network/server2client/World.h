@@ -24,13 +24,13 @@ struct GetGalaxyStarsBackMessage {
     std::vector<WireStar> starList;
     WIRE_FIELDS(starList)
 };
-inline constexpr Reply<GetGalaxyStarsBackMessage> GC_GETGALAXYSTARS{10902};
+inline constexpr Reply<GetGalaxyStarsBackMessage> GC_GETGALAXYSTARS{10902_bus};
 
 struct MoveStarBackMessage {
     int result{};
     WIRE_FIELDS(result)
 };
-inline constexpr Reply<MoveStarBackMessage> GC_MoveStar{10904};
+inline constexpr Reply<MoveStarBackMessage> GC_MoveStar{10904_bus};
 
 struct WireGalaxyState {
     int galaxyId{};
@@ -42,7 +42,7 @@ struct MineGalaxyStateBackMessage {
     std::vector<WireGalaxyState> galaxyList;
     WIRE_FIELDS(galaxyList)
 };
-inline constexpr Reply<MineGalaxyStateBackMessage> GC_MineGalaxyState{10906};
+inline constexpr Reply<MineGalaxyStateBackMessage> GC_MineGalaxyState{10906_bus};
 
 /// `msg` is a text, "|", and 1 when a scouting began or 2 when it ended.
 struct WireDetectMsg {
@@ -56,10 +56,10 @@ struct GetDetectMsgBackMessage {
     std::vector<WireDetectMsg> msgList;
     WIRE_FIELDS(msgList)
 };
-inline constexpr Reply<GetDetectMsgBackMessage> GC_GETDETECTMSG{10910};
+inline constexpr Reply<GetDetectMsgBackMessage> GC_GETDETECTMSG{10910_bus};
 
 using UpdateDetectMsgBackMessage = WireDetectMsg;
-inline constexpr Reply<UpdateDetectMsgBackMessage> GC_UPDATEDETECTMSG{10911};
+inline constexpr Reply<UpdateDetectMsgBackMessage> GC_UPDATEDETECTMSG{10911_bus};
 
 struct WireFavouriteDoc {
     std::string docName;
@@ -75,7 +75,7 @@ struct GetFavouriteDocsBackMessage {
     std::vector<WireFavouriteDoc> docsList;
     WIRE_FIELDS(docsList)
 };
-inline constexpr Reply<GetFavouriteDocsBackMessage> GC_GETFAVOURITEDOCS{10913};
+inline constexpr Reply<GetFavouriteDocsBackMessage> GC_GETFAVOURITEDOCS{10913_bus};
 
 /// What became of a bookmark, an `updateType`.
 enum class FavouriteChange { Added = 1, Removed };
@@ -84,10 +84,10 @@ struct UpFavouriteDocMessage : WireFavouriteDoc {
     int updateType{};
     WIRE_FIELDS(updateType, docName, starId, galaxyId, posZ, starImg, docType)
 };
-inline constexpr Reply<UpFavouriteDocMessage> GC_UPFAVOURITEDOC{10916};
+inline constexpr Reply<UpFavouriteDocMessage> GC_UPFAVOURITEDOC{10916_bus};
 
 using GetStarInfoBackMessage = WireStar;
-inline constexpr Reply<GetStarInfoBackMessage> GC_GETSTARINFO{10920};
+inline constexpr Reply<GetStarInfoBackMessage> GC_GETSTARINFO{10920_bus};
 
 struct WireBattleInfo {
     Long ackRoleId{};
@@ -108,7 +108,7 @@ struct GetBattleInfoBackMessage {
     std::vector<WireBattleInfo> infoList;
     WIRE_FIELDS(infoList)
 };
-inline constexpr Reply<GetBattleInfoBackMessage> GC_GETBATTLEINFO{10922};
+inline constexpr Reply<GetBattleInfoBackMessage> GC_GETBATTLEINFO{10922_bus};
 
 /// `monsterBeanId` is "id;id;id", or one id for a boss. `bossArmy` is "key=count|key=count".
 struct GetMonsterStarInfoBackMessage {
@@ -119,13 +119,13 @@ struct GetMonsterStarInfoBackMessage {
     WIRE_FIELDS(starId, monsterBeanId, bossLife, bossArmy)
     [[nodiscard]] auto about() const { return starId; }
 };
-inline constexpr Reply<GetMonsterStarInfoBackMessage> GC_GETMONSTERSTARINFO{10925};
+inline constexpr Reply<GetMonsterStarInfoBackMessage> GC_GETMONSTERSTARINFO{10925_bus};
 
 struct GetGalaxyStarsSecBackMessage {
     std::vector<WireStar> starList;
     WIRE_FIELDS(starList)
 };
-inline constexpr Reply<GetGalaxyStarsSecBackMessage> GC_GETGALAXYSTARSSEC{10927};
+inline constexpr Reply<GetGalaxyStarsSecBackMessage> GC_GETGALAXYSTARSSEC{10927_bus};
 
 /// The route of another player's fleet.
 struct WireStarLigature {
@@ -149,7 +149,7 @@ struct GetStarLigatureListBackMessage {
     std::vector<WireStarLigature> starLigatureList;
     WIRE_FIELDS(starLigatureList)
 };
-inline constexpr Reply<GetStarLigatureListBackMessage> GC_GET_STARLIGATURE_LIST{10931};
+inline constexpr Reply<GetStarLigatureListBackMessage> GC_GET_STARLIGATURE_LIST{10931_bus};
 
 struct WireMarkStar {
     int belongGalaxy{};
@@ -167,7 +167,7 @@ struct GetMarkStarListBackMessage {
     std::vector<WireMarkStar> markStarList;
     WIRE_FIELDS(markStarList)
 };
-inline constexpr Reply<GetMarkStarListBackMessage> GC_GET_MARKSTAR_LIST{10933};
+inline constexpr Reply<GetMarkStarListBackMessage> GC_GET_MARKSTAR_LIST{10933_bus};
 
 struct GetOneMarkStarBackMessage {
     int belongGalaxy{};
@@ -181,7 +181,7 @@ struct GetOneMarkStarBackMessage {
     WIRE_FIELDS(belongGalaxy, lostTime, status, starId, postZ, leagueName, leagueShort, img)
     [[nodiscard]] auto about() const { return starId; }
 };
-inline constexpr Reply<GetOneMarkStarBackMessage> GC_GET_ONE_MARKSTAR{10935};
+inline constexpr Reply<GetOneMarkStarBackMessage> GC_GET_ONE_MARKSTAR{10935_bus};
 
 struct WireMarkArmy : WireArmy {
     int source{};
@@ -192,7 +192,7 @@ struct GetMarkArmysBackMessage {
     std::vector<WireMarkArmy> armyList;
     WIRE_FIELDS(armyList)
 };
-inline constexpr Reply<GetMarkArmysBackMessage> GC_GET_MARKARMYS{10937};
+inline constexpr Reply<GetMarkArmysBackMessage> GC_GET_MARKARMYS{10937_bus};
 
 struct WireExplorePoint {
     Long exploreId{};
@@ -213,9 +213,9 @@ struct GetExploreInfoBackMessage {
     std::vector<WireExplorePoint> exploreList;
     WIRE_FIELDS(exploreList)
 };
-inline constexpr Reply<GetExploreInfoBackMessage> GC_GETEXPLOREINFO{12002};
+inline constexpr Reply<GetExploreInfoBackMessage> GC_GETEXPLOREINFO{12002_bus};
 
 using ExplorePointUpdateMessage = WireExplorePoint;
-inline constexpr Reply<ExplorePointUpdateMessage> GC_EXPLOREPOINT{12006};
+inline constexpr Reply<ExplorePointUpdateMessage> GC_EXPLOREPOINT{12006_bus};
 
 }  // namespace qf

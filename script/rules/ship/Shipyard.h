@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/enum/Enum_Ship.h"
 
@@ -17,6 +19,28 @@ enum class ProductionResult { Ordered = 1, NoSuchDesign, QueueBusy, TooPoor, Bui
     return shipType == ShipType::Type1 || shipType == ShipType::Type2 ? QueueType::Light_Ship
                                                                       : QueueType::Heavy_ship;
 }
+
+/// The yard that builds a class of ships: its building, whose effect says how many ships one order may
+/// hold, and the effect that shortens the class's orders.
+struct Shipyard {
+    BuildingType building;
+    Effect capacity;
+    Effect timeReduction;
+};
+
+[[nodiscard]] constexpr std::optional<Shipyard> shipyardOf(ShipType shipType) {
+    switch (shipType) {
+        case ShipType::Type1: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type30};
+        case ShipType::Type2: return Shipyard{BuildingType::LightShipyard, Effect::type16, Effect::type31};
+        case ShipType::Type3: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type32};
+        case ShipType::Type4: return Shipyard{BuildingType::HeavyShipyard, Effect::type17, Effect::type29};
+        default: return std::nullopt;
+    }
+}
+
+/// How many defence platforms the base has room for: this effect of the platforms' own building.
+inline constexpr BuildingType kPlatformsBuilding = BuildingType::DefensePlatforms;
+inline constexpr Effect kPlatformRoom = Effect::type18;
 
 /// Gold for each second of building that is skipped.
 inline constexpr double kShipGoldPerSecond = 0.04;

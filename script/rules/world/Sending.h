@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 // The server's answers to a scout or a send, and what a send takes from the flagship and the city: the list
 // that sends promises the time and the fuel, and the server makes the march by the same rule.
@@ -22,6 +23,16 @@ enum class SendResult {
 
 /// The energy that every send takes from the flagship.
 inline constexpr int kSendEnergy = 5;
+
+/// What refuses a send that the city's fuel or the flagship's energy cannot pay for, fuel first; nothing for
+/// one that they can. The send list asks it before it sends, and the server again before it starts the
+/// march. A fleet of no flagship, `energy` none, spends no energy.
+[[nodiscard]] constexpr std::optional<SendResult> unaffordedSend(double fuelHeld, double fuelNeed,
+                                                                 std::optional<int> energy) {
+    if (fuelHeld < fuelNeed) return SendResult::NoFuel;
+    if (energy && *energy < kSendEnergy) return SendResult::FlagshipTired;
+    return std::nullopt;
+}
 
 /// How a fleet on a march is brought back: along its way, or at once for diamonds (a fleet that flies out or
 /// reinforces), which also ends a stay at a star.

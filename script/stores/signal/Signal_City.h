@@ -7,7 +7,7 @@ namespace qf {
 enum class ResourceType;
 
 /// From the city store, once it holds them: the city's place and stock, and one resource's new amount.
-inline constexpr Signal<> g_signal_City_Info{11410};
-inline constexpr Signal<ResourceType> g_signal_City_Resource{11411};
+inline constexpr Signal<> g_signal_City_Info{11410_bus};
+inline constexpr Signal<ResourceType> g_signal_City_Resource{11411_bus};
 
 }  // namespace qf

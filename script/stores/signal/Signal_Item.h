@@ -12,9 +12,9 @@ struct ItemChange {
     int num = 0;
 };
 
-inline constexpr Signal<> g_signal_ITEM_LIST{10550};
-inline constexpr Signal<std::vector<ItemChange>> g_signal_UPDATE_ITEM{10551};
+inline constexpr Signal<> g_signal_ITEM_LIST{10550_bus};
+inline constexpr Signal<std::vector<ItemChange>> g_signal_UPDATE_ITEM{10551_bus};
 /// Carries the result code; 1 is success.
-inline constexpr Signal<int> g_signal_USE_ITEM_BACK{10552};
+inline constexpr Signal<int> g_signal_USE_ITEM_BACK{10552_bus};
 
 }  // namespace qf

@@ -9,7 +9,7 @@ namespace qf {
 
 struct ArmyRecord;
 
-inline constexpr Signal<std::vector<Shared<ArmyRecord>>> l_signal_LEAGUE_ARMY_LIST{119471};
-inline constexpr Signal<Shared<ArmyRecord>> l_signal_LEAGUE_UPDATE_ARMY_LIST{119571};
+inline constexpr Signal<std::vector<Shared<ArmyRecord>>> l_signal_LEAGUE_ARMY_LIST{119471_bus};
+inline constexpr Signal<Shared<ArmyRecord>> l_signal_LEAGUE_UPDATE_ARMY_LIST{119571_bus};
 
 }  // namespace qf

@@ -18,12 +18,12 @@ struct ServerChoice {
 };
 
 /// The login store holds a new login result.
-inline constexpr Signal<> g_signal_Receive_Login_Back{10001};
-inline constexpr Signal<> g_signal_Load_ServerList_Finish{10002};
+inline constexpr Signal<> g_signal_Receive_Login_Back{10001_bus};
+inline constexpr Signal<> g_signal_Load_ServerList_Finish{10002_bus};
 /// The login store holds a new role-creation result.
-inline constexpr Signal<> g_signal_Role_Create_Result{10003};
-inline constexpr Signal<ServerChoice> g_signal_Change_Current_Server{10008};
+inline constexpr Signal<> g_signal_Role_Create_Result{10003_bus};
+inline constexpr Signal<ServerChoice> g_signal_Change_Current_Server{10008_bus};
 /// The server list has loaded.
-inline constexpr Signal<> g_signal_ServerListButton_Enabled{10009};
+inline constexpr Signal<> g_signal_ServerListButton_Enabled{10009_bus};
 
 }  // namespace qf

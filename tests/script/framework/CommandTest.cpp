@@ -31,20 +31,20 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Signal<> kPing{1};
-constexpr Signal<> kChanged{2};
-constexpr Signal<int> kOtherChange{3};
-constexpr Signal<> kCountChanged{4};
+constexpr Signal<> kPing{1_bus};
+constexpr Signal<> kChanged{2_bus};
+constexpr Signal<int> kOtherChange{3_bus};
+constexpr Signal<> kCountChanged{4_bus};
 /// Answered by the generic result, which names it.
-constexpr Request<NoData, GC_COMMON_RESULT_MSG> kProbeRequest{30001};
+constexpr Request<NoData, GC_COMMON_RESULT_MSG> kProbeRequest{30001_bus};
 /// The same, done when the code is 0, as a gift code is.
 constexpr auto kZeroRequest = CG_USE_GIFTCODE;
 /// Answered by a reply of its own, or refused by the generic result.
 constexpr auto kProbeReply = GC_COMMON_TIPS_MSG;
-constexpr Request<NoData, kProbeReply, GC_COMMON_RESULT_MSG> kRepliedRequest{30004};
+constexpr Request<NoData, kProbeReply, GC_COMMON_RESULT_MSG> kRepliedRequest{30004_bus};
 /// Answered by a reply of its own that carries a code, done when that is 1.
 constexpr auto kCodedReply = GC_LEVELUPTECH;
-constexpr Request<NoData, kCodedReply, Succeeds{1}> kCodedRequest{30005};
+constexpr Request<NoData, kCodedReply, Succeeds{1}> kCodedRequest{30005_bus};
 
 class ProbeControl;
 class ProbeLogic;

@@ -7,8 +7,8 @@
 namespace qf {
 namespace {
 
-constexpr Signal<int> kCount{1};
-constexpr Signal<> kPing{2};
+constexpr Signal<int> kCount{1_bus};
+constexpr Signal<> kPing{2_bus};
 
 struct Listener : Owner {
     void add(int amount) { total += amount; }
@@ -36,8 +36,8 @@ TEST(EventBus, OneMemberSlotIsRegisteredOncePerTarget) {
 
 TEST(EventBus, ANamedSignalIsNeverHeardAsTheMessageOfItsNumber) {
     // The alliance's store signals once sat on the numbers of the family's next messages.
-    constexpr Reply<int> kReply{11991};
-    constexpr Signal<> kNamed{11991};
+    constexpr Reply<int> kReply{11991_bus};
+    constexpr Signal<> kNamed{11991_bus};
     EventBus bus;
     Listener listener;
     int pings = 0;

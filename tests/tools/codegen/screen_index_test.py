@@ -34,7 +34,8 @@ FILES = {
     "script/quillfen/home/logic/Bottom.cpp": "void onMail() { l_command->createModule(modules::MailPanel); }\n",
     "script/quillfen/mail/control/Mail_Item.xml": '<layout module="Mail_Item"/>\n',
     "script/quillfen/mail/control/MailPanel.xml":
-        '<layout module="MailPanel"><list><embed name="row" module="Mail_Item"/></list></layout>\n',
+        '<layout module="MailPanel"><include layout="panel" title="Mailbox" back_tap="goBack">'
+        '<list><embed name="row" module="Mail_Item"/></list></include></layout>\n',
     # Rows that only their layouts name: one that its logic's comment describes, two of one layout that its
     # comment describes, and one that another logic makes through its control class.
     "script/quillfen/mail/control/Mail_Row.xml": '<layout module="Mail_Row"/>\n',
@@ -45,7 +46,8 @@ FILES = {
     "script/quillfen/mail/logic/ReportRows.cpp":
         '#include "script/quillfen/mail/logic/ReportRows.h"\n'
         "void addSide(ListView& list) { addView<Mail_Content_1Control>(list); }\n",
-    "script/quillfen/mail/control/Mail_Info.xml": '<layout module="Mail_Info"/>\n',
+    "script/quillfen/mail/control/Mail_Info.xml":
+        '<layout module="Mail_Info"><text name="label_title" style="title" text="Battle rounds"/></layout>\n',
     "script/quillfen/mail/logic/Mail_InfoLogic.cpp": '#include "script/quillfen/mail/logic/ReportRows.h"\n',
     "tests/journeys/broken/barrage.journey": "open Mail_Info\nopen MailPanel\n",
     # The mail's journeys are in `post/`, the folder that plays most of its modules.
@@ -87,13 +89,14 @@ class ScreenIndexTest(unittest.TestCase):
         cases = {
             # The first sentence only, though it runs over two lines and the constant over two. A step file counts
             # for the journey that includes it.
-            "Mail_Details": ["One mail: its sender and its text.", "`mail/`", "`Mail_Item`", "`post/read`"],
+            # The title is the frame's, or the text of the title style; a screen of neither has none.
+            "Mail_Details": ["", "One mail: its sender and its text.", "`mail/`", "`Mail_Item`", "`post/read`"],
             # Closing it is no way to it, and a file of no module's logic goes by its name. Of the feature's
             # journeys, the one that names it most often; broken/ does not count.
-            "MailPanel": ["The mailbox, on tabs.", "`mail/`", "`Bottom.cpp`", "`post/inbox`"],
+            "MailPanel": ["Mailbox", "The mailbox, on tabs.", "`mail/`", "`Bottom.cpp`", "`post/inbox`"],
             # Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey
             # of the feature's folder comes before one of another that names it more often.
-            "Mail_Info": ["The rounds of a report.", "`mail/`", "no code opens it", "`post/rounds`"],
+            "Mail_Info": ["Battle rounds", "The rounds of a report.", "`mail/`", "no code opens it", "`post/rounds`"],
         }
         for name, row in cases.items():
             with self.subTest(name):

@@ -164,7 +164,7 @@ TEST(DriveScript, AJourneyFailsOnARequestWithoutAHandlerEvenAfterItsLastLine) {
     std::ostringstream output;
     ASSERT_TRUE(runScript(player, start, output)) << output.str();
 
-    l_msgSender->sendMessage(Request<>{30000});
+    l_msgSender->sendMessage(Request<>{30000_bus});
     std::istringstream nothingMore;
     EXPECT_FALSE(runScript(player, nothingMore, output));
     EXPECT_THAT(output.str(), HasSubstr("the sandbox has no handler for 30000"));

@@ -32,6 +32,7 @@
 #include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Scouting.h"
+#include "tools/sandbox/handlers/Tech.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -201,6 +202,51 @@ TEST_F(SandboxBattle, EachSideFiresOnlyTheWeaponsOfItsShipsWithTheShipsItHasLeft
             EXPECT_EQ(enemyLeft.ships(), enemy.ships());
         }
     }
+}
+
+TEST_F(SandboxBattle, ResearchRaisesWhatTheServerMakesOfAFleetInBattleInItsHoldsAndInItsSalvage) {
+    // Common Cause, Shield Wall, Field Tenders, Tight Stowage and Spoils of War, as their cards promise.
+    constexpr int kAttack = 728, kDefense = 729, kHull = 730, kCargo = 23, kSalvage = 732;
+    auto& techs = player.state<TechState>();
+    for (const int tech : {kAttack, kDefense, kHull, kCargo, kSalvage})
+        techs.setLevel(tech, 0);
+    const Side plain = fleetSide(player, fleet());
+    const Long plainHolds = cargoOf(player, stacksOf(fleet()));
+    const Goods loot{.resourceA = 1000, .resourceC = 10};
+    const Long plainSalvage = salvaged(player, loot).resourceA;
+
+    for (const int tech : {kAttack, kDefense, kHull, kCargo, kSalvage})
+        techs.setLevel(tech, 2);
+    const auto bonus = [&](int tech) {
+        return player.sheets.technology_Tech_Level.getEffectValue(LevelKey{tech, 2}.key());
+    };
+    const Side raised = fleetSide(player, fleet());
+    // Other research and buffs of the veteran may raise them already; these cards add their own.
+    EXPECT_GT(bonus(kAttack), 0);
+    EXPECT_DOUBLE_EQ(raised.bonus.attack - plain.bonus.attack, bonus(kAttack));
+    EXPECT_DOUBLE_EQ(raised.bonus.defense - plain.bonus.defense, bonus(kDefense));
+    EXPECT_DOUBLE_EQ(raised.bonus.hull - plain.bonus.hull, bonus(kHull));
+    const auto factor = [](const BattleBonus& by) { return by.strength(1); };
+    EXPECT_DOUBLE_EQ(raised.strength(), plain.strength() / factor(plain.bonus) * factor(raised.bonus));
+    EXPECT_GT(cargoOf(player, stacksOf(fleet())), plainHolds);
+    const double salvage = effectValue(player, qf::kSalvage);
+    EXPECT_GT(salvaged(player, loot).resourceA, plainSalvage);
+    EXPECT_EQ(salvaged(player, loot).resourceA, floorToInt64(1000 * (1 + salvage / 10000)));
+    EXPECT_EQ(salvaged(player, loot).resourceC, floorToInt64(10 * (1 + salvage / 10000)));
+
+    // The report carries the raised damage and hull, and the other side's volleys come in lowered.
+    Side ours = raised;
+    Side plainOurs = plain;
+    Side enemy = designsSide(player, 0, std::vector<std::pair<Long, Long>>{{40201, 12}});
+    Side plainEnemy = enemy;
+    const auto rounds = readRounds(fightRounds(ours, {"Vega"}, enemy, {"Raiders"}, BattleOutcome::Won));
+    const auto plainRounds =
+        readRounds(fightRounds(plainOurs, {"Vega"}, plainEnemy, {"Raiders"}, BattleOutcome::Won));
+    ASSERT_FALSE(rounds.empty());
+    for (const auto& [code, damage] : plainRounds[0].first.damage)
+        EXPECT_GT(rounds[0].first.damage.at(code), damage);
+    for (const auto& [code, damage] : plainRounds[0].second.damage)
+        EXPECT_LT(rounds[0].second.damage.at(code), damage);
 }
 
 TEST_F(SandboxBattle, ARaidFightsTheGroupTakesLossesAndBringsItsLootHomeWithAReport) {

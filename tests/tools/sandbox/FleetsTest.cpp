@@ -34,7 +34,7 @@ protected:
         return *findBy(
             player.state<HeroesState>().heroes,
             [&](const WireHero& hero) {
-                return hero.flag == toInt(HeroFlag::Free) &&
+                return hero.flag == toInt(SHHIP_FLAG_TYPE::FREE) &&
                        player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
             },
             true);
@@ -69,7 +69,7 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
     EXPECT_EQ(result(), "1");
     const WireArmy formed = client.last(GC_ARMY_UPDATE);
     EXPECT_EQ(atRest(design), before - 3);
-    EXPECT_EQ(client.last(GC_HERO_UPDATE).flag, toInt(HeroFlag::InFleet));
+    EXPECT_EQ(client.last(GC_HERO_UPDATE).flag, toInt(SHHIP_FLAG_TYPE::FORMATION));
     EXPECT_FALSE(client.received(GC_SOLDIER_UPDATE).empty());
 
     // Too many ships, more than the flagship carries, nonsense and a fleet that is away are refused.
@@ -92,7 +92,7 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
     client.send(CG_DISBAND_ARMY, {.id = formed.id});
     EXPECT_EQ(client.last(GC_DISBAND_ARMY_RESULT).id, formed.id);
     EXPECT_EQ(atRest(design), before);
-    EXPECT_EQ(hero.flag, toInt(HeroFlag::Free));
+    EXPECT_EQ(hero.flag, toInt(SHHIP_FLAG_TYPE::FREE));
 }
 
 TEST_F(SandboxFleets, AnEmptiedSlotMayNameTheDesignThatAnotherSlotTakes) {
@@ -125,7 +125,7 @@ TEST_F(SandboxFleets, ALighterFlagshipIsRefusedAFleetItCannotCarry) {
     const auto& rows = player.sheets.hero_Hero;
     const WireHero* lightest = nullptr;
     for (const WireHero& hero : player.state<HeroesState>().heroes) {
-        if (hero.flag != toInt(HeroFlag::Free) ||
+        if (hero.flag != toInt(SHHIP_FLAG_TYPE::FREE) ||
             rows.getHeroType<int>(hero.heroTemplateId) == kFodderHeroType)
             continue;
         if (!lightest || tonnageOf(player.sheets, hero) < tonnageOf(player.sheets, *lightest))

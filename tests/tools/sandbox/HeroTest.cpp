@@ -32,7 +32,7 @@ protected:
     std::vector<WireHero> ofTemplate(int templateId, bool freeOnly = false) {
         std::vector<WireHero> found;
         for (const WireHero& hero : heroes.heroes) {
-            if (hero.heroTemplateId == templateId && (!freeOnly || hero.flag == toInt(HeroFlag::Free)))
+            if (hero.heroTemplateId == templateId && (!freeOnly || hero.flag == toInt(SHHIP_FLAG_TYPE::FREE)))
                 found.push_back(hero);
         }
         std::ranges::sort(found, {}, &WireHero::level);
@@ -84,7 +84,8 @@ TEST_F(SandboxHeroes, FeedingRefusesWhatTheClientWouldAndLevelsWithinTheCap) {
 TEST_F(SandboxHeroes, AStarTakesFiveCopiesOfTheTemplateInAnyStateAtTheCap) {
     const auto kestrels = ofTemplate(strongest.heroTemplateId);
     ASSERT_EQ(kestrels.size(), 6U);
-    const WireHero target = kestrels.back().flag == toInt(HeroFlag::Free) ? kestrels.back() : kestrels.at(4);
+    const WireHero target =
+        kestrels.back().flag == toInt(SHHIP_FLAG_TYPE::FREE) ? kestrels.back() : kestrels.at(4);
     std::vector<Long> copies;
     for (const WireHero& kestrel : kestrels) {
         if (kestrel.id != target.id) copies.push_back(kestrel.id);
@@ -159,11 +160,11 @@ TEST_F(SandboxHeroes, AMergeTakesTheRecipesFirstMaterialAndRefusesTooFewWithSeve
 
 TEST_F(SandboxHeroes, SuppliesFillAFlagshipsBarsUpToTheirMaximaAndNoFurther) {
     const WireHero injured = heroes.heroes.at(3);
-    ASSERT_EQ(injured.flag, toInt(HeroFlag::Injured));
+    ASSERT_EQ(injured.flag, toInt(SHHIP_FLAG_TYPE::INJURED));
     client.send(CG_USE_ITEM, {.itemId = 400011, .num = 1, .targetId = injured.id});
     EXPECT_EQ(client.last(GC_USE_ITEM).result, 1);
     EXPECT_EQ(client.last(GC_HERO_UPDATE).hp, maxHullOf(player.sheets, injured));
-    EXPECT_EQ(client.last(GC_HERO_UPDATE).flag, toInt(HeroFlag::Free));
+    EXPECT_EQ(client.last(GC_HERO_UPDATE).flag, toInt(SHHIP_FLAG_TYPE::FREE));
     client.send(CG_USE_ITEM, {.itemId = 400009, .num = 1, .targetId = injured.id});
     EXPECT_EQ(client.last(GC_USE_ITEM).result, 6);
     EXPECT_TRUE(client.received(GC_HERO_UPDATE).empty());

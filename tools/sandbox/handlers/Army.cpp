@@ -7,9 +7,12 @@
 #include "script/base/enum/Enum_Army.h"
 #include "script/base/enum/Enum_Ship.h"
 #include "script/network/client2server/Army.h"
+#include "script/rules/tech/Bonuses.h"
 #include "tools/sandbox/core/Features.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
@@ -66,23 +69,27 @@ void disembark(Player& player, const WireArmy& army) {
     }
 }
 
-void setHeroFlag(Player& player, Long heroId, HeroFlag flag) {
+void setHeroFlag(Player& player, Long heroId, SHHIP_FLAG_TYPE flag) {
     WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, heroId);
     if (!hero) return;
     hero->flag = toInt(flag);
     player.push(GC_HERO_UPDATE, {*hero});
 }
 
+/// Counts `ships` of the design in the fleet's pace and load.
+void addStack(const Player& player, FleetShips& fleet, const WireSoldierTemplate& design, double ships) {
+    fleet.add(partsTotal(player.sheets, design.parts, "Speed"),
+              partsTotal(player.sheets, design.parts, "Tonnage"), ships);
+}
+
 /// Fills the fleet with the stacks, which the caller has checked; the cargo follows the ships.
 void load(Player& player, WireArmy& army, const std::vector<FleetStack>& stacks) {
-    army.ton = 0;
     for (std::size_t slot = 0; slot < stacks.size(); ++slot) {
         const FleetStack& entry = stacks[slot];
         if (entry.num <= 0) continue;
-        const WireSoldierTemplate& design = *designOf(player, entry.templateId);
-        embark(player, army, design, entry.num, static_cast<int>(slot) + 1);
-        army.ton += floorToInt64(partsTotal(player.sheets, design.parts, "Store")) * entry.num;
+        embark(player, army, *designOf(player, entry.templateId), entry.num, static_cast<int>(slot) + 1);
     }
+    army.ton = cargoOf(player, stacks);
     army.soldiers = wire::toJson(stacks);
     army.lastUpdateTime = player.now();
 }
@@ -91,7 +98,7 @@ void load(Player& player, WireArmy& army, const std::vector<FleetStack>& stacks)
 ArmyResult checkStacks(Player& player, const std::vector<FleetStack>& stacks, const WireArmy* army,
                        const WireHero& hero) {
     if (stacks.size() > CreateArmyMessage::kStackSlots) return ArmyResult::BadStacks;
-    double tonnage = 0;
+    FleetShips ships;
     for (const FleetStack& entry : stacks) {
         if (entry.num < 0) return ArmyResult::BadStacks;
         if (entry.num == 0) continue;
@@ -111,9 +118,9 @@ ArmyResult checkStacks(Player& player, const std::vector<FleetStack>& stacks, co
         const WireSoldier* held = army ? fleetStack(player, army->id, design->id) : nullptr;
         const Long available = (atRest ? atRest->num : 0) + (held ? held->num : 0);
         if (entry.num > available) return ArmyResult::TooFewShips;
-        tonnage += partsTotal(player.sheets, design->parts, "Tonnage") * static_cast<double>(entry.num);
+        addStack(player, ships, *design, entry.num);
     }
-    if (tonnage > tonnageOf(player.sheets, hero)) return ArmyResult::TooHeavy;
+    if (ships.load > tonnageOf(player.sheets, hero)) return ArmyResult::TooHeavy;
     return ArmyResult::Ok;
 }
 
@@ -131,13 +138,13 @@ ArmyResult composeFleet(Player& player, const CreateArmyMessage& request) {
     const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, request.heroId);
     if (!hero) return ArmyResult::NoSuchFlagship;
     const bool leads = army && army->heroId == hero->id;
-    if (!leads && hero->flag != toInt(HeroFlag::Free)) return ArmyResult::FlagshipBusy;
+    if (!leads && hero->flag != toInt(SHHIP_FLAG_TYPE::FREE)) return ArmyResult::FlagshipBusy;
     if (const ArmyResult checked = checkStacks(player, *stacks, army, *hero); checked != ArmyResult::Ok)
         return checked;
 
     if (army) {
         disembark(player, *army);
-        if (!leads) setHeroFlag(player, army->heroId, HeroFlag::Free);
+        if (!leads) setHeroFlag(player, army->heroId, SHHIP_FLAG_TYPE::FREE);
     } else {
         army = &armies.emplace_back(WireArmy{.id = player.newId(),
                                              .flag = toInt(ArmyStateType::Free),
@@ -147,7 +154,7 @@ ArmyResult composeFleet(Player& player, const CreateArmyMessage& request) {
     army->heroId = hero->id;
     load(player, *army, *stacks);
     player.push(GC_ARMY_UPDATE, *army);
-    if (!leads) setHeroFlag(player, hero->id, HeroFlag::InFleet);
+    if (!leads) setHeroFlag(player, hero->id, SHHIP_FLAG_TYPE::FORMATION);
     return ArmyResult::Ok;
 }
 
@@ -167,7 +174,7 @@ DisbandArmyResultMessage disband(Player& player, const DisbandArmyMessage& reque
     WireArmy* army = findBy(armies, &WireArmy::id, request.id);
     if (!army || army->flag != toInt(ArmyStateType::Free)) return {0};
     disembark(player, *army);
-    setHeroFlag(player, army->heroId, HeroFlag::Free);
+    setHeroFlag(player, army->heroId, SHHIP_FLAG_TYPE::FREE);
     std::erase_if(armies, [&](const WireArmy& each) { return each.id == request.id; });
     return {request.id};
 }
@@ -176,7 +183,7 @@ DisbandArmyResultMessage disband(Player& player, const DisbandArmyMessage& reque
 WireArmy formSampleFleet(Player& player, WireHero& hero, std::string name,
                          const std::vector<ShipType>& classes) {
     constexpr double kLoad = 0.9;
-    hero.flag = toInt(HeroFlag::InFleet);
+    hero.flag = toInt(SHHIP_FLAG_TYPE::FORMATION);
     WireArmy army{.id = player.newId(),
                   .heroId = hero.id,
                   .soldiers = "[]",
@@ -238,10 +245,28 @@ WireSoldierTemplate* designOf(Player& player, std::string_view templateId) {
     return id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
 }
 
+FleetShips shipsOf(Player& player, const WireArmy& army) {
+    FleetShips ships;
+    for (const FleetStack& stack : stacksOf(army)) {
+        if (const WireSoldierTemplate* design = designOf(player, stack.templateId))
+            addStack(player, ships, *design, stack.num);
+    }
+    return ships;
+}
+
+Long cargoOf(Player& player, const std::vector<FleetStack>& stacks) {
+    Long room = 0;
+    for (const FleetStack& entry : stacks) {
+        const WireSoldierTemplate* design = designOf(player, entry.templateId);
+        if (design && entry.num > 0)
+            room += floorToInt64(partsTotal(player.sheets, design->parts, "Store")) * entry.num;
+    }
+    return floorToInt64(raisedBy(static_cast<double>(room), effectValue(player, kFleetCargo)));
+}
+
 void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left) {
     auto& stacks = player.state<ShipsState>().stacks;
     std::vector<FleetStack> kept = stacksOf(army);
-    army.ton = 0;
     for (FleetStack& entry : kept) {
         const WireSoldierTemplate* design = designOf(player, entry.templateId);
         WireSoldier* held = design ? fleetStack(player, army.id, design->id) : nullptr;
@@ -254,8 +279,8 @@ void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& le
             const Long id = held->id;
             std::erase_if(stacks, [&](const WireSoldier& stack) { return stack.id == id; });
         }
-        army.ton += floorToInt64(partsTotal(player.sheets, design->parts, "Store")) * entry.num;
     }
+    army.ton = cargoOf(player, kept);
     army.soldiers = wire::toJson(kept);
     army.lastUpdateTime = player.now();
     player.push(GC_ARMY_UPDATE, army);
@@ -269,7 +294,7 @@ void ArmiesState::seedVeteran(Player& player) {
                                                                     {"Iron Tide", {Type2, Type3, Type4}},
                                                                     {"Outriders", {Type1, Type2}}};
     const auto isLeader = [&](const WireHero& hero) {
-        return hero.flag == toInt(HeroFlag::Free) &&
+        return hero.flag == toInt(SHHIP_FLAG_TYPE::FREE) &&
                player.sheets.hero_Hero.getHeroType<int>(hero.heroTemplateId) != kFodderHeroType;
     };
     for (const auto& [name, classes] : fleets) {

@@ -2,6 +2,7 @@
 
 #include "script/network/server2client/Army.h"
 #include "script/network/server2client/Ship.h"
+#include "script/rules/world/FleetShips.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
@@ -29,6 +30,12 @@ struct ArmiesState {
 
 /// The player's design of that id, in decimal; null for none.
 [[nodiscard]] WireSoldierTemplate* designOf(Player& player, std::string_view templateId);
+
+/// The pace and the load of the fleet's ships, by the rules that the fleet screens go by.
+[[nodiscard]] FleetShips shipsOf(Player& player, const WireArmy& army);
+
+/// The cargo room of the stacks' ships.
+[[nodiscard]] Long cargoOf(Player& player, const std::vector<FleetStack>& stacks);
 
 /// After a battle: the fleet keeps of each design only the ships that `left` names (all of a design that it
 /// does not name), and the lost ones are gone from its stacks and its cargo space.

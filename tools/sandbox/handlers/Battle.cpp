@@ -12,9 +12,11 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Realm.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
@@ -32,6 +34,9 @@ constexpr Long kUndecidedToll = 8;
 constexpr int kRewardOfResource = 3;
 /// The kind of a report's reward row that holds an item.
 constexpr int kItemReward = 13;
+
+/// A ship's hull in a report, before research.
+constexpr double kHullPerShip = 100;
 
 /// The last class of hull that counts as light.
 constexpr int kLastLightHull = 2;
@@ -54,8 +59,9 @@ struct ReportsState {
     std::string stacks;
     for (const auto& stack : side.stacks) {
         if (!stacks.empty()) stacks += ',';
-        stacks += fmt::format(R"({{"name":"{}","templateId":{},"num":{},"hp":{}}})", stack.name,
-                              stack.templateId, stack.num, stack.num * 100);
+        stacks += fmt::format(
+            R"({{"name":"{}","templateId":{},"num":{},"hp":{}}})", stack.name, stack.templateId, stack.num,
+            static_cast<Long>(side.bonus.hullOf(static_cast<double>(stack.num) * kHullPerShip)));
     }
     return fmt::format("{},{}#[{}]", side.hero, side.hero != 0 ? side.heroHp : 0, stacks);
 }
@@ -78,7 +84,7 @@ struct ReportsState {
             const Long aim = targets[(static_cast<std::size_t>(round) + kind + fired++) % targets.size()];
             shooters += fmt::format("{}{}", shooters.empty() ? "" : "#", stack.templateId);
             aims += fmt::format("{}{}", aims.empty() ? "" : "#", aim);
-            damage += stack.armament[kind] * static_cast<double>(stack.num);
+            damage += at.bonus.taken(from.bonus.dealt(stack.armament[kind] * static_cast<double>(stack.num)));
         }
         if (shooters.empty()) continue;
         text += fmt::format("{}{}=[{}:{}]{}", text.empty() ? "" : ",", weapons[kind], shooters, aims,
@@ -165,7 +171,20 @@ double Side::strength() const {
     double total = power;
     for (const Stack& stack : stacks)
         total += stack.power * static_cast<double>(stack.num);
-    return total;
+    return bonus.strength(total);
+}
+
+BattleBonus battleBonusOf(Player& player) {
+    return {.attack = effectValue(player, kFleetAttack),
+            .defense = effectValue(player, kFleetDefense),
+            .hull = effectValue(player, kHullStrength)};
+}
+
+Goods salvaged(Player& player, Goods loot) {
+    const double bonus = effectValue(player, kSalvage);
+    for (const auto resource : kResources)
+        loot.*resource = floorToInt64(raisedBy(static_cast<double>(loot.*resource), bonus));
+    return loot;
 }
 
 Long Side::ships() const {
@@ -176,7 +195,7 @@ Long Side::ships() const {
 }
 
 Side fleetSide(Player& player, const WireArmy& army) {
-    Side side;
+    Side side{.bonus = battleBonusOf(player)};
     if (const WireHero* hero = findBy(player.state<HeroesState>().heroes, &WireHero::id, army.heroId)) {
         side.hero = hero->id;
         side.heroHp = hero->hp;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/network/server2client/Army.h"
+#include "script/rules/tech/Bonuses.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -43,10 +44,15 @@ struct Side {
     Long heroHp{};
     double power{};
     std::vector<Stack> stacks;
+    /// The player's research, for the player's side; none for raiders.
+    BattleBonus bonus;
 
     [[nodiscard]] double strength() const;
     [[nodiscard]] Long ships() const;
 };
+
+/// What the player's research makes of the player's fleets in battle.
+[[nodiscard]] BattleBonus battleBonusOf(Player& player);
 
 [[nodiscard]] Side fleetSide(Player& player, const WireArmy& army);
 /// A monster group as the rules start it.
@@ -115,6 +121,9 @@ void countCampaignWin(Player& player, bool boss);
 
 /// Keeps a report among the player's last few, and returns the key that the replay asks for.
 [[nodiscard]] std::string keepReport(Player& player, std::string text);
+
+/// A won fight's loot with the salvage that the player's research adds to its resources.
+[[nodiscard]] Goods salvaged(Player& player, Goods loot);
 
 /// What a drop row gives, each entry by its chance under the player's dice.
 [[nodiscard]] Goods rollDrops(Player& player, int dropId);

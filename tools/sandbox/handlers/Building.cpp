@@ -6,11 +6,13 @@
 #include "script/network/client2server/City.h"
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "script/stores/QueueRecord.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Tech.h"
 
@@ -67,10 +69,8 @@ Long nextLevelKey(const WireBuilding& building) {
 
 /// Demolishing takes as long as the next level would.
 double workSeconds(Player& player, const WireBuilding& building) {
-    constexpr int kEffect = toInt(Effect::type25);
-    return reducedTime(
-        player.sheets.building_Building_LvUp.getNeedTime(nextLevelKey(building)),
-        buildingEffect(player, kEffect) + techEffect(player, kEffect) + buffEffect(player, kEffect));
+    return reducedTime(player.sheets.building_Building_LvUp.getNeedTime(nextLevelKey(building)),
+                       effectValue(player, kConstructionTime));
 }
 
 Goods costOfNextLevel(const Cfg2Profile& sheets, const WireBuilding& building) {
@@ -193,6 +193,22 @@ GetBuildingBackMessage buildingList(Player& player) {
     return {player.state<BuildingsState>().buildings};
 }
 
+/// The effect summed over the levels of the buildings that `counts`.
+double effectOfBuildings(Player& player, Effect effect, const auto& counts) {
+    const auto& levels = player.sheets.building_Building_LvUp;
+    double total = 0;
+    for (int slot = 1; slot <= BuildingEffectCount; ++slot) {
+        const std::string idColumn = fmt::format("Building_Effect_ID{}", slot);
+        const std::string valueColumn = fmt::format("Building_Effect_Value{}", slot);
+        for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
+            const Long key = levelKey(building);
+            if (counts(building) && levels.numberAt<int>(key, idColumn) == toInt(effect))
+                total += levels.numberAt(key, valueColumn);
+        }
+    }
+    return total;
+}
+
 }  // namespace
 
 void BuildingsState::seedNew(Player& player) {
@@ -234,18 +250,13 @@ bool hasBuilding(Player& player, int requirement) {
            });
 }
 
-double buildingEffect(Player& player, int effectId) {
-    const auto& levels = player.sheets.building_Building_LvUp;
-    double total = 0;
-    for (int slot = 1; slot <= BuildingEffectCount; ++slot) {
-        const std::string idColumn = fmt::format("Building_Effect_ID{}", slot);
-        const std::string valueColumn = fmt::format("Building_Effect_Value{}", slot);
-        for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
-            const Long key = levelKey(building);
-            if (levels.numberAt<int>(key, idColumn) == effectId) total += levels.numberAt(key, valueColumn);
-        }
-    }
-    return total;
+double buildingEffect(Player& player, Effect effect) {
+    return effectOfBuildings(player, effect, [](const WireBuilding&) { return true; });
+}
+
+double buildingEffect(Player& player, BuildingType type, Effect effect) {
+    return effectOfBuildings(
+        player, effect, [type](const WireBuilding& building) { return building.buildingId == toInt(type); });
 }
 
 void addBuilding(Features& features) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/network/server2client/City.h"
 #include "script/stores/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
@@ -25,6 +26,8 @@ struct BuildingsState {
 /// Whether a requirement, kind x 1000 + level or 0 for none, is met.
 [[nodiscard]] bool hasBuilding(Player& player, int requirement);
 
-[[nodiscard]] double buildingEffect(Player& player, int effectId);
+[[nodiscard]] double buildingEffect(Player& player, Effect effect);
+/// The effect summed over the buildings of one type.
+[[nodiscard]] double buildingEffect(Player& player, BuildingType building, Effect effect);
 
 }  // namespace qf::sandbox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/enum/Enum_Social.h"
 #include "script/network/server2client/Chat.h"
 #include "script/stores/Profile_Chat.h"
 #include "tools/sandbox/core/Features.h"
@@ -13,8 +14,6 @@ namespace qf::sandbox {
 namespace {
 
 /// 4: the addressee blocks the player; 8: the same line again, too soon.
-enum class ChatResult { Sent = 1, NoAlliance = 2, NoSuchPlayer = 3, Blocked = 4, TooSoon = 8 };
-
 /// The history that a channel keeps.
 constexpr std::size_t kKept = 60;
 /// How often a neighbour speaks up on the world or the alliance channel.
@@ -134,28 +133,28 @@ GetChatListBackMessage chatList(Player& player, const GetChatListMessage& reques
     return {request.chatType, state.channel(channel)};
 }
 
-ChatResult sendChat(Player& player, const SendChatMessage& request) {
+SendChatResult sendChat(Player& player, const SendChatMessage& request) {
     auto& state = player.state<ChatState>();
     const ChatType channel{request.chatType};
     if (request.content == state.lastLine && player.now() - state.lastLineAt < kRepeatWindow) {
-        return ChatResult::TooSoon;
+        return SendChatResult::TooFast;
     }
     if (channel == ChatType::Alliance && !player.state<LeagueState>().isMember())
-        return ChatResult::NoAlliance;
+        return SendChatResult::NoAlliance;
     if (channel == ChatType::Private) {
         const Neighbour* to = findBy(kNeighbours, &Neighbour::roleId, request.tarRoleId);
-        if (!to) return ChatResult::NoSuchPlayer;
-        if (to->roleId == kBlocker.roleId) return ChatResult::Blocked;
+        if (!to) return SendChatResult::NoSuchPlayer;
+        if (to->roleId == kBlocker.roleId) return SendChatResult::Blocked;
         state.replies.push_back({to->roleId, player.now() + kReplyAfter});
     } else if (channel != ChatType::World && channel != ChatType::Alliance) {
-        return ChatResult::NoSuchPlayer;
+        return SendChatResult::NoSuchPlayer;
     }
     state.lastLine = request.content;
     state.lastLineAt = player.now();
     const WireChatLine line = ownLine(player, request.content);
     keep(state.channel(channel), line);
     pushLine(player, channel, line);
-    return ChatResult::Sent;
+    return SendChatResult::Sent;
 }
 
 void answerWhispers(Player& player, ChatState& state) {

@@ -20,14 +20,14 @@ double hourlyOf(Player& player, const YieldKind& kind) {
     const double vip = activeVipLevel(player) > 0
                            ? player.sheets.vIP_vip_privilege.getVipEffectValue3(activeVipLevel(player))
                            : 0;
-    const double percent = yieldBonusPercent(effectValue(player, toInt(kind.bonus)), vip);
-    return qf::hourlyYield(buildingEffect(player, toInt(kind.output)), percent);
+    const double percent = yieldBonusPercent(effectValue(player, kind.bonus), vip);
+    return qf::hourlyYield(buildingEffect(player, kind.output), percent);
 }
 
 Long produced(Player& player, const YieldKind& kind, Long millis) {
     const double hourly = hourlyOf(player, kind);
     const double storage = player.sheets.player_initial_role.numberAt(kInitialRole, kind.initialLimit) +
-                           effectValue(player, toInt(kind.capacity));
+                           effectValue(player, kind.capacity);
     const Long held = player.state<Wallet>().*resourceField<Goods>(kind.resource);
     const Long room = std::max<Long>(floorToInt64(storage) - held, 0);
     return std::clamp<Long>(floorToInt64(hourly * static_cast<double>(millis) / kHour), 0, room);
@@ -70,8 +70,8 @@ GetCityInfoBackMessage cityInfo(Player& player) {
             .fuel = wallet.fuel};
 }
 
-double effectValue(Player& player, int effectId) {
-    return buildingEffect(player, effectId) + techEffect(player, effectId) + buffEffect(player, effectId);
+double effectValue(Player& player, Effect effect) {
+    return buildingEffect(player, effect) + techEffect(player, effect) + buffEffect(player, toInt(effect));
 }
 
 void addCity(Features& features) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/network/server2client/City.h"
 #include "tools/sandbox/core/Neighbours.h"
 #include "tools/sandbox/core/Player.h"
@@ -25,6 +26,6 @@ struct CityState {
 [[nodiscard]] double hourlyYield(Player& player, int resource);
 
 /// The sum of an effect over the player's buildings, technologies and running buffs.
-[[nodiscard]] double effectValue(Player& player, int effectId);
+[[nodiscard]] double effectValue(Player& player, Effect effect);
 
 }  // namespace qf::sandbox

@@ -121,7 +121,9 @@ bool arriveAtPoint(Player& player, MarchDetails& march) {
     const auto outcome = battleOutcome(fleet.strength(), guard.strength(), player.random().fraction());
     const Goods loot =
         outcome == BattleOutcome::Won
-            ? rollDrops(player, player.sheets.explore_explore.getExReward<int>(point->exploreBeanId))
+            ? salvaged(
+                  player,
+                  rollDrops(player, player.sheets.explore_explore.getExReward<int>(point->exploreBeanId)))
             : Goods{};
     const auto& home = player.state<CityState>();
     const GalaxyXY homeXY = galaxyXYOf(home.galaxyId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/base/enum/Enum_Social.h"
 #include "script/network/server2client/Friend.h"
 #include "script/rules/social/FriendLists.h"
 #include "script/stores/Profile_Friend.h"
@@ -10,19 +11,6 @@
 
 namespace qf::sandbox {
 namespace {
-
-enum class ListType { Friends = 1, Enemies, Blocked, Applications };
-
-/// 10 to 13 are the cases that the add dialog names.
-enum class FriendResult {
-    Done = 1,
-    Self = 2,
-    NotListed = 3,
-    UnknownName = 10,
-    AlreadyListed = 11,
-    ListFull = 12,
-    BlocksYou = 13,
-};
 
 /// Any other `udpateType` than the one that adds removes.
 constexpr int kRemoved = kFriendAdded + 1;
@@ -33,7 +21,7 @@ constexpr Long kRequestEvery = 10 * kMinute;
 
 struct Relation {
     Long roleId{};
-    ListType list{};
+    FriendType list{};
     WIRE_FIELDS(roleId, list)
 };
 
@@ -45,18 +33,18 @@ struct FriendState {
     WIRE_FIELDS(relations, nextRequest)
 
     void seedVeteran(Player&) {
-        using enum ListType;
-        relations = {{kNeighbours[0].roleId, Friends},     {kNeighbours[1].roleId, Friends},
-                     {kNeighbours[7].roleId, Friends},     {kNeighbours[4].roleId, Enemies},
-                     {kNeighbours[10].roleId, Blocked},    {kNeighbours[8].roleId, Applications},
-                     {kNeighbours[9].roleId, Applications}};
+        using enum FriendType;
+        relations = {{kNeighbours[0].roleId, Friend}, {kNeighbours[1].roleId, Friend},
+                     {kNeighbours[7].roleId, Friend}, {kNeighbours[4].roleId, Enemy},
+                     {kNeighbours[10].roleId, Black}, {kNeighbours[8].roleId, Apply},
+                     {kNeighbours[9].roleId, Apply}};
     }
 
-    [[nodiscard]] bool holds(Long roleId, ListType list) const {
+    [[nodiscard]] bool holds(Long roleId, FriendType list) const {
         return std::ranges::any_of(relations,
                                    [&](const Relation& r) { return r.roleId == roleId && r.list == list; });
     }
-    [[nodiscard]] std::size_t count(ListType list) const {
+    [[nodiscard]] std::size_t count(FriendType list) const {
         return static_cast<std::size_t>(std::ranges::count(relations, list, &Relation::list));
     }
 };
@@ -73,7 +61,7 @@ WireFriend entryOf(const Neighbour& neighbour) {
             .posZ = neighbour.posZ};
 }
 
-std::vector<WireFriend> entriesOf(Player& player, ListType list) {
+std::vector<WireFriend> entriesOf(Player& player, FriendType list) {
     std::vector<WireFriend> entries;
     for (const Relation& relation : selectBy(player.state<FriendState>().relations, &Relation::list, list)) {
         if (const Neighbour* neighbour = findBy(kNeighbours, &Neighbour::roleId, relation.roleId)) {
@@ -83,7 +71,7 @@ std::vector<WireFriend> entriesOf(Player& player, ListType list) {
     return entries;
 }
 
-void announce(Player& player, const Neighbour& neighbour, ListType list, int change) {
+void announce(Player& player, const Neighbour& neighbour, FriendType list, int change) {
     UpdateFriendMessage pushed;
     static_cast<WireFriend&>(pushed) = entryOf(neighbour);
     pushed.friType = static_cast<int>(list);
@@ -91,78 +79,80 @@ void announce(Player& player, const Neighbour& neighbour, ListType list, int cha
     player.push(GC_UPDATEFRIEND, pushed);
 }
 
-void unlist(Player& player, const Neighbour& neighbour, ListType list) {
+void unlist(Player& player, const Neighbour& neighbour, FriendType list) {
     auto& relations = player.state<FriendState>().relations;
     const auto erased = std::erase_if(
         relations, [&](const Relation& r) { return r.roleId == neighbour.roleId && r.list == list; });
     if (erased > 0) announce(player, neighbour, list, kRemoved);
 }
 
-void list(Player& player, const Neighbour& neighbour, ListType list) {
+void list(Player& player, const Neighbour& neighbour, FriendType list) {
     player.state<FriendState>().relations.push_back({neighbour.roleId, list});
     announce(player, neighbour, list, kFriendAdded);
 }
 
 /// All friends count as online.
 GetFriendListBackMessage friendList(Player& player, const GetFriendListMessage& request) {
-    const ListType list{request.friType};
+    const FriendType list{request.friType};
     std::vector<WireFriend> entries = entriesOf(player, list);
-    if (list == ListType::Friends) player.push(GC_MYFRIENDONLINECOUNT, {static_cast<int>(entries.size())});
+    if (list == FriendType::Friend) player.push(GC_MYFRIENDONLINECOUNT, {static_cast<int>(entries.size())});
     return {request.friType, std::move(entries)};
 }
 
 GetApplyNumBackMessage applicationCount(Player& player) {
-    return {static_cast<int>(entriesOf(player, ListType::Applications).size())};
+    return {static_cast<int>(entriesOf(player, FriendType::Apply).size())};
 }
 
 /// A friend is no enemy, and the other way round; blocking stands apart.
-FriendResult addToList(Player& player, const AddFriendMessage& request) {
-    const ListType kind{request.friType};
-    if (kind != ListType::Friends && kind != ListType::Enemies && kind != ListType::Blocked) {
-        return FriendResult::NotListed;
+AddFriendResult addToList(Player& player, const AddFriendMessage& request) {
+    const FriendType kind{request.friType};
+    if (kind != FriendType::Friend && kind != FriendType::Enemy && kind != FriendType::Black) {
+        return AddFriendResult::NotListed;
     }
-    if (request.tarRoleName == player.identity.roleName) return FriendResult::Self;
+    if (request.tarRoleName == player.identity.roleName) return AddFriendResult::Self;
     const Neighbour* target = findBy(kNeighbours, &Neighbour::name, std::string_view{request.tarRoleName});
-    if (!target) return FriendResult::UnknownName;
+    if (!target) return AddFriendResult::UnknownName;
     auto& state = player.state<FriendState>();
-    if (state.holds(target->roleId, kind)) return FriendResult::AlreadyListed;
-    if (state.count(kind) >= kListLimit) return FriendResult::ListFull;
-    if (kind == ListType::Friends && target->roleId == kBlocker.roleId) return FriendResult::BlocksYou;
-    if (kind == ListType::Friends) {
-        unlist(player, *target, ListType::Enemies);
-        unlist(player, *target, ListType::Applications);
+    if (state.holds(target->roleId, kind)) return AddFriendResult::AlreadyListed;
+    if (state.count(kind) >= kListLimit) return AddFriendResult::ListFull;
+    if (kind == FriendType::Friend && target->roleId == kBlocker.roleId)
+        return AddFriendResult::BlockedByThem;
+    if (kind == FriendType::Friend) {
+        unlist(player, *target, FriendType::Enemy);
+        unlist(player, *target, FriendType::Apply);
     }
-    if (kind == ListType::Enemies) unlist(player, *target, ListType::Friends);
+    if (kind == FriendType::Enemy) unlist(player, *target, FriendType::Friend);
     list(player, *target, kind);
-    return FriendResult::Done;
+    return AddFriendResult::Added;
 }
 
-FriendResult delFriend(Player& player, const DelFriendMessage& request) {
+AddFriendResult delFriend(Player& player, const DelFriendMessage& request) {
     const Neighbour* target = findBy(kNeighbours, &Neighbour::roleId, request.tarRoleId);
-    const ListType kind{request.friType};
-    if (!target || !player.state<FriendState>().holds(target->roleId, kind)) return FriendResult::NotListed;
+    const FriendType kind{request.friType};
+    if (!target || !player.state<FriendState>().holds(target->roleId, kind))
+        return AddFriendResult::NotListed;
     unlist(player, *target, kind);
-    return FriendResult::Done;
+    return AddFriendResult::Added;
 }
 
-FriendResult passApplication(Player& player, const PassFriendApplyMessage& request) {
+AddFriendResult passApplication(Player& player, const PassFriendApplyMessage& request) {
     const Neighbour* target = findBy(kNeighbours, &Neighbour::roleId, request.tarRoleId);
     auto& state = player.state<FriendState>();
-    if (!target || !state.holds(target->roleId, ListType::Applications)) return FriendResult::NotListed;
-    if (state.count(ListType::Friends) >= kListLimit) return FriendResult::ListFull;
-    unlist(player, *target, ListType::Applications);
-    unlist(player, *target, ListType::Enemies);
-    list(player, *target, ListType::Friends);
-    return FriendResult::Done;
+    if (!target || !state.holds(target->roleId, FriendType::Apply)) return AddFriendResult::NotListed;
+    if (state.count(FriendType::Friend) >= kListLimit) return AddFriendResult::ListFull;
+    unlist(player, *target, FriendType::Apply);
+    unlist(player, *target, FriendType::Enemy);
+    list(player, *target, FriendType::Friend);
+    return AddFriendResult::Added;
 }
 
-FriendResult refuseApplication(Player& player, const RefuseFriendApplyMessage& request) {
+AddFriendResult refuseApplication(Player& player, const RefuseFriendApplyMessage& request) {
     const Neighbour* target = findBy(kNeighbours, &Neighbour::roleId, request.tarRoleId);
-    if (!target || !player.state<FriendState>().holds(target->roleId, ListType::Applications)) {
-        return FriendResult::NotListed;
+    if (!target || !player.state<FriendState>().holds(target->roleId, FriendType::Apply)) {
+        return AddFriendResult::NotListed;
     }
-    unlist(player, *target, ListType::Applications);
-    return FriendResult::Done;
+    unlist(player, *target, FriendType::Apply);
+    return AddFriendResult::Added;
 }
 
 /// Now and then a neighbour whom the player has in no list asks to be a friend.
@@ -171,12 +161,12 @@ void sendRequests(Player& player) {
     if (state.nextRequest == 0) state.nextRequest = player.now() + kRequestEvery;
     if (player.now() < state.nextRequest) return;
     state.nextRequest = player.now() + kRequestEvery;
-    if (state.count(ListType::Applications) >= kMostApplications) return;
+    if (state.count(FriendType::Apply) >= kMostApplications) return;
     const auto stranger = std::ranges::find_if(kNeighbours, [&](const Neighbour& neighbour) {
         return std::ranges::none_of(state.relations,
                                     [&](const Relation& r) { return r.roleId == neighbour.roleId; });
     });
-    if (stranger != kNeighbours.end()) list(player, *stranger, ListType::Applications);
+    if (stranger != kNeighbours.end()) list(player, *stranger, FriendType::Apply);
 }
 
 }  // namespace

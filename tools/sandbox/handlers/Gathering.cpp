@@ -21,18 +21,7 @@ namespace qf::sandbox {
 
 Long holdsOf(Player& player, Long armyId) {
     const WireArmy* army = findBy(player.state<ArmiesState>().armies, &WireArmy::id, armyId);
-    if (!army) return 0;
-    double holds = 0;
-    const auto stacks =
-        wire::fromJson<std::vector<FleetStack>>(army->soldiers).value_or(std::vector<FleetStack>{});
-    for (const FleetStack& stack : stacks) {
-        const auto id = parseExactly<Long>(stack.templateId);
-        const auto* design =
-            id ? findBy(player.state<ShipsState>().designs, &WireSoldierTemplate::id, *id) : nullptr;
-        if (!design || stack.num <= 0) continue;
-        holds += partsTotal(player.sheets, design->parts, "Store") * static_cast<double>(stack.num);
-    }
-    return static_cast<Long>(std::min(holds, 1e15));
+    return army ? army->ton : 0;
 }
 
 void loadGathered(Player& player, MarchDetails& march, double shareDone) {

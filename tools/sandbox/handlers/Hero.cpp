@@ -8,6 +8,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Hero.h"
 #include "script/rules/flagship/Feeding.h"
+#include "script/rules/flagship/Growth.h"
 #include "script/rules/flagship/Recipes.h"
 #include "script/rules/flagship/SkillResults.h"
 #include "script/rules/flagship/UpgradeResults.h"
@@ -23,10 +24,6 @@ namespace {
 // The first grades of two equipment materials.
 constexpr int kFirstLens = 401201;
 constexpr int kFirstCircuit = 401221;
-
-double grown(const WireHero& hero, double base, double perLevel) {
-    return (base + perLevel * (hero.level - 1)) * (1 + kGainPerStar * (hero.star - 1));
-}
 
 /// The one-star templates of ordinary flagships, or of fodder.
 std::vector<int> firstTemplates(const Cfg2Profile& sheets, bool fodder) {
@@ -113,7 +110,7 @@ HeroUpgradeResult upgrade(Player& player, const HeroUpgradeMessage& request) {
     for (const Long id : materials) {
         const WireHero* material = findHero(player, id);
         if (!material || id == target->id) return HeroUpgradeResult::NoSuchFlagship;
-        if (material->flag != toInt(HeroFlag::Free)) return HeroUpgradeResult::NotFree;
+        if (material->flag != toInt(SHHIP_FLAG_TYPE::FREE)) return HeroUpgradeResult::NotFree;
         gained += feedValue(player.sheets, *material, *target);
     }
     for (const Long id : materials) {
@@ -259,7 +256,7 @@ void HeroesState::seedVeteran(Player& player) {
     // The weakest comes back from a battle with half its hull, and the third has spent some energy.
     if (heroes.size() == kFlagships) {
         WireHero& injured = heroes.back();
-        injured.flag = toInt(HeroFlag::Injured);
+        injured.flag = toInt(SHHIP_FLAG_TYPE::INJURED);
         injured.hp /= 2;
         heroes[2].energy = kLowEnergy;
     }
@@ -338,7 +335,7 @@ WireHero makeHero(Player& player, int templateId, int level) {
                   .level = level,
                   .energy = rows.getHeroEnergy<int>(templateId),
                   .lastResetEnergyTime = player.now(),
-                  .flag = toInt(HeroFlag::Free),
+                  .flag = toInt(SHHIP_FLAG_TYPE::FREE),
                   .lastUpdateTime = player.now()};
     hero.hp = maxHullOf(player.sheets, hero);
     return hero;
@@ -360,7 +357,8 @@ WireHero* findHero(Player& player, Long heroId) {
 
 Long maxHullOf(const Cfg2Profile& sheets, const WireHero& hero) {
     const int row = hero.heroTemplateId;
-    return floorToInt64(grown(hero, sheets.hero_Hero.getHeroHp(row), sheets.hero_Hero.getHeroHpUp(row)));
+    return floorToInt64(
+        grown(hero.level, hero.star, sheets.hero_Hero.getHeroHp(row), sheets.hero_Hero.getHeroHpUp(row)));
 }
 
 int maxEnergyOf(const Cfg2Profile& sheets, const WireHero& hero) {
@@ -398,7 +396,8 @@ double addExperience(const Cfg2Profile& sheets, WireHero& hero, double experienc
 
 double tonnageOf(const Cfg2Profile& sheets, const WireHero& hero) {
     const int row = hero.heroTemplateId;
-    return grown(hero, sheets.hero_Hero.getHeroCostLimit(row), sheets.hero_Hero.getHeroCostUp(row));
+    return grown(hero.level, hero.star, sheets.hero_Hero.getHeroCostLimit(row),
+                 sheets.hero_Hero.getHeroCostUp(row));
 }
 
 void addHero(Features& features) {

@@ -3,11 +3,10 @@
 #include "script/base/enum/Enum_FlagShip.h"
 #include "script/base/util/Number.h"
 #include "script/network/server2client/Hero.h"
+#include "script/stores/HeroRecord.h"
 #include "tools/sandbox/core/Player.h"
 
 namespace qf::sandbox {
-
-enum class HeroFlag { Free = 1, InFleet, Injured };
 
 /// The values of Hero_Type that are not ordinary flagships.
 inline constexpr int kAllianceHeroType = toInt(FlagShipType::Alliance);

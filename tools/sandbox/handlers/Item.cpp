@@ -119,8 +119,8 @@ void raise(Player& player, WireHero& hero, ItemEffect effect, Long amount) {
             break;
         default:
             hero.hp = std::min(hero.hp + amount, maxHullOf(sheets, hero));
-            if (hero.hp >= maxHullOf(sheets, hero) && hero.flag == toInt(HeroFlag::Injured))
-                hero.flag = toInt(HeroFlag::Free);
+            if (hero.hp >= maxHullOf(sheets, hero) && hero.flag == toInt(SHHIP_FLAG_TYPE::INJURED))
+                hero.flag = toInt(SHHIP_FLAG_TYPE::FREE);
     }
     player.push(GC_HERO_UPDATE, {hero});
 }

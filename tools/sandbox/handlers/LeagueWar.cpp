@@ -61,7 +61,7 @@ LeagueArmyResult composeLeagueFleet(Player& player, Long id, Long heroId, const 
         if (!army) return LeagueArmyResult::NoSuchFleet;
     }
     const bool leads = army && army->heroId == heroId;
-    if (!leads && hero->flag != toInt(HeroFlag::Free)) return LeagueArmyResult::FlagshipBusy;
+    if (!leads && hero->flag != toInt(SHHIP_FLAG_TYPE::FREE)) return LeagueArmyResult::FlagshipBusy;
     if (!army) {
         army =
             &forces.armies.emplace_back(WireArmy{.id = player.newId(),
@@ -70,14 +70,14 @@ LeagueArmyResult composeLeagueFleet(Player& player, Long id, Long heroId, const 
                                                  .createArmyTime = player.now()});
     } else if (!leads) {
         if (WireHero* former = findBy(forces.heroes, &WireHero::id, army->heroId)) {
-            former->flag = toInt(HeroFlag::Free);
+            former->flag = toInt(SHHIP_FLAG_TYPE::FREE);
             player.push(GC_UPDATELEAGUEHERO, *former);
         }
     }
     army->heroId = heroId;
     army->soldiers = soldiers;
     army->lastUpdateTime = player.now();
-    hero->flag = toInt(HeroFlag::InFleet);
+    hero->flag = toInt(SHHIP_FLAG_TYPE::FORMATION);
     player.push(GC_UPDATELEAGUEHERO, *hero);
     player.push(GC_GET_LEAGUEARMY, *army);
     return LeagueArmyResult::Ok;
@@ -97,7 +97,7 @@ LeagueArmyListMessage disbandLeagueArmy(Player& player, const DisbandLeagueArmyM
     if (WireArmy* army = findBy(forces.armies, &WireArmy::id, request.id);
         army && army->flag == toInt(ArmyStateType::Free)) {
         if (WireHero* hero = findBy(forces.heroes, &WireHero::id, army->heroId)) {
-            hero->flag = toInt(HeroFlag::Free);
+            hero->flag = toInt(SHHIP_FLAG_TYPE::FREE);
             player.push(GC_UPDATELEAGUEHERO, *hero);
         }
         std::erase_if(forces.armies, [&](const WireArmy& each) { return each.id == request.id; });

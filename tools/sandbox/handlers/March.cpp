@@ -133,19 +133,13 @@ MarchResult takeShortcut(Player& player, const GalaxyOvergoMessage& request) {
 
 MarchCost marchCost(Player& player, const WireArmy& army, const WireHero* hero, StarPlace from,
                     StarPlace to) {
-    // The fleet flies at the pace of its slowest ship, or of its flagship when that is slower.
-    double speed = hero ? player.sheets.hero_Hero.getSpeed(hero->heroTemplateId) : 0;
-    double useTonnage = 0;
-    for (const FleetStack& stack : stacksOf(army)) {
-        const WireSoldierTemplate* design = designOf(player, stack.templateId);
-        if (!design) continue;
-        speed = std::min(speed, partsTotal(player.sheets, design->parts, "Speed"));
-        useTonnage += partsTotal(player.sheets, design->parts, "Tonnage") * stack.num;
-    }
+    const FleetShips ships = shipsOf(player, army);
+    const double speed =
+        fleetPace(hero ? player.sheets.hero_Hero.getSpeed(hero->heroTemplateId) : 0, ships.pace);
     const int vip = activeVipLevel(player);
     const double bonus = vip > 0 ? player.sheets.vIP_vip_privilege.getVipEffectValue4(vip) : 0;
     const double seconds = travelSeconds(from, to, qf::marchSpeed(speed, bonus));
-    return {.seconds = seconds, .fuel = marchFuel(useTonnage, seconds)};
+    return {.seconds = seconds, .fuel = marchFuel(ships.load, seconds)};
 }
 
 void addMarch(Features& features) {

@@ -15,14 +15,13 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
 
 namespace qf::sandbox {
 namespace {
-
-constexpr int kPlatformCapacityEffect = 18;
 
 struct ProductionDetails {
     Long soldierTemplateId{};
@@ -36,7 +35,7 @@ WireSoldierTemplate platformOf(Player& player, const ProductionDetails& order) {
 }
 
 Long roomForPlatforms(Player& player) {
-    Long room = floorToInt64(buildingEffect(player, kPlatformCapacityEffect));
+    Long room = floorToInt64(buildingEffect(player, kPlatformsBuilding, kPlatformRoom));
     for (const WireSoldier& stack : player.state<ShipsState>().stacks) {
         if (stack.shipType == kPlatforms) room -= stack.num;
     }
@@ -74,22 +73,6 @@ ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) 
 
 // Warships
 
-struct Yard {
-    QueueType queue;
-    int capacityEffect;
-    int timeEffect;
-};
-
-std::optional<Yard> yardOf(int shipType) {
-    switch (ShipType{shipType}) {
-        case ShipType::Type1: return Yard{QueueType::Light_Ship, 16, 30};
-        case ShipType::Type2: return Yard{QueueType::Light_Ship, 16, 31};
-        case ShipType::Type3: return Yard{QueueType::Heavy_ship, 17, 32};
-        case ShipType::Type4: return Yard{QueueType::Heavy_ship, 17, 29};
-        default: return std::nullopt;
-    }
-}
-
 /// The design of that template, the player's own or one that a preset becomes on its first order.
 const WireSoldierTemplate* designOf(Player& player, Long templateId, int shipType) {
     auto& designs = player.state<ShipsState>().designs;
@@ -124,19 +107,18 @@ void completeShips(Player& player, const ShipOrder& order) {
     }
 }
 
-ProductionResult produceShips(Player& player, const CreateSoldierMessage& request, const Yard& yard) {
+ProductionResult produceShips(Player& player, const CreateSoldierMessage& request, const Shipyard& yard) {
     const WireSoldierTemplate* design = designOf(player, request.id, request.shipType);
     if (!design || design->isActive != 1 || !isResearched(player, design->parts))
         return ProductionResult::NoSuchDesign;
-    const Long room = floorToInt64(buildingEffect(player, yard.capacityEffect));
+    const Long room = floorToInt64(buildingEffect(player, yard.building, yard.capacity));
     if (request.num <= 0 || request.num > room) return ProductionResult::NoRoom;
 
     const ShipOrder order{fmt::format("{:x}", design->id), design->shipType, request.num};
     const auto total = [&](std::string_view column) {
         return partsTotal(player.sheets, design->parts, column) * static_cast<double>(order.num);
     };
-    const double reduction = buildingEffect(player, yard.timeEffect) + techEffect(player, yard.timeEffect);
-    const double seconds = reducedTime(total("Time_Use"), reduction);
+    const double seconds = reducedTime(total("Time_Use"), effectValue(player, yard.timeReduction));
     const auto cost = [&](std::string_view column) { return floorToInt64(total(column)); };
     Goods price{cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")};
     if (request.createType == toInt(WorkMode::ForGold)) {
@@ -147,7 +129,7 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
         completeShips(player, order);
         return ProductionResult::Built;
     }
-    QueueSlot* slot = freeSlot(player, yard.queue);
+    QueueSlot* slot = freeSlot(player, yardQueue(ShipType{design->shipType}));
     if (!slot) return ProductionResult::QueueBusy;
     if (!pay(player, price)) return ProductionResult::TooPoor;
     startJob(player, *slot, seconds, order);
@@ -155,7 +137,7 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
 }
 
 ProductionResult produce(Player& player, const CreateSoldierMessage& request) {
-    if (const auto yard = yardOf(request.shipType)) return produceShips(player, request, *yard);
+    if (const auto yard = shipyardOf(ShipType{request.shipType})) return produceShips(player, request, *yard);
     const ProductionDetails order{request.id, request.shipType, request.num};
     const WireSoldierTemplate design = platformOf(player, order);
     if (design.shipType != kPlatforms || !isResearched(player, design.parts))

@@ -8,6 +8,7 @@
 #include "script/network/client2server/Ship.h"
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
@@ -16,8 +17,6 @@
 
 namespace qf::sandbox {
 namespace {
-
-constexpr int kRepairSpeedEffect = 26;
 
 struct RepairState {
     static constexpr auto kKey = "repair";
@@ -83,7 +82,7 @@ Goods resourcesFor(Player& player, const RepairDetails& order) {
 }
 
 double secondsFor(Player& player, const RepairDetails& order) {
-    return repairSeconds(total(player, order, "Time_Use"), techEffect(player, kRepairSpeedEffect));
+    return repairSeconds(total(player, order, "Time_Use"), techEffect(player, kRepairSpeed));
 }
 
 void takeFromPlant(Player& player, const RepairDetails& order) {

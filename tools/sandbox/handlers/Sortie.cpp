@@ -33,6 +33,7 @@
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Mission.h"
 #include "tools/sandbox/handlers/Scouting.h"
+#include "tools/sandbox/handlers/Tech.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -95,12 +96,15 @@ SendResult send(Player& player, const GoBattleMessage& request) {
     if (!star) return SendResult::NoTarget;
     if (const auto refusal = checkTerritory(player, *star)) return *refusal;
     WireHero* hero = flagshipOf(player, *army);
-    if (hero && hero->energy < kSendEnergy) return SendResult::FlagshipTired;
 
     const auto& home = player.state<CityState>();
     const StarPlace from{galaxyXYOf(home.galaxyId), home.posZ};
     const StarPlace to{galaxyXYOf(star->galaxyId), star->posZ};
     const MarchCost march = marchCost(player, *army, hero, from, to);
+    const auto energy = hero ? std::optional<int>{hero->energy} : std::nullopt;
+    if (const auto refusal =
+            unaffordedSend(static_cast<double>(player.state<Wallet>().fuel), march.fuel, energy))
+        return *refusal;
     if (!pay(player, {.fuel = floorToInt64(march.fuel)})) return SendResult::NoFuel;
     if (hero) {
         hero->energy -= kSendEnergy;
@@ -164,7 +168,7 @@ void fight(Player& player, const WireStar& star, MarchDetails& march) {
     Side raiders = boss ? bossSide(player, groupId, change.bossArmy) : groupSide(player, groupId);
     const auto outcome = battleOutcome(fleet.strength(), raiders.strength(), player.random().fraction());
     const int dropId = player.sheets.monster_Monster_Group.getMonsterDrop<int>(groupId);
-    const Goods loot = outcome == BattleOutcome::Won ? rollDrops(player, dropId) : Goods{};
+    const Goods loot = outcome == BattleOutcome::Won ? salvaged(player, rollDrops(player, dropId)) : Goods{};
     const StarPlace home{galaxyXYOf(player.state<CityState>().galaxyId), player.state<CityState>().posZ};
     const Long ours = fleet.ships();
     const Long theirs = raiders.ships();
@@ -279,7 +283,8 @@ bool arriveAtGoal(Player& player, MarchDetails& march) {
     if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine) {
         // A mine that another player works is taken first; only a won one is gathered.
         if (enemy && fightHolder(player, *star, *enemy, march) != BattleOutcome::Won) return false;
-        return stay("COLLECTION", ArmyStateType::Collection, kGatherSeconds);
+        return stay("COLLECTION", ArmyStateType::Collection,
+                    quickenedBy(kGatherSeconds, effectValue(player, kGatheringSpeed)));
     }
     if (type == StarType::Earth && enemy) {
         fightHolder(player, *star, *enemy, march);

@@ -5,6 +5,7 @@
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/League.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "script/rules/tech/Research.h"
 #include "script/stores/Profile_Union.h"
 #include "script/stores/TechData.h"
@@ -85,10 +86,9 @@ OpenTechBackMessage openTiles(Player& player) {
 
 double researchSeconds(Player& player, const Research& next) {
     const double time = player.sheets.technology_Tech_Level.getNeedTime(next.levelKey());
-    const int kind = player.sheets.technology_Tech.getTecType<int>(next.techId);
-    if (kind < toInt(TecType::Production) || kind > toInt(TecType::Defense)) return time;
-    const int effect = toInt(Effect::type27) + kind - 1;
-    return reducedTime(time, buildingEffect(player, effect) + techEffect(player, effect));
+    const auto effect =
+        researchTimeEffect(TecType{player.sheets.technology_Tech.getTecType<int>(next.techId)});
+    return effect ? reducedTime(time, buildingEffect(player, *effect) + techEffect(player, *effect)) : time;
 }
 
 Goods cityPrice(const Cfg2Profile& sheets, Long key) {
@@ -244,12 +244,12 @@ bool hasTech(Player& player, int requirement) {
     return player.state<TechState>().levelOf(techId) >= level;
 }
 
-double techEffect(Player& player, int effectId) {
+double techEffect(Player& player, Effect effect) {
     const auto& levels = player.sheets.technology_Tech_Level;
     double total = 0;
     for (const Research& research : player.state<TechState>().researched) {
         const Long key = research.levelKey();
-        if (levels.getEffectID<int>(key) == effectId) total += levels.getEffectValue(key);
+        if (levels.getEffectID<int>(key) == toInt(effect)) total += levels.getEffectValue(key);
     }
     return total;
 }

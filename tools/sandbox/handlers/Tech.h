@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/stores/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
 
@@ -32,6 +33,6 @@ struct TechState {
 /// Whether a requirement, technology x 1000 + level or 0 for none, is met.
 [[nodiscard]] bool hasTech(Player& player, int requirement);
 
-[[nodiscard]] double techEffect(Player& player, int effectId);
+[[nodiscard]] double techEffect(Player& player, Effect effect);
 
 }  // namespace qf::sandbox

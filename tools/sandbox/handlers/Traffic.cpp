@@ -20,6 +20,7 @@
 #include "tools/sandbox/handlers/Mail.h"
 #include "tools/sandbox/handlers/Scouting.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
 #include "tools/sandbox/handlers/World.h"
 
 namespace qf::sandbox {
@@ -201,6 +202,7 @@ void join(Side& into, const Side& side) {
 /// The fleets at home and the defence platforms at rest stand together.
 HomeGuard homeGuard(Player& player) {
     HomeGuard guard;
+    guard.side.bonus = battleBonusOf(player);
     for (const WireArmy& army : player.state<ArmiesState>().armies) {
         if (army.flag != toInt(ArmyStateType::Free)) continue;
         join(guard.side, fleetSide(player, army));
@@ -211,7 +213,13 @@ HomeGuard homeGuard(Player& player) {
         if (stack.flag == toInt(StageType::Free) && stack.shipType == kPlatforms && stack.num > 0)
             platforms.emplace_back(stack.templateId, stack.num);
     }
-    const Side towers = designsSide(player, 0, platforms);
+    Side towers = designsSide(player, 0, platforms);
+    const double platformAttack = effectValue(player, kPlatformAttack);
+    for (Side::Stack& stack : towers.stacks) {
+        for (double& damage : stack.armament)
+            damage = raisedBy(damage, platformAttack);
+        stack.power = raisedBy(stack.power, platformAttack);
+    }
     join(guard.side, towers);
     return guard;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/widget/ListView.h"
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/StringUtil.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/activity/logic/Turntable_RankItemLogic.h"
@@ -21,8 +22,7 @@ constexpr int kMedals = 3;
 }  // namespace
 
 std::string rankedName(const WireLotteryRank& entry) {
-    if (entry.leagueShort.empty()) return entry.roleName;
-    return fmt::format("[{}] {}", entry.leagueShort, entry.roleName);
+    return taggedName(entry.leagueShort, entry.roleName);
 }
 
 void Turntable_RankItem1Logic::updateView(const LotteryRankRow& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -25,8 +26,11 @@ public:
     void addSlot() override;
     void updateView(const std::optional<int>& tab) override;
 
-    /// The layout's tabs stand in the order of the tabs.
-    void onTabClick(BagTab tab) { showTab(tab, false); }
+    /// The layout's tabs stand in the shop's order, the flagship's before the other's, by their place from 1.
+    void onTabClick(int place) {
+        static constexpr std::array kTabAtPlace{BagTab::Type1, BagTab::Type2, BagTab::Type4, BagTab::Type3};
+        showTab(kTabAtPlace.at(static_cast<std::size_t>(place - 1)), false);
+    }
 
     [[nodiscard]] std::optional<BagTab> tab() const { return tab_; }
     /// The item whose use line was last opened or closed, while its row stands.

@@ -19,7 +19,8 @@
 namespace qf {
 
 void ItemuseLogic::setView() {
-    count_.bind({.slider = view->Slider_count}, {this, &ItemuseLogic::showCount});
+    // The thumb stands where the count that it shows stands, so that 2 of 5 is never drawn at 54 %.
+    count_.bind({.slider = view->Slider_count, .snapThumb = true}, {this, &ItemuseLogic::showCount});
 }
 
 void ItemuseLogic::addSlot() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "script/base/util/AllianceTag.h"
+
 namespace qf {
 namespace {
 
@@ -9,9 +11,8 @@ constexpr Color kFriendColor{0, 255, 0};
 constexpr Color kEnemyColor{255, 0, 0};
 constexpr Color kNeutralColor{255, 255, 255};
 
-std::string tagged(const WireChatLine& line, std::string_view open, std::string_view close) {
-    if (line.chatLeagueShort.empty()) return line.chatRoleName;
-    return std::string{open} + line.chatLeagueShort + std::string{close} + line.chatRoleName;
+std::string tagged(const WireChatLine& line) {
+    return taggedName(line.chatLeagueShort, line.chatRoleName);
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ std::size_t rowsToTrim(std::size_t shown) {
 }
 
 std::string bubbleSender(const WireChatLine& line) {
-    return tagged(line, "(", ")");
+    return tagged(line);
 }
 
 std::string addressee(const WireChatLine& line) {
-    return tagged(line, "[", "]");
+    return tagged(line);
 }
 
 Color relationColor(RoleRelation::Kind relation) {

@@ -5,6 +5,7 @@
 #include "script/base/util/Number.h"
 #include "script/base/util/PicturePath.h"
 #include "script/rules/queue/GoldPrice.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
@@ -102,7 +103,7 @@ std::vector<DefenseTemplate> defenseTemplates() {
 
 Long defenseCapacity() {
     return floorToInt64(
-        l_profile->building->getBuildingEffectValue(toInt(BuildingType::DefensePlatforms), Effect::type18));
+        l_profile->building->getBuildingEffectValue(toInt(kPlatformsBuilding), kPlatformRoom));
 }
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/AllianceTag.h"
 #include "script/framework/command/Views.h"
 #include "script/quillfen/friends/logic/Friends_Item_ButtonLogic.h"
 
@@ -16,7 +17,7 @@ void Friends_ItemLogic::updateView(const FriendRowArgs& fill) {
     // The texts are copied into those that the row has, which frees nothing of a row filled long ago.
     view->Text_PlayerName->rewrite(record.roleName);
     const bool inAlliance = !record.leagueShort.empty();
-    view->label_lmjc->rewrite(inAlliance ? fmt::format("({})", record.leagueShort) : "");
+    view->label_lmjc->rewrite(inAlliance ? allianceTag(record.leagueShort) : "");
     view->label_lmmc->rewrite(inAlliance ? std::string_view{record.leagueName} : "");
     view->Text_Number->rewrite(std::to_string(record.fightPower));
 }

@@ -1,5 +1,6 @@
 // The rows of a report's body and of its rounds.
 #include "script/base/language/Lang.h"
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/StringUtil.h"
 #include "script/quillfen/mail/logic/Mail_Content_11Logic.h"
 #include "script/quillfen/mail/logic/Mail_Content_1Logic.h"
@@ -42,9 +43,7 @@ void Mail_Content_1Logic::updateView(const LineRowArgs& line) {
 }
 
 void Mail_Content_3Logic::updateView(const VersusArgs& sides) {
-    const auto name = [](const MailReportSide& side) {
-        return side.union_.empty() ? side.name : "[" + side.union_ + "]" + side.name;
-    };
+    const auto name = [](const MailReportSide& side) { return taggedName(side.union_, side.name); };
     const auto place = [](const MailReportSide& side) {
         return l_lang->getClientText("ZUOBIAO_NAME") + StringUtil::coordinates(side.x, side.y, side.z);
     };

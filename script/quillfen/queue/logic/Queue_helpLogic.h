@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/network/server2client/Common.h"
+#include "script/network/server2client/Queue.h"
 #include "script/quillfen/queue/control/Queue_helpControl.h"
 #include "script/stores/QueueRecord.h"
 #include "script/stores/RecordTable.h"
@@ -19,7 +20,14 @@ public:
 private:
     void showRequests();
     void onCommonResult(const CommonResultMsgMessage& answer);
+    void onReward(const HelperChangeMessage& reward);
+    void announce(const HelperChangeMessage& reward) const;
     void showHintIfEmpty();
+
+    /// While the answers to a help for all come in: how many are still to come, and what the helps that
+    /// were done have earned so far, told once, together, when the last has come.
+    int answersToCome_ = 0;
+    HelperChangeMessage earned_;
 
     /// As last drawn, so those helped since then are still among them.
     Records<HelpQueueRecord> queueHelpList_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/Number.h"
 #include "script/sheets/Cfg2Profile.h"
 
@@ -30,9 +31,9 @@ RankLines linesOf(const RankRowArgs& row) {
     switch (groupOf(row.board)) {
         case RankGroup::Players:
             if (entry.param2.empty()) return {entry.roleName, ""};
-            return {fmt::format("({}){}", entry.param1, entry.roleName), entry.param2};
+            return {taggedName(entry.param1, entry.roleName), entry.param2};
         case RankGroup::Flagships: return {flagshipName(entry.param1), entry.roleName};
-        case RankGroup::Alliances: return {fmt::format("({}){}", entry.param1, entry.param2), entry.roleName};
+        case RankGroup::Alliances: return {taggedName(entry.param1, entry.param2), entry.roleName};
     }
     return {};
 }

@@ -5,16 +5,11 @@
 #include "script/base/util/StringUtil.h"
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/tech/Effects.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Tech.h"
 
 namespace qf {
-namespace {
-
-constexpr int kRepairTechnology = 14;
-
-}  // namespace
-
 RepairOrder::RepairOrder(const Records<RepairRecord>& picked) {
     for (const auto& ships : picked) {
         lines_.push_back({ships, ships->num});
@@ -61,8 +56,7 @@ RepairShipMessage RepairOrder::toRequest(RepairType type) const {
 }
 
 double repairSpeedBonus() {
-    const auto tech = l_profile->tech->getTechData(kRepairTechnology);
-    return tech ? tech->Effect_Value : 0;
+    return l_profile->tech->getEffectValue(kRepairSpeed);
 }
 
 }  // namespace qf

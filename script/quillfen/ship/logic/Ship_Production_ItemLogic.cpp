@@ -54,26 +54,14 @@ void Ship_Production_ItemLogic::setNum(std::int64_t count) {
 
 void Ship_Production_ItemLogic::onButton_ShipClick() {
     const QueueType queue = yardQueue(ShipType{design_.shipType});
-    auto* production = l_command->getLogic<Ship_ProductionLogic>(modules::Ship_Production);
-    if (l_profile->queue->getQueueIsFree(queue)) {
-        if (production) {
-            production->order({.templateId = design_.templateId,
-                               .num = count_.count(),
-                               .mode = WorkMode::OnQueue,
-                               .shipType = ShipType{design_.shipType}});
-        }
-        return;
+    // A busy yard is offered its speed-up by the job that it is busy with, named as its strip names it.
+    if (!l_profile->queue->checkIsFreeAndAlert(queue)) return;
+    if (auto* production = l_command->getLogic<Ship_ProductionLogic>(modules::Ship_Production)) {
+        production->order({.templateId = design_.templateId,
+                           .num = count_.count(),
+                           .mode = WorkMode::OnQueue,
+                           .shipType = ShipType{design_.shipType}});
     }
-    const auto jobs = l_profile->queue->getQueueListWithType(queue);
-    if (jobs.empty()) return;
-    l_command->createModule(modules::AlertPanel,
-                            {.msg = l_lang->getClientText("QUEUE_IS_BUSY_SPEED", design_.name),
-                             .confirm = l_lang->getClientText("TASK_BUTTON_5"),
-                             .callback = {this, [job = jobs.front()](bool yes) {
-                                              if (yes)
-                                                  l_command->createModule(modules::Accelerate,
-                                                                          {.queue = job});
-                                          }}});
 }
 
 void Ship_Production_ItemLogic::onButton_NowShipClick() {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/StringUtil.h"
 #include "script/quillfen/rank/model/RankRows.h"
 #include "script/quillfen/target/logic/TargetWorld_RankItemLogic.h"
@@ -12,9 +13,7 @@ void TargetWorld_RanktimeItemLogic::updateView(const std::optional<WireWorldRank
 }
 
 void TargetWorld_RankItemLogic::updateView(const WireWorldRank& entry) {
-    view->label_name->setText(entry.leagueShort.empty()
-                                  ? fmt::format("{} ", entry.roleName)
-                                  : fmt::format("({}) {} ", entry.leagueShort, entry.roleName));
+    view->label_name->setText(taggedName(entry.leagueShort, entry.roleName) + " ");
     view->rankScore->setText(std::to_string(entry.rankScore));
     const bool pictured = hasPlacePicture(entry.rank);
     using Place = TargetWorld_RankItemControl::Place;

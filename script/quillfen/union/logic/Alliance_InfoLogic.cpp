@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "script/base/language/Lang.h"
+#include "script/base/util/AllianceTag.h"
 #include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/network/server2client/League.h"
@@ -35,7 +36,7 @@ void Alliance_InfoLogic::addSlot() {
 void Alliance_InfoLogic::draw() {
     const UnionRecord& league = l_profile->union_->getUnionInfo();
     view->Text_Number_2->setText(league.leagueName);
-    view->Text_Number_4->setText(fmt::format("[{}]", league.leagueShort));
+    view->Text_Number_4->setText(allianceTag(league.leagueShort));
     view->Text_Number_6->setText(league.chairManName);
     view->Text_Number_8->setText(std::to_string(league.totalFight));
     view->Text_Number_10->setText(fmt::format("{}/{}", league.memberNum, league.maxNum));

@@ -4,6 +4,7 @@
 
 #include "script/base/GlobalConfig.h"
 #include "script/base/language/Lang.h"
+#include "script/base/util/AllianceTag.h"
 #include "script/base/util/StringUtil.h"
 #include "script/stores/Profile_City.h"
 
@@ -25,7 +26,7 @@ void MineInfo_DescLogic::updateView(const Shared<StarRecord>& star) {
     } else if (!mine.leagueShort) {
         view->Text_LM_Name->setText(*mine.roleName);
     } else {
-        view->Text_LM_Name->setText(fmt::format("({}){}", *mine.leagueShort, *mine.roleName));
+        view->Text_LM_Name->setText(taggedName(*mine.leagueShort, *mine.roleName));
     }
     const bool gathering = mine.roleId && mine.colResNum;
     view->Image_71->setVisible(gathering);

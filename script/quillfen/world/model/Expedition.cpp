@@ -52,15 +52,12 @@ double vipSpeedBonus() {
 }
 
 bool affordsSend(double fuelNeed, std::optional<int> energy) {
-    if (static_cast<double>(l_profile->city->getCityData().fuel) < fuelNeed) {
-        l_QvTipsLabel->alert(l_lang->getClientText("FUEL_NOT_ENOUGH"), SHOWTYPE::DOWN);
-        return false;
-    }
-    if (energy && *energy < kSendEnergy) {
-        l_QvTipsLabel->alert(l_lang->getClientText("ENERGY_NOT_ENOUGH"), SHOWTYPE::DOWN);
-        return false;
-    }
-    return true;
+    const auto refusal =
+        unaffordedSend(static_cast<double>(l_profile->city->getCityData().fuel), fuelNeed, energy);
+    if (!refusal) return true;
+    const char* text = *refusal == SendResult::NoFuel ? "FUEL_NOT_ENOUGH" : "ENERGY_NOT_ENOUGH";
+    l_QvTipsLabel->alert(l_lang->getClientText(text), SHOWTYPE::DOWN);
+    return false;
 }
 
 std::string sendParam(int monsterType) {

@@ -1,3 +1,8 @@
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/MissingContent.h"
@@ -15,24 +20,46 @@ namespace {
 /// whose stores hold nothing.
 class EveryScreen : public testing::Test, public test::TestClient {};
 
+/// The screens that close themselves at once on a client that holds nothing, each with what it lacks. The
+/// journeys that lead to them see them where they are placed.
+const std::map<std::string, std::string, std::less<>> kClosedForWantOfData{
+    {"Loginother", "no account is saved on the device, so it hands over to the login screen"},
+    {"Accelerate", "the default argument names no running job to speed up"},
+    {"ShipTemplate_Pop", "no design in service is of the waiting design's class"},
+    {"Task_Info", "the default argument names no mission"},
+    {"Task_JianLi", "the default argument names no mission"},
+};
+
 // What it checks comes from each screen's constant, so that a new screen needs nothing here.
 TEST_F(EveryScreen, OpensWhereItsConstantPlacesIt) {
     int opened = 0;
+    std::set<std::string, std::less<>> closed;
     for (const ModuleInfo& row : ModuleConfigAuto()) {
         if (!row.isScreen) continue;
         l_command->createModuleByName(row.name);
         settle();
-        // A screen may refuse the default argument, or close itself for want of data.
         if (const BaseControl* control = l_command->getModuleByName(row.name)) {
             ++opened;
             EXPECT_EQ(control->node().parent()->tag(), toInt(row.layerTag)) << row.name;
             EXPECT_EQ(static_cast<bool>(control->_sys_bg), getBgByType(row.bgType).has_value()) << row.name;
             EXPECT_EQ(control->panelType, row.panelType) << row.name;
+        } else {
+            closed.emplace(row.name);
         }
         l_command->destoryModuleAll();
         settle();
     }
     EXPECT_GT(opened, 0);
+    for (const std::string& name : closed) {
+        const auto why = kClosedForWantOfData.find(name);
+        if (why == kClosedForWantOfData.end()) {
+            ADD_FAILURE() << name << " closed at once, and the list of screens that do says nothing of it";
+        } else {
+            std::cout << "[ skipped  ] " << name << ": " << why->second << '\n';
+        }
+    }
+    for (const auto& [name, why] : kClosedForWantOfData)
+        EXPECT_TRUE(closed.contains(name)) << name << " opens now: take it off the list";
     // What a screen lacks with nothing to show is for the journeys that open every screen to find.
     for (const std::string& entry : l_missing->entries())
         allowMissing(entry);

@@ -114,7 +114,7 @@ TEST(LotteryRankingScreen, EveryEntryGetsItsRowWithItsPlaceAndPrizeWhateverTheSe
     const auto row = [&](std::size_t index) -> Turntable_RankItem1Control& {
         return rowOf<Turntable_RankItem1Control>(list, index);
     };
-    EXPECT_EQ(row(0).name->text(), "[LNT] [Ada]");
+    EXPECT_EQ(row(0).name->text(), "[LNT][Ada]");
     EXPECT_EQ(row(0).Image_29->image(), "image/panel/zhuanpanpaihangbang_no2.png");
     EXPECT_TRUE(row(0).Image_29->children().empty());
     // The second bracket's chest, of six items.

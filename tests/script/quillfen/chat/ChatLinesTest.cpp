@@ -32,7 +32,7 @@ TEST(ChatLines, OnlyRowsBeyondAHundredAreTrimmed) {
 TEST(ChatLines, BubblesTagTheSenderInParenthesesAndThePrivateChatInBrackets) {
     const WireChatLine tagged{.chatRoleName = "Ilsa", .chatLeagueShort = "LNT"};
     const WireChatLine untagged{.chatRoleName = "Wren"};
-    EXPECT_EQ(bubbleSender(tagged), "(LNT)Ilsa");
+    EXPECT_EQ(bubbleSender(tagged), "[LNT]Ilsa");
     EXPECT_EQ(addressee(tagged), "[LNT]Ilsa");
     EXPECT_EQ(bubbleSender(untagged), "Wren");
     EXPECT_EQ(addressee(untagged), "Wren");

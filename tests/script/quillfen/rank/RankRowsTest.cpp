@@ -16,9 +16,9 @@ TEST(RankRows, EachGroupOfBoardsNamesItsEntriesItsOwnWay) {
         WireRank entry;
         RankLines lines;
     } cases[] = {
-        {RankType::BATTLE_PORER, entry, {"(ASH)Sable", "Ashen Meridian"}},
+        {RankType::BATTLE_PORER, entry, {"[ASH]Sable", "Ashen Meridian"}},
         {RankType::COLLECT, loner, {"Wren", ""}},
-        {RankType::KILL_UNION, entry, {"(ASH)Ashen Meridian", "Sable"}},
+        {RankType::KILL_UNION, entry, {"[ASH]Ashen Meridian", "Sable"}},
         {RankType::SHIP_LEVE, {.param1 = "no such flagship", .roleName = "Sable"}, {"", "Sable"}},
     };
     for (const auto& each : cases) {

@@ -96,7 +96,7 @@ TEST_F(HubTest, TheHeaderOverAnEmptyTableShowsZerosAndTheFirstEmblemAndBadge) {
     l_command->createModule(modules::Alliance_Menu);
     settle();
     EXPECT_EQ(textOf("Alliance_Menu/Text_Number_2"), "");
-    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_4"), "[]");
+    EXPECT_EQ(textOf("Alliance_Menu/Text_Number_4"), "") << "no tag, not empty brackets";
     EXPECT_EQ(textOf("Alliance_Menu/Text_Number_10"), "0/0");
     EXPECT_EQ(textOf("Alliance_Menu/Text_Number_12"), "LV.0");
     const auto image = [this](const std::string& name) {
