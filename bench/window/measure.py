@@ -3,6 +3,8 @@
 textured quad a frame, the yardstick for the cost of drawing. It needs an X display to itself:
 
     xvfb-run -s '-screen 0 640x960x24' bench/window/measure.py build/release/bin
+
+With --json, the figures also go to a file, which tools/performance-table reads.
 """
 
 import argparse
@@ -35,18 +37,23 @@ ROAD = {
 # The screens whose ground is then dragged, and from where: the mouse is held and moved a few pixels a frame,
 # back and forth.
 DRAGS = {"home": (320, 600), "world map": (320, 600)}
+# What opens the screen again before each drag after the first: home, and back to the map.
+AGAIN = {"world map": ["HomeBottom/mainbtn", "HomeBottom/mainbtn"]}
 DRAG_STEP = (3, 2)
+DRAG_ROUNDS = 3
 
-# The screens whose openings are timed, each a road of taps: those marked with a name open the screen, and the
-# others lead to that tap or close what it opened. Each screen is opened twice, the second time a few seconds
-# after it was closed.
+# The screens whose openings are timed, each a road of taps from the login: those marked with a name open the
+# screen, and the others lead to that tap or close what it opened. Each screen is opened twice, the second time
+# a few seconds after it was closed, and each in a game of its own, as a player who comes to it first: a screen
+# opened after others finds their glyphs, texture pages and armature files there, and its first frames cost
+# less than the player's.
+LOGIN = [(None, "Notice/Button_2"), (None, "button_kuaisu"), (None, "Login/loginButton"), (None, "HomeBottom/mainbtn")]
 OPENINGS = {
-    "regions overview": [
-        (None, "Notice/Button_2"), (None, "button_kuaisu"), (None, "Login/loginButton"), (None, "HomeBottom/mainbtn"),
+    "regions overview": LOGIN + [
         ("first", "World/export_Copy"), (None, "Button_tuichu"), ("again", "World/export_Copy"),
         (None, "Button_tuichu"),
     ],
-    "chapter map": [
+    "chapter map": LOGIN + [
         (None, "World/pve_battle"), (None, "Ship_Expedition/viewItem1/Button_Expedition"),
         (None, "Pve_Section/Button_zuo"), ("first", "Pve_Section/PageView_1"), (None, "Pve_Level_Pop/Button_3"),
         (None, "Pve_Section/Button_zuo"), ("again", "Pve_Section/PageView_1"),
@@ -154,42 +161,53 @@ def locate_road(programs: Path, settings: Path, paths: list[str]) -> list[Point]
             for (x, y, width, height) in boxes]
 
 
-def report_openings(programs: Path, settings: Path) -> None:
+def report_openings(programs: Path, settings: Path, figures: dict) -> None:
     """Every frame is drawn while the frame rate shows, so that the time between two frames is the time that
     the later one took."""
     counted = Path(settings).with_name("counted.json")
     counted.write_text(json.dumps(json.loads(Path(settings).read_text()) | {"DEBUG_FPS": True}))
-    road = [step for steps in OPENINGS.values() for step in steps]
-    points = locate_road(programs, settings, [path for _, path in road])
-    if len(points) != len(road):
-        raise SystemExit("The scripted player did not find every tap of the road.")
-    with game(programs, counted) as program:
-        program.await_first_frame()
-        time.sleep(2 * SETTLE_SECONDS)
-        for index, ((timed, _), point) in enumerate(zip(road, points)):
-            screen = next(name for name, steps in OPENINGS.items() if (timed, _) in steps)
-            tapped = time.monotonic()
-            subprocess.run(["xdotool", "mousemove", *map(str, point), "click", "1"], check=True)
-            if not timed:
-                following = road[index + 1][0] if index + 1 < len(road) else None
-                time.sleep(CLOSED_SECONDS if following == "again" else 2)
-                continue
-            before = [cpu for moment, cpu in program.timed_frames() if moment < tapped]
-            time.sleep(OPENING_SECONDS)
-            shown = [(moment, cpu) for moment, cpu in program.timed_frames() if tapped < moment < tapped + OPENING_SECONDS]
-            moments = [tapped] + [moment for moment, _ in shown]
-            frames = [later - earlier for earlier, later in zip(moments, moments[1:])]
-            cpus = [cpu for _, cpu in shown]
-            works = [later - earlier for earlier, later in zip(before[-1:] + cpus, cpus)]
-            worst = max(frames, default=OPENING_SECONDS)
-            lost = sum(max(0.0, frame - FRAME_SECONDS) for frame in frames)
-            print(f"{screen} {timed:6}: {len(frames):3} frames in {OPENING_SECONDS} s, the longest "
-                  f"{worst * 1000:5.0f} ms, {lost * 1000:5.0f} ms lost below 60 frames a second; the most of the "
-                  f"main thread {max(works, default=0) * 1000:5.1f} ms")
-            time.sleep(1)
+    for screen, road in OPENINGS.items():
+        points = locate_road(programs, settings, [path for _, path in road])
+        if len(points) != len(road):
+            raise SystemExit(f"The scripted player did not find every tap of the road to the {screen}.")
+        with game(programs, counted) as program:
+            program.await_first_frame()
+            time.sleep(2 * SETTLE_SECONDS)
+            for index, ((timed, _), point) in enumerate(zip(road, points)):
+                tapped = time.monotonic()
+                subprocess.run(["xdotool", "mousemove", *map(str, point), "click", "1"], check=True)
+                if not timed:
+                    following = road[index + 1][0] if index + 1 < len(road) else None
+                    time.sleep(CLOSED_SECONDS if following == "again" else 2)
+                    continue
+                time.sleep(OPENING_SECONDS)
+                figures[f"{screen} {timed}"] = report_opening(f"{screen} {timed}", program, tapped)
+                time.sleep(1)
 
 
-def report_first_frames(programs: Path, settings: Path) -> None:
+def report_opening(name: str, program: Program, tapped: float) -> dict:
+    """Of the frames shown in the second after the tap."""
+    timed = program.timed_frames()
+    before = [cpu for moment, cpu in timed if moment < tapped]
+    shown = [(moment, cpu) for moment, cpu in timed if tapped < moment < tapped + OPENING_SECONDS]
+    moments = [tapped] + [moment for moment, _ in shown]
+    frames = [later - earlier for earlier, later in zip(moments, moments[1:])]
+    cpus = [cpu for _, cpu in shown]
+    works = [later - earlier for earlier, later in zip(before[-1:] + cpus, cpus)]
+    worst = max(frames, default=OPENING_SECONDS)
+    lost = sum(max(0.0, frame - FRAME_SECONDS) for frame in frames)
+    most = max(range(len(works)), key=works.__getitem__, default=None)
+    where = (f" (frame {most}, {(shown[most][0] - tapped) * 1000:.0f} ms after the tap)" if most is not None
+             else "")
+    print(f"{name:24}: {len(frames):3} frames in {OPENING_SECONDS} s, the longest {worst * 1000:5.0f} ms, "
+          f"{lost * 1000:5.0f} ms lost below 60 frames a second; the most of the main thread "
+          f"{max(works, default=0) * 1000:5.1f} ms{where}")
+    return {"frames": len(frames), "longestMs": worst * 1000, "lostMs": lost * 1000,
+            "mostMainMs": max(works, default=0) * 1000,
+            "over17MainMs": sum(work > 0.017 for work in works), "over33Ms": sum(frame > 0.033 for frame in frames)}
+
+
+def report_first_frames(programs: Path, settings: Path, figures: dict) -> None:
     empty_times, game_times = [], []
     for _ in range(STARTS):
         with launched(programs, "quillfen-empty-window") as program:
@@ -199,11 +217,12 @@ def report_first_frames(programs: Path, settings: Path) -> None:
     empty, ours = statistics.median(empty_times), statistics.median(game_times)
     print(f"first frame, median of {STARTS}: empty window {empty * 1000:.0f} ms, "
           f"game {ours * 1000:.0f} ms ({ours / empty:.2f} x)")
+    figures["first frame"] = {"emptyMs": empty * 1000, "gameMs": ours * 1000, "ratio": ours / empty}
 
 
-def report_screen(name: str, program: Program, empty_megabytes: float, quad: float | None = None) -> float:
-    """Gives the CPU seconds of a frame shown, or of a second where it shows none. Against the quad, it
-    compares the CPU of a frame."""
+def report_screen(name: str, program: Program, empty_megabytes: float, quad: float | None = None) -> dict:
+    """Gives the CPU seconds of a frame shown (`cpuFrame`), or of a second where it shows none. Against the
+    quad, it compares the CPU of a frame."""
     frames, cpu = len(program.frames()), program.cpu_seconds()
     time.sleep(WATCH_SECONDS)
     frames, cpu = len(program.frames()) - frames, program.cpu_seconds() - cpu
@@ -211,11 +230,13 @@ def report_screen(name: str, program: Program, empty_megabytes: float, quad: flo
     per_frame = cpu / frames if frames else cpu / WATCH_SECONDS
     print(f"{name:16}{megabytes:5.0f} MB ({megabytes / empty_megabytes:.2f} x){frames / WATCH_SECONDS:5.0f} frames/s"
           f"{cpu / WATCH_SECONDS:6.0%} of a core" + (f"{per_frame * 1000:6.1f} ms of CPU a frame" if frames else "")
-          + (f" ({per_frame / quad:.2f} x the quad's)" if quad and frames else ""))
-    return per_frame
+          + (f" ({per_frame / quad:.2f} x the quad's)" if quad and frames else ""), flush=True)
+    return {"megabytes": megabytes, "memoryRatio": megabytes / empty_megabytes, "framesPerSecond": frames / WATCH_SECONDS,
+            "cores": cpu / WATCH_SECONDS, "cpuFrame": per_frame, "cpuFrameMs": per_frame * 1000 if frames else None,
+            "quadRatio": per_frame / quad if quad and frames else None}
 
 
-def report_drag(name: str, program: Program, start: Point, empty_megabytes: float, quad: float) -> None:
+def report_drag(name: str, program: Program, start: Point, empty_megabytes: float, quad: float) -> dict:
     """Holds the mouse on the ground and moves it, as long as the screen is watched and a little more."""
     dx, dy = DRAG_STEP
     strokes = int((WATCH_SECONDS + 2) / FRAME_SECONDS / DRAG_FRAMES_EACH_WAY / 2) + 1
@@ -225,26 +246,39 @@ def report_drag(name: str, program: Program, start: Point, empty_megabytes: floa
     subprocess.run(["xdotool", "mousemove", *map(str, start), "mousedown", "1"], check=True)
     with subprocess.Popen(["xdotool", *chain]) as moving:
         time.sleep(1)
-        report_screen(name, program, empty_megabytes, quad)
+        figure = report_screen(name, program, empty_megabytes, quad)
         moving.wait()
-    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    # Let go away from where it was pressed, as a player does: let go where it began, after strokes that end
+    # where they began, it may count as a tap, which on the map opens a star's panel over it.
+    subprocess.run(["xdotool", "mousemove_relative", "--", str(10 * dx), str(10 * dy), "mouseup", "1"], check=True)
+    time.sleep(SETTLE_SECONDS)
+    return figure
+
+
+def quad_frame(programs: Path, empty_megabytes: float) -> dict:
+    with launched(programs, "quillfen-quad-window") as program:
+        program.await_first_frame()
+        time.sleep(SETTLE_SECONDS)
+        return report_screen("quad", program, empty_megabytes)
+
+
+def show_game(shown: bool) -> None:
+    subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowmap" if shown else "windowunmap"], check=True)
     time.sleep(SETTLE_SECONDS)
 
 
-def report_screens(programs: Path, settings: Path, drags: bool) -> None:
+def report_screens(programs: Path, settings: Path, drags: bool, figures: dict) -> None:
     with launched(programs, "quillfen-empty-window") as program:
         program.await_first_frame()
         time.sleep(SETTLE_SECONDS)
         empty_megabytes = program.resident_megabytes()
-        report_screen("empty window", program, empty_megabytes)
+        figures["empty window"] = report_screen("empty window", program, empty_megabytes)
     with launched(programs, "quillfen-quad-window", "--blended") as program:
         program.await_first_frame()
         time.sleep(SETTLE_SECONDS)
-        report_screen("blended quad", program, empty_megabytes)
-    with launched(programs, "quillfen-quad-window") as program:
-        program.await_first_frame()
-        time.sleep(SETTLE_SECONDS)
-        quad = report_screen("quad", program, empty_megabytes)
+        figures["blended quad"] = report_screen("blended quad", program, empty_megabytes)
+    figures["quad"] = quad_frame(programs, empty_megabytes)
+    quad = figures["quad"]["cpuFrame"]
 
     points = locate_taps(programs, settings)
     with game(programs, settings) as program:
@@ -254,12 +288,30 @@ def report_screens(programs: Path, settings: Path, drags: bool) -> None:
             for path in taps:
                 subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
                 time.sleep(SETTLE_SECONDS)
-            report_screen(screen, program, empty_megabytes, quad)
-            if drags and screen in DRAGS:
-                report_drag(f"{screen} dragged", program, DRAGS[screen], empty_megabytes, quad)
-        subprocess.run(["xdotool", "search", "--name", "^Quillfen$", "windowunmap"], check=True)
-        time.sleep(SETTLE_SECONDS)
-        report_screen("hidden", program, empty_megabytes, quad)
+            figures[screen] = report_screen(screen, program, empty_megabytes, quad)
+            if not drags or screen not in DRAGS:
+                continue
+            # The quad window's frame moves with the machine from minute to minute, so each drag is measured
+            # just after a quad of its own, with the game hidden meanwhile.
+            rounds = []
+            for round_ in range(DRAG_ROUNDS):
+                show_game(False)
+                beside = quad_frame(programs, empty_megabytes)
+                show_game(True)
+                if round_ > 0:
+                    # Once let go, the map takes no drag again until it is opened anew.
+                    for path in AGAIN.get(screen, []):
+                        subprocess.run(["xdotool", "mousemove", *map(str, points[path]), "click", "1"], check=True)
+                        time.sleep(2 * SETTLE_SECONDS)
+                dragged = report_drag(f"{screen} dragged", program, DRAGS[screen], empty_megabytes,
+                                      beside["cpuFrame"])
+                rounds.append(dragged | {"quadCpuFrameMs": beside["cpuFrameMs"]})
+            figures[f"{screen} dragged"] = rounds
+            ratios = sorted(each["quadRatio"] for each in rounds)
+            print(f"{screen} dragged against the quad beside it, {DRAG_ROUNDS} rounds: "
+                  f"{', '.join(f'{ratio:.2f}' for ratio in ratios)} x", flush=True)
+        show_game(False)
+        figures["hidden"] = report_screen("hidden", program, empty_megabytes, quad)
         if "connecting to" not in program.output.read_text():
             raise SystemExit("The taps did not lead into the game, so these figures are of other screens.")
 
@@ -271,14 +323,21 @@ def main() -> None:
     parser.add_argument("--drags", action="store_true", help="also drag the city and the map")
     parser.add_argument("--openings", action="store_true",
                         help="only the frames of the regions overview and a chapter's map as they open")
+    parser.add_argument("--json", type=Path, help="also write the figures to this file")
     arguments = parser.parse_args()
     programs = arguments.programs.resolve()
+    figures: dict = {"load": os.getloadavg()[0]}
     with sandbox(programs) as settings:
         if arguments.openings:
-            return report_openings(programs, settings)
-        if not arguments.screens:
-            report_first_frames(programs, settings)
-        report_screens(programs, settings, arguments.drags)
+            report_openings(programs, settings, figures)
+        else:
+            if not arguments.screens:
+                report_first_frames(programs, settings, figures)
+            report_screens(programs, settings, arguments.drags, figures)
+    figures["loadAfter"] = os.getloadavg()[0]
+    print(f"load average {figures['load']:.1f} before, {figures['loadAfter']:.1f} after")
+    if arguments.json:
+        arguments.json.write_text(json.dumps(figures, indent=1))
 
 
 if __name__ == "__main__":

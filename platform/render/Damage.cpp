@@ -190,7 +190,7 @@ void Damage::fingerprint(const DrawList& frame) {
     for (const DrawList::Batch& batch : frame.batches()) {
         const std::uint64_t material =
             mixed(mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2),
-                  heldOf(batch.pictures));
+                  mixed(heldOf(batch.pictures), batch.pictures ? batch.pictures->version() : 0));
         const std::size_t end = batch.firstVertex + batch.vertexCount;
         for (std::size_t first = batch.firstVertex; first < end; first += kCorners) {
             const DrawList::Vertex* corners = &frame.vertices()[first];
@@ -217,6 +217,12 @@ void Damage::fingerprint(const DrawList& frame) {
             }
         }
     }
+}
+
+std::span<const PixelRect> Damage::occupied() {
+    blank_.assign(fingerprints_.size(), kOffset);
+    collectRegions(blank_, occupied_);
+    return occupied_;
 }
 
 std::size_t Damage::collectRegions(const std::vector<std::uint64_t>& last, std::vector<PixelRect>& regions) {

@@ -40,6 +40,9 @@ public:
     /// (a buffer of unknown contents), or one older than remembered. Age 1 gives `regions()`.
     [[nodiscard]] std::span<const PixelRect> regionsSince(int age);
 
+    /// The regions of the tiles that anything of the frame last compared is drawn over, joined.
+    [[nodiscard]] std::span<const PixelRect> occupied();
+
     /// The share of tiles that the last comparison found changed.
     [[nodiscard]] double changedShare() const { return changedShare_; }
     [[nodiscard]] std::span<const PixelRect> regions() const { return regions_; }
@@ -76,6 +79,8 @@ private:
     std::vector<Seen> textures_;
     std::uint64_t nextId_ = 1;
     std::vector<PixelRect> regions_;
+    std::vector<std::uint64_t> blank_;
+    std::vector<PixelRect> occupied_;
     /// The fingerprints of the frames shown before the last one compared, the latest first.
     std::vector<std::vector<std::uint64_t>> shown_;
     std::vector<PixelRect> sinceRegions_;

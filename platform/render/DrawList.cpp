@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include "platform/render/Assets.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/TextLayout.h"
 
 namespace qf {
@@ -170,6 +171,7 @@ void DrawList::reset(const Rect& screen) {
     shownOfBatch_.clear();
     shown_.clear();
     covers_.clear();
+    canvases_.clear();
 }
 
 Affine DrawList::toPixels(const Affine& toScene) const {
@@ -372,6 +374,44 @@ void DrawList::glyphs(const TextLayout& layout, const Affine& toScene, Color col
                  texelsOf(region), material);
         }
     }
+}
+
+void DrawList::canvas(CanvasTexture& canvas, PixelRect at, std::span<const PixelRect> opaque) {
+    canvases_.push_back(&canvas);
+    const PixelSize size = canvas.size();
+    const auto piece = [&](const PixelRect& part, bool covering) {
+        const double left = part.x;
+        const double bottom = part.y;
+        const double right = part.x + part.width;
+        const double top = part.y + part.height;
+        // The canvas was drawn from its bottom row up, so its texels count from the bottom.
+        const auto corner = [&](double x, double y) {
+            return Corner{{x + at.x, y + at.y}, {x / size.width, y / size.height}};
+        };
+        Polygon shape{{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)},
+                      4};
+        polygon(shape, {.texture = &canvas,
+                        .color = Color::rgb(0xffffff),
+                        .mix = {.picture = kFull},
+                        .opaque = covering});
+    };
+    const PixelRect whole{0, 0, size.width, size.height};
+    // Where its list drew nothing, it holds nothing to show.
+    std::vector<PixelRect> rest{canvas.occupied().begin(), canvas.occupied().end()};
+    for (const PixelRect& hidden : opaque)
+        rest = without(rest, hidden);
+    for (const PixelRect& hidden : opaque)
+        piece(intersected(hidden, whole), true);
+    for (const PixelRect& part : rest)
+        piece(part, false);
+}
+
+std::vector<PixelRect> DrawList::coveredPixels() const {
+    std::vector<PixelRect> covered;
+    covered.reserve(covers_.size());
+    for (const Cover& cover : covers_)
+        covered.push_back(cover.pixels);
+    return covered;
 }
 
 void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material) {

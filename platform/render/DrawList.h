@@ -9,6 +9,7 @@
 
 namespace qf {
 
+class CanvasTexture;
 class Picture;
 struct PictureShape;
 class TextLayout;
@@ -83,6 +84,7 @@ public:
     void reset(const Rect& screen);
     /// Pixels to a design unit; it decides how finely glyphs are rasterised.
     void setPixelScale(double scale) { pixelScale_ = scale; }
+    [[nodiscard]] double pixelScale() const { return pixelScale_; }
 
     /// The part of the scene in which drawing shows.
     [[nodiscard]] const Rect& clip() const { return clips_.back(); }
@@ -93,6 +95,7 @@ public:
     /// it as pictures are: the size at which a node that scales comes to rest, whatever it passes through.
     void pushTextScale(double factor) { textScales_.push_back(textScale() * factor); }
     void popTextScale() { textScales_.pop_back(); }
+    [[nodiscard]] double textScale() const { return textScales_.back(); }
 
     void fill(const Rect& area, const Affine& toScene, const Paint& paint);
     /// Stretches the picture over the area; one with insets keeps its margins and stretches only between
@@ -101,6 +104,14 @@ public:
     /// Draws the layout with its bottom left corner at `origin`.
     void text(const TextLayout& layout, Vec2 origin, const Affine& toScene, Color color,
               const Outline& outline = {});
+    /// Draws the canvas with its bottom left corner on the pixel `at`, texel for pixel, where its own list
+    /// draws anything: blended, but for the pieces of its own pixels in `opaque`, which do not overlap and
+    /// which that list covers with opaque quads. A renderer draws the canvas's own list into it first.
+    void canvas(CanvasTexture& canvas, PixelRect at, std::span<const PixelRect> opaque);
+    /// The canvases that the frame shows.
+    [[nodiscard]] std::span<CanvasTexture* const> canvases() const { return canvases_; }
+    /// Pixels that the opaque quads drawn so far leave nothing under, the largest of them.
+    [[nodiscard]] std::vector<PixelRect> coveredPixels() const;
 
     /// Ends a frame. Where it switches textures often, as one whose pictures lie on several pages can, each
     /// triangle moves to the earliest batch that it can join without passing anything that it overlaps.
@@ -161,7 +172,6 @@ private:
                 const Paint& paint);
     void nineSlice(const Picture& picture, const Rect& area, const Affine& toPixels, const Paint& paint);
     void glyphs(const TextLayout& layout, const Affine& toScene, Color color, double outline);
-    [[nodiscard]] double textScale() const { return textScales_.back(); }
     /// `texels` is in texture coordinates, with its origin at the picture's top left.
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
     /// Clips it, and adds what is left as triangles.
@@ -185,6 +195,7 @@ private:
     std::vector<Batch> batches_;
     Regrouping regrouping_;
     std::vector<Cover> covers_;
+    std::vector<CanvasTexture*> canvases_;
     /// Of each batch, once findHidden() has run.
     std::vector<Shown> shownOfBatch_;
     std::vector<PixelRect> shown_;

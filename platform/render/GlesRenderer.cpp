@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -247,12 +248,16 @@ public:
 
     void draw(const DrawList& list, const PixelRect& viewport) override {
         const std::array whole{PixelRect{0, 0, viewport.width, viewport.height}};
+        const FrameCost painted = paintCanvases(list);
         drawWithin(list, viewport, whole);
+        add(painted);
     }
 
     void redraw(const DrawList& list, const PixelRect& viewport,
                 std::span<const PixelRect> regions) override {
+        const FrameCost painted = paintCanvases(list);
         drawWithin(list, viewport, regions);
+        add(painted);
     }
 
     Bitmap readPixels(PixelSize size) override {
@@ -287,6 +292,55 @@ private:
         GLint stretch = -1;
         bool built = false;
     };
+
+    /// Draws into each canvas of the frame what changed in its own list, through a framebuffer of its
+    /// texture, before the frame that shows it. Gives what that cost.
+    FrameCost paintCanvases(const DrawList& list) {
+        FrameCost painted;
+        for (CanvasTexture* canvas : list.canvases()) {
+            if (canvas->regionsToDraw().empty()) continue;
+            GLint shown = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+            if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
+            const GLuint name = nameOf(*canvas);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+                glClearColor(0, 0, 0, 0);
+                const PixelSize size = canvas->size();
+                drawWithin(canvas->list(), {0, 0, size.width, size.height}, canvas->regionsToDraw());
+                glClearColor(0, 0, 0, 1);
+                painted.drawCalls += cost_.drawCalls;
+                painted.pixelsFilled += cost_.pixelsFilled;
+                painted.pixelsBlended += cost_.pixelsBlended;
+                painted.pixelsCleared += cost_.pixelsCleared;
+                painted.programsBuilt += cost_.programsBuilt;
+            } else {
+                log::warning("a canvas could not be drawn into");
+            }
+            // Attached, a texture would keep its pixels after it is deleted.
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+            canvas->drawn();
+        }
+        return painted;
+    }
+
+    void add(const FrameCost& painted) {
+        cost_.drawCalls += painted.drawCalls;
+        cost_.pixelsFilled += painted.pixelsFilled;
+        cost_.pixelsBlended += painted.pixelsBlended;
+        cost_.pixelsCleared += painted.pixelsCleared;
+        cost_.programsBuilt += painted.programsBuilt;
+    }
+
+    /// Its name, allocated when it has none yet.
+    GLuint nameOf(Texture& texture) {
+        const auto held =
+            std::ranges::find(textures_, &texture, [](const Held& each) { return each.texture.get(); });
+        if (held != textures_.end()) return held->name;
+        return textures_.emplace_back(Held{&texture, allocate(texture), texture.held()}).name;
+    }
 
     /// Each region is cleared and drawn on its own, and each batch in it only where it shows.
     void drawWithin(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> regions) {
@@ -573,6 +627,8 @@ private:
     }
 
     std::array<Program, kPrograms> programs_{};
+    /// Through which canvases are drawn into.
+    GLuint framebuffer_ = 0;
     std::vector<Held> textures_;
     std::vector<Bounds> bounds_;
     /// Of each batch, those from firstPiece_[batch] up to firstPiece_[batch + 1].

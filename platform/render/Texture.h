@@ -21,6 +21,9 @@ public:
     };
 
     Texture(PixelSize size, int channels) : size_(size), held_(size), channels_(channels) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
 
     /// What texel coordinates count in.
     [[nodiscard]] PixelSize size() const { return size_; }
@@ -34,6 +37,8 @@ public:
     }
 
     void paste(Patch patch) { patches_.push_back(std::move(patch)); }
+    /// Changes when what it holds changes other than by a patch.
+    [[nodiscard]] virtual std::uint64_t version() const { return 0; }
     /// What was pasted since the last call.
     [[nodiscard]] std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
 

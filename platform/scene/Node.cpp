@@ -4,6 +4,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/MovingCache.h"
 
 namespace qf {
 
@@ -339,6 +340,7 @@ void Node::render(DrawList& list, const DrawState& parentState) {
     culled_ = look_.cullBounds && !list.clip().intersects(state.toScene.apply(*look_.cullBounds));
     if (culled_) return;
     const double textScale = textScaleToRest();
+    if (movingCache_ && textScale == 1 && movingCache_->render(*this, list, state)) return;
     if (textScale == 1) return drawWithChildren(list, state);
     list.pushTextScale(textScale);
     drawWithChildren(list, state);
@@ -348,6 +350,11 @@ void Node::render(DrawList& list, const DrawState& parentState) {
 double Node::textScaleToRest() const {
     const double now = std::max(look_.scale.x, look_.scale.y);
     return look_.textRestScale > 0 && now > 0 ? look_.textRestScale / now : 1;
+}
+
+void Node::setCachedWhileMoving(bool cached) {
+    if (cached && !movingCache_) movingCache_ = std::make_unique<MovingCache>();
+    if (!cached) movingCache_.reset();
 }
 
 void Node::drawWithChildren(DrawList& list, const DrawState& state) {

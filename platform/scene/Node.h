@@ -33,6 +33,8 @@ public:
 };
 
 /// Where a node is drawn and through what colour, its ancestors' included.
+class MovingCache;
+
 struct DrawState {
     Affine toScene;
     Color color;
@@ -210,6 +212,11 @@ public:
 
     /// Adds the subtree to the list.
     void render(DrawList& list, const DrawState& parentState);
+    /// While the node moves on screen, its subtree is drawn into a texture of its own, as it lies in its own
+    /// space, and the texture is moved, with only what changes within the subtree drawn into it again; at
+    /// rest it is drawn as usual. For a large ground that the player drags, which most of the screen shows
+    /// and little of which moves. The texture goes soon after the node comes to rest.
+    void setCachedWhileMoving(bool cached);
 
     // Actions and timers. They run while the node is in the running scene, and end when it is removed.
 
@@ -349,6 +356,9 @@ private:
     bool culled_ = false;
     /// Apart, since few nodes grow with the screen.
     std::unique_ptr<Growth> growth_;
+    std::unique_ptr<MovingCache> movingCache_;
+
+    friend class MovingCache;
 };
 
 }  // namespace qf

@@ -655,5 +655,113 @@ TEST_F(HiddenDrawing, WhatOpaquePicturesHideIsNotFilledAndTheFrameIsTheSame) {
     EXPECT_EQ(renderer.readPixels(kScreen).bytes, expected.bytes);
 }
 
+/// A ground as a player drags it: an opaque picture with large translucent ones over it, one of them
+/// playing, and a picture over the ground that is not part of it. Two of them, one drawn through its canvas
+/// as it moves.
+struct DraggedGround : HiddenDrawing {
+    struct Ground {
+        Node root;
+        Node* ground = nullptr;
+        Image* playing = nullptr;
+    };
+
+    DraggedGround() {
+        addPng("soil.png", 32, [](int x, int y) { return patterned(x, y, 255); });
+        addPng("rock.png", 32, [](int x, int y) { return patterned(x + 3, y, x < 8 || y < 8 ? 90 : 200); });
+        for (Ground* each : {&cached, &direct}) {
+            each->root.setSize(Size{kScreen.width * 1.0, kScreen.height * 1.0});
+            each->ground = &each->root.add<Node>();
+            for (const Rect& area : {Rect{0, 0, 600, 600}, Rect{0, 0, 400, 400}, Rect{40, 60, 300, 270},
+                                     Rect{200, 150, 330, 300}})
+                place(each->ground->add<Image>(area.width > 500 ? "soil.png" : "rock.png"), area);
+            each->playing = &place(each->ground->add<Image>("rock.png"), {120, 220, 40, 40});
+            place(each->root.add<Image>("rock.png"), {10, 10, 100, 50});
+        }
+        cached.ground->setCachedWhileMoving(true);
+    }
+
+    static Image& place(Image& image, const Rect& area) {
+        image.setFixedSize(area.size());
+        image.setPosition(area.center());
+        return image;
+    }
+
+    /// Moves both grounds and what plays on them, and draws each: the cached one's pixels and fill, and then
+    /// the other's.
+    std::pair<FrameCost, FrameCost> frame(Renderer& renderer, Vec2 step, int shown) {
+        for (Ground* each : {&cached, &direct}) {
+            each->ground->setPosition(each->ground->position() + step);
+            each->playing->setPosition({140.0 + shown % 5 * 7, 240});
+        }
+        const auto draw = [&](Ground& each) {
+            DrawList& list = lists[&each == &cached ? 0 : 1];
+            list.reset(Rect::of(each.root.size()));
+            each.root.render(list, {});
+            list.regroup();
+            list.findHidden();
+            renderer.draw(list, {0, 0, kScreen.width, kScreen.height});
+            return renderer.lastCost();
+        };
+        const FrameCost through = draw(cached);
+        throughPixels = renderer.readPixels(kScreen);
+        const FrameCost drawn = draw(direct);
+        directPixels = renderer.readPixels(kScreen);
+        return {through, drawn};
+    }
+
+    Ground cached;
+    Ground direct;
+    std::array<DrawList, 2> lists;
+    Bitmap throughPixels;
+    Bitmap directPixels;
+};
+
+TEST_F(DraggedGround, MovedByWholePixelsItLooksAsDrawnDirectlyAndOnlyWhatPlaysIsDrawnAgain) {
+    (void)engine.render();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    double throughFilled = 0;
+    double directFilled = 0;
+    for (int shown = 0; shown < 12; ++shown) {
+        const auto [through, drawn] = frame(renderer, {-3, -2}, shown);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+        if (shown >= 4) {
+            throughFilled += through.pixelsFilled;
+            directFilled += drawn.pixelsFilled;
+        }
+    }
+    // Its canvas is shown in one go, and what plays is drawn into it again, not the whole ground.
+    EXPECT_LT(throughFilled, directFilled * 0.75);
+
+    // Moved by more than its margin, the canvas is placed again; at rest, the ground is drawn directly.
+    for (int shown = 0; shown < 3; ++shown) {
+        frame(renderer, {-70, -45}, shown);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+    }
+    frame(renderer, {}, 0);
+    EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
+}
+
+TEST_F(DraggedGround, MovedByPartsOfAPixelItIsShownOnTheNearestOneAndAtRestOrScaledAsDrawnDirectly) {
+    (void)engine.render();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    for (int shown = 0; shown < 6; ++shown)
+        frame(renderer, {-2.5, 1.25}, shown);
+    EXPECT_NE(throughPixels.bytes, directPixels.bytes);
+    frame(renderer, {}, 0);
+    EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
+
+    // A zoom places the canvas again, at the new scale.
+    for (Ground* each : {&cached, &direct})
+        each->ground->setScale(0.9);
+    for (int shown = 0; shown < 4; ++shown) {
+        frame(renderer, {-3, 0}, shown);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+    }
+}
+
 }  // namespace
 }  // namespace qf

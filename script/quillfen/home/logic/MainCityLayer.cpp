@@ -75,6 +75,10 @@ MainCityLayer::MainCityLayer(const Rect& viewRect)
         placeFarLayer();
     });
 
+    // Dragged, the near layer, ground and buildings, moves as a picture of itself, drawn once but where its
+    // animations play. The far one moves against it and costs little, less than the memory of its own.
+    city_.Node_3->setCachedWhileMoving(true);
+
     auto& plaza = city_.node().add<Armature>(effectStem("diban-texiao"));
     plaza.setPosition(kPlaza);
     plaza.play("Animation1");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Engine.h"
 #include "platform/scene/Director.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
@@ -27,6 +28,9 @@ namespace qf {
 namespace {
 
 constexpr double kCountdownSeconds = 50;
+/// Halfway through the pop-in, when the map is built: its first frames, which draw the panel's own pictures,
+/// are the dearest of the opening, and the map has the rest to come in over.
+constexpr double kMapDelay = 6 * Engine::kFrameSeconds;
 constexpr double kMarkerSeconds = 0.3;
 /// The energy that the bar counts as full, whatever the role may hold.
 constexpr Long kFullEnergy = 100;
@@ -61,14 +65,21 @@ void Pve_Level_PopLogic::addSlot() {
     l_framework->addSlot2Signal(this, g_signal_Update_Role_Data, [this] { setRoleStp(); });
 }
 
+void Pve_Level_PopLogic::setView() {
+    // Built while the panel pops in, the map is drawn with it, so that its pictures, names and armatures
+    // come over the frames of the pop-in rather than all in the frame after it.
+    after(kMapDelay, [this] {
+        if (!map_) buildMap(argu());
+    });
+}
+
 void Pve_Level_PopLogic::updateView(const ChapterArgument& chapter) {
     showCountdown();
     every(kCountdownSeconds, [this] { showCountdown(); });
     view->Text_35->setText(std::string(l_cfg2profile->stage_main_stage.getStageName(chapter.chapterId)));
-    view->ScrollView_1->removeAllChildren();
     setRoleStp();
     l_msgSender->sendMessage(CG_GETPOINTSTATUS, {.chapterId = chapter.chapterId});
-    buildMap(chapter);
+    if (!map_) buildMap(chapter);
 
     const auto& sheet = l_cfg2profile->stage_star_box;
     std::size_t box = 0;
@@ -85,6 +96,7 @@ void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     std::string module = fmt::format("Pve_Level_{}", chapter.chapterId);
     if (!l_command->registry().find(module)) module = kFirstMap;
     auto [node, control] = makeView<Pve_Level_1001Control>(chapter, module);
+    view->ScrollView_1->removeAllChildren();
     map_ = control.logic;
     mapView_ = node.get();
     fitMap(view->ScrollView_1->addChild(std::move(node)));

@@ -23,6 +23,7 @@ class Pve_Level_PopLogic final : public Logic<Pve_Level_PopControl, ChapterArgum
 public:
     static constexpr std::size_t kBoxes = 3;
 
+    void setView() override;
     void addSlot() override;
     void updateView(const ChapterArgument& chapter) override;
     void onScreenResized() override;

@@ -62,6 +62,9 @@ GalaxyWorldLayer::GalaxyWorldLayer(const Rect& viewRect, OtherBattleInfoList& ot
       arrow_(homeArrow) {
     minscale = kSmallestScale;
     maxscale = kLargestScale;
+    // Dragged, the galaxies and routes move as one picture of themselves; the starfield behind drifts at
+    // its own pace and is drawn as it goes.
+    innerContainer().setCachedWhileMoving(true);
     onScroll({this, &GalaxyWorldLayer::onScrollEvent});
     add<Starfield>([this] { return getCenterPosition(); }).setZOrder(-1);
 
