@@ -37,4 +37,17 @@ Bitmap Bitmap::bordered() const {
     return larger;
 }
 
+void addAround(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect>& left) {
+    const int right = piece.x + piece.width;
+    const int top = piece.y + piece.height;
+    const int holeRight = hole.x + hole.width;
+    const int holeTop = hole.y + hole.height;
+    for (const PixelRect& part : {PixelRect{piece.x, piece.y, piece.width, hole.y - piece.y},
+                                  PixelRect{piece.x, holeTop, piece.width, top - holeTop},
+                                  PixelRect{piece.x, hole.y, hole.x - piece.x, hole.height},
+                                  PixelRect{holeRight, hole.y, right - holeRight, hole.height}}) {
+        if (!part.empty()) left.push_back(part);
+    }
+}
+
 }  // namespace qf

@@ -31,6 +31,10 @@ struct PixelRect {
     return {left, bottom, right > left ? right - left : 0, top > bottom ? top - bottom : 0};
 }
 
+/// Adds to `left` the parts of `piece` that lie outside `hole`, a part of it: at most four, the ones below
+/// and above it whole across, the ones beside it only as high as the hole.
+void addAround(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect>& left);
+
 /// Pixels in memory, the top row first: coverage alone, or red, green, blue and alpha, premultiplied.
 struct Bitmap {
     static constexpr int kCoverage = 1;

@@ -26,16 +26,7 @@ std::vector<PixelRect> without(std::span<const PixelRect> pieces, const PixelRec
             left.push_back(piece);
             continue;
         }
-        const int right = piece.x + piece.width;
-        const int top = piece.y + piece.height;
-        const int commonRight = common.x + common.width;
-        const int commonTop = common.y + common.height;
-        for (const PixelRect& side : {PixelRect{piece.x, piece.y, piece.width, common.y - piece.y},
-                                      PixelRect{piece.x, commonTop, piece.width, top - commonTop},
-                                      PixelRect{piece.x, common.y, common.x - piece.x, common.height},
-                                      PixelRect{commonRight, common.y, right - commonRight, common.height}}) {
-            if (!side.empty()) left.push_back(side);
-        }
+        addAround(piece, common, left);
     }
     return left;
 }

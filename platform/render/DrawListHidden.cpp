@@ -50,16 +50,7 @@ bool takeOut(std::vector<PixelRect>& pieces, const PixelRect& cover, std::size_t
             continue;
         }
         changed = true;
-        const int right = piece.x + piece.width;
-        const int top = piece.y + piece.height;
-        const int hiddenRight = hidden.x + hidden.width;
-        const int hiddenTop = hidden.y + hidden.height;
-        for (const PixelRect& part : {PixelRect{piece.x, piece.y, piece.width, hidden.y - piece.y},
-                                      PixelRect{piece.x, hiddenTop, piece.width, top - hiddenTop},
-                                      PixelRect{piece.x, hidden.y, hidden.x - piece.x, hidden.height},
-                                      PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.height}}) {
-            if (!part.empty()) left.push_back(part);
-        }
+        addAround(piece, hidden, left);
     }
     if (!changed || left.size() > most) return false;
     pieces.swap(left);
