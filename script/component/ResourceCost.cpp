@@ -5,6 +5,7 @@
 #include "platform/widget/Text.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/rules/city/Resources.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
 
@@ -23,11 +24,15 @@ ResourceCost multiplied(ResourceCost each, Long count) {
     return each;
 }
 
+ResourceCost cityStock() {
+    ResourceCost stock{};
+    for (std::size_t resource = 0; resource < stock.size(); ++resource)
+        stock[resource] = stockOf(resource);
+    return stock;
+}
+
 bool cityCanPay(const ResourceCost& cost) {
-    for (std::size_t resource = 0; resource < cost.size(); ++resource) {
-        if (stockOf(resource) < cost[resource]) return false;
-    }
-    return true;
+    return covers(cityStock(), cost);
 }
 
 Long affordableCount(const ResourceCost& each, Long limit) {

@@ -14,6 +14,9 @@ using ResourceCost = std::array<double, 4>;
 
 [[nodiscard]] ResourceCost multiplied(ResourceCost each, Long count);
 
+/// The city's stock of the four.
+[[nodiscard]] ResourceCost cityStock();
+
 /// Whether the city's stock covers all four.
 [[nodiscard]] bool cityCanPay(const ResourceCost& cost);
 

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool hasBuilding(int requirement) const;
 
     [[nodiscard]] bool canBuild(const BuildingData& data) const;
+    /// Whether the city has every building that the level asks for.
+    [[nodiscard]] bool requirementsMet(const BuildingLevel& step) const;
     [[nodiscard]] bool canLeveUp(const BuildingData& data) const;
 
     /// The sum of an effect over the buildings of one kind, or over all.
@@ -69,7 +71,6 @@ public:
 private:
     void setBuildingList(const GetBuildingBackMessage& message);
     void updateBuilding(const WireBuilding& entry);
-    [[nodiscard]] bool requirementsMet(const BuildingLevel& step) const;
     /// Whether the sheets know the record's plot and kind; a sheet that lists nothing allows everything.
     [[nodiscard]] bool fitsTheCity(const WireBuilding& entry);
 

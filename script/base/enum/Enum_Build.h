@@ -63,8 +63,16 @@ enum class LevelUpBuildingBack {
     type11,
 
     Accepted = type1,
+    WrongPlot = type2,  ///< The plot takes no building of that kind, or holds another.
+    QueueBusy = type3,
     ResourcesShort = type4,
     RequirementsUnmet = type5,
+    AtLevelLimit = type6,
+    TooMany = type7,   ///< The city has as many of the kind as it may.
+    UnderWay = type8,  ///< The building is being raised or demolished already.
+    NoGold = type9,
+    Permanent = type10,  ///< The kind cannot be demolished.
+    NoBuilding = type11,
 };
 
 enum class BuildingState {

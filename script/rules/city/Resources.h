@@ -38,6 +38,15 @@ inline constexpr std::array<Long Record::*, kCityResources> kResourceFields{
     &Record::resourceA,     &Record::resourceB,     &Record::resourceC,     &Record::resourceD,
     &Record::resourceTechA, &Record::resourceTechB, &Record::resourceTechC, &Record::fuel};
 
+/// Whether every amount held covers the one needed beside it.
+template <std::size_t N>
+[[nodiscard]] constexpr bool covers(const std::array<double, N>& held, const std::array<double, N>& need) {
+    for (std::size_t each = 0; each < N; ++each) {
+        if (held[each] < need[each]) return false;
+    }
+    return true;
+}
+
 /// The record's amount of `type`, or null for a type that the city does not hold.
 template <class Record>
 [[nodiscard]] constexpr Long Record::*resourceField(ResourceType type) {

@@ -4,6 +4,7 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/city/Upgrade.h"
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/rules/tech/Effects.h"
@@ -22,19 +23,7 @@ namespace {
 constexpr int kStanding = toInt(BuildingState::Idle);
 constexpr int kCommandCentre = toInt(BuildingType::CommandCenter);
 
-enum class BuildResult {
-    Ok = 1,
-    WrongPlot,
-    QueueBusy,
-    TooPoor,
-    RequirementsUnmet,
-    AtLevelLimit,
-    TooMany,
-    UnderWay,
-    NoGold,
-    Permanent,
-    NoBuilding,
-};
+using BuildResult = LevelUpBuildingBack;
 
 struct BuildDetails {
     BuildJob type{};
@@ -100,51 +89,69 @@ void completeBuild(Player& player, const BuildDetails& job) {
     countDeed(player, MissionGoal::ConstructionsToday);
 }
 
-/// `building` is at level 0 when it is yet to be placed.
-BuildResult checkNextLevel(Player& player, const WireBuilding& building) {
-    const Cfg2Profile& sheets = player.sheets;
-    const int kind = building.buildingId;
-    if (!suits(sheets, building.indexId, kind)) return BuildResult::WrongPlot;
-    if (building.state != kStanding) return BuildResult::UnderWay;
-    if (building.level >= sheets.building_Building.getLevelLimit<int>(kind)) return BuildResult::AtLevelLimit;
-
-    const auto count =
-        std::ranges::count(player.state<BuildingsState>().buildings, kind, &WireBuilding::buildingId);
-    if (building.level == 0 && count >= sheets.building_Building.getBuildingLimit<int>(kind)) {
-        return BuildResult::TooMany;
-    }
+bool requirementsMet(Player& player, const WireBuilding& building) {
     for (int slot = 1; slot <= BuildingRequireCount; ++slot) {
         const std::string column = fmt::format("Building_Require{}", slot);
-        if (!hasBuilding(player,
-                         sheets.building_Building_LvUp.numberAt<int>(nextLevelKey(building), column))) {
-            return BuildResult::RequirementsUnmet;
+        if (!hasBuilding(
+                player, player.sheets.building_Building_LvUp.numberAt<int>(nextLevelKey(building), column))) {
+            return false;
         }
     }
-    return BuildResult::Ok;
+    return true;
+}
+
+/// `building` is at level 0 when it is yet to be placed.
+UpgradeAsk askOf(Player& player, const WireBuilding& building) {
+    const auto& kinds = player.sheets.building_Building;
+    const int kind = building.buildingId;
+    return {.level = building.level,
+            .levelLimit = kinds.getLevelLimit<int>(kind),
+            .ofKind = static_cast<int>(std::ranges::count(player.state<BuildingsState>().buildings, kind,
+                                                          &WireBuilding::buildingId)),
+            .kindLimit = kinds.getBuildingLimit<int>(kind),
+            .requirementsMet = requirementsMet(player, building)};
+}
+
+/// Resources A to D.
+std::array<double, 4> amountsOf(const Goods& goods) {
+    return {static_cast<double>(goods.resourceA), static_cast<double>(goods.resourceB),
+            static_cast<double>(goods.resourceC), static_cast<double>(goods.resourceD)};
 }
 
 BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
     WireBuilding* standing = buildingOn(player, request.indexId);
     const WireBuilding building =
         standing ? *standing : WireBuilding{request.indexId, request.buildingId, 0, kStanding};
-    if (building.buildingId != request.buildingId) return BuildResult::WrongPlot;
-    if (const BuildResult result = checkNextLevel(player, building); result != BuildResult::Ok) return result;
+    if (building.buildingId != request.buildingId ||
+        !suits(player.sheets, building.indexId, building.buildingId))
+        return BuildResult::WrongPlot;
+    if (building.state != kStanding) return BuildResult::UnderWay;
+
+    const double seconds = workSeconds(player, building);
+    const WorkMode mode{request.levelUpType};
+    const Long gold = goldToSkip(seconds, kCardGoldPerSecond);
+    const Goods cost = costOfNextLevel(player.sheets, building);
+    QueueSlot* slot = freeSlot(player, QueueType::Build);
+    if (const auto refusal = unaffordedUpgrade(askOf(player, building),
+                                               {.mode = mode,
+                                                .queueFree = slot != nullptr,
+                                                .held = amountsOf(player.state<Wallet>()),
+                                                .need = amountsOf(cost),
+                                                .gold = static_cast<double>(player.state<Wallet>().gold),
+                                                .price = static_cast<double>(gold)}))
+        return *refusal;
 
     const auto placed = [&]() -> WireBuilding& {
         return standing ? *standing : player.state<BuildingsState>().buildings.emplace_back(building);
     };
-    const double seconds = workSeconds(player, building);
-    if (WorkMode{request.levelUpType} == WorkMode::ForGold) {
-        if (!pay(player, {.gold = goldToSkip(seconds, kCardGoldPerSecond)})) return BuildResult::NoGold;
+    if (mode == WorkMode::ForGold) {
+        if (!pay(player, {.gold = gold})) return BuildResult::NoGold;
         reachLevel(player, placed(), building.level + 1);
-        return BuildResult::Ok;
+        return BuildResult::Accepted;
     }
-
-    QueueSlot* slot = freeSlot(player, QueueType::Build);
-    if (!slot) return BuildResult::QueueBusy;
-    if (!pay(player, costOfNextLevel(player.sheets, building))) return BuildResult::TooPoor;
+    if (!pay(player, cost)) return BuildResult::ResourcesShort;
     startRaising(player, *slot, placed(), seconds);
-    return BuildResult::Ok;
+    return BuildResult::Accepted;
 }
 
 BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
@@ -159,7 +166,7 @@ BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
     if (WorkMode{request.destructType} == WorkMode::ForGold) {
         if (!pay(player, {.gold = goldToSkip(seconds)})) return BuildResult::NoGold;
         clearPlot(player, *building);
-        return BuildResult::Ok;
+        return BuildResult::Accepted;
     }
 
     QueueSlot* slot = freeSlot(player, QueueType::Build);
@@ -168,7 +175,7 @@ BuildResult demolish(Player& player, const DestructBuildingMessage& request) {
     player.push(GC_BUILDINGUPDATE, *building);
     startJob(player, *slot, seconds,
              BuildDetails{BuildJob::Demolish, building->indexId, building->buildingId, building->level, 0});
-    return BuildResult::Ok;
+    return BuildResult::Accepted;
 }
 
 LevelUpBuildingBackMessage answerLevelUp(Player& player, const LevelUpBuildingMessage& request) {

@@ -4,6 +4,7 @@
 
 #include "script/network/client2server/City.h"
 #include "script/network/server2client/League.h"
+#include "script/rules/city/Resources.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/rules/tech/Effects.h"
 #include "script/rules/tech/Research.h"
@@ -99,12 +100,12 @@ Goods cityPrice(const Cfg2Profile& sheets, Long key) {
             need("Need_Tech_ResourceC")};
 }
 
-/// Takes the price from the alliance's stock, all of it or nothing.
-bool payFromAlliance(Player& player, Long key) {
+/// The alliance's stock and the price of a level from it, part by part.
+std::array<std::pair<Long*, Long>, 7> alliancePrice(Player& player, Long key) {
     const auto& levels = player.sheets.technology_Tech_Level;
     const auto need = [&](std::string_view column) { return levels.numberAt<Long>(key, column); };
     GetLeagueInfoBackMessage& stock = player.state<LeagueState>().info;
-    const std::array<std::pair<Long*, Long>, 7> parts{{
+    return {{
         {&stock.resourceA, need("Need_ResourceA")},
         {&stock.resourceB, need("Need_ResourceB")},
         {&stock.resourceC, need("Need_ResourceC")},
@@ -113,6 +114,11 @@ bool payFromAlliance(Player& player, Long key) {
         {&stock.leagueResourceB, need("Need_League_Tech_ResourceB")},
         {&stock.leagueResourceC, need("Need_League_Tech_ResourceC")},
     }};
+}
+
+/// Takes the price from the alliance's stock, all of it or nothing.
+bool payFromAlliance(Player& player, Long key) {
+    const auto parts = alliancePrice(player, key);
     if (std::ranges::any_of(parts,
                             [](const auto& part) { return part.second < 0 || *part.first < part.second; })) {
         return false;
@@ -122,26 +128,39 @@ bool payFromAlliance(Player& player, Long key) {
     return true;
 }
 
-LevelUpTechResult checkLevel(Player& player, const Research& next) {
-    const auto& techs = player.sheets.technology_Tech;
-    if (!techs.hasRow(next.techId)) return LevelUpTechResult::UnknownTech;
-    if (next.level > techs.getLevelLimit<int>(next.techId)) return LevelUpTechResult::AtLevelLimit;
-    if (!meetsRequirements(player, next)) return LevelUpTechResult::RequirementsUnmet;
-    return LevelUpTechResult::Ok;
+/// What the research costs and what there is to pay it with, from the alliance's stock or the city's.
+ResearchMeans meansOf(Player& player, const Research& next, LevelUpTechType type) {
+    const LeagueState& league = player.state<LeagueState>();
+    ResearchMeans means{.type = type,
+                        .instantAllowed = hasInstantResearch(
+                            TecType{player.sheets.technology_Tech.getTecType<int>(next.techId)}),
+                        .ofAlliance = isAllianceTech(next.techId),
+                        .member = league.isMember(),
+                        .permitted = hasPermission(POWER::Research, JobType{league.membership.leagueJob}),
+                        .queueFree = freeSlot(player, QueueType::Science) != nullptr,
+                        .gold = static_cast<double>(player.state<Wallet>().gold)};
+    if (type == LevelUpTechType::Instant) {
+        means.price = static_cast<double>(
+            instantResearchPrice(player.sheets.coeffic_Coeffic, researchSeconds(player, next)));
+    } else if (means.ofAlliance) {
+        for (std::size_t part = 0; const auto& [held, price] : alliancePrice(player, next.levelKey())) {
+            means.held[part] = static_cast<double>(*held);
+            means.need[part++] = static_cast<double>(price);
+        }
+    } else {
+        const Goods price = cityPrice(player.sheets, next.levelKey());
+        const Wallet& wallet = player.state<Wallet>();
+        for (std::size_t part = 0; part < means.held.size(); ++part) {
+            means.held[part] = static_cast<double>(wallet.*kResourceFields<Goods>[part]);
+            means.need[part] = static_cast<double>(price.*kResourceFields<Goods>[part]);
+        }
+    }
+    return means;
 }
 
 LevelUpTechResult researchNormally(Player& player, const Research& next) {
-    const bool forAlliance = isAllianceTech(next.techId);
-    if (forAlliance) {
-        const LeagueState& league = player.state<LeagueState>();
-        if (!league.isMember()) return LevelUpTechResult::NotInAlliance;
-        if (!hasPermission(POWER::Research, JobType{league.membership.leagueJob})) {
-            return LevelUpTechResult::NoPermission;
-        }
-    }
     QueueSlot* slot = freeSlot(player, QueueType::Science);
-    if (!slot) return LevelUpTechResult::QueueBusy;
-    if (forAlliance) {
+    if (isAllianceTech(next.techId)) {
         if (!payFromAlliance(player, next.levelKey())) return LevelUpTechResult::TooPoor;
         player.push(GC_GETLEAGUEINFO, player.state<LeagueState>().info);
     } else if (!pay(player, cityPrice(player.sheets, next.levelKey()))) {
@@ -153,8 +172,6 @@ LevelUpTechResult researchNormally(Player& player, const Research& next) {
 
 /// Ignores the queue and the resources, as the client does; the alliance's trees have no instant research.
 LevelUpTechResult researchAtOnce(Player& player, const Research& next) {
-    if (!hasInstantResearch(TecType{player.sheets.technology_Tech.getTecType<int>(next.techId)}))
-        return LevelUpTechResult::RequirementsUnmet;
     const Long price = instantResearchPrice(player.sheets.coeffic_Coeffic, researchSeconds(player, next));
     if (!pay(player, {.gold = price})) return LevelUpTechResult::NoGold;
     player.state<TechState>().setLevel(next.techId, next.level);
@@ -165,15 +182,16 @@ LevelUpTechResult researchAtOnce(Player& player, const Research& next) {
 
 LevelUpTechBackMessage levelUpTech(Player& player, const LevelUpTechMessage& request) {
     const Research next{request.techId, player.state<TechState>().levelOf(request.techId) + 1};
-    LevelUpTechResult result = checkLevel(player, next);
-    if (result == LevelUpTechResult::Ok) {
-        switch (LevelUpTechType{request.levelUpType}) {
-            case LevelUpTechType::Normal: result = researchNormally(player, next); break;
-            case LevelUpTechType::Instant: result = researchAtOnce(player, next); break;
-            default: result = LevelUpTechResult::UnknownTech;
-        }
-    }
-    return {toInt(result)};
+    const auto& techs = player.sheets.technology_Tech;
+    const LevelUpTechType type{request.levelUpType};
+    if (!techs.hasRow(next.techId) || (type != LevelUpTechType::Normal && type != LevelUpTechType::Instant))
+        return {toInt(LevelUpTechResult::UnknownTech)};
+    const ResearchAsk ask{.level = next.level,
+                          .levelLimit = techs.getLevelLimit<int>(next.techId),
+                          .requirementsMet = meetsRequirements(player, next)};
+    if (const auto refusal = unaffordedResearch(ask, meansOf(player, next, type))) return {toInt(*refusal)};
+    return {toInt(type == LevelUpTechType::Normal ? researchNormally(player, next)
+                                                  : researchAtOnce(player, next))};
 }
 
 /// So that every page shows a technology at its limit.

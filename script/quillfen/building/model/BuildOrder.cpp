@@ -13,6 +13,7 @@
 #include "script/network/MsgSendAndRevFunc.h"
 #include "script/network/client2server/City.h"
 #include "script/quillfen/dialogs/Confirm.h"
+#include "script/rules/city/Upgrade.h"
 #include "script/sheets/SheetText.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Building.h"
@@ -36,11 +37,39 @@ void toast(LevelUpBuildingBack result) {
           result == LevelUpBuildingBack::Accepted ? SHOWTYPE::UP : SHOWTYPE::DOWN);
 }
 
-/// Tells the player when they are not met.
-bool checkRequirements(const BuildingData& building) {
-    const bool met = l_profile->building->canBuild(building);
-    if (!met) toast(LevelUpBuildingBack::RequirementsUnmet);
-    return met;
+UpgradeAsk askOf(const BuildingData& building) {
+    return {.level = building.level,
+            .levelLimit = building.Level_limit,
+            .ofKind = l_profile->building->getBuildingCount(building.buildingId),
+            .kindLimit = building.Building_Limit,
+            .requirementsMet = l_profile->building->requirementsMet(building.update)};
+}
+
+/// Tells the player why the order is refused, if it is: a full city and unmet requirements alike as unmet
+/// requirements, a busy queue and too little gold by the dialogs that offer a way on.
+bool refuses(const BuildingData& building, const UpgradeMeans& means) {
+    const auto refusal = unaffordedUpgrade(askOf(building), means);
+    if (!refusal) return false;
+    switch (*refusal) {
+        case LevelUpBuildingBack::TooMany: toast(LevelUpBuildingBack::RequirementsUnmet); break;
+        case LevelUpBuildingBack::QueueBusy: l_profile->queue->checkIsFreeAndAlert(QueueType::Build); break;
+        case LevelUpBuildingBack::NoGold: l_profile->role->checkGold(means.price); break;
+        default: toast(*refusal);
+    }
+    return true;
+}
+
+UpgradeMeans onQueue(const BuildingData& building) {
+    return {.mode = WorkMode::OnQueue,
+            .queueFree = l_profile->queue->getQueueIsFree(QueueType::Build),
+            .held = cityStock(),
+            .need = building.update.Need_resource};
+}
+
+UpgradeMeans forGold(Long price) {
+    return {.mode = WorkMode::ForGold,
+            .gold = static_cast<double>(l_profile->role->getRoleData().stone),
+            .price = static_cast<double>(price)};
 }
 
 bool endsShield(const BuildingData& building) {
@@ -54,15 +83,14 @@ bool endsShield(const BuildingData& building) {
 }  // namespace
 
 void BuildOrder::placeOnQueue(const BuildingData& building) {
-    if (!checkRequirements(building) || !l_profile->queue->checkIsFreeAndAlert(QueueType::Build)) return;
-    if (!cityCanPay(building.update.Need_resource)) return toast(LevelUpBuildingBack::ResourcesShort);
-    warnOfShieldAndSend(building, WorkMode::OnQueue);
+    if (!refuses(building, onQueue(building))) warnOfShieldAndSend(building, WorkMode::OnQueue);
 }
 
 void BuildOrder::placeForGold(const BuildingData& building, Long price) {
-    if (!checkRequirements(building) || !l_profile->role->checkGold(static_cast<double>(price))) return;
+    if (refuses(building, forGold(price))) return;
+    // Once asked, only the building's own limits are checked again: the gold is the server's to count.
     const auto onYes = [this, building] {
-        if (checkRequirements(building)) warnOfShieldAndSend(building, WorkMode::ForGold);
+        if (!refuses(building, forGold(0))) warnOfShieldAndSend(building, WorkMode::ForGold);
     };
     confirm(this, l_lang->getClientText("QUICK_BUILD_BUILDING", price, building.Building_Name), onYes);
 }

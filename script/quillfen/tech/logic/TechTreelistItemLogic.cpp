@@ -98,10 +98,9 @@ void TechTreelistItemLogic::drawOrder(const TechData& next) {
     view->show(Shown::Order);
     view->Image_116->setVisible(true);
     view->Text_TimeS->setVisible(true);
-    const bool ready = prerequisitesMet(*tech_, tech_->level + 1);
-    view->Button_Tech->setTouchable(ready);
-    view->Button_Tech1->setTouchable(ready && affordable(next) &&
-                                     l_profile->queue->getQueueIsFree(QueueType::Science));
+    // At once, the gold is counted when the button is pressed.
+    view->Button_Tech->setTouchable(!researchRefusal(*tech_, next, LevelUpTechType::Instant));
+    view->Button_Tech1->setTouchable(!researchRefusal(*tech_, next, LevelUpTechType::Normal));
 }
 
 /// The level in hand is reached: nothing here can be ordered any more.
@@ -120,7 +119,14 @@ void TechTreelistItemLogic::onButton_Tech1Click() const {
 }
 
 void TechTreelistItemLogic::onButton_TechClick() {
-    if (!tech_ || !l_profile->role->checkGold(static_cast<double>(price_))) return;
+    const auto next = tech_ ? nextLevel(*tech_) : std::nullopt;
+    if (!next) return;
+    const auto price = static_cast<double>(price_);
+    if (const auto refusal = researchRefusal(*tech_, *next, LevelUpTechType::Instant, price)) {
+        // Too little gold is told by the dialog that offers more.
+        if (*refusal == LevelUpTechResult::NoGold) l_profile->role->checkGold(price);
+        return;
+    }
     confirm(this, l_lang->getClientText("QUICK_BUILD_TECH", std::to_string(price_), tech_->Tec_Name),
             [this] { research(toInt(LevelUpTechType::Instant)); });
 }

@@ -11,6 +11,7 @@
 #include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_City.h"
 #include "script/stores/Profile_Queue.h"
+#include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_Union.h"
 
@@ -158,10 +159,31 @@ std::vector<TechCost> techCosts(const TechData& next) {
     return costs;
 }
 
-bool affordable(const TechData& next) {
-    if (stockOf(next.techId) == TechStock::Alliance && !l_profile->union_->isHaveLeague()) return false;
-    return std::ranges::all_of(
-        techCosts(next), [](const TechCost& cost) { return static_cast<double>(cost.total) >= cost.value; });
+std::optional<LevelUpTechResult> researchRefusal(const TechData& tech, const TechData& next,
+                                                 LevelUpTechType type, double price) {
+    const int level = tech.level + 1;
+    const Stock stock = stockFor(stockOf(next.techId));
+    const auto& research = researchCosts(next);
+    ResearchMeans means{
+        .type = type,
+        .instantAllowed = hasInstantResearch(next),
+        .ofAlliance = stockOf(next.techId) == TechStock::Alliance,
+        .member = l_profile->union_->isHaveLeague(),
+        .permitted = hasPermission(POWER::Research, JobType{l_profile->union_->getUnionInfo().leagueJob}),
+        .queueFree = l_profile->queue->getQueueIsFree(QueueType::Science),
+        .gold = static_cast<double>(l_profile->role->getRoleStone()),
+        .price = price};
+    for (std::size_t index = 0; index < stock.resources.size(); ++index) {
+        means.held[index] = static_cast<double>(stock.resources[index]);
+        means.need[index] = next.Need_resource[index];
+    }
+    for (std::size_t index = 0; index < stock.research.size(); ++index) {
+        means.held[stock.resources.size() + index] = static_cast<double>(stock.research[index]);
+        means.need[stock.resources.size() + index] = research[index];
+    }
+    return unaffordedResearch(
+        {.level = level, .levelLimit = tech.Level_Limit, .requirementsMet = prerequisitesMet(tech, level)},
+        means);
 }
 
 }  // namespace qf

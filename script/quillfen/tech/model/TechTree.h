@@ -55,6 +55,9 @@ struct TechCost {
 
 /// The costs above 0, the resources first and then the research resources, of the city or the alliance.
 [[nodiscard]] std::vector<TechCost> techCosts(const TechData& next);
-[[nodiscard]] bool affordable(const TechData& next);
+/// Why the server would refuse researching `next`, the level after `tech`'s, now: the rule that it goes by,
+/// on the player's stores. A research at once is weighed against `price` in gold.
+[[nodiscard]] std::optional<LevelUpTechResult> researchRefusal(const TechData& tech, const TechData& next,
+                                                               LevelUpTechType type, double price = 0);
 
 }  // namespace qf

@@ -179,7 +179,10 @@ TEST_F(ResearchTest, AnAllianceTechnologyIsWeighedAgainstTheAlliancesStockWhoeve
     ASSERT_FALSE(costs.empty());
     EXPECT_EQ(costs.front().type, toInt(ResourceType::leagueresourceA));
     EXPECT_EQ(costs.front().total, 900);
-    EXPECT_FALSE(affordable(next)) << "the alliance holds 900 of " << costs.front().value;
+    const TechData ofAlliance = tech(728);
+    EXPECT_EQ(researchRefusal(ofAlliance, nextLevel(ofAlliance).value(), LevelUpTechType::Normal),
+              LevelUpTechResult::TooPoor)
+        << "the alliance holds 900 of " << costs.front().value;
     EXPECT_FALSE(hasInstantResearch(next));
 
     const auto city = nextLevel(tech(101)).value();
