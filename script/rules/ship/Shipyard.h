@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/enum/Enum_Queue.h"
 #include "script/base/enum/Enum_Ship.h"
+#include "script/rules/city/Resources.h"
 
 // What the yards take to build ships: which queue, how long and how much gold to finish at once.
 namespace qf {
@@ -13,6 +15,32 @@ namespace qf {
 /// The server's answer to an order of ships, CG_CREATE_SOLDIER. Built is a success too: the order was
 /// finished at once.
 enum class ProductionResult { Ordered = 1, NoSuchDesign, QueueBusy, TooPoor, Built, TooLittleGold, NoRoom };
+
+/// An order of ships or platforms as the yard finds it: how many, how many one order may hold, and what
+/// pays for it, the queue and resources A to D, or gold at once (with the resources that it still takes).
+struct ProductionMeans {
+    WorkMode mode = WorkMode::OnQueue;
+    double count = 0;
+    double room = 0;
+    bool queueFree = false;
+    std::array<double, 4> held{};
+    std::array<double, 4> need{};
+    double gold = 0;
+    double price = 0;
+};
+
+/// The first reason to refuse an order, in the order the server checks them, or nothing. The order
+/// sheets ask it before they send, and the server again before it takes the order.
+[[nodiscard]] constexpr std::optional<ProductionResult> unaffordedProduction(const ProductionMeans& means) {
+    if (means.count <= 0 || means.count > means.room) return ProductionResult::NoRoom;
+    if (means.mode == WorkMode::ForGold) {
+        if (means.gold < means.price) return ProductionResult::TooLittleGold;
+    } else if (!means.queueFree) {
+        return ProductionResult::QueueBusy;
+    }
+    if (!covers(means.held, means.need)) return ProductionResult::TooPoor;
+    return std::nullopt;
+}
 
 /// The light yard builds the first two classes, the heavy yard the others.
 [[nodiscard]] constexpr QueueType yardQueue(ShipType shipType) {

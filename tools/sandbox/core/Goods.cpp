@@ -95,6 +95,11 @@ void Wallet::seedVeteran(Player& player) {
     }
 }
 
+std::array<double, 4> basicResources(const Goods& goods) {
+    return {static_cast<double>(goods.resourceA), static_cast<double>(goods.resourceB),
+            static_cast<double>(goods.resourceC), static_cast<double>(goods.resourceD)};
+}
+
 bool pay(Player& player, const Goods& price) {
     if (!covers(player.state<Wallet>(), price)) return false;
     add(player, price, -1);

@@ -46,6 +46,9 @@ struct Wallet : Goods {
 
 void grant(Player& player, const Goods& reward);
 
+/// Resources A to D, as the rules weigh them.
+[[nodiscard]] std::array<double, 4> basicResources(const Goods& goods);
+
 /// The contents of a row of Item_chest_fixed.
 [[nodiscard]] Goods chestContents(const Cfg2Profile& sheets, int chestId);
 

@@ -112,12 +112,6 @@ UpgradeAsk askOf(Player& player, const WireBuilding& building) {
             .requirementsMet = requirementsMet(player, building)};
 }
 
-/// Resources A to D.
-std::array<double, 4> amountsOf(const Goods& goods) {
-    return {static_cast<double>(goods.resourceA), static_cast<double>(goods.resourceB),
-            static_cast<double>(goods.resourceC), static_cast<double>(goods.resourceD)};
-}
-
 BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
     WireBuilding* standing = buildingOn(player, request.indexId);
     const WireBuilding building =
@@ -135,8 +129,8 @@ BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
     if (const auto refusal = unaffordedUpgrade(askOf(player, building),
                                                {.mode = mode,
                                                 .queueFree = slot != nullptr,
-                                                .held = amountsOf(player.state<Wallet>()),
-                                                .need = amountsOf(cost),
+                                                .held = basicResources(player.state<Wallet>()),
+                                                .need = basicResources(cost),
                                                 .gold = static_cast<double>(player.state<Wallet>().gold),
                                                 .price = static_cast<double>(gold)}))
         return *refusal;

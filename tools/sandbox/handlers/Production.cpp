@@ -52,22 +52,34 @@ void completePlatforms(Player& player, const ProductionDetails& order) {
     addFreeShips(player, platformOf(player, order), order.num);
 }
 
-ProductionResult produceAtOnce(Player& player, const ProductionDetails& order) {
-    const Long gold = goldToSkip(total(player, order, "Time_Use"));
-    if (!pay(player, {.gold = gold})) return ProductionResult::TooLittleGold;
-    completePlatforms(player, order);
-    return ProductionResult::Ordered;
+/// Any other way than gold is the queue's.
+WorkMode modeOf(const CreateSoldierMessage& request) {
+    return request.createType == toInt(WorkMode::ForGold) ? WorkMode::ForGold : WorkMode::OnQueue;
 }
 
-ProductionResult produceOnQueue(Player& player, const ProductionDetails& order) {
+ProductionResult producePlatforms(Player& player, const ProductionDetails& order, WorkMode mode) {
     const auto cost = [&](std::string_view column) { return floorToInt64(total(player, order, column)); };
+    const double seconds = total(player, order, "Time_Use");
+    // At once, only the gold is paid.
+    const Goods price = mode == WorkMode::ForGold ? Goods{.gold = goldToSkip(seconds)}
+                                                  : Goods{cost("ResourceA_Use"), cost("ResourceB_Use"),
+                                                          cost("ResourceC_Use"), cost("ResourceD_Use")};
     QueueSlot* slot = freeSlot(player, QueueType::Defense_platform);
-    if (!slot) return ProductionResult::QueueBusy;
-    if (!pay(player,
-             {cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")})) {
-        return ProductionResult::TooPoor;
+    if (const auto refusal = unaffordedProduction({.mode = mode,
+                                                   .count = static_cast<double>(order.num),
+                                                   .room = static_cast<double>(roomForPlatforms(player)),
+                                                   .queueFree = slot != nullptr,
+                                                   .held = basicResources(player.state<Wallet>()),
+                                                   .need = basicResources(price),
+                                                   .gold = static_cast<double>(player.state<Wallet>().gold),
+                                                   .price = static_cast<double>(price.gold)}))
+        return *refusal;
+    if (!pay(player, price)) return ProductionResult::TooPoor;
+    if (mode == WorkMode::ForGold) {
+        completePlatforms(player, order);
+    } else {
+        startJob(player, *slot, seconds, order);
     }
-    startJob(player, *slot, total(player, order, "Time_Use"), order);
     return ProductionResult::Ordered;
 }
 
@@ -111,27 +123,32 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
     const WireSoldierTemplate* design = designOf(player, request.id, request.shipType);
     if (!design || design->isActive != 1 || !isResearched(player, design->parts))
         return ProductionResult::NoSuchDesign;
-    const Long room = floorToInt64(buildingEffect(player, yard.building, yard.capacity));
-    if (request.num <= 0 || request.num > room) return ProductionResult::NoRoom;
-
     const ShipOrder order{fmt::format("{:x}", design->id), design->shipType, request.num};
     const auto total = [&](std::string_view column) {
         return partsTotal(player.sheets, design->parts, column) * static_cast<double>(order.num);
     };
     const double seconds = reducedTime(total("Time_Use"), effectValue(player, yard.timeReduction));
     const auto cost = [&](std::string_view column) { return floorToInt64(total(column)); };
+    const WorkMode mode = modeOf(request);
     Goods price{cost("ResourceA_Use"), cost("ResourceB_Use"), cost("ResourceC_Use"), cost("ResourceD_Use")};
-    if (request.createType == toInt(WorkMode::ForGold)) {
-        // The gold buys the time; the resources are paid as for a queued order.
-        price.gold = instantBuildGold(seconds);
-        if (player.state<Wallet>().gold < price.gold) return ProductionResult::TooLittleGold;
-        if (!pay(player, price)) return ProductionResult::TooPoor;
+    // The gold buys the time; the resources are paid as for a queued order.
+    if (mode == WorkMode::ForGold) price.gold = instantBuildGold(seconds);
+    QueueSlot* slot = freeSlot(player, yardQueue(ShipType{design->shipType}));
+    if (const auto refusal = unaffordedProduction(
+            {.mode = mode,
+             .count = static_cast<double>(request.num),
+             .room = static_cast<double>(floorToInt64(buildingEffect(player, yard.building, yard.capacity))),
+             .queueFree = slot != nullptr,
+             .held = basicResources(player.state<Wallet>()),
+             .need = basicResources(price),
+             .gold = static_cast<double>(player.state<Wallet>().gold),
+             .price = static_cast<double>(price.gold)}))
+        return *refusal;
+    if (!pay(player, price)) return ProductionResult::TooPoor;
+    if (mode == WorkMode::ForGold) {
         completeShips(player, order);
         return ProductionResult::Built;
     }
-    QueueSlot* slot = freeSlot(player, yardQueue(ShipType{design->shipType}));
-    if (!slot) return ProductionResult::QueueBusy;
-    if (!pay(player, price)) return ProductionResult::TooPoor;
     startJob(player, *slot, seconds, order);
     return ProductionResult::Ordered;
 }
@@ -142,9 +159,7 @@ ProductionResult produce(Player& player, const CreateSoldierMessage& request) {
     const WireSoldierTemplate design = platformOf(player, order);
     if (design.shipType != kPlatforms || !isResearched(player, design.parts))
         return ProductionResult::NoSuchDesign;
-    if (order.num <= 0 || order.num > roomForPlatforms(player)) return ProductionResult::NoRoom;
-    return request.createType == toInt(WorkMode::ForGold) ? produceAtOnce(player, order)
-                                                          : produceOnQueue(player, order);
+    return producePlatforms(player, order, modeOf(request));
 }
 
 }  // namespace

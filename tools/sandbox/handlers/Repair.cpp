@@ -97,28 +97,35 @@ void completeRepair(Player& player, const RepairDetails& order) {
     }
 }
 
-RepairResult repairAtOnce(Player& player, const RepairDetails& order) {
+RepairResult repair(Player& player, const RepairShipMessage& request) {
+    const RepairDetails order = readOrder(player, request);
+    const RepairType type =
+        request.repairType == toInt(RepairType::Instant) ? RepairType::Instant : RepairType::Queued;
+    double ships = 0;
+    for (const WireSoldier& stack : order.ships)
+        ships += static_cast<double>(stack.num);
+    const Goods resources = resourcesFor(player, order);
     const Long price = goldToSkip(secondsFor(player, order));
-    if (!pay(player, {.gold = price})) return RepairResult::TooLittleGold;
-    takeFromPlant(player, order);
-    completeRepair(player, order);
-    return RepairResult::Ok;
-}
-
-RepairResult repairOnQueue(Player& player, const RepairDetails& order) {
     QueueSlot* slot = freeSlot(player, QueueType::Ship_Repair);
-    if (!slot) return RepairResult::QueueBusy;
-    if (!pay(player, resourcesFor(player, order))) return RepairResult::TooPoor;
+    if (const auto refusal = unaffordedRepair({.type = type,
+                                               .ships = ships,
+                                               .queueFree = slot != nullptr,
+                                               .held = basicResources(player.state<Wallet>()),
+                                               .need = basicResources(resources),
+                                               .gold = static_cast<double>(player.state<Wallet>().gold),
+                                               .price = static_cast<double>(price)}))
+        return *refusal;
+
+    if (type == RepairType::Instant) {
+        if (!pay(player, {.gold = price})) return RepairResult::TooLittleGold;
+        takeFromPlant(player, order);
+        completeRepair(player, order);
+        return RepairResult::Ok;
+    }
+    if (!pay(player, resources)) return RepairResult::TooPoor;
     takeFromPlant(player, order);
     startJob(player, *slot, secondsFor(player, order), order);
     return RepairResult::Ok;
-}
-
-RepairResult repair(Player& player, const RepairShipMessage& request) {
-    const RepairDetails order = readOrder(player, request);
-    if (order.ships.empty()) return RepairResult::NoShips;
-    return request.repairType == toInt(RepairType::Instant) ? repairAtOnce(player, order)
-                                                            : repairOnQueue(player, order);
 }
 
 GetRepairShipBackMessage damagedShips(Player& player) {

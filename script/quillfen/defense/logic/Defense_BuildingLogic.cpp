@@ -12,6 +12,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/defense/logic/Defense_ResearchLogic.h"
 #include "script/quillfen/dialogs/Modules.h"
+#include "script/rules/ship/Shipyard.h"
 #include "script/sheets/SheetText.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Queue.h"
@@ -61,14 +62,13 @@ void Defense_BuildingLogic::updateView(const DefenseTemplate& defense) {
 }
 
 void Defense_BuildingLogic::onButton_ShipClick() {
-    if (checkRoom() && l_profile->queue->checkIsFreeAndAlert(QueueType::Defense_platform))
-        order(WorkMode::OnQueue);
+    if (!refuses(WorkMode::OnQueue)) order(WorkMode::OnQueue);
 }
 
 void Defense_BuildingLogic::onButton_NowShipClick() {
     l_audioUtils->playEffect(sounds::kButton);
     const Long gold = defense_.goldPrice(count_.count());
-    if (!checkRoom() || !l_profile->role->checkGold(static_cast<double>(gold))) return;
+    if (refuses(WorkMode::ForGold, gold)) return;
     l_command->createModule(
         modules::AlertPanel,
         {.msg = l_lang->getClientText("QUICK_CG_CREATE_SOLDIER", gold, defense_.Template_Name),
@@ -106,10 +106,32 @@ void Defense_BuildingLogic::setNum(Long count) {
     view->Button_NowShip->setEnabled(count > 0);
 }
 
-bool Defense_BuildingLogic::checkRoom() const {
-    if (defense_.totalnum + count_.count() <= capacity_) return true;
-    l_QvTipsLabel->alert(l_lang->getClientText("DEFENSE_BUILDING_NUM_MAX"), SHOWTYPE::DOWN);
-    return false;
+/// Whether the order is refused, and if so, says why: a full base by its own text, a busy queue and too
+/// little gold by the dialogs that offer a way on, anything else by the server's text for it. At once,
+/// only the gold is paid.
+bool Defense_BuildingLogic::refuses(WorkMode mode, Long gold) const {
+    const Long count = count_.count();
+    const auto refusal =
+        unaffordedProduction({.mode = mode,
+                              .count = static_cast<double>(count),
+                              .room = static_cast<double>(capacity_ - defense_.totalnum),
+                              .queueFree = l_profile->queue->getQueueIsFree(QueueType::Defense_platform),
+                              .held = cityStock(),
+                              .need = mode == WorkMode::ForGold ? ResourceCost{} : defense_.cost(count),
+                              .gold = static_cast<double>(l_profile->role->getRoleStone()),
+                              .price = static_cast<double>(gold)});
+    if (!refusal) return false;
+    switch (*refusal) {
+        case ProductionResult::NoRoom:
+            l_QvTipsLabel->alert(l_lang->getClientText("DEFENSE_BUILDING_NUM_MAX"), SHOWTYPE::DOWN);
+            break;
+        case ProductionResult::QueueBusy:
+            l_profile->queue->checkIsFreeAndAlert(QueueType::Defense_platform);
+            break;
+        case ProductionResult::TooLittleGold: l_profile->role->checkGold(static_cast<double>(gold)); break;
+        default: l_QvTipsLabel->alertResult("CREATE_SOLDIER_Result", toInt(*refusal));
+    }
+    return true;
 }
 
 void Defense_BuildingLogic::onInstantAnswer(bool confirmed) {

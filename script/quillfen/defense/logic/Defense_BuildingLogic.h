@@ -25,7 +25,7 @@ private:
     void setNum(Long count);
 
     /// Whether the chosen count fits the capacity. If not, tells the player.
-    [[nodiscard]] bool checkRoom() const;
+    bool refuses(WorkMode mode, Long gold = 0) const;
     void onInstantAnswer(bool confirmed);
     void order(WorkMode mode);
 

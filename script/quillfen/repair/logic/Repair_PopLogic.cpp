@@ -3,6 +3,8 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 namespace {
@@ -31,7 +33,14 @@ void Repair_PopLogic::setNum(Long count) {
     view->Text_ShipTime->setText(StringUtil::formatDuration(cost.seconds));
     view->Text_25->setText(std::to_string(cost.gold));
     showResourceCost({view->Text_1, view->Text_2, view->Text_3, view->Text_4}, cost.resources, kCostColors);
-    view->Button_Ship->setEnabled(cityCanPay(cost.resources));
+    // Offered on the queue only where the server would take it: a repair of no ships is left to it.
+    const auto refusal =
+        unaffordedRepair({.type = RepairType::Queued,
+                          .ships = static_cast<double>(count),
+                          .queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
+                          .held = cityStock(),
+                          .need = cost.resources});
+    view->Button_Ship->setEnabled(!refusal || *refusal == RepairResult::NoShips);
 }
 
 void Repair_PopLogic::gotoRepairShip(RepairType type) {

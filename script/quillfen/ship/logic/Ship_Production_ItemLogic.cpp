@@ -5,6 +5,7 @@
 #include "script/base/util/AudioUtils.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/component/tips/QvTipsLabel.h"
 #include "script/framework/command/Command.h"
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/Modules.h"
@@ -52,10 +53,32 @@ void Ship_Production_ItemLogic::setNum(std::int64_t count) {
     showResourceCost({view->Text_1, view->Text_2, view->Text_3, view->Text_4}, multiplied(each_, count));
 }
 
+/// Whether the order is refused, and if so, says why: a busy yard and too little gold by the dialogs that
+/// offer a way on, anything else by the server's text for it.
+bool Ship_Production_ItemLogic::refuses(WorkMode mode, Long gold) const {
+    const ShipType shipType{design_.shipType};
+    const Long count = count_.count();
+    const auto refusal =
+        unaffordedProduction({.mode = mode,
+                              .count = static_cast<double>(count),
+                              .room = Profile_Ship::getMaxBuildShip(shipType),
+                              .queueFree = l_profile->queue->getQueueIsFree(yardQueue(shipType)),
+                              .held = cityStock(),
+                              .need = multiplied(each_, count),
+                              .gold = static_cast<double>(l_profile->role->getRoleStone()),
+                              .price = static_cast<double>(gold)});
+    if (!refusal) return false;
+    switch (*refusal) {
+        // A busy yard is offered its speed-up by the job that it is busy with, named as its strip names it.
+        case ProductionResult::QueueBusy: l_profile->queue->checkIsFreeAndAlert(yardQueue(shipType)); break;
+        case ProductionResult::TooLittleGold: l_profile->role->checkGold(static_cast<double>(gold)); break;
+        default: l_QvTipsLabel->alertResult("CREATE_SOLDIER_Result", toInt(*refusal));
+    }
+    return true;
+}
+
 void Ship_Production_ItemLogic::onButton_ShipClick() {
-    const QueueType queue = yardQueue(ShipType{design_.shipType});
-    // A busy yard is offered its speed-up by the job that it is busy with, named as its strip names it.
-    if (!l_profile->queue->checkIsFreeAndAlert(queue)) return;
+    if (refuses(WorkMode::OnQueue)) return;
     if (auto* production = l_command->getLogic<Ship_ProductionLogic>(modules::Ship_Production)) {
         production->order({.templateId = design_.templateId,
                            .num = count_.count(),
@@ -66,7 +89,7 @@ void Ship_Production_ItemLogic::onButton_ShipClick() {
 
 void Ship_Production_ItemLogic::onButton_NowShipClick() {
     const Long gold = instantBuildGold(seconds(count_.count()));
-    if (!l_profile->role->checkGold(static_cast<double>(gold))) return;
+    if (refuses(WorkMode::ForGold, gold)) return;
     auto* production = l_command->getLogic<Ship_ProductionLogic>(modules::Ship_Production);
     if (!production) return;
     // The dialog sends what it was opened with, for as long as the production screen is there.

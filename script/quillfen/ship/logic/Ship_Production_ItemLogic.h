@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/base/enum/Enum_Build.h"
 #include "script/component/CountSlider.h"
 #include "script/component/ResourceCost.h"
 #include "script/quillfen/ship/Modules.h"
@@ -21,6 +22,7 @@ public:
 private:
     void setNum(std::int64_t count);
     [[nodiscard]] double seconds(std::int64_t count) const;
+    bool refuses(WorkMode mode, Long gold = 0) const;
 
     YardDesign design_;
     ResourceCost each_{};

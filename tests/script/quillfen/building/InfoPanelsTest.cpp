@@ -106,6 +106,9 @@ TEST_F(InfoPanelsTest, TheDefenseGridFollowsTheStockAndResultFiveIsASuccess) {
     settle();
     EXPECT_EQ(textOf("Defense_Info/Text_total"), "7/20");
 
+    // Enough for an order of some platforms: one of none is not sent.
+    stock({1'000'000, 1'000'000, 1'000'000, 1'000'000});
+    settle();
     tap(Vec2{120, 320});
     server.push(GC_COMMON_RESULT_MSG, {CG_CREATE_SOLDIER.id, "5"});
     settle();
