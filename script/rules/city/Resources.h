@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "script/network/Long.h"
 
@@ -46,6 +47,47 @@ template <std::size_t N>
     }
     return true;
 }
+
+/// What pays for an order: a free queue and the resources, or gold at once, with whatever resources
+/// paying at once still takes (most orders take none then).
+template <std::size_t N>
+struct Payment {
+    bool atOnce = false;
+    bool queueFree = false;
+    std::array<double, N> held{};
+    std::array<double, N> need{};
+    double gold = 0;
+    double price = 0;
+};
+
+/// What an order's payment lacks first: the queue or the gold, then the resources.
+enum class Shortfall { Queue, Gold, Resources };
+
+template <std::size_t N>
+[[nodiscard]] constexpr std::optional<Shortfall> shortfallOf(const Payment<N>& payment) {
+    if (payment.atOnce ? payment.gold < payment.price : !payment.queueFree) {
+        return payment.atOnce ? Shortfall::Gold : Shortfall::Queue;
+    }
+    if (!covers(payment.held, payment.need)) return Shortfall::Resources;
+    return std::nullopt;
+}
+
+/// The server's code for what a payment lacks, in the codes of one kind of order.
+template <class Code>
+struct ShortfallCodes {
+    Code queue;
+    Code gold;
+    Code resources;
+
+    [[nodiscard]] constexpr Code operator()(Shortfall shortfall) const {
+        switch (shortfall) {
+            case Shortfall::Queue: return queue;
+            case Shortfall::Gold: return gold;
+            case Shortfall::Resources: break;
+        }
+        return resources;
+    }
+};
 
 /// The record's amount of `type`, or null for a type that the city does not hold.
 template <class Record>

@@ -19,30 +19,17 @@ struct UpgradeAsk {
     bool requirementsMet = false;
 };
 
-/// What the order is paid with: the build queue and resources A to D, or gold at once.
-struct UpgradeMeans {
-    WorkMode mode = WorkMode::OnQueue;
-    bool queueFree = false;
-    std::array<double, 4> held{};
-    std::array<double, 4> need{};
-    double gold = 0;
-    double price = 0;
-};
-
-/// The first reason to refuse the order, in the order the server checks them, or nothing. Gold pays for
-/// everything but the building's own limits: neither the queue nor the resources count then.
+/// The first reason to refuse the order, in the order the server checks them, or nothing. Gold at once
+/// pays for everything but the building's own limits: neither the queue nor the resources count then.
 [[nodiscard]] constexpr std::optional<LevelUpBuildingBack> unaffordedUpgrade(const UpgradeAsk& ask,
-                                                                             const UpgradeMeans& means) {
+                                                                             const Payment<4>& payment) {
     using enum LevelUpBuildingBack;
     if (ask.level >= ask.levelLimit) return AtLevelLimit;
     if (ask.level == 0 && ask.ofKind >= ask.kindLimit) return TooMany;
     if (!ask.requirementsMet) return RequirementsUnmet;
-    if (means.mode == WorkMode::ForGold) {
-        if (means.gold < means.price) return NoGold;
-        return std::nullopt;
+    if (const auto lacking = shortfallOf(payment)) {
+        return ShortfallCodes{.queue = QueueBusy, .gold = NoGold, .resources = ResourcesShort}(*lacking);
     }
-    if (!means.queueFree) return QueueBusy;
-    if (!covers(means.held, means.need)) return ResourcesShort;
     return std::nullopt;
 }
 

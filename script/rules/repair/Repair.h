@@ -16,28 +16,16 @@ enum class RepairType { Queued = 1, Instant };
 
 enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold };
 
-/// A repair as the order finds it: how many ships it takes, and what pays for it, the repair queue and
-/// resources A to D, or gold at once.
-struct RepairMeans {
-    RepairType type = RepairType::Queued;
-    double ships = 0;
-    bool queueFree = false;
-    std::array<double, 4> held{};
-    std::array<double, 4> need{};
-    double gold = 0;
-    double price = 0;
-};
-
-/// The first reason to refuse a repair, in the order the server checks them, or nothing. The repair sheet
-/// asks it to offer a repair on the queue, and the server again before it takes the ships.
-[[nodiscard]] constexpr std::optional<RepairResult> unaffordedRepair(const RepairMeans& means) {
-    if (means.ships <= 0) return RepairResult::NoShips;
-    if (means.type == RepairType::Instant) {
-        if (means.gold < means.price) return RepairResult::TooLittleGold;
-        return std::nullopt;
+/// The first reason to refuse a repair of so many ships, in the order the server checks them, or nothing.
+/// The repair sheet asks it to offer a repair on the queue, and the server again before it takes the
+/// ships.
+[[nodiscard]] constexpr std::optional<RepairResult> unaffordedRepair(double ships,
+                                                                     const Payment<4>& payment) {
+    using enum RepairResult;
+    if (ships <= 0) return NoShips;
+    if (const auto lacking = shortfallOf(payment)) {
+        return ShortfallCodes{.queue = QueueBusy, .gold = TooLittleGold, .resources = TooPoor}(*lacking);
     }
-    if (!means.queueFree) return RepairResult::QueueBusy;
-    if (!covers(means.held, means.need)) return RepairResult::TooPoor;
     return std::nullopt;
 }
 

@@ -16,29 +16,16 @@ namespace qf {
 /// finished at once.
 enum class ProductionResult { Ordered = 1, NoSuchDesign, QueueBusy, TooPoor, Built, TooLittleGold, NoRoom };
 
-/// An order of ships or platforms as the yard finds it: how many, how many one order may hold, and what
-/// pays for it, the queue and resources A to D, or gold at once (with the resources that it still takes).
-struct ProductionMeans {
-    WorkMode mode = WorkMode::OnQueue;
-    double count = 0;
-    double room = 0;
-    bool queueFree = false;
-    std::array<double, 4> held{};
-    std::array<double, 4> need{};
-    double gold = 0;
-    double price = 0;
-};
-
-/// The first reason to refuse an order, in the order the server checks them, or nothing. The order
-/// sheets ask it before they send, and the server again before it takes the order.
-[[nodiscard]] constexpr std::optional<ProductionResult> unaffordedProduction(const ProductionMeans& means) {
-    if (means.count <= 0 || means.count > means.room) return ProductionResult::NoRoom;
-    if (means.mode == WorkMode::ForGold) {
-        if (means.gold < means.price) return ProductionResult::TooLittleGold;
-    } else if (!means.queueFree) {
-        return ProductionResult::QueueBusy;
+/// The first reason to refuse an order of `count` ships or platforms where one order may hold `room`, in
+/// the order the server checks them, or nothing. Gold at once buys the time of ships, whose resources are
+/// still paid. The order sheets ask it before they send, and the server again before it takes the order.
+[[nodiscard]] constexpr std::optional<ProductionResult> unaffordedProduction(double count, double room,
+                                                                             const Payment<4>& payment) {
+    using enum ProductionResult;
+    if (count <= 0 || count > room) return NoRoom;
+    if (const auto lacking = shortfallOf(payment)) {
+        return ShortfallCodes{.queue = QueueBusy, .gold = TooLittleGold, .resources = TooPoor}(*lacking);
     }
-    if (!covers(means.held, means.need)) return ProductionResult::TooPoor;
     return std::nullopt;
 }
 

@@ -45,44 +45,33 @@ enum class LevelUpTechResult {
 /// The two ways to research.
 enum class LevelUpTechType { Normal = 1, Instant };
 
-/// A research as the order finds it.
+/// A research as the order finds it. An alliance's technology is paid from the alliance's stock, by a
+/// member whose post allows it.
 struct ResearchAsk {
     int level = 0;  ///< The level that the research reaches.
     int levelLimit = 0;
     bool requirementsMet = false;
-};
-
-/// What a research is paid with. An alliance's technology is paid from the alliance's stock, by a member
-/// whose post allows it; the price runs over resources A to D, then the three research resources.
-struct ResearchMeans {
-    LevelUpTechType type = LevelUpTechType::Normal;
     bool instantAllowed = false;  ///< The tree can be researched at once.
     bool ofAlliance = false;
     bool member = false;
     bool permitted = false;
-    bool queueFree = false;
-    std::array<double, 7> held{};
-    std::array<double, 7> need{};
-    double gold = 0;
-    double price = 0;
 };
+
+/// A research's price runs over resources A to D, then the three research resources.
+using ResearchPayment = Payment<7>;
 
 /// The first reason to refuse a research, in the order the server checks them, or nothing. The tech card
 /// asks it before it lets the player order, and the server again before it starts the research.
 [[nodiscard]] constexpr std::optional<LevelUpTechResult> unaffordedResearch(const ResearchAsk& ask,
-                                                                            const ResearchMeans& means) {
+                                                                            const ResearchPayment& payment) {
     using enum LevelUpTechResult;
     if (ask.level > ask.levelLimit) return AtLevelLimit;
-    if (!ask.requirementsMet) return RequirementsUnmet;
-    if (means.type == LevelUpTechType::Instant) {
-        if (!means.instantAllowed) return RequirementsUnmet;
-        if (means.gold < means.price) return NoGold;
-        return std::nullopt;
+    if (!ask.requirementsMet || (payment.atOnce && !ask.instantAllowed)) return RequirementsUnmet;
+    if (!payment.atOnce && ask.ofAlliance && !ask.member) return NotInAlliance;
+    if (!payment.atOnce && ask.ofAlliance && !ask.permitted) return NoPermission;
+    if (const auto lacking = shortfallOf(payment)) {
+        return ShortfallCodes{.queue = QueueBusy, .gold = NoGold, .resources = TooPoor}(*lacking);
     }
-    if (means.ofAlliance && !means.member) return NotInAlliance;
-    if (means.ofAlliance && !means.permitted) return NoPermission;
-    if (!means.queueFree) return QueueBusy;
-    if (!covers(means.held, means.need)) return TooPoor;
     return std::nullopt;
 }
 

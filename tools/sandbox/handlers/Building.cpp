@@ -126,13 +126,14 @@ BuildResult levelUp(Player& player, const LevelUpBuildingMessage& request) {
     const Long gold = goldToSkip(seconds, kCardGoldPerSecond);
     const Goods cost = costOfNextLevel(player.sheets, building);
     QueueSlot* slot = freeSlot(player, QueueType::Build);
-    if (const auto refusal = unaffordedUpgrade(askOf(player, building),
-                                               {.mode = mode,
-                                                .queueFree = slot != nullptr,
-                                                .held = basicResources(player.state<Wallet>()),
-                                                .need = basicResources(cost),
-                                                .gold = static_cast<double>(player.state<Wallet>().gold),
-                                                .price = static_cast<double>(gold)}))
+    if (const auto refusal = unaffordedUpgrade(
+            askOf(player, building),
+            {.atOnce = mode == WorkMode::ForGold,
+             .queueFree = slot != nullptr,
+             .held = basicResources(player.state<Wallet>()),
+             .need = mode == WorkMode::ForGold ? std::array<double, 4>{} : basicResources(cost),
+             .gold = static_cast<double>(player.state<Wallet>().gold),
+             .price = static_cast<double>(gold)}))
         return *refusal;
 
     const auto placed = [&]() -> WireBuilding& {

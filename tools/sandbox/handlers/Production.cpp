@@ -57,6 +57,19 @@ WorkMode modeOf(const CreateSoldierMessage& request) {
     return request.createType == toInt(WorkMode::ForGold) ? WorkMode::ForGold : WorkMode::OnQueue;
 }
 
+/// What refuses an order of `count` that costs `price`, from the queue's `slot`, where one order may hold
+/// `room`.
+std::optional<ProductionResult> refusalOf(Player& player, WorkMode mode, Long count, double room,
+                                          const QueueSlot* slot, const Goods& price) {
+    return unaffordedProduction(static_cast<double>(count), room,
+                                {.atOnce = mode == WorkMode::ForGold,
+                                 .queueFree = slot != nullptr,
+                                 .held = basicResources(player.state<Wallet>()),
+                                 .need = basicResources(price),
+                                 .gold = static_cast<double>(player.state<Wallet>().gold),
+                                 .price = static_cast<double>(price.gold)});
+}
+
 ProductionResult producePlatforms(Player& player, const ProductionDetails& order, WorkMode mode) {
     const auto cost = [&](std::string_view column) { return floorToInt64(total(player, order, column)); };
     const double seconds = total(player, order, "Time_Use");
@@ -65,14 +78,8 @@ ProductionResult producePlatforms(Player& player, const ProductionDetails& order
                                                   : Goods{cost("ResourceA_Use"), cost("ResourceB_Use"),
                                                           cost("ResourceC_Use"), cost("ResourceD_Use")};
     QueueSlot* slot = freeSlot(player, QueueType::Defense_platform);
-    if (const auto refusal = unaffordedProduction({.mode = mode,
-                                                   .count = static_cast<double>(order.num),
-                                                   .room = static_cast<double>(roomForPlatforms(player)),
-                                                   .queueFree = slot != nullptr,
-                                                   .held = basicResources(player.state<Wallet>()),
-                                                   .need = basicResources(price),
-                                                   .gold = static_cast<double>(player.state<Wallet>().gold),
-                                                   .price = static_cast<double>(price.gold)}))
+    if (const auto refusal =
+            refusalOf(player, mode, order.num, static_cast<double>(roomForPlatforms(player)), slot, price))
         return *refusal;
     if (!pay(player, price)) return ProductionResult::TooPoor;
     if (mode == WorkMode::ForGold) {
@@ -134,16 +141,8 @@ ProductionResult produceShips(Player& player, const CreateSoldierMessage& reques
     // The gold buys the time; the resources are paid as for a queued order.
     if (mode == WorkMode::ForGold) price.gold = instantBuildGold(seconds);
     QueueSlot* slot = freeSlot(player, yardQueue(ShipType{design->shipType}));
-    if (const auto refusal = unaffordedProduction(
-            {.mode = mode,
-             .count = static_cast<double>(request.num),
-             .room = static_cast<double>(floorToInt64(buildingEffect(player, yard.building, yard.capacity))),
-             .queueFree = slot != nullptr,
-             .held = basicResources(player.state<Wallet>()),
-             .need = basicResources(price),
-             .gold = static_cast<double>(player.state<Wallet>().gold),
-             .price = static_cast<double>(price.gold)}))
-        return *refusal;
+    const auto room = static_cast<double>(floorToInt64(buildingEffect(player, yard.building, yard.capacity)));
+    if (const auto refusal = refusalOf(player, mode, request.num, room, slot, price)) return *refusal;
     if (!pay(player, price)) return ProductionResult::TooPoor;
     if (mode == WorkMode::ForGold) {
         completeShips(player, order);

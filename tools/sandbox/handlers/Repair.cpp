@@ -107,13 +107,14 @@ RepairResult repair(Player& player, const RepairShipMessage& request) {
     const Goods resources = resourcesFor(player, order);
     const Long price = goldToSkip(secondsFor(player, order));
     QueueSlot* slot = freeSlot(player, QueueType::Ship_Repair);
-    if (const auto refusal = unaffordedRepair({.type = type,
-                                               .ships = ships,
-                                               .queueFree = slot != nullptr,
-                                               .held = basicResources(player.state<Wallet>()),
-                                               .need = basicResources(resources),
-                                               .gold = static_cast<double>(player.state<Wallet>().gold),
-                                               .price = static_cast<double>(price)}))
+    const bool atOnce = type == RepairType::Instant;
+    if (const auto refusal =
+            unaffordedRepair(ships, {.atOnce = atOnce,
+                                     .queueFree = slot != nullptr,
+                                     .held = basicResources(player.state<Wallet>()),
+                                     .need = atOnce ? std::array<double, 4>{} : basicResources(resources),
+                                     .gold = static_cast<double>(player.state<Wallet>().gold),
+                                     .price = static_cast<double>(price)}))
         return *refusal;
 
     if (type == RepairType::Instant) {

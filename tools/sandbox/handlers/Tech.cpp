@@ -128,34 +128,40 @@ bool payFromAlliance(Player& player, Long key) {
     return true;
 }
 
-/// What the research costs and what there is to pay it with, from the alliance's stock or the city's.
-ResearchMeans meansOf(Player& player, const Research& next, LevelUpTechType type) {
+ResearchAsk askOf(Player& player, const Research& next) {
     const LeagueState& league = player.state<LeagueState>();
-    ResearchMeans means{.type = type,
-                        .instantAllowed = hasInstantResearch(
-                            TecType{player.sheets.technology_Tech.getTecType<int>(next.techId)}),
-                        .ofAlliance = isAllianceTech(next.techId),
-                        .member = league.isMember(),
-                        .permitted = hasPermission(POWER::Research, JobType{league.membership.leagueJob}),
-                        .queueFree = freeSlot(player, QueueType::Science) != nullptr,
-                        .gold = static_cast<double>(player.state<Wallet>().gold)};
-    if (type == LevelUpTechType::Instant) {
-        means.price = static_cast<double>(
+    const auto& techs = player.sheets.technology_Tech;
+    return {.level = next.level,
+            .levelLimit = techs.getLevelLimit<int>(next.techId),
+            .requirementsMet = meetsRequirements(player, next),
+            .instantAllowed = hasInstantResearch(TecType{techs.getTecType<int>(next.techId)}),
+            .ofAlliance = isAllianceTech(next.techId),
+            .member = league.isMember(),
+            .permitted = hasPermission(POWER::Research, JobType{league.membership.leagueJob})};
+}
+
+/// What the research costs and what there is to pay it with, from the alliance's stock or the city's.
+ResearchPayment paymentOf(Player& player, const Research& next, LevelUpTechType type) {
+    ResearchPayment payment{.atOnce = type == LevelUpTechType::Instant,
+                            .queueFree = freeSlot(player, QueueType::Science) != nullptr,
+                            .gold = static_cast<double>(player.state<Wallet>().gold)};
+    if (payment.atOnce) {
+        payment.price = static_cast<double>(
             instantResearchPrice(player.sheets.coeffic_Coeffic, researchSeconds(player, next)));
-    } else if (means.ofAlliance) {
+    } else if (isAllianceTech(next.techId)) {
         for (std::size_t part = 0; const auto& [held, price] : alliancePrice(player, next.levelKey())) {
-            means.held[part] = static_cast<double>(*held);
-            means.need[part++] = static_cast<double>(price);
+            payment.held[part] = static_cast<double>(*held);
+            payment.need[part++] = static_cast<double>(price);
         }
     } else {
         const Goods price = cityPrice(player.sheets, next.levelKey());
         const Wallet& wallet = player.state<Wallet>();
-        for (std::size_t part = 0; part < means.held.size(); ++part) {
-            means.held[part] = static_cast<double>(wallet.*kResourceFields<Goods>[part]);
-            means.need[part] = static_cast<double>(price.*kResourceFields<Goods>[part]);
+        for (std::size_t part = 0; part < payment.held.size(); ++part) {
+            payment.held[part] = static_cast<double>(wallet.*kResourceFields<Goods>[part]);
+            payment.need[part] = static_cast<double>(price.*kResourceFields<Goods>[part]);
         }
     }
-    return means;
+    return payment;
 }
 
 LevelUpTechResult researchNormally(Player& player, const Research& next) {
@@ -186,10 +192,8 @@ LevelUpTechBackMessage levelUpTech(Player& player, const LevelUpTechMessage& req
     const LevelUpTechType type{request.levelUpType};
     if (!techs.hasRow(next.techId) || (type != LevelUpTechType::Normal && type != LevelUpTechType::Instant))
         return {toInt(LevelUpTechResult::UnknownTech)};
-    const ResearchAsk ask{.level = next.level,
-                          .levelLimit = techs.getLevelLimit<int>(next.techId),
-                          .requirementsMet = meetsRequirements(player, next)};
-    if (const auto refusal = unaffordedResearch(ask, meansOf(player, next, type))) return {toInt(*refusal)};
+    if (const auto refusal = unaffordedResearch(askOf(player, next), paymentOf(player, next, type)))
+        return {toInt(*refusal)};
     return {toInt(type == LevelUpTechType::Normal ? researchNormally(player, next)
                                                   : researchAtOnce(player, next))};
 }

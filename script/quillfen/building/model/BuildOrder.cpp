@@ -47,7 +47,7 @@ UpgradeAsk askOf(const BuildingData& building) {
 
 /// Tells the player why the order is refused, if it is: a full city and unmet requirements alike as unmet
 /// requirements, a busy queue and too little gold by the dialogs that offer a way on.
-bool refuses(const BuildingData& building, const UpgradeMeans& means) {
+bool refuses(const BuildingData& building, const Payment<4>& means) {
     const auto refusal = unaffordedUpgrade(askOf(building), means);
     if (!refusal) return false;
     switch (*refusal) {
@@ -59,15 +59,14 @@ bool refuses(const BuildingData& building, const UpgradeMeans& means) {
     return true;
 }
 
-UpgradeMeans onQueue(const BuildingData& building) {
-    return {.mode = WorkMode::OnQueue,
-            .queueFree = l_profile->queue->getQueueIsFree(QueueType::Build),
+Payment<4> onQueue(const BuildingData& building) {
+    return {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Build),
             .held = cityStock(),
             .need = building.update.Need_resource};
 }
 
-UpgradeMeans forGold(Long price) {
-    return {.mode = WorkMode::ForGold,
+Payment<4> forGold(Long price) {
+    return {.atOnce = true,
             .gold = static_cast<double>(l_profile->role->getRoleData().stone),
             .price = static_cast<double>(price)};
 }

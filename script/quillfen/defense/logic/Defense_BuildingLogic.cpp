@@ -112,9 +112,8 @@ void Defense_BuildingLogic::setNum(Long count) {
 bool Defense_BuildingLogic::refuses(WorkMode mode, Long gold) const {
     const Long count = count_.count();
     const auto refusal =
-        unaffordedProduction({.mode = mode,
-                              .count = static_cast<double>(count),
-                              .room = static_cast<double>(capacity_ - defense_.totalnum),
+        unaffordedProduction(static_cast<double>(count), static_cast<double>(capacity_ - defense_.totalnum),
+                             {.atOnce = mode == WorkMode::ForGold,
                               .queueFree = l_profile->queue->getQueueIsFree(QueueType::Defense_platform),
                               .held = cityStock(),
                               .need = mode == WorkMode::ForGold ? ResourceCost{} : defense_.cost(count),

@@ -34,12 +34,10 @@ void Repair_PopLogic::setNum(Long count) {
     view->Text_25->setText(std::to_string(cost.gold));
     showResourceCost({view->Text_1, view->Text_2, view->Text_3, view->Text_4}, cost.resources, kCostColors);
     // Offered on the queue only where the server would take it: a repair of no ships is left to it.
-    const auto refusal =
-        unaffordedRepair({.type = RepairType::Queued,
-                          .ships = static_cast<double>(count),
-                          .queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
-                          .held = cityStock(),
-                          .need = cost.resources});
+    const auto refusal = unaffordedRepair(
+        static_cast<double>(count), {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
+                                     .held = cityStock(),
+                                     .need = cost.resources});
     view->Button_Ship->setEnabled(!refusal || *refusal == RepairResult::NoShips);
 }
 

@@ -59,9 +59,8 @@ bool Ship_Production_ItemLogic::refuses(WorkMode mode, Long gold) const {
     const ShipType shipType{design_.shipType};
     const Long count = count_.count();
     const auto refusal =
-        unaffordedProduction({.mode = mode,
-                              .count = static_cast<double>(count),
-                              .room = Profile_Ship::getMaxBuildShip(shipType),
+        unaffordedProduction(static_cast<double>(count), Profile_Ship::getMaxBuildShip(shipType),
+                             {.atOnce = mode == WorkMode::ForGold,
                               .queueFree = l_profile->queue->getQueueIsFree(yardQueue(shipType)),
                               .held = cityStock(),
                               .need = multiplied(each_, count),

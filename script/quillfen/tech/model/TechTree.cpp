@@ -162,28 +162,32 @@ std::vector<TechCost> techCosts(const TechData& next) {
 std::optional<LevelUpTechResult> researchRefusal(const TechData& tech, const TechData& next,
                                                  LevelUpTechType type, double price) {
     const int level = tech.level + 1;
-    const Stock stock = stockFor(stockOf(next.techId));
-    const auto& research = researchCosts(next);
-    ResearchMeans means{
-        .type = type,
+    const ResearchAsk ask{
+        .level = level,
+        .levelLimit = tech.Level_Limit,
+        .requirementsMet = prerequisitesMet(tech, level),
         .instantAllowed = hasInstantResearch(next),
         .ofAlliance = stockOf(next.techId) == TechStock::Alliance,
         .member = l_profile->union_->isHaveLeague(),
-        .permitted = hasPermission(POWER::Research, JobType{l_profile->union_->getUnionInfo().leagueJob}),
-        .queueFree = l_profile->queue->getQueueIsFree(QueueType::Science),
-        .gold = static_cast<double>(l_profile->role->getRoleStone()),
-        .price = price};
-    for (std::size_t index = 0; index < stock.resources.size(); ++index) {
-        means.held[index] = static_cast<double>(stock.resources[index]);
-        means.need[index] = next.Need_resource[index];
+        .permitted = hasPermission(POWER::Research, JobType{l_profile->union_->getUnionInfo().leagueJob})};
+    ResearchPayment payment{.atOnce = type == LevelUpTechType::Instant,
+                            .queueFree = l_profile->queue->getQueueIsFree(QueueType::Science),
+                            .gold = static_cast<double>(l_profile->role->getRoleStone()),
+                            .price = price};
+    if (!payment.atOnce) {
+        const Stock stock = stockFor(stockOf(next.techId));
+        const auto& research = researchCosts(next);
+        const std::size_t basic = stock.resources.size();
+        for (std::size_t index = 0; index < basic; ++index) {
+            payment.held[index] = static_cast<double>(stock.resources[index]);
+            payment.need[index] = next.Need_resource[index];
+        }
+        for (std::size_t index = 0; index < stock.research.size(); ++index) {
+            payment.held[basic + index] = static_cast<double>(stock.research[index]);
+            payment.need[basic + index] = research[index];
+        }
     }
-    for (std::size_t index = 0; index < stock.research.size(); ++index) {
-        means.held[stock.resources.size() + index] = static_cast<double>(stock.research[index]);
-        means.need[stock.resources.size() + index] = research[index];
-    }
-    return unaffordedResearch(
-        {.level = level, .levelLimit = tech.Level_Limit, .requirementsMet = prerequisitesMet(tech, level)},
-        means);
+    return unaffordedResearch(ask, payment);
 }
 
 }  // namespace qf

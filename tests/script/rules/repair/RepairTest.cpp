@@ -24,28 +24,24 @@ TEST(Repair, TheTimeIsAFifthOfBuildingsSpedUpByResearch) {
 
 // The repair sheet offers a repair on the queue by this rule, and the server refuses by it.
 TEST(Repair, TheFirstUnmetConditionRefusesTheRepair) {
-    const RepairMeans queued{.ships = 3, .queueFree = true, .held = {10, 10, 0, 0}, .need = {10, 2.5, 0, 0}};
+    const Payment<4> queued{.queueFree = true, .held = {10, 10, 0, 0}, .need = {10, 2.5, 0, 0}};
     const auto with = [&](auto change) {
-        RepairMeans means = queued;
-        change(means);
-        return means;
+        Payment<4> payment = queued;
+        change(payment);
+        return payment;
     };
-    const std::tuple<const char*, RepairMeans, std::optional<RepairResult>> cases[] = {
-        {"three ships, paid", queued, std::nullopt},
-        {"no ships, whatever else", with([](RepairMeans& m) { m.ships = 0, m.queueFree = false; }),
+    const std::tuple<const char*, double, Payment<4>, std::optional<RepairResult>> cases[] = {
+        {"three ships, paid", 3, queued, std::nullopt},
+        {"no ships, whatever else", 0, with([](Payment<4>& m) { m.queueFree = false; }),
          RepairResult::NoShips},
-        {"the queue before the resources", with([](RepairMeans& m) { m.queueFree = false, m.held = {}; }),
+        {"the queue before the resources", 3, with([](Payment<4>& m) { m.queueFree = false, m.held = {}; }),
          RepairResult::QueueBusy},
-        {"half a unit short", with([](RepairMeans& m) { m.held[1] = 2; }), RepairResult::TooPoor},
-        {"at once past a busy queue and an empty store",
-         {.type = RepairType::Instant, .ships = 3, .need = {10}, .gold = 4, .price = 4},
-         std::nullopt},
-        {"at once short of gold",
-         {.type = RepairType::Instant, .ships = 3, .gold = 3, .price = 4},
-         RepairResult::TooLittleGold},
+        {"half a unit short", 3, with([](Payment<4>& m) { m.held[1] = 2; }), RepairResult::TooPoor},
+        {"at once past a busy queue", 3, {.atOnce = true, .gold = 4, .price = 4}, std::nullopt},
+        {"at once short of gold", 3, {.atOnce = true, .gold = 3, .price = 4}, RepairResult::TooLittleGold},
     };
-    for (const auto& [name, means, refusal] : cases) {
-        EXPECT_EQ(unaffordedRepair(means), refusal) << name;
+    for (const auto& [name, ships, payment, refusal] : cases) {
+        EXPECT_EQ(unaffordedRepair(ships, payment), refusal) << name;
     }
 }
 

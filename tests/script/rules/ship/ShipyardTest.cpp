@@ -23,34 +23,35 @@ TEST(Shipyard, TheLightYardBuildsOnlyTheFirstTwoClasses) {
 
 // The yards' order sheets and the server both refuse by this one rule.
 TEST(Shipyard, TheFirstUnmetConditionRefusesAnOrder) {
-    const ProductionMeans queued{
-        .count = 5, .room = 5, .queueFree = true, .held = {100, 0, 0, 0}, .need = {100}};
+    const Payment<4> queued{.queueFree = true, .held = {100, 0, 0, 0}, .need = {100}};
     const auto with = [&](auto change) {
-        ProductionMeans means = queued;
-        change(means);
-        return means;
+        Payment<4> payment = queued;
+        change(payment);
+        return payment;
     };
-    const std::tuple<const char*, ProductionMeans, std::optional<ProductionResult>> cases[] = {
-        {"as many as the yard holds, paid", queued, std::nullopt},
-        {"none", with([](ProductionMeans& m) { m.count = 0; }), ProductionResult::NoRoom},
-        {"one more than the yard holds, before the queue",
-         with([](ProductionMeans& m) { m.count = 6, m.queueFree = false; }), ProductionResult::NoRoom},
-        {"the queue before the resources", with([](ProductionMeans& m) { m.queueFree = false, m.held = {}; }),
+    const auto atOnce = [](Payment<4>& m) { m.atOnce = true, m.queueFree = false, m.gold = m.price = 9; };
+    const std::tuple<const char*, double, Payment<4>, std::optional<ProductionResult>> cases[] = {
+        {"as many as the yard holds, paid", 5, queued, std::nullopt},
+        {"none", 0, queued, ProductionResult::NoRoom},
+        {"one more than the yard holds, before the queue", 6,
+         with([](Payment<4>& m) { m.queueFree = false; }), ProductionResult::NoRoom},
+        {"the queue before the resources", 5, with([](Payment<4>& m) { m.queueFree = false, m.held = {}; }),
          ProductionResult::QueueBusy},
-        {"short by one", with([](ProductionMeans& m) { m.held[0] = 99; }), ProductionResult::TooPoor},
-        {"gold past a busy queue", with([](ProductionMeans& m) {
-             m.mode = WorkMode::ForGold, m.queueFree = false, m.gold = m.price = 9;
+        {"short by one", 5, with([](Payment<4>& m) { m.held[0] = 99; }), ProductionResult::TooPoor},
+        {"gold past a busy queue", 5, with(atOnce), std::nullopt},
+        {"gold before the resources that it still takes", 5, with([&](Payment<4>& m) {
+             atOnce(m);
+             m.held = {}, m.gold = 8;
          }),
-         std::nullopt},
-        {"gold before the resources that it still takes",
-         with([](ProductionMeans& m) { m.mode = WorkMode::ForGold, m.held = {}, m.gold = 8, m.price = 9; }),
          ProductionResult::TooLittleGold},
-        {"gold, but the resources short",
-         with([](ProductionMeans& m) { m.mode = WorkMode::ForGold, m.held = {}, m.gold = m.price = 9; }),
+        {"gold, but the resources short", 5, with([&](Payment<4>& m) {
+             atOnce(m);
+             m.held = {};
+         }),
          ProductionResult::TooPoor},
     };
-    for (const auto& [name, means, refusal] : cases) {
-        EXPECT_EQ(unaffordedProduction(means), refusal) << name;
+    for (const auto& [name, count, payment, refusal] : cases) {
+        EXPECT_EQ(unaffordedProduction(count, 5, payment), refusal) << name;
     }
 }
 

@@ -26,48 +26,40 @@ TEST(Research, OnlyTheCitysThreeTreesAreResearchedAtOnce) {
 // not research order the alliance's technology, which the server then refused.
 TEST(Research, TheFirstUnmetConditionRefusesTheResearch) {
     using enum LevelUpTechResult;
-    const ResearchAsk open{.level = 2, .levelLimit = 5, .requirementsMet = true};
-    const ResearchMeans city{
-        .queueFree = true, .held = {10, 10, 10, 10, 5, 5, 5}, .need = {10, 0, 0, 0, 0, 0, 5}};
-    ResearchMeans alliance = city;
+    const ResearchAsk open{.level = 2, .levelLimit = 5, .requirementsMet = true, .instantAllowed = true};
+    ResearchAsk alliance = open;
+    alliance.instantAllowed = false;
     alliance.ofAlliance = alliance.member = alliance.permitted = true;
+    const ResearchPayment paid{
+        .queueFree = true, .held = {10, 10, 10, 10, 5, 5, 5}, .need = {10, 0, 0, 0, 0, 0, 5}};
+    const ResearchPayment gold{.atOnce = true, .gold = 7, .price = 7};
     const auto with = [](auto base, auto change) {
         change(base);
         return base;
     };
-    const std::tuple<const char*, ResearchAsk, ResearchMeans, std::optional<LevelUpTechResult>> cases[] = {
-        {"open and paid", open, city, std::nullopt},
-        {"the last level", {.level = 5, .levelLimit = 5, .requirementsMet = true}, city, std::nullopt},
-        {"past the last level", {.level = 6, .levelLimit = 5}, city, AtLevelLimit},
-        {"requirements before the queue",
-         {.level = 2, .levelLimit = 5},
-         with(city, [](ResearchMeans& m) { m.queueFree = false; }),
-         RequirementsUnmet},
+    const std::tuple<const char*, ResearchAsk, ResearchPayment, std::optional<LevelUpTechResult>> cases[] = {
+        {"open and paid", open, paid, std::nullopt},
+        {"the last level", with(open, [](ResearchAsk& a) { a.level = 5; }), paid, std::nullopt},
+        {"past the last level", with(open, [](ResearchAsk& a) { a.level = 6, a.requirementsMet = false; }),
+         paid, AtLevelLimit},
+        {"requirements before the queue", with(open, [](ResearchAsk& a) { a.requirementsMet = false; }),
+         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), RequirementsUnmet},
         {"the queue before the resources", open,
-         with(city, [](ResearchMeans& m) { m.queueFree = false, m.held[0] = 0; }), QueueBusy},
-        {"a research resource short by one", open, with(city, [](ResearchMeans& m) { m.held[6] = 4; }),
+         with(paid, [](ResearchPayment& m) { m.queueFree = false, m.held[0] = 0; }), QueueBusy},
+        {"a research resource short by one", open, with(paid, [](ResearchPayment& m) { m.held[6] = 4; }),
          TooPoor},
-        {"an alliance's technology outside one", open,
-         with(alliance, [](ResearchMeans& m) { m.member = false, m.queueFree = false; }), NotInAlliance},
-        {"a post that may not research", open,
-         with(alliance, [](ResearchMeans& m) { m.permitted = false, m.queueFree = false; }), NoPermission},
-        {"the city's technology whatever the post", open,
-         with(city, [](ResearchMeans& m) { m.permitted = false; }), std::nullopt},
-        {"at once past a busy queue and an empty store",
-         open,
-         {.type = LevelUpTechType::Instant, .instantAllowed = true, .need = {10}, .gold = 7, .price = 7},
-         std::nullopt},
-        {"at once short of gold",
-         open,
-         {.type = LevelUpTechType::Instant, .instantAllowed = true, .gold = 6, .price = 7},
-         NoGold},
-        {"at once in a tree that has no such way",
-         open,
-         {.type = LevelUpTechType::Instant, .gold = 7, .price = 7},
-         RequirementsUnmet},
+        {"an alliance's technology outside one", with(alliance, [](ResearchAsk& a) { a.member = false; }),
+         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), NotInAlliance},
+        {"a post that may not research", with(alliance, [](ResearchAsk& a) { a.permitted = false; }),
+         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), NoPermission},
+        {"the city's technology whatever the post", with(open, [](ResearchAsk& a) { a.permitted = false; }),
+         paid, std::nullopt},
+        {"at once past a busy queue", open, gold, std::nullopt},
+        {"at once short of gold", open, with(gold, [](ResearchPayment& m) { m.gold = 6; }), NoGold},
+        {"at once in a tree that has no such way", alliance, gold, RequirementsUnmet},
     };
-    for (const auto& [name, ask, means, refusal] : cases) {
-        EXPECT_EQ(unaffordedResearch(ask, means), refusal) << name;
+    for (const auto& [name, ask, payment, refusal] : cases) {
+        EXPECT_EQ(unaffordedResearch(ask, payment), refusal) << name;
     }
 }
 
