@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "script/network/Long.h"
 
@@ -45,6 +46,31 @@ inline constexpr std::int64_t kDonationStep = 100;
     const std::int64_t left = static_cast<std::int64_t>(dailyLimit) - made;
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
+/// A donation of resources A to D as it is weighed: the day's donations made and allowed, and each amount
+/// beside the alliance level's cap and the city's stock.
+struct Donation {
+    int dailyLimit = 0;
+    int made = 0;
+    std::array<Long, 4> amounts{};
+    std::array<Long, 4> caps{};
+    std::array<Long, 4> stock{};
+};
+
+/// The first reason to refuse a donation, in the order the server checks them, or nothing. The donation
+/// screen asks it before it sends, and the server again before it takes the resources.
+[[nodiscard]] constexpr std::optional<EconomyResult> unaffordedDonation(const Donation& donation) {
+    if (donation.made >= donation.dailyLimit) return EconomyResult::NoDonationsLeft;
+    if (std::ranges::all_of(donation.amounts, [](Long amount) { return amount == 0; }))
+        return EconomyResult::NothingChosen;
+    for (std::size_t k = 0; k < donation.amounts.size(); ++k) {
+        if (donation.amounts[k] < 0 || donation.amounts[k] > donation.caps[k]) return EconomyResult::OverCap;
+    }
+    for (std::size_t k = 0; k < donation.amounts.size(); ++k) {
+        if (donation.amounts[k] > donation.stock[k]) return EconomyResult::CityTooPoor;
+    }
+    return std::nullopt;
+}
+
 [[nodiscard]] constexpr int vipRowOf(int vipLevel) {
     return vipLevel < 1 ? 1 : vipLevel;
 }

@@ -67,16 +67,16 @@ int donate(Player& player, const LeagueContributeMessage& request) {
     auto& league = player.state<LeagueState>();
     if (!league.isMember()) return toInt(LeagueResult::NotMember);
     auto& role = player.state<RoleState>();
-    if (role.contributeTimes >= contributedPerDay(player)) return toInt(EconomyResult::NoDonationsLeft);
     const std::array<Long, 4> amounts = donatedOf(request);
-    if (std::ranges::all_of(amounts, [](Long amount) { return amount == 0; }))
-        return toInt(EconomyResult::NothingChosen);
-    const auto& levels = player.sheets.league_league_member;
+    Donation donation{
+        .dailyLimit = contributedPerDay(player), .made = role.contributeTimes, .amounts = amounts};
+    const Wallet& wallet = player.state<Wallet>();
     for (std::size_t k = 0; k < amounts.size(); ++k) {
-        const Long cap =
-            levels.numberAt<Long>(league.info.leagueLevel, "donate_resource" + std::to_string(k + 1));
-        if (amounts[k] < 0 || amounts[k] > cap) return toInt(EconomyResult::OverCap);
+        donation.caps[k] = player.sheets.league_league_member.numberAt<Long>(
+            league.info.leagueLevel, "donate_resource" + std::to_string(k + 1));
+        donation.stock[k] = wallet.*kResourceFields<Goods>[k];
     }
+    if (const auto refusal = unaffordedDonation(donation)) return toInt(*refusal);
     if (!pay(player, {.resourceA = amounts[0],
                       .resourceB = amounts[1],
                       .resourceC = amounts[2],

@@ -31,11 +31,19 @@ std::string shortOf(Long value) {
 }
 
 /// The most of a resource, 0 to 3, that one donation may carry at the alliance's level.
-std::int64_t capOf(int resource) {
+Long levelCapOf(int resource) {
     const int level = l_profile->union_->getUnionInfo().leagueLevel;
-    const Long levelCap = l_cfg2profile->league_league_member.numberAt<Long>(
+    return l_cfg2profile->league_league_member.numberAt<Long>(
         level, "donate_resource" + std::to_string(resource + 1));
-    return donationCap(levelCap, l_profile->city->getResourceByType(static_cast<ResourceType>(resource)));
+}
+
+Long stockOf(int resource) {
+    return l_profile->city->getResourceByType(static_cast<ResourceType>(resource));
+}
+
+/// The same, no more than the city holds.
+std::int64_t capOf(int resource) {
+    return donationCap(levelCapOf(resource), stockOf(resource));
 }
 
 int dailyLimit() {
@@ -129,10 +137,20 @@ void Alliance_DonateLogic::onListViewClick() {
 }
 
 void Alliance_DonateLogic::onButton_24Click() {
-    if (dailyLimit() <= l_profile->role->getContributeTimes())
-        return toast("Alliance_DonateLogic_DONATE_TOP", SHOWTYPE::UP);
-    if (std::ranges::all_of(amounts_, [](std::int64_t amount) { return amount == 0; }))
-        return toast("Alliance_DonateLogic_DONATE_ZORE", SHOWTYPE::UP);
+    Donation donation{
+        .dailyLimit = dailyLimit(), .made = l_profile->role->getContributeTimes(), .amounts = amounts_};
+    for (int resource = 0; resource < static_cast<int>(amounts_.size()); ++resource) {
+        donation.caps[static_cast<std::size_t>(resource)] = levelCapOf(resource);
+        donation.stock[static_cast<std::size_t>(resource)] = stockOf(resource);
+    }
+    if (const auto refusal = unaffordedDonation(donation)) {
+        switch (*refusal) {
+            case EconomyResult::NoDonationsLeft:
+                return toast("Alliance_DonateLogic_DONATE_TOP", SHOWTYPE::UP);
+            case EconomyResult::NothingChosen: return toast("Alliance_DonateLogic_DONATE_ZORE", SHOWTYPE::UP);
+            default: return l_QvTipsLabel->alert(l_lang->getResultText("LEAGUE_RESULT_", toInt(*refusal)));
+        }
+    }
     ask(CG_LEAGUECONTRIBUTE,
         {.resourceA = amounts_[0],
          .resourceB = amounts_[1],

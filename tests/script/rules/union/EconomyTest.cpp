@@ -1,4 +1,6 @@
 #include <limits>
+#include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,33 @@ TEST(Economy, TheSignInGoesRoundTheSevenDays) {
                                         {std::numeric_limits<int>::min(), 6}};
     for (const auto& [signNum, day] : days)
         EXPECT_EQ(dayToClaim(signNum), day) << signNum;
+}
+
+// The donation screen and the server both refuse by this one rule.
+TEST(Donation, TheFirstUnmetConditionRefusesTheDonation) {
+    const Donation fair{.dailyLimit = 3,
+                        .made = 2,
+                        .amounts = {100, 0, 0, 0},
+                        .caps = {100, 100, 100, 100},
+                        .stock = {100, 0, 0, 0}};
+    const auto with = [&](auto change) {
+        Donation donation = fair;
+        change(donation);
+        return donation;
+    };
+    const std::tuple<const char*, Donation, std::optional<EconomyResult>> cases[] = {
+        {"the day's last, at the cap and the stock", fair, std::nullopt},
+        {"one past the day's, though nothing is chosen",
+         with([](Donation& d) { d.made = 3, d.amounts = {}; }), EconomyResult::NoDonationsLeft},
+        {"nothing chosen", with([](Donation& d) { d.amounts = {}; }), EconomyResult::NothingChosen},
+        {"over the cap, before the stock", with([](Donation& d) { d.amounts[1] = 101; }),
+         EconomyResult::OverCap},
+        {"below nothing", with([](Donation& d) { d.amounts[2] = -1; }), EconomyResult::OverCap},
+        {"more than the city holds", with([](Donation& d) { d.amounts[1] = 1; }), EconomyResult::CityTooPoor},
+    };
+    for (const auto& [name, donation, refusal] : cases) {
+        EXPECT_EQ(unaffordedDonation(donation), refusal) << name;
+    }
 }
 
 }  // namespace
