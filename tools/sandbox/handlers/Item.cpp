@@ -4,6 +4,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/shop/ItemUse.h"
 #include "script/stores/Profile_Vip.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -16,7 +17,7 @@
 namespace qf::sandbox {
 namespace {
 
-enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull };
+using UseResult = UseItemResult;
 
 /// An item's Effect_ID1, unless that is a buff.
 enum class ItemEffect {
@@ -33,7 +34,7 @@ enum class ItemEffect {
 
 /// A use that has been checked, to be carried out once it is paid for; or the reason why not.
 struct Use {
-    UseResult result = UseResult::Ok;
+    UseResult result = UseResult::Used;
     std::function<void()> apply;
 };
 
@@ -92,7 +93,7 @@ Goods rewardOf(AwardType type, Long amount) {
 Use speedUp(Player& player, const UseItemMessage& request, ItemEffect effect, double value) {
     QueueSlot* job = runningJob(player, request.targetId);
     if (!job) return {UseResult::JobEnded};
-    if (!std::ranges::count(idList(player.sheets.queue_queue.getSpeedItem(job->type)), request.itemId)) {
+    if (!std::ranges::count(speedItemsOf(player.sheets.queue_queue, job->type), request.itemId)) {
         return {UseResult::NotUsable};
     }
     const double secondsLeft = static_cast<double>(job->endtime - player.now()) / kSecond;
@@ -159,20 +160,27 @@ Use planUse(Player& player, const UseItemMessage& request) {
     return {.apply = [=, &player] { extendBuff(player, effect, value, kSecond * detail * request.num); }};
 }
 
-/// A gold offer has its item's id.
+/// An item bought at once costs what the gold shop's offer of it asks.
 UseResult payFor(Player& player, const UseItemMessage& request) {
-    if (request.needBuy == 0) {
-        return pay(player, {.items = {{request.itemId, request.num}}}) ? UseResult::Ok : UseResult::NotOwned;
-    }
-    const auto price = player.sheets.shop_Shop.getSalePrice<Long>(request.itemId);
-    if (price <= 0) return UseResult::NotOwned;
-    return pay(player, {.gold = price * request.num}) ? UseResult::Ok : UseResult::TooPoor;
+    const bool buy = request.needBuy != 0;
+    const Long price = buy ? goldPriceOf(player.sheets.shop_Shop, request.itemId) : 0;
+    const Wallet& wallet = player.state<Wallet>();
+    if (const auto refusal = unaffordedUse({.buy = buy,
+                                            .count = request.num,
+                                            .owned = buy ? 0 : wallet.countOf(request.itemId),
+                                            .gold = static_cast<double>(wallet.gold),
+                                            .price = static_cast<double>(price)}))
+        return *refusal;
+    if (!buy)
+        return pay(player, {.items = {{request.itemId, request.num}}}) ? UseResult::Used
+                                                                       : UseResult::NotOwned;
+    return pay(player, {.gold = price * request.num}) ? UseResult::Used : UseResult::TooPoor;
 }
 
 UseItemBackMessage useItem(Player& player, const UseItemMessage& request) {
     const Use use = planUse(player, request);
-    const UseResult result = use.result == UseResult::Ok ? payFor(player, request) : use.result;
-    if (result == UseResult::Ok) use.apply();
+    const UseResult result = use.result == UseResult::Used ? payFor(player, request) : use.result;
+    if (result == UseResult::Used) use.apply();
     return {.itemId = request.itemId, .num = request.num, .result = toInt(result)};
 }
 

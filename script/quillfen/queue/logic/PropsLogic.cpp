@@ -13,6 +13,7 @@
 #include "script/network/server2client/Common.h"
 #include "script/quillfen/dialogs/Modules.h"
 #include "script/quillfen/queue/model/ItemOffer.h"
+#include "script/rules/shop/ItemUse.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/GuideModel.h"
 #include "script/stores/Profile.h"
@@ -86,8 +87,10 @@ void PropsLogic::onBagChanged(const std::vector<ItemChange>& changes) {
 void PropsLogic::updateItemInfo() {
     const int owned = l_profile->item->getItemCount(row_.itemId);
     view->label_num->setText(std::to_string(owned));
-    view->Button_Use->setVisible(owned > 0);
-    view->Button_BuyUse->setVisible(owned == 0);
+    // One is used at a time: one held is offered for use, none held for purchase.
+    const bool usable = !unaffordedUse({.count = 1, .owned = owned});
+    view->Button_Use->setVisible(usable);
+    view->Button_BuyUse->setVisible(!usable);
     if (owned == 0) view->label_money->setText(std::to_string(shopPrice(row_.itemId)));
 }
 

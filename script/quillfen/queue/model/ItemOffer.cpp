@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/base/util/StringUtil.h"
+#include "script/rules/shop/ItemUse.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
@@ -14,11 +14,7 @@ constexpr int kResourceTab = 1;
 }  // namespace
 
 std::vector<int> speedItems(QueueType type) {
-    std::vector<int> items;
-    for (const std::string& piece : StringUtil::split(l_cfg2profile->queue_queue.getSpeedItem(type), '|')) {
-        if (const auto itemId = toWholeNumber(piece)) items.push_back(*itemId);
-    }
-    return items;
+    return speedItemsOf(l_cfg2profile->queue_queue, type);
 }
 
 std::vector<int> resourceItems(ItemBranch branch) {
@@ -34,13 +30,7 @@ std::vector<int> resourceItems(ItemBranch branch) {
 }
 
 int shopPrice(int itemId) {
-    const auto& shop = l_cfg2profile->shop_Shop;
-    for (const std::string& offer : shop.getKeyList()) {
-        if (shop.getItemID(offer) == itemId && shop.getPriceType(offer) == kPricedInGold) {
-            return shop.getSalePrice<int>(offer);
-        }
-    }
-    return 0;
+    return goldPriceOf(l_cfg2profile->shop_Shop, itemId);
 }
 
 }  // namespace qf
