@@ -1,4 +1,5 @@
 #include "script/network/client2server/City.h"
+#include "script/rules/shop/Purchase.h"
 #include "script/rules/shop/ShopCodes.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
@@ -14,8 +15,12 @@ using Result = BuyShopItemResult;
 Result buyForGold(Player& player, const BuyShopItemMessage& request) {
     const auto& rows = player.sheets.shop_Shop;
     if (PriceType{rows.getPriceType<int>(request.shopItemId)} != PriceType::Gold) return Result::NoSuchOffer;
-    const Long price = rows.getSalePrice<Long>(request.shopItemId) * request.num;
-    if (!pay(player, {.gold = price})) return Result::TooPoor;
+    const Long unit = rows.getSalePrice<Long>(request.shopItemId);
+    if (const auto refusal = unaffordedPurchase({.count = request.num,
+                                                 .held = static_cast<double>(player.state<Wallet>().gold),
+                                                 .price = static_cast<double>(unit)}))
+        return *refusal;
+    if (!pay(player, {.gold = unit * request.num})) return Result::TooPoor;
     grant(player, {.items = {{rows.getItemID<int>(request.shopItemId), request.num}}});
     return Result::Bought;
 }

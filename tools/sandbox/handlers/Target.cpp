@@ -7,6 +7,7 @@
 #include "script/base/util/StringUtil.h"
 #include "script/network/client2server/Mission.h"
 #include "script/network/server2client/Mission.h"
+#include "script/rules/shop/Purchase.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Neighbours.h"
@@ -211,10 +212,13 @@ BuyShopItemResult buyWithMedals(Player& player, const BuyShopItemMessage& reques
     auto& target = player.state<TargetState>();
     const auto offer = std::ranges::find(target.stock, request.shopItemId, &WireShopStock::shopBeanId);
     if (offer == target.stock.end()) return BuyShopItemResult::NoSuchOffer;
-    if (request.num > offer->remainNum) return BuyShopItemResult::BadCount;
-    const Long price =
-        std::max<Long>(player.sheets.shop_Shop.getSalePrice<Long>(request.shopItemId), 1) * request.num;
-    if (price > target.medals) return BuyShopItemResult::TooPoor;
+    const Long unit = medalPriceOf(player.sheets.shop_Shop, request.shopItemId);
+    if (const auto refusal = unaffordedPurchase({.count = request.num,
+                                                 .left = offer->remainNum,
+                                                 .held = static_cast<double>(target.medals),
+                                                 .price = static_cast<double>(unit)}))
+        return *refusal;
+    const Long price = unit * request.num;
     target.medals -= static_cast<int>(price);
     offer->remainNum -= request.num;
     grant(player, {.items = {{player.sheets.shop_Shop.getItemID<int>(request.shopItemId), request.num}}});

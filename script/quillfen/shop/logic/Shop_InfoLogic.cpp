@@ -11,6 +11,7 @@
 #include "script/quillfen/bag/control/ItemIconControl.h"
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/shop/model/ShopOffers.h"
+#include "script/rules/shop/Purchase.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -66,7 +67,12 @@ void Shop_InfoLogic::showCount(std::int64_t count) {
 
 void Shop_InfoLogic::onButton_CeateClick() {
     const std::int64_t count = count_.count();
-    if (count < 1) return;
+    const auto refusal = unaffordedPurchase({.count = count,
+                                             .held = static_cast<double>(l_profile->role->getRoleStone()),
+                                             .price = static_cast<double>(salePrice_)});
+    // A count of none is not sent. Too little gold is the server's to answer: the pop-up offers one
+    // unit even to a player who cannot pay for it, and the answer's toast says why.
+    if (refusal == BuyShopItemResult::BadCount) return;
     confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_Task->text()),
             [this, count] { buy(count); });
 }

@@ -18,6 +18,7 @@
 #include "script/quillfen/target/logic/TargetWorld_ShopItemLogic.h"
 #include "script/quillfen/target/logic/TargetWorld_ShopLogic.h"
 #include "script/quillfen/target/logic/Target_World_Page2Logic.h"
+#include "script/rules/shop/Purchase.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -34,8 +35,7 @@ constexpr Vec2 kFirstDigit{40, 24};
 }  // namespace
 
 Long medalPrice(int shopBeanId) {
-    const Long price = l_cfg2profile->shop_Shop.getSalePrice<Long>(shopBeanId);
-    return price > 0 ? price : 1;
+    return medalPriceOf(l_cfg2profile->shop_Shop, shopBeanId);
 }
 
 void Target_World_Page2Logic::setView() {
@@ -131,7 +131,17 @@ void TargetWorld_ShopLogic::showCount(std::int64_t count) {
 
 void TargetWorld_ShopLogic::onButton_NowShipClick() {
     const std::int64_t count = count_.count();
-    if (count <= 0) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
+    // The medals are the server's to count, and its answer's toast says when they fall short.
+    const auto& target = l_profile->target->getWorldTarget();
+    const auto refusal = unaffordedPurchase({.count = count,
+                                             .left = offer_.remainNum,
+                                             .held = target ? static_cast<double>(target->selfWorldScore) : 0,
+                                             .price = static_cast<double>(unitPrice_)});
+    if (refusal == BuyShopItemResult::BadCount) {
+        if (count <= 0) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
+        return l_QvTipsLabel->alert(l_lang->getResultText("TARGET_BUYSHOPITEM_RESULT_", toInt(*refusal)),
+                                    SHOWTYPE::DOWN);
+    }
     confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_16->text()),
             [this, count] {
                 ask(CG_BUYSHOPITEM, {.shopItemId = offer_.shopBeanId, .num = static_cast<int>(count)},
