@@ -12,7 +12,8 @@
 namespace qf {
 
 /// The server's answers to a use of an item. Each has its text, "GC_USE_ITEM_RESULT_" and the number.
-enum class UseItemResult { Used = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull };
+/// NoBerth: the flagships would outnumber the berths that hold them.
+enum class UseItemResult { Used = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull, NoBerth };
 
 /// The items that shorten a job of the type, in the order of its sheet row.
 [[nodiscard]] std::vector<int> speedItemsOf(const Cfg2Profile_Queue_queue& queues, QueueType type);

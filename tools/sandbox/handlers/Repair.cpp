@@ -9,11 +9,14 @@
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/rules/tech/Effects.h"
+#include "script/rules/vip/Privileges.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
@@ -82,7 +85,9 @@ Goods resourcesFor(Player& player, const RepairDetails& order) {
 }
 
 double secondsFor(Player& player, const RepairDetails& order) {
-    return repairSeconds(total(player, order, "Time_Use"), techEffect(player, kRepairSpeed));
+    return repairSeconds(total(player, order, "Time_Use"),
+                         techEffect(player, kRepairSpeed) + vipEffect(player.sheets.vIP_vip_privilege,
+                                                                      activeVipLevel(player), kRepairSpeed));
 }
 
 void takeFromPlant(Player& player, const RepairDetails& order) {
@@ -109,12 +114,13 @@ RepairResult repair(Player& player, const RepairShipMessage& request) {
     QueueSlot* slot = freeSlot(player, QueueType::Ship_Repair);
     const bool atOnce = type == RepairType::Instant;
     if (const auto refusal =
-            unaffordedRepair(ships, {.atOnce = atOnce,
-                                     .queueFree = slot != nullptr,
-                                     .held = basicResources(player.state<Wallet>()),
-                                     .need = atOnce ? std::array<double, 4>{} : basicResources(resources),
-                                     .gold = static_cast<double>(player.state<Wallet>().gold),
-                                     .price = static_cast<double>(price)}))
+            unaffordedRepair(ships, buildingEffect(player, kRepairBerths),
+                             {.atOnce = atOnce,
+                              .queueFree = slot != nullptr,
+                              .held = basicResources(player.state<Wallet>()),
+                              .need = atOnce ? std::array<double, 4>{} : basicResources(resources),
+                              .gold = static_cast<double>(player.state<Wallet>().gold),
+                              .price = static_cast<double>(price)}))
         return *refusal;
 
     if (type == RepairType::Instant) {

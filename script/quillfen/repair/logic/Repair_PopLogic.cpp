@@ -3,7 +3,9 @@
 #include "script/base/GlobalConfig.h"
 #include "script/base/util/StringUtil.h"
 #include "script/network/MsgSendAndRevFunc.h"
+#include "script/rules/city/BuildingEffects.h"
 #include "script/stores/Profile.h"
+#include "script/stores/Profile_Building.h"
 #include "script/stores/Profile_Queue.h"
 
 namespace qf {
@@ -33,11 +35,13 @@ void Repair_PopLogic::setNum(Long count) {
     view->Text_ShipTime->setText(StringUtil::formatDuration(cost.seconds));
     view->Text_25->setText(std::to_string(cost.gold));
     showResourceCost({view->Text_1, view->Text_2, view->Text_3, view->Text_4}, cost.resources, kCostColors);
-    // Offered on the queue only where the server would take it: a repair of no ships is left to it.
-    const auto refusal = unaffordedRepair(
-        static_cast<double>(count), {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
-                                     .held = cityStock(),
-                                     .need = cost.resources});
+    // Offered on the queue only where the server would take it, more ships than the docks have berths for
+    // included; a repair of no ships is left to the server, whose answer says so.
+    const auto refusal =
+        unaffordedRepair(static_cast<double>(count), l_profile->building->getEffectValue(kRepairBerths),
+                         {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
+                          .held = cityStock(),
+                          .need = cost.resources});
     view->Button_Ship->setEnabled(!refusal || *refusal == RepairResult::NoShips);
 }
 

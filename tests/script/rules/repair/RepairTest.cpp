@@ -32,6 +32,8 @@ TEST(Repair, TheFirstUnmetConditionRefusesTheRepair) {
     };
     const std::tuple<const char*, double, Payment<4>, std::optional<RepairResult>> cases[] = {
         {"three ships, paid", 3, queued, std::nullopt},
+        {"more ships than berths, before the queue", 4, with([](Payment<4>& m) { m.queueFree = false; }),
+         RepairResult::NoBerth},
         {"no ships, whatever else", 0, with([](Payment<4>& m) { m.queueFree = false; }),
          RepairResult::NoShips},
         {"the queue before the resources", 3, with([](Payment<4>& m) { m.queueFree = false, m.held = {}; }),
@@ -41,7 +43,7 @@ TEST(Repair, TheFirstUnmetConditionRefusesTheRepair) {
         {"at once short of gold", 3, {.atOnce = true, .gold = 3, .price = 4}, RepairResult::TooLittleGold},
     };
     for (const auto& [name, ships, payment, refusal] : cases) {
-        EXPECT_EQ(unaffordedRepair(ships, payment), refusal) << name;
+        EXPECT_EQ(unaffordedRepair(ships, 3, payment), refusal) << name;
     }
 }
 
