@@ -17,17 +17,17 @@ enum class RepairType { Queued = 1, Instant };
 /// NoBerth: the order holds more ships than the repair docks have berths.
 enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold, NoBerth };
 
-/// The first reason to refuse a repair of so many ships where the repair docks have so many berths, in
-/// the order the server checks them, or nothing. The repair sheet asks it to offer a repair on the queue,
-/// and the server again before it takes the ships.
+/// The first reason to refuse a repair of so many ships where the repair docks have so many berths, or
+/// nothing: no ships, then what pays for it, then the berths. The repair sheet asks it to offer a repair
+/// on the queue, and the server again before it takes the ships.
 [[nodiscard]] constexpr std::optional<RepairResult> unaffordedRepair(double ships, double berths,
                                                                      const Payment<4>& payment) {
     using enum RepairResult;
     if (ships <= 0) return NoShips;
-    if (ships > berths) return NoBerth;
     if (const auto lacking = shortfallOf(payment)) {
         return ShortfallCodes{.queue = QueueBusy, .gold = TooLittleGold, .resources = TooPoor}(*lacking);
     }
+    if (ships > berths) return NoBerth;
     return std::nullopt;
 }
 

@@ -35,14 +35,15 @@ void Repair_PopLogic::setNum(Long count) {
     view->Text_ShipTime->setText(StringUtil::formatDuration(cost.seconds));
     view->Text_25->setText(std::to_string(cost.gold));
     showResourceCost({view->Text_1, view->Text_2, view->Text_3, view->Text_4}, cost.resources, kCostColors);
-    // Offered on the queue only where the server would take it, more ships than the docks have berths for
-    // included; a repair of no ships is left to the server, whose answer says so.
+    // Offered on the queue only where the queue and the city's stock pay for it; a repair of no ships, or
+    // of more than the docks have berths for, is the server's to refuse, and its answer says why.
     const auto refusal =
         unaffordedRepair(static_cast<double>(count), l_profile->building->getEffectValue(kRepairBerths),
                          {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Ship_Repair),
                           .held = cityStock(),
                           .need = cost.resources});
-    view->Button_Ship->setEnabled(!refusal || *refusal == RepairResult::NoShips);
+    view->Button_Ship->setEnabled(!refusal || *refusal == RepairResult::NoShips ||
+                                  *refusal == RepairResult::NoBerth);
 }
 
 void Repair_PopLogic::gotoRepairShip(RepairType type) {

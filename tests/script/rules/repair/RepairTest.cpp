@@ -32,8 +32,8 @@ TEST(Repair, TheFirstUnmetConditionRefusesTheRepair) {
     };
     const std::tuple<const char*, double, Payment<4>, std::optional<RepairResult>> cases[] = {
         {"three ships, paid", 3, queued, std::nullopt},
-        {"more ships than berths, before the queue", 4, with([](Payment<4>& m) { m.queueFree = false; }),
-         RepairResult::NoBerth},
+        {"more ships than berths", 4, queued, RepairResult::NoBerth},
+        {"the payment before the berths", 4, with([](Payment<4>& m) { m.held = {}; }), RepairResult::TooPoor},
         {"no ships, whatever else", 0, with([](Payment<4>& m) { m.queueFree = false; }),
          RepairResult::NoShips},
         {"the queue before the resources", 3, with([](Payment<4>& m) { m.queueFree = false, m.held = {}; }),
