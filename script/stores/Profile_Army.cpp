@@ -2,6 +2,7 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
+#include "script/rules/city/BuildingEffects.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
@@ -40,7 +41,7 @@ std::size_t Profile_Army::mostFleets() {
     const int top = l_cfg2profile->building_Building.getLevelLimit<int>(kCenter);
     const LevelKey highest{kCenter, top};
     return static_cast<std::size_t>(
-        std::max(l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<int>(highest.key()), 0));
+        std::max(levelEffect(l_cfg2profile->building_Building_LvUp, highest.key(), kFlagshipBerths), 0.0));
 }
 
 std::optional<int> Profile_Army::getShipType(Long templateId) {

@@ -37,6 +37,10 @@ std::vector<std::string> Profile_Vip::getVipParams(int vipLevel) const {
     return privileges_[static_cast<std::size_t>(vipLevel - 1)];
 }
 
+int Profile_Vip::levelInForce() const {
+    return vipInfo_ && l_profile->role->getCurTimestamp() < vipInfo_->vipEndTime ? vipInfo_->vipLv : 0;
+}
+
 void Profile_Vip::setVipInfo(const GetVipInfoBackMessage& message) {
     const auto& sheet = l_cfg2profile->vIP_vip_privilege;
     vipInfo_ = std::make_shared<VipRecord>(VipRecord{

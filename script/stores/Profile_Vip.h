@@ -35,6 +35,9 @@ public:
     /// The level reached, whether or not it has run out. The role store has the level in force.
     [[nodiscard]] int getVipLv() const { return vipInfo_ ? vipInfo_->vipLv : 0; }
 
+    /// The level while it is in force; 0 before the state has arrived and once it has run out.
+    [[nodiscard]] int levelInForce() const;
+
     /// The nine privilege descriptions of a level from 1 up; none until the VIP state has arrived.
     [[nodiscard]] std::vector<std::string> getVipParams(int vipLevel) const;
 

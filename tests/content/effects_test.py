@@ -25,24 +25,13 @@ NAMING = {
     "research and alliance technologies": ("Technology_Tech_Level", re.compile(r"Effect_ID")),
     "buildings": ("Building_Building_LvUp", re.compile(r"Building_Effect_ID\d")),
     "items": ("Item_Item_Use", re.compile(r"Effect_ID\d")),
-    "VIP levels": ("VIP_vip_privilege", re.compile(r"vip_effect_id\d+")),
     "buffs": ("Buff_buff", re.compile(r"id")),
 }
 # Effects that the content names and that no rule reads yet, each with what it promises: the list only shrinks.
-NOT_YET_READ = {
-    9: "flagship berths, read as the first effect of the flagship dock's level",
-    10: "resources hidden from raiders, which the raids take by the command centre's level instead",
-    11: "designs on file",
-    12: "alliance helps for each job",
-    13: "the radar's level, which the radar reads as its building's level",
-    19: "repair berths",
-    20: "fuel in one order, read as the first effect of the refinery's level",
-    52: "scout jamming",
-    53: "decoy signals",
-    104: "an item that grants a flagship",
-    105: "the new identity, which the profile uses by its item",
-    106: "the jump gate, which the map uses by its item",
-}
+NOT_YET_READ: dict[int, str] = {}
+# The VIP levels name their effects by the table of privileges, line by line; the lines outside it give a
+# figure of their own, which the code reads by the line's getter.
+VIP_PRIVILEGES = "script/rules/vip/Privileges.h"
 
 
 def rules() -> RuleSet:
@@ -56,7 +45,26 @@ def rules() -> RuleSet:
     return ruled
 
 
-def named_effects(ruled: RuleSet) -> dict[int, set[str]]:
+def vip_lines(ruled: RuleSet) -> set[int]:
+    """The VIP privilege lines that give something at some level."""
+    lines = set()
+    for row in ruled.rows["VIP_vip_privilege"].values():
+        for column, cell in row.cells.items():
+            if (line := re.fullmatch(r"vip_effect_value(\d+)", column)) and re.fullmatch(r"\d+", cell) and int(cell):
+                lines.add(int(line[1]))
+    return lines
+
+
+def vip_privileges(sources: dict[str, str]) -> dict[int, int]:
+    """The effect that each VIP line of the table adds to, by its line."""
+    effects = enumerators(sources, "Effect")
+    constants = {name: effects[enumerator] for text in sources.values()
+                 for name, enumerator in re.findall(r"constexpr\s+Effect\s+(k\w+)\s*=\s*Effect::(\w+)\s*;", text)}
+    table = sources.get(VIP_PRIVILEGES, "")
+    return {int(line): constants[name] for line, name in re.findall(r"VipPrivilege\{(\d+),\s*(k\w+)\}", table)}
+
+
+def named_effects(ruled: RuleSet, sources: dict[str, str]) -> dict[int, set[str]]:
     """Each effect number that the content names, with what names it."""
     named: dict[int, set[str]] = {}
     for source, (sheet, columns) in NAMING.items():
@@ -64,6 +72,9 @@ def named_effects(ruled: RuleSet) -> dict[int, set[str]]:
             for column, cell in row.cells.items():
                 if columns.fullmatch(column) and re.fullmatch(r"\d+", cell) and int(cell) > 0:
                     named.setdefault(int(cell), set()).add(source)
+    privileges = vip_privileges(sources)
+    for line in vip_lines(ruled) & privileges.keys():
+        named.setdefault(privileges[line], set()).add("VIP levels")
     return named
 
 
@@ -129,14 +140,23 @@ def parts_bonuses(ruled: RuleSet) -> set[int]:
 class EffectsTest(unittest.TestCase):
     def test_every_effect_that_the_content_names_is_read_where_its_result_is_made(self) -> None:
         ruled = rules()
-        named = named_effects(ruled)
+        sources = code()
+        named = named_effects(ruled, sources)
         self.assertIn(26, named, "the content was not read")
-        read = readers(code())
+        self.assertIn("VIP levels", named[36], "the VIP table was not read")
+        read = readers(sources)
         unread = {effect: sorted(sources) for effect, sources in named.items()
                   if effect not in read and effect not in parts_bonuses(ruled) and effect not in NOT_YET_READ}
         self.assertEqual(unread, {})
         self.assertEqual(sorted(effect for effect in NOT_YET_READ if effect in read or effect not in named), [],
                          "read now, or named no more: take them off the list")
+
+    def test_every_vip_line_that_gives_something_adds_to_an_effect_or_is_read_by_its_own_getter(self) -> None:
+        sources = code()
+        table = vip_privileges(sources)
+        by_getter = {int(line) for text in sources.values() for line in re.findall(r"\bgetVipEffectValue(\d+)\b", text)}
+        self.assertEqual(sorted(vip_lines(rules()) - table.keys() - by_getter), [])
+        self.assertEqual(sorted(table.keys() & by_getter), [], "a line is both an effect and a figure of its own")
 
     def test_a_bonus_of_the_server_counts_only_where_the_stand_in_servers_read_it(self) -> None:
         sources = {

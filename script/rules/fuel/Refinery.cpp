@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "script/base/util/Number.h"
+#include "script/rules/city/BuildingEffects.h"
 #include "script/rules/queue/GoldPrice.h"
 
 namespace qf {
@@ -19,7 +20,8 @@ double valueOf(const Cfg2Profile_Coeffic_Coeffic& factors, Factor factor) {
 
 Long refiningLimit(const Cfg2Profile_Building_Building_LvUp& levels, const std::vector<Long>& plants) {
     for (const Long plant : plants) {
-        if (const Long limit = levels.getBuildingEffectValue1<Long>(plant); limit > 0) return limit;
+        if (const auto limit = floorToInt64(levelEffect(levels, plant, kFuelInOrder)); limit > 0)
+            return limit;
     }
     return 0;
 }

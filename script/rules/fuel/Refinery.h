@@ -17,8 +17,8 @@ struct RefiningPrice {
 /// The price of `amount` units of fuel, from the rows of the factor sheet.
 [[nodiscard]] RefiningPrice refiningPrice(const Cfg2Profile_Coeffic_Coeffic& factors, double amount);
 
-/// The most fuel that one order may hold: the first effect value of the first fuel plant, of the level rows
-/// `plants` in the order in which the city lists its plants, that sets a limit above 0; 0 where none does.
+/// The most fuel that one order may hold: the fuel effect of the first fuel plant, of the level rows `plants`
+/// in the order in which the city lists its plants, that sets a limit above 0; 0 where none does.
 [[nodiscard]] Long refiningLimit(const Cfg2Profile_Building_Building_LvUp& levels,
                                  const std::vector<Long>& plants);
 

@@ -9,7 +9,8 @@ inline constexpr double kRepairTimeShare = 0.2;
 
 enum class RepairType { Queued = 1, Instant };
 
-enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold };
+/// NoBerth: the order holds more ships than the repair docks have berths.
+enum class RepairResult { Ok = 1, NoShips, QueueBusy, TooPoor, TooLittleGold, NoBerth };
 
 /// The time that repairing ships takes which would take `buildSeconds` to build anew, after research that
 /// speeds repairs up by `speedBonus` ten-thousandths; 0 where the bonus would stop the clock altogether.

@@ -365,7 +365,8 @@ TEST_F(FleetStore, AFleetWithoutKnownShipsIsJustItsFlagship) {
 
 TEST_F(FleetStore, KeepsNoMoreFleetsThanTheCommandCenterBerthsFlagshipsAtItsHighestLevel) {
     sheets.add("Building_Building", "id@Level_limit#1@3");
-    sheets.add("Building_Building_LvUp", "id@Building_Effect_Value1#1001@1#1002@2#1003@4");
+    sheets.add("Building_Building_LvUp",
+               "id@Building_Effect_ID1@Building_Effect_Value1#1001@9@1#1002@9@2#1003@9@4");
     ReArmyListMessage list;
     for (Long id = 1; id <= 200; ++id) {
         list.armyList.push_back(fleet());
@@ -391,7 +392,7 @@ TEST_F(FleetStore, KeepsNoMoreFleetsThanTheCommandCenterBerthsFlagshipsAtItsHigh
 
 TEST_F(FleetStores, KeepNoMoreFlagshipsDesignsStacksOrAllianceFleetsThanTheRulesGiveRoomFor) {
     sheets.add("Building_Building", "id@Level_limit#1@3");
-    sheets.add("Building_Building_LvUp", "id@Building_Effect_Value1#1001@1#1003@4");
+    sheets.add("Building_Building_LvUp", "id@Building_Effect_ID1@Building_Effect_Value1#1001@9@1#1003@9@4");
     sheets.add("League_league_member", "id@league_num#1@2#2@3");
     server.push(GC_SOLDIER_TEMPLATE_UPDATE, design());
     server.push(GC_RE_TEMPLATE_LIST, {{design(kDesign + 1, 7)}});

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -9,15 +11,19 @@
 #include "script/network/client2server/Army.h"
 #include "script/network/client2server/LeagueWar.h"
 #include "script/network/client2server/Queue.h"
+#include "script/rules/vip/Privileges.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/Sandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Army.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/March.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Tech.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
@@ -93,6 +99,52 @@ TEST_F(SandboxFleets, AFleetIsFormedChangedAndDisbandedWithItsShipsAndFlagship) 
     EXPECT_EQ(client.last(GC_DISBAND_ARMY_RESULT).id, formed.id);
     EXPECT_EQ(atRest(design), before);
     EXPECT_EQ(hero.flag, toInt(SHHIP_FLAG_TYPE::FREE));
+}
+
+// A fleet formed before cargo research, a VIP level or a buff that raises its cargo is raised with them, and
+// the client hears of it, as it hears of any change of the fleet.
+TEST_F(SandboxFleets, AFleetsCargoFollowsTheBonusesThatComeAfterItWasFormed) {
+    constexpr int kTightStowage = 23;
+    const Long before = fleet(0).ton;
+    ASSERT_GT(before, 0);
+    player.state<TechState>().setLevel(kTightStowage, 5);
+    pass(2 * kSecond);
+    const Long raised = fleet(0).ton;
+    EXPECT_GT(raised, before);
+    EXPECT_EQ(raised, cargoOf(player, stacksOf(fleet(0))));
+    const auto pushed = client.received(GC_ARMY_UPDATE);
+    EXPECT_TRUE(std::ranges::any_of(
+        pushed, [&](const WireArmy& army) { return army.id == fleet(0).id && army.ton == raised; }));
+
+    // The VIP runs out: the fleets lose its cargo again, and only once.
+    player.state<VipState>().vipEndTime = player.now();
+    pass(2 * kSecond);
+    EXPECT_LT(fleet(0).ton, raised);
+    const auto count = client.received(GC_ARMY_UPDATE).size();
+    pass(2 * kSecond);
+    EXPECT_EQ(client.received(GC_ARMY_UPDATE).size(), count) << "nothing changed, nothing pushed";
+}
+
+// The privileges that add to an effect raise it by the level's line while the VIP is in force, beside what
+// buildings, research and buffs give.
+TEST_F(SandboxFleets, AVipLevelAddsItsPrivilegesToTheFiguresThatTheServerMakes) {
+    auto& vip = player.state<VipState>();
+    vip.vipEndTime = player.now();
+    std::map<Effect, double> without;
+    for (const VipPrivilege& privilege : kVipPrivileges)
+        without[privilege.effect] = effectValue(player, privilege.effect);
+    const Long plainCargo = cargoOf(player, stacksOf(fleet(0)));
+
+    vip.vipLv = 10;
+    vip.vipEndTime = player.now() + kDay;
+    for (const VipPrivilege& privilege : kVipPrivileges) {
+        const double line =
+            player.sheets.vIP_vip_privilege.numberAt(10, "vip_effect_value" + std::to_string(privilege.line));
+        EXPECT_GT(line, 0) << privilege.line;
+        EXPECT_DOUBLE_EQ(effectValue(player, privilege.effect), without[privilege.effect] + line)
+            << privilege.line;
+    }
+    EXPECT_GT(cargoOf(player, stacksOf(fleet(0))), plainCargo);
 }
 
 TEST_F(SandboxFleets, AnEmptiedSlotMayNameTheDesignThatAnotherSlotTakes) {

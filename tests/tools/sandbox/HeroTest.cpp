@@ -1,11 +1,16 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "script/network/client2server/City.h"
 #include "script/network/client2server/Hero.h"
 #include "script/rules/flagship/UpgradeResults.h"
+#include "script/rules/vip/Privileges.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
@@ -175,6 +180,25 @@ TEST_F(SandboxHeroes, SuppliesFillAFlagshipsBarsUpToTheirMaximaAndNoFurther) {
     EXPECT_EQ(client.last(GC_HERO_UPDATE).exp, Long{3200});
     client.send(CG_USE_ITEM, {.itemId = 400005, .num = 1, .targetId = 77});
     EXPECT_EQ(client.last(GC_USE_ITEM).result, 4);
+}
+
+// A VIP's first privilege raises the experience that supplies give, and one that has run out does not.
+TEST_F(SandboxHeroes, SuppliesGiveTheExperienceThatTheVipRaises) {
+    constexpr int kBattleLog = 400002;
+    const auto lowest = std::ranges::min_element(heroes.heroes, {}, &WireHero::level);
+    ASSERT_FALSE(hasFullExperience(player.sheets, *lowest));
+    const double value = player.sheets.item_Item_Use.getEffectValue1A(kBattleLog);
+    for (const bool inForce : {true, false}) {
+        if (!inForce) player.state<VipState>().vipEndTime = player.now();
+        const double bonus = effectValue(player, kFlagshipExperience);
+        EXPECT_EQ(bonus > 0, inForce);
+        WireHero expected = *lowest;
+        addExperience(player.sheets, expected, raisedBy(value, bonus));
+        client.send(CG_USE_ITEM, {.itemId = kBattleLog, .num = 1, .targetId = lowest->id, .needBuy = 1});
+        ASSERT_EQ(client.last(GC_USE_ITEM).result, 1);
+        EXPECT_EQ(client.last(GC_HERO_UPDATE).exp, expected.exp) << inForce;
+        EXPECT_EQ(client.last(GC_HERO_UPDATE).level, expected.level) << inForce;
+    }
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ bool pay(Player& player, const Goods& price) {
     return true;
 }
 
+bool payItemOf(Player& player, ItemEffect effect) {
+    const auto item = itemWithEffect(player.sheets.item_Item_Use, effect);
+    return item && pay(player, {.items = {{*item, 1}}});
+}
+
 void grant(Player& player, const Goods& reward) {
     add(player, reward, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "script/network/server2client/City.h"
 #include "script/rules/city/Resources.h"
+#include "script/rules/item/ItemEffects.h"
 #include "tools/sandbox/core/Player.h"
 
 // Paying and granting. Both push the new totals to the client.
@@ -43,6 +44,8 @@ struct Wallet : Goods {
 
 /// Takes all of the price, or nothing. A price with a negative part cannot be paid.
 [[nodiscard]] bool pay(Player& player, const Goods& price);
+/// Takes one of the item whose use does `effect`; false, and nothing taken, where the player has none.
+[[nodiscard]] bool payItemOf(Player& player, ItemEffect effect);
 
 void grant(Player& player, const Goods& reward);
 

@@ -306,8 +306,19 @@ void ArmiesState::seedVeteran(Player& player) {
     grantLightFlagship(player);
 }
 
+void refreshCargo(Player& player) {
+    for (WireArmy& army : player.state<ArmiesState>().armies) {
+        const Long ton = cargoOf(player, stacksOf(army));
+        if (ton == army.ton) continue;
+        army.ton = ton;
+        army.lastUpdateTime = player.now();
+        player.push(GC_ARMY_UPDATE, army);
+    }
+}
+
 void addArmy(Features& features) {
     features.keep<ArmiesState>();
+    features.onTick(refreshCargo);
     features.on(CG_GET_ARMY_LIST, armyList);
     features.on(CG_CREATE_ARMY, composeFleet);
     features.on(CG_RENAME_ARMY, rename);

@@ -37,6 +37,10 @@ struct ArmiesState {
 /// The cargo room of the stacks' ships.
 [[nodiscard]] Long cargoOf(Player& player, const std::vector<FleetStack>& stacks);
 
+/// Gives each fleet the cargo room of its ships by the bonuses in force now, and pushes each fleet whose room
+/// has changed: research, a building, a buff or a VIP level that raises it reaches the fleets formed before.
+void refreshCargo(Player& player);
+
 /// After a battle: the fleet keeps of each design only the ships that `left` names (all of a design that it
 /// does not name), and the lost ones are gone from its stacks and its cargo space.
 void keepShips(Player& player, WireArmy& army, const std::vector<FleetStack>& left);

@@ -2,6 +2,7 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/server2client/City.h"
+#include "script/rules/city/BuildingEffects.h"
 #include "script/stores/LevelKey.h"
 #include "tools/sandbox/core/Player.h"
 

@@ -3,6 +3,7 @@
 #include "script/network/client2server/City.h"
 #include "script/rules/city/Resources.h"
 #include "script/rules/city/Yields.h"
+#include "script/rules/vip/Privileges.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Rules.h"
@@ -71,7 +72,8 @@ GetCityInfoBackMessage cityInfo(Player& player) {
 }
 
 double effectValue(Player& player, Effect effect) {
-    return buildingEffect(player, effect) + techEffect(player, effect) + buffEffect(player, toInt(effect));
+    return buildingEffect(player, effect) + techEffect(player, effect) + buffEffect(player, toInt(effect)) +
+           vipEffect(player.sheets.vIP_vip_privilege, activeVipLevel(player), effect);
 }
 
 void addCity(Features& features) {

@@ -2,6 +2,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Neighbours.h"
+#include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/League.h"
 
 namespace qf::sandbox {
@@ -86,14 +87,18 @@ Long giveHelp(Player& player, const HelpQueueMessage& request) {
     return request.queueId;
 }
 
-/// Every ally answers, one after the other.
+/// The allies answer one after the other, as many of them as the embassy lets help one job.
 void askForHelp(Player& player, const RequestHelpQueueMessage& request) {
     QueueSlot* job = runningJob(player, request.queueId);
     if (!job || std::exchange(job->helpAsked, true)) return;
     player.push(GC_UPDATE_QUEUE, job->toWire());
 
+    auto allies = alliesOf(player);
+    const auto helps = static_cast<std::size_t>(std::max(buildingEffect(player, kAllianceHelps), 0.0));
+    if (allies.size() > helps)
+        allies.erase(allies.begin() + static_cast<std::ptrdiff_t>(helps), allies.end());
     Long time = player.now();
-    for (const Neighbour& ally : alliesOf(player)) {
+    for (const Neighbour& ally : allies) {
         time += kTimeBetweenHelps;
         player.state<HelpState>().promised.push_back({job->id, ally.roleId, std::string{ally.name}, time});
     }

@@ -3,33 +3,25 @@
 #include "script/base/enum/Enum_Item.h"
 #include "script/base/util/Number.h"
 #include "script/network/client2server/City.h"
+#include "script/rules/city/BuildingEffects.h"
+#include "script/rules/item/ItemEffects.h"
 #include "script/rules/queue/TimeReduction.h"
+#include "script/rules/vip/Privileges.h"
 #include "script/stores/Profile_Vip.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/core/Rules.h"
 #include "tools/sandbox/handlers/Buff.h"
+#include "tools/sandbox/handlers/Building.h"
+#include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Hero.h"
 #include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
 
-enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull };
-
-/// An item's Effect_ID1, unless that is a buff.
-enum class ItemEffect {
-    OpenChest = 101,
-    VipPoints,
-    VipTime,
-    Reward = 107,
-    ShortenJob,
-    ShortenJourney,
-    FlagshipExperience,
-    FlagshipEnergy,
-    FlagshipHull
-};
+enum class UseResult { Ok = 1, NotOwned, TooPoor, NotUsable, JobEnded, AlreadyFull, NoBerth };
 
 /// A use that has been checked, to be carried out once it is paid for; or the reason why not.
 struct Use {
@@ -112,7 +104,10 @@ bool isFull(const Cfg2Profile& sheets, const WireHero& hero, ItemEffect effect) 
 void raise(Player& player, WireHero& hero, ItemEffect effect, Long amount) {
     const Cfg2Profile& sheets = player.sheets;
     switch (effect) {
-        case ItemEffect::FlagshipExperience: addExperience(sheets, hero, static_cast<double>(amount)); break;
+        case ItemEffect::FlagshipExperience:
+            addExperience(sheets, hero,
+                          raisedBy(static_cast<double>(amount), effectValue(player, kFlagshipExperience)));
+            break;
         case ItemEffect::FlagshipEnergy:
             hero.energy =
                 static_cast<int>(std::min<Long>(Long{hero.energy} + amount, maxEnergyOf(sheets, hero)));
@@ -135,6 +130,18 @@ Use feedFlagship(Player& player, const UseItemMessage& request, ItemEffect effec
     }};
 }
 
+/// A new flagship takes a berth of the command centre: none joins a command whose berths are full.
+Use commission(Player& player, int templateId, int times) {
+    const auto flagships = static_cast<double>(player.state<HeroesState>().heroes.size());
+    const double berths = buildingEffect(player, BuildingType::CommandCenter, kFlagshipBerths);
+    if (!player.sheets.hero_Hero.hasRow(templateId)) return {UseResult::NotUsable};
+    if (flagships + times > berths) return {UseResult::NoBerth};
+    return {.apply = [&player, templateId, times] {
+        for (int each = 0; each < times; ++each)
+            grantHero(player, templateId);
+    }};
+}
+
 Use planUse(Player& player, const UseItemMessage& request) {
     const auto& items = player.sheets.item_Item_Use;
     const int effect = items.getEffectID1<int>(request.itemId);
@@ -148,6 +155,9 @@ Use planUse(Player& player, const UseItemMessage& request) {
             return {.apply = [&player, points = Long{value} * request.num] { addVipPoints(player, points); }};
         case ItemEffect::VipTime:
             return {.apply = [&player, time = kSecond * value * request.num] { addVipTime(player, time); }};
+        case ItemEffect::GrantFlagship: return commission(player, value, request.num);
+        case ItemEffect::Rename:
+        case ItemEffect::Relocate: return {UseResult::NotUsable};
         case ItemEffect::Reward: return give(player, rewardOf(AwardType{detail}, value), request.num);
         case ItemEffect::ShortenJob:
         case ItemEffect::ShortenJourney: return speedUp(player, request, ItemEffect{effect}, value);

@@ -13,8 +13,6 @@
 namespace qf::sandbox {
 namespace {
 
-constexpr int kJumpGate = 402117;
-
 enum class RelocationResult { Moved = 1, NotFree, FleetOut, NoJumpGate };
 
 bool isFreePlanet(const WireStar& star) {
@@ -31,7 +29,7 @@ MoveStarBackMessage relocate(Player& player, const MoveStarMessage& request) {
         return reply(RelocationResult::FleetOut);
     const auto star = findStar(player, request.starId);
     if (!star || !isFreePlanet(*star)) return reply(RelocationResult::NotFree);
-    if (!pay(player, {.items = {{kJumpGate, 1}}})) return reply(RelocationResult::NoJumpGate);
+    if (!payItemOf(player, ItemEffect::Relocate)) return reply(RelocationResult::NoJumpGate);
     auto& city = player.state<CityState>();
     city.galaxyId = star->galaxyId;
     city.posZ = star->posZ;

@@ -9,11 +9,14 @@
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/rules/tech/Effects.h"
+#include "script/rules/vip/Privileges.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/Ship.h"
 #include "tools/sandbox/handlers/Tech.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
@@ -82,7 +85,9 @@ Goods resourcesFor(Player& player, const RepairDetails& order) {
 }
 
 double secondsFor(Player& player, const RepairDetails& order) {
-    return repairSeconds(total(player, order, "Time_Use"), techEffect(player, kRepairSpeed));
+    return repairSeconds(total(player, order, "Time_Use"),
+                         techEffect(player, kRepairSpeed) + vipEffect(player.sheets.vIP_vip_privilege,
+                                                                      activeVipLevel(player), kRepairSpeed));
 }
 
 void takeFromPlant(Player& player, const RepairDetails& order) {
@@ -117,6 +122,10 @@ RepairResult repairOnQueue(Player& player, const RepairDetails& order) {
 RepairResult repair(Player& player, const RepairShipMessage& request) {
     const RepairDetails order = readOrder(player, request);
     if (order.ships.empty()) return RepairResult::NoShips;
+    Long ships = 0;
+    for (const WireSoldier& stack : order.ships)
+        ships += stack.num;
+    if (static_cast<double>(ships) > buildingEffect(player, kRepairBerths)) return RepairResult::NoBerth;
     return request.repairType == toInt(RepairType::Instant) ? repairAtOnce(player, order)
                                                             : repairOnQueue(player, order);
 }

@@ -41,7 +41,7 @@ NameResult changeNames(Player& player, const ChangeNamesMessage& request) {
     renamed.img = request.img;
     renamed.cityName = request.cityName;
     if (const NameResult result = player.realm.checkNames(renamed); result != NameResult::Ok) return result;
-    if (!pay(player, {.items = {{ChangeNamesMessage::kRenameItem, 1}}})) return NameResult::NoRenameItem;
+    if (!payItemOf(player, ItemEffect::Rename)) return NameResult::NoRenameItem;
 
     player.identity = renamed;
     player.push(GC_ROLEINFO_SEND, roleInfo(player));

@@ -7,6 +7,7 @@
 
 #include "script/base/enum/Enum_Build.h"
 #include "script/network/client2server/World.h"
+#include "script/rules/world/ScoutCover.h"
 #include "script/rules/world/Sending.h"
 #include "script/stores/GalaxyGrid.h"
 #include "script/stores/MailRecord.h"
@@ -14,6 +15,7 @@
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Battle.h"
+#include "tools/sandbox/handlers/Buff.h"
 #include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/City.h"
 #include "tools/sandbox/handlers/Mail.h"
@@ -39,11 +41,7 @@ constexpr int kLevelsPerTower = 3;
 constexpr std::array kFlagships{1011, 1021, 1031, 1041, 1051, 1061};
 
 int radarLevel(Player& player) {
-    int level = 0;
-    for (const WireBuilding& building : player.state<BuildingsState>().buildings) {
-        if (building.buildingId == toInt(BuildingType::Radar)) level = std::max(level, building.level);
-    }
-    return level;
+    return static_cast<int>(buildingEffect(player, BuildingType::Radar, kRadarLevel));
 }
 
 ScoutResult scout(Player& player, const DetectStarMessage& request) {
@@ -97,6 +95,13 @@ std::vector<ScoutedFleet> fleetsOfBase(Player& player, int level, Random& dice) 
 
 }  // namespace
 
+Long keptFromRaiders(Player& player) {
+    const WireBuilding* centre = findBy(player.state<BuildingsState>().buildings, &WireBuilding::buildingId,
+                                        toInt(BuildingType::CommandCenter));
+    return kProtectedPerLevel * (centre ? centre->level : 1) +
+           floorToInt64(effectValue(player, kHiddenFromRaiders));
+}
+
 ScoutedBase scoutedBase(Player& player, const WireStar& star) {
     const auto param = nlohmann::json::parse(star.param, nullptr, false);
     const auto owner = [&](const char* key, auto fallback) {
@@ -116,6 +121,10 @@ ScoutedBase scoutedBase(Player& player, const WireStar& star) {
         base.protectedAmount = kProtectedPerLevel * level;
         base.towers = 1 + level / kLevelsPerTower;
         base.fleets = fleetsOfBase(player, level, *dice);
+        if (owner("roleId", Long{0}) == player.identity.roleId) {
+            base.jamming = buffEffect(player, toInt(kScoutJamming));
+            base.decoys = buffEffect(player, toInt(kDecoySignals));
+        }
         return base;
     }
     if (type == StarType::Mine || type == StarType::FieldTecMine || type == StarType::UnionMine) {
@@ -129,6 +138,7 @@ ScoutedBase scoutedBase(Player& player, const WireStar& star) {
 }
 
 std::string scoutReportText(const ScoutedBase& base, int radar) {
+    if (base.jamming > 0) return scoutReportText(ScoutedBase{}, 0);
     const auto joined = [](const auto& values, char separator, auto text) {
         std::string out;
         for (const auto& value : values) {
@@ -154,7 +164,9 @@ std::string scoutReportText(const ScoutedBase& base, int radar) {
             return joined(fleet.ships, '|', [](const auto& ship) { return std::to_string(ship.first); });
         });
         counts = joined(base.fleets, ';', [&](const ScoutedFleet& fleet) {
-            return joined(fleet.ships, '|', [](const auto& ship) { return std::to_string(ship.second); });
+            return joined(fleet.ships, '|', [&](const auto& ship) {
+                return std::to_string(floorToInt64(static_cast<double>(ship.second) * (1 + base.decoys)));
+            });
         });
         if (seesCaptains) {
             levels = fields([](const ScoutedFleet& fleet) { return std::to_string(fleet.level); });

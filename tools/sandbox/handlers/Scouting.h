@@ -44,17 +44,26 @@ struct ScoutedBase {
     std::optional<Long> protectedAmount;
     std::optional<int> towers;
     std::vector<ScoutedFleet> fleets;
+    /// What its owner holds against scouts, in the unit of the effects that name it.
+    double jamming = 0;
+    double decoys = 0;
 };
 
+/// What a raid leaves the player of each resource: what the command centre's level protects, and what the
+/// vault hides besides.
+[[nodiscard]] Long keptFromRaiders(Player& player);
+
 /// A city holds resources by its owner's level and fleets like the raiders of that level; a mine holds its
-/// stock, and the fleet of whoever works it. The same star always holds the same.
+/// stock, and the fleet of whoever works it. The same star always holds the same. The player's own base has
+/// the jamming and the decoys of the player's buffs.
 [[nodiscard]] ScoutedBase scoutedBase(Player& player, const WireStar& star);
 
 /// What a won attack on the base carries off: what lies above the protected amount, shared among the
 /// resources, as far as the fleet's holds take it.
 [[nodiscard]] Goods plunder(const ScoutedBase& base, Long holds);
 
-/// The report's twelve fields, as much of them as a radar of the level reveals.
+/// The report's twelve fields, as much of them as a radar of the level reveals: none of them where the base
+/// jams scouts, and its ships counted over again for each of its decoys.
 [[nodiscard]] std::string scoutReportText(const ScoutedBase& base, int radar);
 
 }  // namespace qf::sandbox

@@ -11,6 +11,7 @@
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
+#include "tools/sandbox/handlers/Building.h"
 #include "tools/sandbox/handlers/League.h"
 #include "tools/sandbox/handlers/Tech.h"
 
@@ -20,7 +21,8 @@ namespace {
 constexpr int kBuiltIn = 1;
 constexpr int kDrawn = toInt(DesignKind::Drawn);
 
-enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign };
+/// FilesFull: a new design finds the design bureau's files full.
+enum class SaveResult { Saved = 0, InService = 2, NotBuildable, NoSuchDesign, FilesFull };
 
 using Part = PartCount;
 
@@ -65,11 +67,15 @@ std::string nameOfNewDesign(Player& player, int shipType, std::string_view parts
                        drawn + 1);
 }
 
-/// A new design is the player's, and waits inactive; a drawn one may change while it is not in service.
+/// A new design is the player's, and waits inactive, where the design bureau has room on file for it; a drawn
+/// one may change while it is not in service.
 SaveResult saveDesign(Player& player, const ModifySoldierTemplateMessage& request) {
     if (!isBuildable(player, request.shipType, request.parts)) return SaveResult::NotBuildable;
     auto& designs = player.state<ShipsState>().designs;
     if (request.id == 0) {
+        const auto drawn = std::ranges::count(designs, kDrawn, &WireSoldierTemplate::templateType);
+        if (static_cast<double>(drawn) >= buildingEffect(player, kDesignsOnFile))
+            return SaveResult::FilesFull;
         const Long id = player.newId();
         designs.push_back({.id = id,
                            .templateId = id,

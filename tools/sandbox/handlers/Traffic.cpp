@@ -253,13 +253,11 @@ void keepGuardSurvivors(Player& player, const HomeGuard& guard, const Side& befo
         if (change != 0) addFreeShips(player, *design, change);
 }
 
-/// What the base holds, as a raider sees it, with what the command centre's level protects.
+/// What the base holds, as a raider sees it, with what the command centre's level protects and what the
+/// vault hides besides.
 ScoutedBase ownBase(Player& player) {
     const auto& wallet = player.state<Wallet>();
-    const auto& buildings = player.state<BuildingsState>().buildings;
-    const WireBuilding* centre =
-        findBy(buildings, &WireBuilding::buildingId, toInt(BuildingType::CommandCenter));
-    ScoutedBase base{.protectedAmount = kProtectedPerLevel * (centre ? centre->level : 1)};
+    ScoutedBase base{.protectedAmount = keptFromRaiders(player)};
     for (int resType = 1; resType <= toInt(StarResType::TypeD); ++resType)
         base.held.push_back(
             {resType + kMailResourceOffset, wallet.*kResources[static_cast<std::size_t>(resType - 1)]});

@@ -6,6 +6,7 @@
 #include "script/base/enum/Enum_Build.h"
 #include "script/base/util/Number.h"
 #include "script/base/util/StringUtil.h"
+#include "script/rules/city/BuildingEffects.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/LevelKey.h"
 #include "script/stores/Profile.h"
@@ -66,7 +67,8 @@ bool flagshipBerthsFull() {
     for (const auto& centre : l_profile->building->getBuildingByID(toInt(BuildingType::CommandCenter))) {
         if (centre->level <= 0) continue;
         const LevelKey level{centre->buildingId, centre->level};
-        if (l_cfg2profile->building_Building_LvUp.getBuildingEffectValue1<Long>(level.key()) <= flagships) {
+        if (levelEffect(l_cfg2profile->building_Building_LvUp, level.key(), kFlagshipBerths) <=
+            static_cast<double>(flagships)) {
             return true;
         }
     }

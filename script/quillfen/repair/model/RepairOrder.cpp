@@ -6,8 +6,11 @@
 #include "script/rules/queue/GoldPrice.h"
 #include "script/rules/queue/TimeReduction.h"
 #include "script/rules/tech/Effects.h"
+#include "script/rules/vip/Privileges.h"
+#include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Tech.h"
+#include "script/stores/Profile_Vip.h"
 
 namespace qf {
 RepairOrder::RepairOrder(const Records<RepairRecord>& picked) {
@@ -56,7 +59,8 @@ RepairShipMessage RepairOrder::toRequest(RepairType type) const {
 }
 
 double repairSpeedBonus() {
-    return l_profile->tech->getEffectValue(kRepairSpeed);
+    return l_profile->tech->getEffectValue(kRepairSpeed) +
+           vipEffect(l_cfg2profile->vIP_vip_privilege, l_profile->vip->levelInForce(), kRepairSpeed);
 }
 
 }  // namespace qf
