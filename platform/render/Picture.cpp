@@ -8,6 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
@@ -308,6 +311,11 @@ public:
 
 private:
     void work() {
+        // A renderer that draws on the processor shares the cores with these threads, and the frame waits
+        // for it: a picture decoded a frame later shows a frame later, but a renderer kept waiting holds
+        // the whole frame.
+        constexpr int kNiceness = 10;
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         for (;;) {
             std::shared_ptr<Job> job;
             {
