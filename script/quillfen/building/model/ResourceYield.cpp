@@ -6,7 +6,6 @@
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Buff.h"
 #include "script/stores/Profile_Building.h"
-#include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Tech.h"
 #include "script/stores/Profile_Vip.h"
 
@@ -27,9 +26,8 @@ double bonusEffects(Effect bonus) {
 }
 
 double vipEffect() {
-    const auto vip = l_profile->vip->getVipInfo();
-    if (!vip || vip->vipEndTime <= l_profile->role->getCurTimestamp()) return 0;
-    return l_cfg2profile->vIP_vip_privilege.getVipEffectValue3(vip->vipLv);
+    const int level = l_profile->vip->levelInForce();
+    return level > 0 ? l_cfg2profile->vIP_vip_privilege.getVipEffectValue3(level) : 0;
 }
 
 }  // namespace

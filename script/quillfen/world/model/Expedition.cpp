@@ -12,7 +12,6 @@
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_City.h"
-#include "script/stores/Profile_Role.h"
 #include "script/stores/Profile_Vip.h"
 
 namespace qf {
@@ -46,9 +45,8 @@ TravelFigures travelFigures(FleetLoad fleet, StarPlace home, StarPlace via, Star
 }
 
 double vipSpeedBonus() {
-    const auto vip = l_profile->vip->getVipInfo();
-    if (!vip || l_profile->role->getCurTimestamp() >= vip->vipEndTime) return 0;
-    return l_cfg2profile->vIP_vip_privilege.getVipEffectValue4(vip->vipLv);
+    const int level = l_profile->vip->levelInForce();
+    return level > 0 ? l_cfg2profile->vIP_vip_privilege.getVipEffectValue4(level) : 0;
 }
 
 bool affordsSend(double fuelNeed, std::optional<int> energy) {
