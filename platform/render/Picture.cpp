@@ -8,9 +8,6 @@
 #include <mutex>
 #include <thread>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
@@ -311,11 +308,6 @@ public:
 
 private:
     void work() {
-        // A renderer that draws on the processor shares the cores with these threads, and the frame waits
-        // for it: a picture decoded a frame later shows a frame later, but a renderer kept waiting holds
-        // the whole frame.
-        constexpr int kNiceness = 10;
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         for (;;) {
             std::shared_ptr<Job> job;
             {
