@@ -22,7 +22,8 @@ namespace qf {
 namespace {
 
 // Each program is built for what a batch mixes: PICTURES, GLYPHS and SOLIDS are its sources, MIXED says
-// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix.
+// that it has more than one or turns some gray, and then `vSources` is a DrawList::Mix. UNTINTED pictures
+// are shown as they are, which spares a software renderer a multiplication in every pixel.
 constexpr const char* kVertexShader = R"(
 uniform vec2 viewport;
 // The texture's size over what it holds, for a picture's texel: a page holds only the rows that it needs.
@@ -93,11 +94,17 @@ void main() {
 #else
     vec4 pixel = vec4(1.0);
 #endif
+#ifdef UNTINTED
+    gl_FragColor = pixel;
+#else
     gl_FragColor = pixel * vColor;
+#endif
 })";
 
-/// At most one program for each combination of DrawList::Uses.
-constexpr std::size_t kPrograms = 16;
+/// Not one of DrawList::Uses: a batch of pictures alone whose every corner is white and opaque.
+constexpr std::uint8_t kUntinted = 16;
+/// At most one program for each combination of DrawList::Uses, and the untinted pictures.
+constexpr std::size_t kPrograms = 32;
 /// What a run of one source in a mixed batch must cover, in screens, to be drawn with a program of its own.
 constexpr double kScreensWorthACall = 1.0 / 16;
 
@@ -135,6 +142,7 @@ std::string definesFor(std::uint8_t uses) {
         ++sources;
     }
     if ((uses & DrawList::kGray) != 0) defines += "#define GRAY\n";
+    if ((uses & kUntinted) != 0) defines += "#define UNTINTED\n";
     if (sources > 1 || (uses & DrawList::kGray) != 0) defines += "#define MIXED\n";
     return defines;
 }
@@ -197,8 +205,11 @@ GLuint allocate(const Texture& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // A canvas is shown texel for pixel, so nothing is gained by filtering it, which a software renderer
+    // pays for in every pixel.
+    const GLint filter = dynamic_cast<const CanvasTexture*>(&texture) ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formatOf(texture)), held.width, held.height, 0,
@@ -425,9 +436,18 @@ private:
             firstPiece_.push_back(pieces_.size());
             const bool past =
                 box.left < 0 || box.bottom < 0 || box.right > viewport_.x || box.top > viewport_.y;
-            if (!splitIntoPieces(corners, batch.uses, worthACall, past)) addPiece(corners, batch.uses, false);
+            if (!splitIntoPieces(corners, batch.uses, worthACall, past)) {
+                addPiece(corners, untinted(batch.uses, corners) ? batch.uses | kUntinted : batch.uses, false);
+            }
         }
         firstPiece_.push_back(pieces_.size());
+    }
+
+    /// Pictures drawn as they are, as a canvas is and most pictures are: each corner white and opaque.
+    static bool untinted(std::uint8_t uses, std::span<const DrawList::Vertex> corners) {
+        return uses == DrawList::kPictures &&
+               std::ranges::all_of(corners,
+                                   [](const DrawList::Vertex& corner) { return corner.color == Color{}; });
     }
 
     /// A mixed program samples every source in every pixel, so a mixed batch in which triangles of one source
