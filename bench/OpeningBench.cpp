@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,9 +186,16 @@ void screenOpening(benchmark::State& state, const char* lead, const char* button
     for (auto _ : state) {
         std::vector<Figures> screens{bestOf([&] {
             VeteranPlayer player;
-            player.play(lead);
             Watcher watcher{player, *surface};
+            // Every screen on the way is drawn as the window draws it, so that the glyphs, texture pages and
+            // armature files that it leaves are there, as they are for the player: the first opening of a
+            // chapter's map fills the glyph page that the home, the map and the campaign's list have left.
             watcher.watch(1);
+            std::istringstream steps{lead};
+            for (std::string step; std::getline(steps, step);) {
+                player.play(step);
+                watcher.watch(1);
+            }
             Figures figures{button, {}, {}};
             const Vec2 point = drive::centerOf(player.reach(button));
             figures.first = watcher.time([&] { tapAt(point); });

@@ -41,7 +41,7 @@ DrawList& Engine::render(double pixelScale) {
     guard([this] {
         director_->render(drawList_);
         if (!assets_->glyphs().overflowed()) return;
-        assets_->glyphs().clear();
+        assets_->glyphs().restart();
         director_->render(drawList_);
     });
     if (assets_->picturesPending()) director_->invalidate();

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Ascii.h"
 #include "platform/core/CHandle.h"
@@ -43,8 +48,38 @@ GlyphBox boxOf(TTF_Font* font, char32_t code) {
     return box;
 }
 
-TtfFont openUnhinted(const std::filesystem::path& file) {
-    TtfFont font{TTF_OpenFont(file.c_str(), static_cast<int>(kMeasuringSize))};
+/// A font file in memory, read by the pages that a glyph needs. Read through the file itself, every glyph
+/// rasterised cost a seek and a read or two, a quarter of its time.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                                  descriptor, 0);
+            if (mapped != MAP_FAILED)
+                bytes_ = {static_cast<const std::byte*>(mapped), static_cast<std::size_t>(status.st_size)};
+        }
+        ::close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (!bytes_.empty()) ::munmap(const_cast<std::byte*>(bytes_.data()), bytes_.size());
+    }
+
+    [[nodiscard]] std::span<const std::byte> bytes() const { return bytes_; }
+
+private:
+    std::span<const std::byte> bytes_;
+};
+
+TtfFont openUnhinted(const MappedFile& file) {
+    if (file.bytes().empty()) return TtfFont{};
+    SDL_RWops* stream = SDL_RWFromConstMem(file.bytes().data(), static_cast<int>(file.bytes().size()));
+    TtfFont font{TTF_OpenFontRW(stream, SDL_TRUE, static_cast<int>(kMeasuringSize))};
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -97,6 +132,8 @@ GlyphBitmap reduce(const SDL_Surface& large, int right, int down) {
 /// kilobytes, and glyphs are measured seldom, since their measures are kept.
 struct Font::Face {
     TtfLibrary library;
+    /// Before the font, which reads it until it is closed.
+    std::optional<MappedFile> file;
     TtfFont font;
     int size = static_cast<int>(kMeasuringSize);
     int outline = 0;
@@ -116,7 +153,8 @@ Font::Font(const std::optional<std::filesystem::path>& file, std::function<const
       capHeight_(kUsualCapHeight),
       asciiKerning_(std::size_t{kAsciiEnd} * kAsciiEnd, std::numeric_limits<float>::quiet_NaN()) {
     if (!file) return;
-    face_->font = openUnhinted(*file);
+    face_->file.emplace(*file);
+    face_->font = openUnhinted(*face_->file);
     if (loaded()) capHeight_ = boxOf(face_->measuring(), 'H').top / kMeasuringSize;
 }
 

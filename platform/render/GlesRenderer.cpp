@@ -150,6 +150,8 @@ std::string definesFor(std::uint8_t uses) {
 constexpr GLint kPictureUnit = 0;
 constexpr GLint kGlyphUnit = 1;
 constexpr GLsizei kTriangleCorners = 3;
+/// Up to this many, the patches of a new texture are each sent on their own.
+constexpr std::size_t kFewPatches = 16;
 
 struct Attribute {
     const char* name;
@@ -604,16 +606,36 @@ private:
         glActiveTexture(GL_TEXTURE0 + unit);
         const auto held =
             std::ranges::find(textures_, &texture, [](const Held& each) { return each.texture.get(); });
+        std::vector<Texture::Patch> patches = texture.takePatches();
         if (held == textures_.end()) {
             textures_.push_back({&texture, allocate(texture), texture.held()});
+            // A page started afresh comes with all its glyphs or pictures at once: a call for each of a
+            // thousand small ones cost the renderer more than one for the whole page.
+            if (patches.size() > kFewPatches) patches = {joined(texture, patches)};
         } else {
             glBindTexture(GL_TEXTURE_2D, held->name);
             if (held->held != texture.held()) grow(*held, texture);
         }
-        for (const auto& [x, y, bitmap] : texture.takePatches()) {
+        for (const auto& [x, y, bitmap] : patches) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
                             GL_UNSIGNED_BYTE, bitmap.bytes.data());
         }
+    }
+
+    /// The patches of a texture that holds nothing else, in one bitmap from its top row to their lowest.
+    static Texture::Patch joined(const Texture& texture, const std::vector<Texture::Patch>& patches) {
+        int rows = 0;
+        for (const auto& [x, y, bitmap] : patches)
+            rows = std::max(rows, y + bitmap.height);
+        Bitmap whole =
+            Bitmap::blank({texture.held().width, std::min(rows, texture.held().height)}, texture.channels());
+        for (const auto& [x, y, bitmap] : patches) {
+            const int width = std::min(bitmap.width, whole.width - x);
+            for (int row = 0; row < bitmap.height && y + row < whole.height; ++row) {
+                std::copy_n(bitmap.at(0, row), std::ptrdiff_t{width} * whole.channels, whole.at(x, y + row));
+            }
+        }
+        return {0, 0, std::move(whole)};
     }
 
     /// Moves the pixels held so far into a texture that holds more, through a framebuffer that reads them.

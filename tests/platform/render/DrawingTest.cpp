@@ -541,6 +541,33 @@ TEST_F(DrawingTest, TextStaysWholeWhenAZoomFillsTheGlyphPage) {
     }
 }
 
+TEST_F(DrawingTest, TextOnAGlyphPageStartedAfreshLooksAsItDidOnTheFullOne) {
+    constexpr PixelSize kScreen{200, 100};
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    auto& text = scene().add<Text>("Quillfen 42", 24);
+    text.setPosition({100, 50});
+    const auto shown = [&] {
+        renderer.draw(engine.render(), {0, 0, kScreen.width, kScreen.height});
+        return renderer.readPixels(kScreen).bytes;
+    };
+    const auto before = shown();
+    // Large letters over it fill the page, and the frame in which they no longer fit starts a new one, which
+    // the renderer then takes with all its glyphs at once.
+    const std::size_t firstPage = l_assets->glyphs().textureBytes();
+    auto& filler = scene().add<Text>("ABCDEFGHKMNOQRSUVWXZ", 100);
+    filler.setPosition({100, 50});
+    for (int size = 100; l_assets->glyphs().textureBytes() == firstPage && size < 400; size += 10) {
+        filler.setFontSize(size);
+        (void)engine.render();
+    }
+    ASSERT_GT(l_assets->glyphs().textureBytes(), firstPage);
+    filler.remove();
+    frames();
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(DrawingTest, TextPoppingInIsRasterisedOnceAtTheSizeItComesToRestAt) {
     l_director->setScreenSize({400, 400});
     auto& panel = scene().add<Node>();
