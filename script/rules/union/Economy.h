@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "script/network/Long.h"
+#include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
 
@@ -73,6 +74,13 @@ struct Donation {
 
 [[nodiscard]] constexpr int vipRowOf(int vipLevel) {
     return vipLevel < 1 ? 1 : vipLevel;
+}
+
+/// The resource donations a day allows at a VIP level: the level's `vip_effect_value10`, and the row of
+/// level 1 for a role without VIP or whose VIP has run out. The donation screen counts down from it and the
+/// server refuses past it.
+[[nodiscard]] inline int donationsPerDay(const Cfg2Profile_VIP_vip_privilege& levels, int vipLevel) {
+    return levels.getVipEffectValue10<int>(vipRowOf(vipLevel));
 }
 
 /// The 32-bit counts that a purchase or a ship donation carries.

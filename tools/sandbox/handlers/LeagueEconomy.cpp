@@ -44,7 +44,7 @@ struct LeagueEconomyState {
 };
 
 int contributedPerDay(Player& player) {
-    return player.sheets.vIP_vip_privilege.getVipEffectValue10<int>(vipRowOf(activeVipLevel(player)));
+    return donationsPerDay(player.sheets.vIP_vip_privilege, activeVipLevel(player));
 }
 
 void pushContributeTimes(Player& player) {

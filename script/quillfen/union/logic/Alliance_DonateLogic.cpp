@@ -47,8 +47,7 @@ std::int64_t capOf(int resource) {
 }
 
 int dailyLimit() {
-    return l_cfg2profile->vIP_vip_privilege.getVipEffectValue10<int>(
-        vipRowOf(l_profile->role->getRolevipLevel()));
+    return donationsPerDay(l_cfg2profile->vIP_vip_privilege, l_profile->role->getRolevipLevel());
 }
 
 void toast(std::string_view key, SHOWTYPE style = SHOWTYPE::HIDEN) {

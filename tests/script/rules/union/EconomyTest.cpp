@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "script/rules/union/Economy.h"
+#include "tests/support/InlineSheets.h"
 
 namespace qf {
 namespace {
@@ -28,6 +29,16 @@ TEST(Economy, TheDayCountIsNeverBelowNoneAndAVipOfNoneReadsTheFirstRow) {
     EXPECT_EQ(vipRowOf(0), 1);
     EXPECT_EQ(vipRowOf(-3), 1);
     EXPECT_EQ(vipRowOf(6), 6);
+}
+
+// The screen's count and the server's refusal read the day's limit by this one rule.
+TEST(Donation, TheDaysLimitIsTheVipLevelsRowAndARoleWithoutVipReadsTheFirst) {
+    test::InlineSheets sheets;
+    sheets.add("VIP_vip_privilege", "id@vip_effect_value10#1@2#3@5#10@12");
+    const auto& levels = l_cfg2profile->vIP_vip_privilege;
+    const std::pair<int, int> cases[] = {{3, 5}, {10, 12}, {1, 2}, {0, 2}, {-1, 2}};
+    for (const auto& [level, limit] : cases)
+        EXPECT_EQ(donationsPerDay(levels, level), limit) << "VIP " << level;
 }
 
 TEST(Economy, TheAlliancePaysForAsManyAsItsScarcestResourceAllows) {
