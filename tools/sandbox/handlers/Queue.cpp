@@ -1,5 +1,6 @@
 #include "script/network/client2server/Queue.h"
 
+#include "script/rules/queue/FreeFinish.h"
 #include "tools/sandbox/core/Features.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Vip.h"
@@ -14,16 +15,17 @@ ReQueueListMessage queueList(Player& player) {
     return reply;
 }
 
-/// How early a job may be finished for nothing.
-Long freeMillis(Player& player, QueueType type) {
-    if (player.sheets.queue_queue.getCanFreeSpeed(type) == 0) return 0;
-    return player.sheets.vIP_vip_privilege.getVipEffectValue2<Long>(activeVipLevel(player)) * kSecond;
-}
-
-/// A request that comes too early changes nothing: the tick ends the job in its time.
+/// A job that is due ends on any request, as the tick would end it; one that is not yet due ends early by
+/// the free-finish rule. A request that comes too early changes nothing: the tick ends the job in its time.
+/// The client weighs the time left by its own clock, which may run up to a second ahead of this one.
 void finishQueue(Player& player, const FinishQueueMessage& request) {
     QueueSlot* slot = runningJob(player, request.queueId);
-    if (slot && slot->endtime - player.now() <= freeMillis(player, slot->type) + kSecond)
+    if (!slot) return;
+    const Long left = slot->endtime - player.now() - kSecond;
+    const auto& vip = player.state<VipState>();
+    const Long freeMillis =
+        player.sheets.vIP_vip_privilege.getVipEffectValue2<Long>(activeVipLevel(player)) * kSecond;
+    if (left <= 0 || finishesFreeNow(slot->type, left, player.now(), vip.vipEndTime, freeMillis))
         finishJob(player, *slot);
 }
 

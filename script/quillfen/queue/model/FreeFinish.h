@@ -21,7 +21,7 @@ public:
     [[nodiscard]] bool offerOnTick(QueueType type, double secondsLeft);
 
 private:
-    [[nodiscard]] bool covers(double secondsLeft) const;
+    [[nodiscard]] bool covers(QueueType type, double secondsLeft) const;
 
     Platforms platforms_;
     VipRecord vip_;
