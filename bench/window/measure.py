@@ -35,8 +35,10 @@ ROAD = {
 }
 
 # The screens whose ground is then dragged, and from where: the mouse is held and moved a few pixels a frame,
-# back and forth.
-DRAGS = {"home": (320, 600), "world map": (320, 600)}
+# back and forth. The ground follows the mouse, so it is let go over the point of the ground where it was
+# pressed; on the map that must be off the stars, since a drag that ends on a star opens its panel: the taps
+# that open the map again would then close the panel and go home, and the next round drag the city.
+DRAGS = {"home": (320, 600), "world map": (380, 320)}
 # What opens the screen again before each drag after the first: home, and back to the map.
 AGAIN = {"world map": ["HomeBottom/mainbtn", "HomeBottom/mainbtn"]}
 DRAG_STEP = (3, 2)
