@@ -13,6 +13,10 @@ rest, the index reads the tree:
 - reached from: the modules whose logic opens the module, fills a row of it or embeds it in its layout, and the other
   files that open it, by their names (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
   comment says it instead, and is shown as written; a module that it names in backticks counts as a host.
+- title, for a screen: what the player reads at its top, the first text of the title style in its layout (its frames'
+  included) that the layout or its logic fills, where the logic writes a text of the client or a literal; where it
+  writes a value, a line `/// Title: ...` of the comment says it, with the value as a {placeholder}, and without one
+  the run fails where the value is written. A screen without such a text says what is at its top instead.
 - journey: of the journeys whose commands name the module, as a path step names a screen by its root, one of its
   feature's folder of journeys first (the folder that plays most of the feature's modules, as `alliance/` plays
   `union/`'s), then the one that names it most often, then the first by path. A step file counts for the journeys that include it. The
@@ -341,15 +345,16 @@ class Index:
                 titles[screen.name] = " or ".join(shown)
             else:
                 errors.append(f"{screen.name} shows no title at its top that its layout gives: say what the player "
-                              "reads there in a `/// Title:` line, or why nothing (`Title: none, the chat's tabs`)")
+                              "reads there in a `/// Title:` line, or why nothing (`Title: no title: the chat's tabs`)")
         if errors:
             raise Uncommented("\n".join(errors))
         return titles
 
     def title_writes(self, screens: list[Screen]) -> dict[tuple[str, str], list[tuple[Origin, str | None]]]:
-        """For each screen and text of the title style, where the code of its feature's logic writes the text of its title and with what: the
-        expression that setText takes, or None where the widget is handed to a function. Code in a member of a
-        module's logic writes for the modules of that control; a helper's, for every screen of its feature."""
+        """For each screen and each of its texts of the title style, where its feature's logic writes that text, and
+        with what: the expression that setText takes, or None where the widget is handed to a function. Code in a
+        member of a module's logic writes for the modules of that control; a helper's, for every screen of its
+        feature."""
         titled: dict[tuple[str, str], list[Screen]] = {}
         for screen in screens:
             for heading in screen.headings if screen.kind == "Module" else ():
@@ -494,7 +499,8 @@ class Index:
             "how the other columns are found. A screen's title is what the player reads at its top: its frame's",
             "title (`<include layout=\"panel\" title=\"Rankings\">`) or its text of the title style, as its layout",
             "gives it or as its logic writes it from the texts of the client, or else a `/// Title:` line of its",
-            "comment, with a value as a placeholder (`{building} Lv.{level}`); \"none:\" says what is there instead.",
+            "comment, with a value as a placeholder (`{building} Lv.{level}`); where there is none, \"no title:\"",
+            "says what is there instead.",
             "",
             "## Screens",
             "",

@@ -6,7 +6,7 @@
 namespace qf::modules {
 
 /// The targets: world target, personal target and medal shop on tabs.
-/// Title: none: the tabs World target, Personal target and Medal shop
+/// Title: no title: the tabs World target, Personal target and Medal shop
 inline constexpr Module<> Target_Menu{"Target_Menu", placement::kBetweenBars};
 /// The personal target: points, stages, missions and rewards.
 inline constexpr Module<> Target_Single{"Target_Single", placement::kAboveMenu};

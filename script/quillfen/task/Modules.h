@@ -23,7 +23,7 @@ inline constexpr Module<std::optional<TaskType>> Task{"Task"};
 inline constexpr Module<Shared<MissionRecord>> Task_Info{"Task_Info"};
 /// A claimed mission's rewards.
 /// It closes when they are dismissed.
-/// Title: none: it holds the Rewards pop-up of a claim
+/// Title: no title: it holds the Rewards pop-up of a claim
 inline constexpr Module<Shared<MissionRecord>> Task_JianLi{"Task_JianLi"};
 
 }  // namespace qf::modules

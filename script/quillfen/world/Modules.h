@@ -69,7 +69,7 @@ namespace qf::modules {
 
 /// The galaxy map.
 /// Opens on the galaxy of that id, or else on the home star. WorldMap.h moves a map that is open.
-/// Title: none: the galaxy map, under the top bar
+/// Title: no title: the galaxy map, under the top bar
 inline constexpr Module<std::optional<int>> World{"World", placement::kScene};
 
 /// The bookmarked stars, to go to one.
@@ -84,7 +84,7 @@ inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate", placement::
 inline constexpr Module<> GalaxyArea{"GalaxyArea", placement::kAboveMenu};
 /// A region's beacon stars, on its sand table.
 /// Takes the region's number.
-/// Title: none: the region's sand table of beacon stars
+/// Title: no title: the region's sand table of beacon stars
 inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu};
 
 // The star panels. A later star list may have replaced the record in the store, so on GC_GETSTARINFO a panel

@@ -179,7 +179,7 @@ class ScreenIndexTest(unittest.TestCase):
             ("Mail_Details", details, '"MAIL_NEW"', '"MAIL_GONE"', None, f"^{details}:8: error: Mail_Details's logic"),
             # A screen with no text of the title style says what is at its top.
             ("Mail_Info", info, 'style="title"', 'style="heading"', None, "^Mail_Info shows no title at its top"),
-            ("Mail_Info", info, 'style="title"', 'style="heading"', "none: the rounds", "none: the rounds"),
+            ("Mail_Info", info, 'style="title"', 'style="heading"', "no title: the rounds", "no title: the rounds"),
             # A line over a title that only the layout gives would go stale.
             ("Mail_Info", info, "", "", "Rounds",
              "^Mail_Info has a `Title:` line, but its layout gives its title, Battle rounds, and no code writes it"),
