@@ -28,6 +28,7 @@ from __future__ import annotations
 
 import re
 import sys
+from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -89,6 +90,7 @@ class Heading:
 
     field: str  # its name, by which the logic writes it; empty for one that no code can reach
     text: str  # as the layout gives it
+    case: str = ""  # the case of the layout that shows it (`Title.Create`), of which one of a group is shown at a time
 
 
 @dataclass(frozen=True)
@@ -192,10 +194,14 @@ class Index:
                     return read(file, "frame")
             raise include.error(f"unknown frame '{name}'")
 
-        root = Element("layout", {}, Origin(layout), Expander(frame).children(read(layout, "layout")))
-        return tuple(Heading(element.attributes.get("name", ""), element.attributes.get("text", ""))
-                     for element in root.walk()
-                     if element.tag == "text" and "title" in element.attributes.get("style", "").split())
+        def below(element: Element, case: str) -> Iterator[Heading]:
+            case = element.attributes.get("case", case)
+            if element.tag == "text" and "title" in element.attributes.get("style", "").split():
+                yield Heading(element.attributes.get("name", ""), element.attributes.get("text", ""), case)
+            for child in element.children:
+                yield from below(child, case)
+
+        return tuple(below(Element("layout", {}, Origin(layout), Expander(frame).children(read(layout, "layout"))), ""))
 
     def constants(self, errors: list[str], declared: set[str]) -> list[Screen]:
         """The modules that a feature's Modules.h declares, each of which goes into `declared`."""
@@ -329,7 +335,11 @@ class Index:
             writes = written.get((screen.name, heading.field), []) if heading else []
             read = [self.readable(expression, texts) for _, expression in writes]
             unread = next((origin for (origin, _), text in zip(writes, read) if text is None), None)
-            shown = list(dict.fromkeys(text for text in [heading.text if heading else "", *read] if text))
+            # A title in a case of the layout is one of its group's: the others are shown instead of it.
+            group = heading.case.partition(".")[0] if heading and heading.case else None
+            instead = [other.text for other in screen.headings
+                       if group and other is not heading and other.case.partition(".")[0] == group]
+            shown = list(dict.fromkeys(text for text in [heading.text if heading else "", *read, *instead] if text))
             if said:
                 # Where only the layout writes the title, a line would merely repeat it, and go stale.
                 if heading and not writes:

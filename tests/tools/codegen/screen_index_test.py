@@ -180,6 +180,11 @@ class ScreenIndexTest(unittest.TestCase):
             # A screen with no text of the title style says what is at its top.
             ("Mail_Info", info, 'style="title"', 'style="heading"', None, "^Mail_Info shows no title at its top"),
             ("Mail_Info", info, 'style="title"', 'style="heading"', "no title: the rounds", "no title: the rounds"),
+            # A title in a case of the layout is one of its group's, whichever the logic shows.
+            ("Mail_Info", info, '<text name="label_title" style="title" text="Battle rounds"/>',
+             '<node case="Kind.Rounds"><text style="title" text="Battle rounds"/></node><node case="Kind.Scout">'
+             '<text style="title" text="Scouting"/></node><text style="title" text="Seen"/>', None,
+             "Battle rounds or Scouting"),
             # A line over a title that only the layout gives would go stale.
             ("Mail_Info", info, "", "", "Rounds",
              "^Mail_Info has a `Title:` line, but its layout gives its title, Battle rounds, and no code writes it"),
