@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "script/network/Long.h"
+#include "script/rules/shop/ShopCodes.h"
 #include "script/sheets/Cfg2Profile.h"
 
 namespace qf {
@@ -95,6 +96,25 @@ inline constexpr std::int64_t kMostOnWire = 0x7fffffff;
         if (needs[k] > 0) most = std::min(most, std::max<Long>(stock[k], 0) / needs[k]);
     }
     return most;
+}
+
+/// A purchase for the alliance: `count` units of a good whose row asks `needs` of each of the four resources,
+/// paid from what the alliance holds.
+struct AlliancePurchase {
+    std::int64_t count = 0;
+    std::array<Long, 4> held{};
+    std::array<Long, 4> needs{};
+};
+
+/// The first reason to refuse a purchase for the alliance, or nothing: a count of none or more than a
+/// purchase carries, then more than the resources pay for. A resource that the good needs none of limits
+/// nothing, however little of it the alliance holds. The shop's pop-up asks it before it sends, and the
+/// server again before it takes the resources.
+[[nodiscard]] constexpr std::optional<BuyShopItemResult> unaffordedForAlliance(
+    const AlliancePurchase& purchase) {
+    if (purchase.count < 1 || purchase.count > kMostOnWire) return BuyShopItemResult::BadCount;
+    if (purchase.count > mostPaidFor(purchase.held, purchase.needs)) return BuyShopItemResult::StockTooLow;
+    return std::nullopt;
 }
 
 /// A unit price that is 0 or less counts as 1.

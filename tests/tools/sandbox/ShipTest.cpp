@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "script/base/enum/Enum_Build.h"
+#include "script/network/client2server/Queue.h"
 #include "script/network/client2server/Ship.h"
 #include "script/network/server2client/Common.h"
 #include "tests/support/VeteranSandbox.h"
 #include "tools/sandbox/core/Goods.h"
 #include "tools/sandbox/core/Jobs.h"
 #include "tools/sandbox/handlers/Ship.h"
+#include "tools/sandbox/handlers/Vip.h"
 
 namespace qf::sandbox {
 namespace {
 
 constexpr int kCorvettes = toInt(ShipType::Type1);
 constexpr int kDart = 40'101;
+constexpr int kFirstPlatform = 30'001;
 
 /// The veteran, with three corvette designs of its own besides the presets.
 class SandboxShips : public test::VeteranSandbox {
@@ -84,6 +87,39 @@ TEST_F(SandboxShips, AnOrderNeedsRoomAFreeYardAndADesignInService) {
     // At once the yard's job does not matter.
     EXPECT_EQ(order(kDart, 10, WorkMode::ForGold), "5");
     EXPECT_EQ(client.last(GC_SOLDIER_UPDATE).templateId, kDart);
+}
+
+// The speed-up panel offers a VIP the free finish of a platform job as of its last free minutes; an early
+// request then ends the job and brings the platforms, and one that comes sooner changes nothing.
+TEST_F(SandboxShips, AnEarlyFinishEndsAPlatformJobOnlyWithinTheVipsFreeMinutes) {
+    ASSERT_EQ(result(CG_CREATE_SOLDIER, {.id = kFirstPlatform,
+                                         .num = 50,
+                                         .createType = toInt(WorkMode::OnQueue),
+                                         .shipType = kPlatforms}),
+              "1");
+    QueueSlot& job = *findBy(player.state<Queues>().slots, &QueueSlot::type, QueueType::Defense_platform);
+    ASSERT_TRUE(job.running);
+    const Long freeMillis =
+        player.sheets.vIP_vip_privilege.getVipEffectValue2<Long>(activeVipLevel(player)) * kSecond;
+    ASSERT_GT(freeMillis, 0);
+    // The server allows the client's clock a second ahead of its own.
+    const auto leave = [&](Long millis) {
+        shortenJob(player, job, static_cast<double>(job.endtime - player.now() - millis) / kSecond);
+    };
+    const auto platforms = [&] { return client.received(GC_SOLDIER_UPDATE).size(); };
+    const std::size_t before = platforms();
+
+    leave(freeMillis + kSecond + 1);
+    ASSERT_TRUE(job.running) << "the order outlasts the free minutes";
+    client.send(CG_FINISH_QUEUE, {job.id});
+    EXPECT_TRUE(job.running) << "a millisecond before the free minutes";
+    EXPECT_EQ(platforms(), before);
+
+    leave(freeMillis + kSecond);
+    client.send(CG_FINISH_QUEUE, {job.id});
+    EXPECT_FALSE(job.running) << "at the start of the free minutes";
+    EXPECT_EQ(platforms(), before + 1);
+    EXPECT_EQ(client.last(GC_SOLDIER_UPDATE).templateId, kFirstPlatform);
 }
 
 }  // namespace

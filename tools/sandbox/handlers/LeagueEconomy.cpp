@@ -132,20 +132,18 @@ int buyForAlliance(Player& player, const BuyLeagueItemMessage& request) {
         ShopKind{rows.getBuyType<int>(request.shopItemId)} != ShopKind::Alliance)
         return toInt(BuyShopItemResult::NoSuchOffer);
     if (league.membership.leagueJob < toInt(JobType::DEPUTY)) return toInt(BuyShopItemResult::NotAllowed);
-    if (request.num < 1) return toInt(BuyShopItemResult::BadCount);
     if (league.info.leagueLevel < rows.getLeagueNeedlv<int>(request.shopItemId))
         return toInt(BuyShopItemResult::LevelTooLow);
     GetLeagueInfoBackMessage& info = league.info;
     const std::array<Long*, 4> held{&info.resourceA, &info.resourceB, &info.resourceC, &info.resourceD};
-    std::array<Long, 4> cost{};
-    for (std::size_t k = 0; k < cost.size(); ++k) {
-        const Long need =
-            std::max<Long>(rows.numberAt<Long>(request.shopItemId, "Supply_Need" + std::to_string(k + 1)), 0);
-        cost[k] = totalOf(request.num, need);
-        if (cost[k] > *held[k]) return toInt(BuyShopItemResult::StockTooLow);
-    }
-    for (std::size_t k = 0; k < cost.size(); ++k)
-        *held[k] -= cost[k];
+    std::array<Long, 4> needs{};
+    for (std::size_t k = 0; k < needs.size(); ++k)
+        needs[k] = rows.numberAt<Long>(request.shopItemId, "Supply_Need" + std::to_string(k + 1));
+    if (const auto refusal = unaffordedForAlliance(
+            {.count = request.num, .held = {*held[0], *held[1], *held[2], *held[3]}, .needs = needs}))
+        return toInt(*refusal);
+    for (std::size_t k = 0; k < needs.size(); ++k)
+        *held[k] -= totalOf(request.num, std::max<Long>(needs[k], 0));
     if (WireShopStock* stock = stockOf(player, request.shopItemId))
         stock->remainNum = static_cast<int>(
             std::min<Long>(Long{stock->remainNum} + kStockedByPurchase * request.num, kMostOnWire));

@@ -10,6 +10,7 @@
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/union/model/ShopLines.h"
 #include "script/rules/shop/ShopCodes.h"
+#include "script/rules/union/Economy.h"
 #include "script/sheets/Cfg2Profile.h"
 #include "script/stores/Profile.h"
 #include "script/stores/Profile_Item.h"
@@ -42,10 +43,9 @@ void Alliance_Shop_PopLogic::updateView(const AllianceGood& good) {
         needs_[k] = rows.numberAt<Long>(good.shopBeanId, "Supply_Need" + std::to_string(k + 1));
     // Read once: what the alliance holds may change while the pop-up is open, and the server decides.
     const UnionRecord& league = l_profile->union_->getUnionInfo();
+    held_ = {league.resourceA, league.resourceB, league.resourceC, league.resourceD};
     const std::int64_t most =
-        forAlliance
-            ? mostPaidFor({league.resourceA, league.resourceB, league.resourceC, league.resourceD}, needs_)
-            : std::clamp<std::int64_t>(good.remainNum, 0, kMostOnWire);
+        forAlliance ? mostPaidFor(held_, needs_) : std::clamp<std::int64_t>(good.remainNum, 0, kMostOnWire);
     count_.reset(most, 1);
 }
 
@@ -63,7 +63,13 @@ void Alliance_Shop_PopLogic::setNum(std::int64_t count) {
 
 void Alliance_Shop_PopLogic::onButton_NowShipClick() {
     const std::int64_t count = count_.count();
-    if (count <= 0) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
+    // The count stays within what the resources read at the opening pay for, so only a count of none is
+    // refused here; the server weighs them again as they are by then.
+    const bool none = good_.type == kAllianceTab
+                          ? unaffordedForAlliance({.count = count, .held = held_, .needs = needs_}) ==
+                                BuyShopItemResult::BadCount
+                          : count <= 0;
+    if (none) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
     confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_16->text()),
             [this, count] { buy(count); });
 }

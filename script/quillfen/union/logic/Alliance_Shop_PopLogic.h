@@ -31,6 +31,7 @@ private:
     AllianceGood good_;
     Long unitPrice_ = 1;
     std::array<Long, 4> needs_{};
+    std::array<Long, 4> held_{};
     CountSlider count_;
 };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -47,6 +48,44 @@ TEST(Economy, TheAlliancePaysForAsManyAsItsScarcestResourceAllows) {
     // A need of 0 or below sets no limit, and a good that needs nothing is held to what a purchase can carry.
     EXPECT_EQ(mostPaidFor({0, 0, 0, 0}, {0, 0, 0, 0}), kMostOnWire);
     EXPECT_EQ(mostPaidFor({kMax, kMax, kMax, kMax}, {1, 0, -2, 0}), kMostOnWire);
+}
+
+// The alliance shop's pop-up and the server refuse a purchase for the alliance by this one rule.
+TEST(AlliancePurchase, ACountOfNoneComesFirstAndOnlyTheResourcesThatTheGoodNeedsLimitIt) {
+    const std::array<Long, 4> needs{500, 500, 300, 0};
+    const std::tuple<const char*, AlliancePurchase, std::optional<BuyShopItemResult>> cases[] = {
+        {"all that is held pays for it",
+         {.count = 2, .held = {1000, 1000, 600, 0}, .needs = needs},
+         std::nullopt},
+        {"one short of the third",
+         {.count = 2, .held = {1000, 1000, 599, 0}, .needs = needs},
+         BuyShopItemResult::StockTooLow},
+        {"a debt in a resource that the good needs none of",
+         {.count = 2, .held = {1000, 1000, 600, -40}, .needs = needs},
+         std::nullopt},
+        {"a debt in one that it needs",
+         {.count = 1, .held = {-1, 1000, 600, 0}, .needs = needs},
+         BuyShopItemResult::StockTooLow},
+        {"a need below none costs nothing",
+         {.count = 3, .held = {1500, 1500, 900, -7}, .needs = {500, 500, 300, -2}},
+         std::nullopt},
+        {"none, whatever is held",
+         {.count = 0, .held = {kMax, kMax, kMax, kMax}, .needs = needs},
+         BuyShopItemResult::BadCount},
+        {"below none", {.count = -3, .held = {}, .needs = needs}, BuyShopItemResult::BadCount},
+        {"a good that needs nothing, up to what a purchase carries",
+         {.count = kMostOnWire, .held = {}, .needs = {}},
+         std::nullopt},
+        {"past what a purchase carries",
+         {.count = kMostOnWire + 1, .held = {}, .needs = {}},
+         BuyShopItemResult::BadCount},
+        {"a count whose cost passes the end of sixty-four bits",
+         {.count = kMostOnWire, .held = {kMax, kMax, kMax, kMax}, .needs = {kMax, 1, 1, 1}},
+         BuyShopItemResult::StockTooLow},
+    };
+    for (const auto& [name, purchase, refusal] : cases) {
+        EXPECT_EQ(unaffordedForAlliance(purchase), refusal) << name;
+    }
 }
 
 TEST(Economy, PricesOfNothingCountAsOneAndTotalsStopAtTheEndOfSixtyFourBits) {
