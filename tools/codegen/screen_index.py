@@ -13,6 +13,10 @@ rest, the index reads the tree:
 - reached from: the modules whose logic opens the module, fills a row of it or embeds it in its layout, and the other
   files that open it, by their names (a scene, a flow, a store's hook). Where the code cannot tell, a line `/// Reached: ...` of the
   comment says it instead, and is shown as written; a module that it names in backticks counts as a host.
+- title, for a screen: what the player reads at its top, the first text of the title style in its layout (its frames'
+  included) that the layout or its logic fills, where the logic writes a text of the client or a literal; where it
+  writes a value, a line `/// Title: ...` of the comment says it, with the value as a {placeholder}, and without one
+  the run fails where the value is written. A screen without such a text says what is at its top instead.
 - journey: of the journeys whose commands name the module, as a path step names a screen by its root, one of its
   feature's folder of journeys first (the folder that plays most of the feature's modules, as `alliance/` plays
   `union/`'s), then the one that names it most often, then the first by path. A step file counts for the journeys that include it. The
@@ -24,13 +28,18 @@ from __future__ import annotations
 
 import re
 import sys
+from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
 from tools.codegen.controls import Source, read_source
-from tools.source import ROOT, Origin, SourceError, write_if_changed
+from tools.layout.expand import Expander
+from tools.layout.reader import read
+from tools.source import ROOT, Element, Origin, SourceError, write_if_changed
 
 FEATURES = Path("script/quillfen")
+SHARED_FRAMES = Path("content/layout/frames")
+TEXTS = Path("content/text")
 JOURNEYS = Path("tests/journeys")
 INDEX = Path("docs/screen-index.md")
 COMMAND = "python3 -m tools.codegen.screen_index"
@@ -52,9 +61,17 @@ USING_MODULES = re.compile(r"using namespace (qf::)?modules;")
 DEFINED_LOGIC = re.compile(r"^[\w:<>,&* ]*?\b(\w+)Logic::\w+\(", re.M)
 INCLUDED_LOGIC = re.compile(r'^#include "(script/quillfen/\w+/logic/\w+\.h)"', re.M)
 EMBED = re.compile(r'\bmodule="(\w+)"')
-# The frame's title, which the player reads at the top of a screen: the first that a frame of the layout gives.
-FRAME_TITLE = re.compile(r'<include\s+layout="(?:panel|dialog)"[^>]*?\btitle="([^"]*)"'
-                         r'|<text\b(?=[^>]*\bstyle="title")[^>]*?\btext="([^"]*)"')
+# A `Title:` line says what the player reads at the top of a screen whose logic writes it from a value.
+TITLE = re.compile(r"^Title:\s*(.+)$")
+STRAY_TITLE = re.compile(r".\bTitle:")
+# Where a logic's code writes to a widget of its control, and what of it the index can read: a text of the client's,
+# or a literal.
+VIEW_FIELD = re.compile(r"\bview\s*(?:->|\.)\s*(\w+)\b")
+SET_TEXT = re.compile(r"\s*->\s*setText\(")
+# A text of the client by a fixed key, or by one of two (`own ? "A" : "B"`).
+CLIENT_TEXT = re.compile(r'\Al_lang->getClientText\((?:[^"?]*\?\s*)?"(\w+)"(?:\s*:\s*"(\w+)")?\)\Z')
+LITERAL = re.compile(r'\A"((?:[^"\\]|\\.)*)"\Z')
+LOGIC_CODE = (".h", ".cpp", ".inl")
 QUOTED = re.compile(r'"(?:[^"\\]|\\.)*"')
 NAMED = re.compile(r"`(\w+)`")
 # The commands whose arguments are paths or a module's name; `expect` takes a path and then a text.
@@ -68,6 +85,15 @@ class Uncommented(Exception):
 
 
 @dataclass(frozen=True)
+class Heading:
+    """A layout's text of the title style."""
+
+    field: str  # its name, by which the logic writes it; empty for one that no code can reach
+    text: str  # as the layout gives it
+    case: str = ""  # the case of the layout that shows it (`Title.Create`), of which one of a group is shown at a time
+
+
+@dataclass(frozen=True)
 class Screen:
     """One module, as its constant declares it."""
 
@@ -77,21 +103,28 @@ class Screen:
     sees: str
     reached: str | None  # as its comment words it
     control: str  # the stem of its control class, which code that fills it names
-    title: str = ""  # what its frame says at its top, from its layout; nothing for a screen of no frame
+    said_title: str | None = None  # as its comment's `Title:` words it
+    headings: tuple[Heading, ...] = ()  # its layout's texts of the title style, from the top
 
 
-def described(comment: list[str], name: str, origin: Origin, errors: list[str]) -> tuple[str, str | None] | None:
-    """What the player sees and the `Reached:` phrase, from a comment's lines; None for a comment that says nothing
-    of what the player sees, and an error too where a `Reached:` is joined to a line before it."""
-    reached = [REACHED.match(entry) for entry in comment]
-    said = " ".join(entry for entry, phrase in zip(comment, reached) if not phrase and entry)
-    if STRAY_REACHED.search(said):
-        errors.append(str(SourceError(origin, f"{name}'s comment has `Reached:` within a line, where it would be "
-                                              "read as what the player sees")))
-        return None
+def described(comment: list[str], name: str, origin: Origin,
+              errors: list[str]) -> tuple[str, str | None, str | None] | None:
+    """What the player sees, the `Reached:` phrase and the `Title:` phrase, from a comment's lines; None for a comment
+    that says nothing of what the player sees, and an error too where a phrase is joined to a line before it."""
+    phrases = [REACHED.match(entry) or TITLE.match(entry) for entry in comment]
+    said = " ".join(entry for entry, phrase in zip(comment, phrases) if not phrase and entry)
+    for stray, label in ((STRAY_REACHED, "Reached:"), (STRAY_TITLE, "Title:")):
+        if stray.search(said):
+            errors.append(str(SourceError(origin, f"{name}'s comment has `{label}` within a line, where it would be "
+                                                  "read as what the player sees")))
+            return None
     if not said:
         return None
-    return first_sentence(said), next((found.group(1) for found in reached if found), None)
+
+    def phrase(pattern: re.Pattern[str]) -> str | None:
+        return next((found.group(1) for entry in comment if (found := pattern.match(entry))), None)
+
+    return first_sentence(said), phrase(REACHED), phrase(TITLE)
 
 
 def doc_comment(lines: list[str], line: int) -> list[str]:
@@ -101,6 +134,16 @@ def doc_comment(lines: list[str], line: int) -> list[str]:
         line -= 1
         comment.insert(0, lines[line].lstrip()[3:].strip())
     return comment
+
+
+def argument(text: str, opening: int) -> str:
+    """What lies between the bracket at `opening` and the one that closes it."""
+    depth = 0
+    for at in range(opening, len(text)):
+        depth += {"(": 1, ")": -1}.get(text[at], 0)
+        if depth == 0:
+            return text[opening + 1:at]
+    return text[opening + 1:]
 
 
 def first_sentence(text: str) -> str:
@@ -120,22 +163,45 @@ class Index:
         declared: set[str] = set()
         screens = self.constants(errors, declared)
         controls = {}
-        titles = {}
-        for layout in sorted((self.root / FEATURES).glob("*/control/*.xml")):
+        headings = {}
+        layouts = sorted((self.root / FEATURES).glob("*/control/*.xml"))
+        # A module may show another's view, of any feature.
+        views = {layout.stem: layout for layout in layouts}
+        for layout in layouts:
             source = read_source(layout)
             if source is None:
                 continue
-            title = FRAME_TITLE.search(layout.read_text(encoding="utf-8"))
+            found = self.headings(views.get(source.view, layout))
             for name in source.modules:
                 controls[name] = source.control
-                titles[name] = (title.group(1) or title.group(2) or "") if title else ""
+                headings[name] = found
                 if name not in declared:
                     screens.append(self.layout_part(name, source, errors))
         if errors:
             raise Uncommented("\n".join(errors))
         return [Screen(screen.name, screen.kind, screen.feature, screen.sees, screen.reached,
-                       controls.get(screen.name, screen.name), titles.get(screen.name, ""))
+                       controls.get(screen.name, screen.name), screen.said_title, headings.get(screen.name, ()))
                 for screen in screens if screen]
+
+    def headings(self, layout: Path) -> tuple[Heading, ...]:
+        """The layout's texts of the title style, in the order in which it writes them, the frames that it includes
+        expanded: the first that says something is what the player reads at its top."""
+
+        def frame(name: str, include: Element) -> Element:
+            beside = include.origin.file.parent
+            for folder in (beside if beside.name == "frames" else beside / "frames", self.root / SHARED_FRAMES):
+                if (file := folder / f"{name}.xml").is_file():
+                    return read(file, "frame")
+            raise include.error(f"unknown frame '{name}'")
+
+        def below(element: Element, case: str) -> Iterator[Heading]:
+            case = element.attributes.get("case", case)
+            if element.tag == "text" and "title" in element.attributes.get("style", "").split():
+                yield Heading(element.attributes.get("name", ""), element.attributes.get("text", ""), case)
+            for child in element.children:
+                yield from below(child, case)
+
+        return tuple(below(Element("layout", {}, Origin(layout), Expander(frame).children(read(layout, "layout"))), ""))
 
     def constants(self, errors: list[str], declared: set[str]) -> list[Screen]:
         """The modules that a feature's Modules.h declares, each of which goes into `declared`."""
@@ -154,7 +220,8 @@ class Index:
                         errors.append(str(SourceError(origin, f"{name} has no /// comment above its constant to "
                                                               "say what the player sees there")))
                     continue
-                screens.append(Screen(name, match.group(1), file.parent.name, *found, name))
+                sees, reached, title = found
+                screens.append(Screen(name, match.group(1), file.parent.name, sees, reached, name, title))
         return screens
 
     def layout_part(self, name: str, source: Source, errors: list[str]) -> Screen | None:
@@ -177,7 +244,7 @@ class Index:
                                           f"{name} has no comment to say what the player sees there: a /// comment "
                                           f"above class {source.control}Logic, or a <!-- --> before its layout")))
             return None
-        return Screen(name, "Part", source.feature.name, *found, source.control)
+        return Screen(name, "Part", source.feature.name, found[0], found[1], source.control)
 
     def openers(self, screens: list[Screen]) -> dict[str, set[str]]:
         """For each module, the modules whose logic opens it, fills a row of it by its control class or embeds it in
@@ -249,6 +316,106 @@ class Index:
         relative = file.relative_to(self.root).with_suffix(".h").as_posix()
         return {module for module in includers.get(relative, ()) if module != file.stem} or {file.name}
 
+    def titles(self, screens: list[Screen]) -> dict[str, str]:
+        """For each screen, what the player reads at its top: its `Title:` line, or else its layout's text of the title
+        style and the texts that its logic writes there. A screen whose top the index cannot read, and a `Title:` line
+        over a title that only the layout gives, fail the run."""
+        errors = []
+        texts = self.client_texts()
+        written = self.title_writes(screens)
+        titles = {}
+        for screen in screens:
+            if screen.kind != "Module":
+                continue
+            said = screen.said_title
+            # The first text of the title style that the layout or the logic fills; one that stays empty, such as a
+            # frame's title that the layout leaves out, is not read.
+            heading = next((heading for heading in screen.headings
+                            if heading.text or written.get((screen.name, heading.field))), None)
+            writes = written.get((screen.name, heading.field), []) if heading else []
+            read = [self.readable(expression, texts) for _, expression in writes]
+            unread = next((origin for (origin, _), text in zip(writes, read) if text is None), None)
+            # A title in a case of the layout is one of its group's: the others are shown instead of it.
+            group = heading.case.partition(".")[0] if heading and heading.case else None
+            instead = [other.text for other in screen.headings
+                       if group and other is not heading and other.case.partition(".")[0] == group]
+            shown = list(dict.fromkeys(text for text in [heading.text if heading else "", *read, *instead] if text))
+            if said:
+                # Where only the layout writes the title, a line would merely repeat it, and go stale.
+                if heading and not writes:
+                    errors.append(f"{screen.name} has a `Title:` line, but its layout gives its title, {heading.text}, "
+                                  "and no code writes it: take the line out")
+                titles[screen.name] = said
+            elif unread is not None:
+                errors.append(str(SourceError(unread, f"{screen.name}'s logic writes its title, "
+                                                      f"{heading.field}, from code that the index cannot read: "
+                                                      "say what it shows in a `/// Title:` line, with a {placeholder} "
+                                                      "for a value")))
+            elif shown:
+                titles[screen.name] = " or ".join(shown)
+            else:
+                errors.append(f"{screen.name} shows no title at its top that its layout gives: say what the player "
+                              "reads there in a `/// Title:` line, or why nothing (`Title: no title: the chat's tabs`)")
+        if errors:
+            raise Uncommented("\n".join(errors))
+        return titles
+
+    def title_writes(self, screens: list[Screen]) -> dict[tuple[str, str], list[tuple[Origin, str | None]]]:
+        """For each screen and each of its texts of the title style, where its feature's logic writes that text, and
+        with what: the expression that setText takes, or None where the widget is handed to a function. Code in a
+        member of a module's logic writes for the modules of that control; a helper's, for every screen of its
+        feature."""
+        titled: dict[tuple[str, str], list[Screen]] = {}
+        for screen in screens:
+            for heading in screen.headings if screen.kind == "Module" else ():
+                if heading.field:
+                    titled.setdefault((screen.feature, heading.field), []).append(screen)
+        writes: dict[tuple[str, str], list[tuple[Origin, str | None]]] = {}
+        for file in sorted((self.root / FEATURES).glob("*/logic/*")):
+            if file.suffix not in LOGIC_CODE:
+                continue
+            text = file.read_text(encoding="utf-8")
+            defined = [(found.start(), found.group(1)) for found in DEFINED_LOGIC.finditer(text)]
+            own = file.stem.removesuffix("Logic") if file.stem.endswith("Logic") else None
+            for match in VIEW_FIELD.finditer(text):
+                screens_of = titled.get((file.parent.parent.name, match.group(1)), [])
+                holder = next((control for start, control in reversed(defined) if start < match.start()), own)
+                screens_of = [screen for screen in screens_of if holder in (None, screen.control)]
+                if not screens_of:
+                    continue
+                if call := SET_TEXT.match(text, match.end()):
+                    expression: str | None = " ".join(argument(text, call.end() - 1).split())
+                elif text[:match.start()].rstrip()[-1:] in "(,*" and text[match.end():].lstrip()[:1] in ",)":
+                    expression = None
+                else:
+                    continue
+                origin = Origin(file.relative_to(self.root), text.count("\n", 0, match.start()) + 1)
+                for screen in screens_of:
+                    writes.setdefault((screen.name, match.group(1)), []).append((origin, expression))
+        return writes
+
+    def client_texts(self) -> dict[str, str]:
+        texts = {}
+        for file in sorted((self.root / TEXTS).glob("*.tsv")):
+            for line in file.read_text(encoding="utf-8").splitlines():
+                key, tab, text = line.partition("\t")
+                if tab and not key.startswith("#"):
+                    texts[key] = text
+        return texts
+
+    @staticmethod
+    def readable(expression: str | None, texts: dict[str, str]) -> str | None:
+        """The text that an expression gives, where it is a literal or a text of the client by its key; None for any
+        other, whose text only the code knows."""
+        if expression is None:
+            return None
+        if found := LITERAL.match(expression):
+            return found.group(1)
+        if found := CLIENT_TEXT.match(expression):
+            keys = [key for key in found.groups() if key]
+            return " or ".join(texts[key] for key in keys) if all(key in texts for key in keys) else None
+        return None
+
     def journeys(self, screens: list[Screen]) -> dict[str, str]:
         """For each module that some journey names, the journey that plays it: one of its feature's folder first,
         then the one that names it most often, then the first by path."""
@@ -308,6 +475,7 @@ class Index:
         names = {screen.name for screen in screens}
         openers = self.openers(screens)
         journeys = self.journeys(screens)
+        titles = self.titles(screens)
         # The modules that a `Reached:` phrase names count as hosts too, for a journey.
         hosts = openers | {screen.name: openers[screen.name] | set(NAMED.findall(screen.reached or "")) & names
                            for screen in screens}
@@ -317,7 +485,7 @@ class Index:
             for screen in sorted((screen for screen in screens if screen.kind == kind), key=lambda s: s.name.lower()):
                 cells = [
                     f"`{screen.name}`",
-                    *([screen.title] if kind == "Module" else []),
+                    *([titles[screen.name]] if kind == "Module" else []),
                     screen.sees,
                     f"`{screen.feature}/`",
                     screen.reached or self.reached_from(openers[screen.name]),
@@ -338,9 +506,11 @@ class Index:
             "journey of `tests/journeys/` that plays it. What the player sees is the first sentence of the `///`",
             "comment above the module's constant in its feature's `Modules.h`, or, for a part that has no constant,",
             "above its logic class or at the head of its layout; [screens.md](screens.md) tells how to write one and",
-            "how the other columns are found. A screen's title is the one that its frame shows at its top, as its",
-            "layout gives it (`<include layout=\"panel\" title=\"Rankings\">`), or its text of the title style; a",
-            "screen whose logic writes its title (a building's name, a mission's) has none here.",
+            "how the other columns are found. A screen's title is what the player reads at its top: its frame's",
+            "title (`<include layout=\"panel\" title=\"Rankings\">`) or its text of the title style, as its layout",
+            "gives it or as its logic writes it from the texts of the client, or else a `/// Title:` line of its",
+            "comment, with a value as a placeholder (`{building} Lv.{level}`); where there is none, \"no title:\"",
+            "says what is there instead.",
             "",
             "## Screens",
             "",

@@ -57,6 +57,7 @@ inline constexpr Module<FleetEditorArgs> Army_create{"Army_create"};
 /// The free flagships that may lead a fleet.
 inline constexpr Module<FleetSlotArgs> Army_selectFlagShip{"Army_selectFlagShip"};
 /// The designs that may fill a stack slot, and the count.
+/// Title: {design}
 inline constexpr Module<FleetSlotArgs> Army_selectShip{"Army_selectShip"};
 
 }  // namespace modules

@@ -8,6 +8,7 @@ namespace qf::modules {
 inline constexpr Module<> BaseGain{"BaseGain", placement::kAboveMenu};
 /// One buff of the base, with the items that grant it.
 /// Takes the buff's id.
+/// Title: {buff}
 inline constexpr Module<int> BaseGain_Info{"BaseGain_Info", placement::kAboveMenu};
 
 }  // namespace qf::modules

@@ -42,15 +42,20 @@ inline constexpr Module<PointMenuArgs> Bounty_Menu{"Bounty_Menu", placement::kBe
 /// The exploration: the star charts and chart pieces that the player holds, and the current deposit.
 inline constexpr Module<PointMenuArgs> Explore_Menu{"Explore_Menu", placement::kBetweenBars};
 /// The pieces of one kind that the player holds.
+/// Title: Chart pieces or Warrant pieces
 inline constexpr Module<PointMenuArgs> Map_SP{"Map_SP", placement::kAboveMenu};
 /// The maps of one kind, from which a point is generated.
+/// Title: {map}
 inline constexpr Module<PointMenuArgs> Bounty_Map{"Bounty_Map", placement::kScene};
 /// Assembling a map from its pieces.
 /// Takes a map's item id, or that of one of its pieces.
+/// Title: {map}
 inline constexpr Module<int> BountyMap_Synthesis{"BountyMap_Synthesis", placement::kScene};
 /// An uncharted deposit that a star chart has found: its resources and loot, to gather or attack.
+/// Title: {find}, as a drifting wreck or an asteroid field
 inline constexpr Module<PointArgs> Bounty_MineInfo{"Bounty_MineInfo", placement::kScene};
 /// A wanted raider that a warrant has found: its power and attacks, to attack.
+/// Title: {raider}
 inline constexpr Module<PointArgs> Bounty_MonsterInfo{"Bounty_MonsterInfo", placement::kScene};
 
 }  // namespace qf::modules

@@ -28,11 +28,13 @@ public:
 namespace qf::modules {
 
 /// The screen of a standing building. It reads the rest of what it shows from the sheets.
+/// Title: {building} Lv.{level}
 inline constexpr Module<BuildingRecord> BuildingPanel{"BuildingPanel"};
 /// The buildings that can be built on an empty slot.
 /// Takes the slot's id.
 inline constexpr Module<int> BuildlistPanel{"BuildlistPanel"};
 /// What a building's next level needs, and the buttons that start it.
+/// Title: {building} Lv.{level}
 inline constexpr Module<BuildingData> BuildInfoPanel{"BuildInfoPanel"};
 /// The demolish dialog.
 inline constexpr Module<BuildingData> Remove{"Remove", placement::kTopDialog};

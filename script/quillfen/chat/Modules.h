@@ -34,6 +34,7 @@ namespace qf::modules {
 /// The chat: world, alliance and private lines, and the field to send one.
 inline constexpr Module<ChatArgs> Friends_Chat{"Friends_Chat"};
 /// What can be done about the sender of a line.
+/// Title: {sender}
 inline constexpr Module<ChatLineArgs> FriendsChat_Operating{"FriendsChat_Operating"};
 
 }  // namespace qf::modules

@@ -60,6 +60,7 @@ namespace modules {
 /// A question or a notice, with OK and, where it asks, Cancel.
 inline constexpr Module<AlertArgs> AlertPanel{"AlertPanel", placement::kTopDialog};
 /// A question that asks the player to type an answer.
+/// Title: {question}, as the screen that asks words it (New Name for a fleet)
 inline constexpr Module<AlertInputArgs> AlertInputPanel{"AlertInputPanel"};
 /// The four resources held, and the items that add to one of them, to use or to buy and use.
 inline constexpr Module<ResourcesArgs> Resources{"Resources"};

@@ -109,6 +109,7 @@ inline constexpr Module<EquipUseArgs> EquipUsePanel{"EquipUsePanel"};
 /// Feeding flagships to a flagship, and raising its stars.
 inline constexpr Module<FlagshipUpArgs> FlagshipUpPanel{"FlagshipUpPanel", placement::kAboveMenu};
 /// The levels and classes of a piece of equipment.
+/// Title: {equipment}
 inline constexpr Module<EquipPieceArgs> EquipUpPanel{"EquipUpPanel", placement::kAboveMenu};
 /// Flagships to feed to another, or another to take its place.
 inline constexpr Module<MaterialPick> Flagship_UpMaterial{"Flagship_UpMaterial", placement::kAboveMenu};

@@ -34,10 +34,13 @@ struct PlayerArgs {
 namespace modules {
 
 /// The bottom bar: fleets, bag, alliance, friends, mail and settings, the chat line and the way to the map.
+/// Title: no title: the bottom bar of the base and the map
 inline constexpr Module<> HomeBottom{"HomeBottom"};
 /// The top bar: the resources, fuel, diamonds, power, portrait and VIP level.
+/// Title: no title: the top bar of the base and the map
 inline constexpr Module<std::optional<HomeTopArgs>> HomeTop{"HomeTop"};
 /// The base: its buildings, and the buttons of the events, targets, shop and radar around them.
+/// Title: no title: the base itself, under the top bar
 inline constexpr Module<> HomeMain{"HomeMain", placement::kScene};
 /// The settings menu, and its switches for push notifications.
 inline constexpr Module<> More{"More", placement::kTopFullScreen};
@@ -46,6 +49,7 @@ inline constexpr Module<> Message_Inform{"Message_Inform", placement::kDimmedAbo
 /// That player's profile, or else one's own.
 inline constexpr Module<std::optional<PlayerArgs>> Players_Info{"Players_Info", placement::kAboveMenu};
 /// What can be done about another player: befriend, make an enemy of or block, or undo it.
+/// Title: no title: three buttons under a commander's profile
 inline constexpr Module<PlayerArgs> Plyaers_Pop{"Plyaers_Pop"};
 
 }  // namespace modules

@@ -40,6 +40,7 @@ struct RoleFormArgs {
 namespace modules {
 
 /// The first screen: the saved accounts, quick start, log in or create an account.
+/// Title: no title: the game's emblem above the ways in
 inline constexpr Module<> Loginplayer{"Loginplayer"};
 /// Logging in with an account name and a password.
 inline constexpr Module<> LoginInput{"LoginInput", placement::kUndimmedDialog};
@@ -52,6 +53,7 @@ inline constexpr Module<> Loginother{"Loginother"};
 inline constexpr Module<> Login_change{"Login_change"};
 /// The server to play on, and the way into the galaxy.
 /// Without an argument, it takes the last one again.
+/// Title: no title: the game's emblem above the server and Enter the galaxy
 inline constexpr Module<std::optional<LoginArgs>> Login{"Login"};
 /// The servers by region, with the last one played.
 inline constexpr Module<> Server_select{"Server_select",

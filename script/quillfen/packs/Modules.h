@@ -13,6 +13,7 @@ namespace modules {
 
 /// The rewards just won, until a tap dismisses them.
 /// Opened through QvTipsLabel::playRewardEffect.
+/// Title: Rewards
 inline constexpr Module<std::vector<RewardEntry>> Receive{"Receive",
                                                           Placement{LayerTag::windowTopTag, BgType::BG_NONE}};
 

@@ -43,10 +43,12 @@ inline constexpr Module<Long> Pve_Section{
     "Pve_Section", Placement{LayerTag::bgTag, BgType::BG_NONE, PanelType::PANEL_SHOW_TOP_AND_BOTTOM}};
 
 /// One chapter's map of twelve stages, with its energy and star boxes.
+/// Title: {chapter}
 inline constexpr Module<ChapterArgument> Pve_Level_Pop{
     "Pve_Level_Pop",
     Placement{LayerTag::bgTag, BgType::BG_TRANSPARENT, PanelType::PANEL_SHOW_TOP_AND_BOTTOM}};
 /// A stage's three difficulties, opened from its node on the map.
+/// Title: {raider}
 inline constexpr Module<StageArgument> Pve_LevelInfo{"Pve_LevelInfo",
                                                      Placement{LayerTag::bgTag, BgType::BG_NONE}};
 
@@ -61,8 +63,10 @@ inline constexpr Module<> Pve_RaidsInfo{"Pve_RaidsInfo", placement::kDimmed};
 
 /// A won campaign battle: the stars, the losses and the rewards.
 /// Opened with the result that came with the attack.
+/// Title: Victory, on its banner
 inline constexpr Module<AttackPointBackMessage> Pve_Victory{"Pve_Victory", placement::kDimmed};
 /// A lost campaign battle: the losses, and ways to get stronger.
+/// Title: Defeat, on its banner
 inline constexpr Module<AttackPointBackMessage> Pve_Defeat{"Pve_Defeat", placement::kDimmed};
 
 /// The ships that each side lost in a campaign battle, read from its report.

@@ -47,6 +47,7 @@ void askItemUse(BaseLogic& part, const UseItemMessage& message);
 namespace modules {
 
 /// Speeding up a queue: its countdown, and the boosts that the player holds or can buy.
+/// Title: Speed up, or Afterburner for a march
 inline constexpr Module<AccelerateArgs> Accelerate{"Accelerate"};
 /// The members' requests for help with their queues, to help them all.
 inline constexpr Module<> Queue_help{"Queue_help"};

@@ -44,6 +44,7 @@ struct YardDesign : TemplateRecord {
 namespace qf::modules {
 
 /// The ship designer. A new design has the id 0.
+/// Title: New design, or {design} for one on file
 inline constexpr Module<WireSoldierTemplate> Drawing{"Drawing", placement::kAboveMenu};
 /// The part and the count for one slot of the ship designer.
 inline constexpr Module<PartPick> Drawing_Pop{"Drawing_Pop"};
@@ -52,6 +53,7 @@ inline constexpr Module<> Drawing_Property{"Drawing_Property", placement::kUndim
 /// One design's stats, parts and ships, and the way to build more of it. It stacks as a panel of its own.
 inline constexpr Module<YardDesign> Ship_Production{"Ship_Production"};
 /// How many ships of the design to build, and how.
+/// Title: {design}
 inline constexpr Module<YardDesign> Ship_Production_Item{"Ship_Production_Item"};
 /// Putting a waiting design into service in place of one in service.
 /// The one that it replaces is of the same class.

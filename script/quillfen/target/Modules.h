@@ -6,6 +6,7 @@
 namespace qf::modules {
 
 /// The targets: world target, personal target and medal shop on tabs.
+/// Title: no title: the tabs World target, Personal target and Medal shop
 inline constexpr Module<> Target_Menu{"Target_Menu", placement::kBetweenBars};
 /// The personal target: points, stages, missions and rewards.
 inline constexpr Module<> Target_Single{"Target_Single", placement::kAboveMenu};
@@ -15,6 +16,7 @@ inline constexpr Module<> Target_World{"Target_World", placement::kAboveMenu};
 inline constexpr Module<> Target_World_Page2{"Target_World_Page2", placement::kAboveMenu};
 /// Buying a count of one medal offer.
 /// It blocks the touches behind it and stays off the panel stack.
+/// Title: {item}
 inline constexpr Module<WireShopStock> TargetWorld_Shop{"TargetWorld_Shop"};
 
 }  // namespace qf::modules

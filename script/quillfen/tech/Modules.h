@@ -22,6 +22,7 @@ struct AllianceTechPageArgs {
 namespace qf::modules {
 
 /// One technology at a level, and the research of its next.
+/// Title: {technology} Lv.{level}
 inline constexpr Module<TechData> TechInfotPanel{"TechInfotPanel"};
 
 // The pages of the trees, by kind and group. They share one logic and differ in their layouts.

@@ -41,6 +41,7 @@ inline constexpr Module<> Alliance_Create{"Alliance_Create", placement::kDialog}
 /// Donating resources to the alliance for contribution and medals.
 inline constexpr Module<> Alliance_Donate{"Alliance_Donate", placement::kAboveMenu};
 /// A territory of the region overview: its galaxy, buff, plate and state, to enter, unite or dissolve.
+/// Title: {galaxy}
 inline constexpr Module<TerritoryArgs> Alliance_GalaxyInfo_Pop{"Alliance_GalaxyInfo_Pop"};
 /// The alliance's hub: its overview, its management and a tile for each of its screens.
 inline constexpr Module<> Alliance_Menu{"Alliance_Menu", placement::kAboveMenu};
@@ -73,6 +74,7 @@ inline constexpr Module<> Alliance_Upgrade{"Alliance_Upgrade", placement::kAbove
 // The alliance's economy.
 /// Buying a count of one good of the alliance's shop.
 /// Places itself above the bottom bar, and closes with the shop.
+/// Title: {good}
 inline constexpr Module<AllianceGood> Alliance_Shop_Pop{"Alliance_Shop_Pop"};
 
 // The alliance's war: its territories, galaxy buffs and fleets.
@@ -85,9 +87,11 @@ inline constexpr Module<> Alliance_ReinforceInfo{"Alliance_ReinforceInfo", place
 // The alliance's ship exchange.
 /// The units of one category of the ship exchange, to exchange.
 /// Takes the category's `UnionShipType` number; with none it lists nothing.
+/// Title: {category}
 inline constexpr Module<int> Alliance_ShipConvert{"Alliance_ShipConvert", placement::kAboveMenu};
 /// Exchanging a count of one unit, or the research that it needs.
 /// Places itself above the bottom bar, and closes with the category's units.
+/// Title: {flagship or design}
 inline constexpr Module<ExchangeUnit> Alliance_ShipConvert_Pop{"Alliance_ShipConvert_Pop"};
 
 // The alliance's rallies, which only their names open.

@@ -31,6 +31,7 @@ namespace modules {
 inline constexpr Module<Shared<ArmyRecord>> Alliance_Army_create{"Alliance_Army_create",
                                                                  placement::kAboveMenu};
 /// The player's free flagships, or the ship designs with ships at rest by class, for a slot of that editor.
+/// Title: Choose, or {flagship} Lv.{level} once a flagship is picked
 inline constexpr Module<AllianceFleetSlot> Alliance_Army_selectShip{"Alliance_Army_selectShip"};
 
 }  // namespace modules

@@ -69,6 +69,7 @@ namespace qf::modules {
 
 /// The galaxy map.
 /// Opens on the galaxy of that id, or else on the home star. WorldMap.h moves a map that is open.
+/// Title: no title: the galaxy map, under the top bar
 inline constexpr Module<std::optional<int>> World{"World", placement::kScene};
 
 /// The bookmarked stars, to go to one.
@@ -83,21 +84,27 @@ inline constexpr Module<Shared<StarRecord>> Coordinate{"Coordinate", placement::
 inline constexpr Module<> GalaxyArea{"GalaxyArea", placement::kAboveMenu};
 /// A region's beacon stars, on its sand table.
 /// Takes the region's number.
+/// Title: no title: the region's sand table of beacon stars
 inline constexpr Module<int> Galaxy_Sand2{"Galaxy_Sand2", placement::kAboveMenu};
 
 // The star panels. A later star list may have replaced the record in the store, so on GC_GETSTARINFO a panel
 // reads its star again with getStarInfo. The marks are on the record that it was given.
 /// A planet's panel: its level and holder, to scout, attack, reinforce, relocate or rally.
+/// Title: {holder}, or Unclaimed planet
 inline constexpr Module<Shared<StarRecord>> PlanetInfo{"PlanetInfo", placement::kBetweenBars};
 /// A mine's panel: its level and holder, to scout, gather or see its details.
+/// Title: {resource}, as Empire coins
 inline constexpr Module<Shared<StarRecord>> MineInfo{"MineInfo", placement::kBetweenBars};
 /// A mine's stock and what its holder has gathered.
+/// Title: {resource}, as Crystal
 inline constexpr Module<Shared<StarRecord>> MineInfo_Desc{"MineInfo_Desc"};
 /// A raider group's panel: its rank and level, to engage.
 inline constexpr Module<Shared<StarRecord>> MonsterInfo{"MonsterInfo", placement::kBetweenBars};
 /// A raider's card: its power and attacks, to attack.
+/// Title: {raider}
 inline constexpr Module<Shared<StarRecord>> Monster_Attack{"Monster_Attack"};
 /// A raider boss's card: its power and attacks, to attack.
+/// Title: {raider}
 inline constexpr Module<Shared<StarRecord>> MonsterBoss_Attack{"MonsterBoss_Attack"};
 /// A beacon's panel: its galaxy's buff, its state, holder and time left, to attack, reinforce or scout.
 inline constexpr Module<Shared<StarRecord>> Player_Mine{"Player_Mine", placement::kBetweenBars};

@@ -26,16 +26,29 @@ inline constexpr Module<> Mail_Info{"Mail_Info"};
 '''
 FILES = {
     "script/quillfen/mail/Modules.h": MODULES,
+    # A row's logic writes a field of the title's name, of its own control.
     "script/quillfen/mail/logic/Mail_ItemLogic.cpp":
-        "void Mail_ItemLogic::onTap() {\n    l_command->createModule(\n        modules::Mail_Details, record_);\n}\n",
+        "void Mail_ItemLogic::onTap() {\n    l_command->createModule(\n        modules::Mail_Details, record_);\n}\n"
+        "void Mail_ItemLogic::draw() { view->label_title->setText(record_->subject); }\n",
     "script/quillfen/mail/logic/Mail_DetailsLogic.cpp":
         "void Mail_DetailsLogic::onDelete() {\n    l_command->destoryModule(modules::MailPanel);\n}\n"
-        "void Mail_DetailsLogic::onRounds() {\n    if (shown()) l_command->destoryModule(modules::Mail_Info);\n}\n",
+        "void Mail_DetailsLogic::onRounds() {\n    if (shown()) l_command->destoryModule(modules::Mail_Info);\n}\n"
+        "void Mail_DetailsLogic::draw() {\n    view->label_title->setText(\n"
+        '        l_lang->getClientText(record_->read ? "MAIL_READ" : "MAIL_NEW"));\n}\n',
+    "script/quillfen/mail/control/Mail_Details.xml":
+        '<layout module="Mail_Details"><include layout="dialog"><text name="Text_1"/></include></layout>\n',
+    "content/layout/frames/dialog.xml":
+        '<frame title="" label="label_title"><panel><text name="$label" style="title" text="$title"/><slot/></panel>'
+        "</frame>\n",
+    "content/text/mail.tsv": "# The mail\nMAIL_NEW\tNew mail\nMAIL_READ\tA letter\n",
     "script/quillfen/home/logic/Bottom.cpp": "void onMail() { l_command->createModule(modules::MailPanel); }\n",
     "script/quillfen/mail/control/Mail_Item.xml": '<layout module="Mail_Item"/>\n',
     "script/quillfen/mail/control/MailPanel.xml":
         '<layout module="MailPanel"><include layout="panel" title="Mailbox" back_tap="goBack">'
         '<list><embed name="row" module="Mail_Item"/></list></include></layout>\n',
+    "script/quillfen/mail/control/frames/panel.xml":
+        '<frame title="" back_tap="true"><panel><text name="label_title" style="title" text="$title"/>'
+        '<button name="button_back" tap="$back_tap"/><slot/></panel></frame>\n',
     # Rows that only their layouts name: one that its logic's comment describes, two of one layout that its
     # comment describes, and one that another logic makes through its control class.
     "script/quillfen/mail/control/Mail_Row.xml": '<layout module="Mail_Row"/>\n',
@@ -89,12 +102,12 @@ class ScreenIndexTest(unittest.TestCase):
         cases = {
             # The first sentence only, though it runs over two lines and the constant over two. A step file counts
             # for the journey that includes it.
-            # The title is the frame's, or the text of the title style; a screen of neither has none.
-            "Mail_Details": ["", "One mail: its sender and its text.", "`mail/`", "`Mail_Item`", "`post/read`"],
-            # Closing it is no way to it, and a file of no module's logic goes by its name. Of the feature's
+            # The title is what the logic writes into its frame's, from the texts of the client.
+            "Mail_Details": ["A letter or New mail", "One mail: its sender and its text.", "`mail/`", "`Mail_Item`", "`post/read`"],
+            # The title is the one that its frame gives, of the feature's own frames first. Closing it is no way to it, and a file of no module's logic goes by its name. Of the feature's
             # journeys, the one that names it most often; broken/ does not count.
             "MailPanel": ["Mailbox", "The mailbox, on tabs.", "`mail/`", "`Bottom.cpp`", "`post/inbox`"],
-            # Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey
+            # The layout's text of the title style. Comments and texts to look for name no module, nor does `shown()` before a close open one. A journey
             # of the feature's folder comes before one of another that names it more often.
             "Mail_Info": ["Battle rounds", "The rounds of a report.", "`mail/`", "no code opens it", "`post/rounds`"],
         }
@@ -142,10 +155,51 @@ class ScreenIndexTest(unittest.TestCase):
             ("/// A mail's attachment.\n", "", "Mail_Box has no /// comment"),
             # As a reflow of the comment might leave it.
             ("attachment.\n/// Reached:", "attachment. Reached:", "Mail_Box's comment has `Reached:` within a line"),
+            ("attachment.\n", "attachment. Title: An attachment\n", "Mail_Box's comment has `Title:` within a line"),
         ]
         for said, written, error in cases:
             with self.subTest(error), self.assertRaisesRegex(Uncommented, error):
                 self.index(MODULES.replace(said, written)).table()
+
+    def test_a_title_that_the_code_writes_from_a_value_is_said_in_a_line_of_its_own(self) -> None:
+        details = "script/quillfen/mail/logic/Mail_DetailsLogic.cpp"
+        info = "script/quillfen/mail/control/Mail_Info.xml"
+        written = 'l_lang->getClientText(record_->read ? "MAIL_READ" : "MAIL_NEW")'
+        comments = {"Mail_Details": "/// and its text. A record that is gone shows nothing.\n",
+                    "Mail_Info": "/// The rounds of a report.\n"}
+        cases = [  # the module, what a file said and says instead, its `Title:` line, and its title or the error
+            # A value, or the title handed to a function, which the index cannot read.
+            ("Mail_Details", details, written, "record_->subject", None,
+             f"^{details}:8: error: Mail_Details's logic writes its title, label_title, from code that the index "
+             "cannot read: say what it shows in a `/// Title:` line"),
+            ("Mail_Details", details, f"view->label_title->setText(\n        {written});",
+             "showSubject(*view->label_title, *record_);", None, f"^{details}:8: error: Mail_Details's logic writes"),
+            ("Mail_Details", details, written, "record_->subject", "{subject}", "{subject}"),
+            # A key that the texts do not hold is no title either.
+            ("Mail_Details", details, '"MAIL_NEW"', '"MAIL_GONE"', None, f"^{details}:8: error: Mail_Details's logic"),
+            # A screen with no text of the title style says what is at its top.
+            ("Mail_Info", info, 'style="title"', 'style="heading"', None, "^Mail_Info shows no title at its top"),
+            ("Mail_Info", info, 'style="title"', 'style="heading"', "no title: the rounds", "no title: the rounds"),
+            # A title in a case of the layout is one of its group's, whichever the logic shows.
+            ("Mail_Info", info, '<text name="label_title" style="title" text="Battle rounds"/>',
+             '<node case="Kind.Rounds"><text style="title" text="Battle rounds"/></node><node case="Kind.Scout">'
+             '<text style="title" text="Scouting"/></node><text style="title" text="Seen"/>', None,
+             "Battle rounds or Scouting"),
+            # A line over a title that only the layout gives would go stale.
+            ("Mail_Info", info, "", "", "Rounds",
+             "^Mail_Info has a `Title:` line, but its layout gives its title, Battle rounds, and no code writes it"),
+        ]
+        for module, file, said, instead, line, expected in cases:
+            with self.subTest(expected):
+                comment = comments[module]
+                index = self.index(MODULES.replace(comment, f"{comment}/// Title: {line}\n") if line else MODULES)
+                path = index.root / file
+                path.write_text(path.read_text().replace(said, instead))
+                if expected.startswith("^"):
+                    with self.assertRaisesRegex(Uncommented, expected):
+                        index.table()
+                else:
+                    self.assertEqual(self.rows(index)[0][module][0], expected)
 
     def test_every_registered_module_has_a_row_and_every_host_its_own(self) -> None:
         # Registered: every module that a layout names, as the build registers them.
