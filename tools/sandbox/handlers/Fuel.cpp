@@ -11,8 +11,6 @@
 namespace qf::sandbox {
 namespace {
 
-enum class FuelResult { Ok = 1, BadAmount, QueueBusy, TooPoor, TooLittleGold };
-
 struct FuelDetails {
     int num{};
     WIRE_FIELDS(num)
@@ -32,23 +30,33 @@ Long orderLimit(Player& player) {
     return refiningLimit(player.sheets.building_Building_LvUp, plants);
 }
 
-FuelResult produceFuel(Player& player, const ProduceFuelMessage& request) {
-    if (request.num <= 0 || request.num > orderLimit(player)) return FuelResult::BadAmount;
+RefiningResult produceFuel(Player& player, const ProduceFuelMessage& request) {
     const FuelDetails order{request.num};
     const RefiningPrice price = refiningPrice(player.sheets.coeffic_Coeffic, order.num);
-
-    if (WorkMode{request.proType} == WorkMode::ForGold) {
-        if (!pay(player, {.gold = price.gold})) return FuelResult::TooLittleGold;
-        completeFuel(player, order);
-        return FuelResult::Ok;
-    }
-
+    const bool atOnce = WorkMode{request.proType} == WorkMode::ForGold;
     QueueSlot* slot = freeSlot(player, QueueType::Fuel_production);
-    if (!slot) return FuelResult::QueueBusy;
-    const Long each = floorToInt64(price.eachResource);
-    if (!pay(player, {each, each, each, each})) return FuelResult::TooPoor;
+    // At once, only the gold is paid.
+    const double each = atOnce ? 0 : price.eachResource;
+    const Wallet& wallet = player.state<Wallet>();
+    if (const auto refusal = unaffordedRefining({.amount = order.num,
+                                                 .limit = orderLimit(player),
+                                                 .payment = {.atOnce = atOnce,
+                                                             .queueFree = slot != nullptr,
+                                                             .held = basicResources(wallet),
+                                                             .need = {each, each, each, each},
+                                                             .gold = static_cast<double>(wallet.gold),
+                                                             .price = static_cast<double>(price.gold)}}))
+        return *refusal;
+
+    if (atOnce) {
+        if (!pay(player, {.gold = price.gold})) return RefiningResult::TooLittleGold;
+        completeFuel(player, order);
+        return RefiningResult::Done;
+    }
+    const Long resources = floorToInt64(each);
+    if (!pay(player, {resources, resources, resources, resources})) return RefiningResult::TooPoor;
     startJob(player, *slot, price.seconds, order);
-    return FuelResult::Ok;
+    return RefiningResult::Done;
 }
 
 }  // namespace

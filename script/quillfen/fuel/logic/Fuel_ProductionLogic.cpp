@@ -6,6 +6,9 @@
 #include "script/network/client2server/City.h"
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/fuel/model/FuelOrder.h"
+#include "script/rules/fuel/Refinery.h"
+#include "script/stores/Profile.h"
+#include "script/stores/Profile_Queue.h"
 
 namespace qf {
 
@@ -19,7 +22,8 @@ void Fuel_ProductionLogic::setView() {
 }
 
 void Fuel_ProductionLogic::updateView() {
-    amount_.resetUnclamped(fuelOrderLimit(), 1);
+    limit_ = fuelOrderLimit();
+    amount_.resetUnclamped(limit_, 1);
 }
 
 /// The server decides whether the gold is enough.
@@ -36,7 +40,15 @@ void Fuel_ProductionLogic::setNum(Long amount) {
     view->Text_time->setText(StringUtil::formatDuration(price.seconds));
     view->Text_gold->setText(std::to_string(price.gold));
     showResourceCost(view->all_Text_cost(), price.resources);
-    view->Button_Ship->setEnabled(cityCanPay(price.resources));
+    // Only the resources dim the queue button: an amount of none sends nothing, and an amount past the
+    // limit is the server's to answer, as the screen offers one unit where a plant sets no limit.
+    const auto refusal = unaffordedRefining(
+        {.amount = amount,
+         .limit = limit_,
+         .payment = {.queueFree = l_profile->queue->getQueueIsFree(QueueType::Fuel_production),
+                     .held = cityStock(),
+                     .need = price.resources}});
+    view->Button_Ship->setEnabled(refusal != RefiningResult::TooPoor);
 }
 
 void Fuel_ProductionLogic::order(WorkMode mode) {

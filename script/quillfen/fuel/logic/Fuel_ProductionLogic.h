@@ -24,6 +24,7 @@ private:
     void order(WorkMode mode);
 
     CountSlider amount_;
+    Long limit_ = 0;
 };
 
 }  // namespace qf
