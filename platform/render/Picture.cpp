@@ -8,6 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "platform/core/Clock.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
@@ -308,6 +311,11 @@ public:
 
 private:
     void work() {
+        // Without a graphics card, the frame is drawn by threads that share the cores with these, and a
+        // frame waits for the last of them: so these take only what the frame leaves. A picture decoded a
+        // frame later shows a frame later; a frame kept waiting holds up everything on the screen.
+        constexpr int kLeastPriority = 19;
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeastPriority);
         for (;;) {
             std::shared_ptr<Job> job;
             {

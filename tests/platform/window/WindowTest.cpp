@@ -120,6 +120,16 @@ TEST_F(WindowTest, DrawsOnlyWhatChangedAndNothingWhileMinimised) {
     EXPECT_TRUE(frame());
 }
 
+TEST_F(WindowTest, PresentsEveryFrameWhileTheFrameStatisticsShow) {
+    scene().add<Panel>(Size{10, 10}, Color{});
+    frame();
+    ASSERT_FALSE(frame());
+    window.showFrameStats();
+    for (int shown = 0; shown < 3; ++shown) {
+        EXPECT_TRUE(frame()) << shown;
+    }
+}
+
 TEST_F(WindowTest, AnExceptionFromAnEventReachesTheHandlerAndTheLoopGoesOn) {
     std::vector<std::string> errors;
     engine.setErrorHandler({&scene(), [&](std::string_view message) { errors.emplace_back(message); }});
