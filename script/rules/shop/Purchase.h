@@ -32,4 +32,14 @@ struct Purchase {
     return std::nullopt;
 }
 
+/// The same purchase on the alliance shop's medal page, paid in the member's alliance medals: a count of
+/// none, then more than the stock left (sold out, not a bad count), then too few medals. Its pop-up asks it
+/// before it sends, and the server again before it takes the medals.
+[[nodiscard]] constexpr std::optional<BuyShopItemResult> unaffordedAllianceMedalPurchase(
+    const Purchase& purchase) {
+    if (purchase.count >= 1 && purchase.left && purchase.count > *purchase.left)
+        return BuyShopItemResult::SoldOut;
+    return unaffordedPurchase(purchase);
+}
+
 }  // namespace qf

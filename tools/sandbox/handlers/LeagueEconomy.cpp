@@ -8,6 +8,7 @@
 #include "script/base/util/Number.h"
 #include "script/network/client2server/League.h"
 #include "script/network/server2client/League.h"
+#include "script/rules/shop/Purchase.h"
 #include "script/rules/union/Economy.h"
 #include "script/rules/union/League.h"
 #include "script/rules/union/LevelUp.h"
@@ -200,10 +201,15 @@ BuyShopItemResult buyWithAllianceMedals(Player& player, const BuyShopItemMessage
     if (league.info.leagueLevel < rows.getLeagueNeedlv<int>(request.shopItemId))
         return BuyShopItemResult::LevelTooLow;
     WireShopStock* stock = stockOf(player, request.shopItemId);
-    if (!stock || stock->remainNum < request.num) return BuyShopItemResult::SoldOut;
-    const Long price = totalOf(request.num, unitPrice(rows.getSalePrice<Long>(request.shopItemId)));
-    if (price > league.info.roleMedel) return BuyShopItemResult::TooPoor;
-    league.info.roleMedel -= price;
+    if (!stock) return BuyShopItemResult::SoldOut;
+    const Long unit = medalPriceOf(rows, request.shopItemId);
+    if (const auto refusal =
+            unaffordedAllianceMedalPurchase({.count = request.num,
+                                             .left = stock->remainNum,
+                                             .held = static_cast<double>(league.info.roleMedel),
+                                             .price = static_cast<double>(unit)}))
+        return *refusal;
+    league.info.roleMedel -= totalOf(request.num, unit);
     stock->remainNum -= request.num;
     grant(player, {.items = {{rows.getItemID<int>(request.shopItemId), request.num}}});
     return BuyShopItemResult::Bought;

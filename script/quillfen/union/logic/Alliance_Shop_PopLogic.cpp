@@ -9,6 +9,7 @@
 #include "script/network/client2server/League.h"
 #include "script/quillfen/dialogs/Confirm.h"
 #include "script/quillfen/union/model/ShopLines.h"
+#include "script/rules/shop/Purchase.h"
 #include "script/rules/shop/ShopCodes.h"
 #include "script/rules/union/Economy.h"
 #include "script/sheets/Cfg2Profile.h"
@@ -63,12 +64,13 @@ void Alliance_Shop_PopLogic::setNum(std::int64_t count) {
 
 void Alliance_Shop_PopLogic::onButton_NowShipClick() {
     const std::int64_t count = count_.count();
-    // The count stays within what the resources read at the opening pay for, so only a count of none is
-    // refused here; the server weighs them again as they are by then.
+    // The count stays within the stock left or what the resources read at the opening pay for, so only a
+    // count of none is refused here; the server weighs the medals and resources again as they are by then.
     const bool none = good_.type == kAllianceTab
                           ? unaffordedForAlliance({.count = count, .held = held_, .needs = needs_}) ==
                                 BuyShopItemResult::BadCount
-                          : count <= 0;
+                          : unaffordedAllianceMedalPurchase({.count = count, .left = good_.remainNum}) ==
+                                BuyShopItemResult::BadCount;
     if (none) return l_QvTipsLabel->alert(l_lang->getClientText("BUY_ZERO_ITEM"), SHOWTYPE::DOWN);
     confirm(this, l_lang->getClientText("TARGET_BUYSHOPITEM_ALERT_INFO", count, view->Text_16->text()),
             [this, count] { buy(count); });

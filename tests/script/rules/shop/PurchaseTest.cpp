@@ -25,5 +25,28 @@ TEST(Purchase, ACountOfNoneOrMoreThanIsLeftComesBeforeThePrice) {
     }
 }
 
+// The alliance shop's medal page: its pop-up and the server answer by this rule; past the stock is sold out.
+TEST(Purchase, OnTheAllianceMedalPageMoreThanIsLeftIsSoldOutBeforeTheMedals) {
+    const std::tuple<const char*, Purchase, std::optional<BuyShopItemResult>> cases[] = {
+        {"all that is left, paid to the medal",
+         {.count = 2, .left = 2, .held = 80, .price = 40},
+         std::nullopt},
+        {"a medal short", {.count = 2, .left = 2, .held = 79, .price = 40}, BuyShopItemResult::TooPoor},
+        {"one past the stock, whatever the medals",
+         {.count = 3, .left = 2, .held = 0, .price = 40},
+         BuyShopItemResult::SoldOut},
+        {"nothing left", {.count = 1, .left = 0, .held = 1000, .price = 40}, BuyShopItemResult::SoldOut},
+        {"none, with nothing left",
+         {.count = 0, .left = 0, .held = 1000, .price = 40},
+         BuyShopItemResult::BadCount},
+        {"below none, which would pay the buyer",
+         {.count = -5, .left = 3, .held = 0, .price = 40},
+         BuyShopItemResult::BadCount},
+    };
+    for (const auto& [name, purchase, refusal] : cases) {
+        EXPECT_EQ(unaffordedAllianceMedalPurchase(purchase), refusal) << name;
+    }
+}
+
 }  // namespace
 }  // namespace qf
