@@ -54,6 +54,7 @@ void Director::resizeScreen(Size size) {
 }
 
 void Director::endFrame() {
+    ++framesEnded_;
     changeScene();
     layOutNow();
     while (!removed_.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,8 @@ public:
 
     /// Changes scene if asked to, lays out what asked for it, and frees what was removed.
     void endFrame();
+    /// The frames ended so far: two renders a number apart were drawn in frames that follow each other.
+    [[nodiscard]] std::uint64_t framesEnded() const { return framesEnded_; }
     /// Carries out the pending layOut() calls now.
     void layOutNow();
 
@@ -71,6 +74,7 @@ private:
     Callback<void()> resizeHook_;
     bool needsRender_ = true;
     std::optional<double> due_;
+    std::uint64_t framesEnded_ = 0;
 };
 
 inline Director* l_director = nullptr;

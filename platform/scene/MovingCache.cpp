@@ -5,6 +5,7 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 
 namespace qf {
@@ -41,11 +42,17 @@ MovingCache::~MovingCache() = default;
 bool MovingCache::render(Node& node, DrawList& list, const DrawState& state) {
     const double scale = list.pixelScale();
     const Affine toPixels = Affine{.a = scale, .d = scale} * state.toScene;
-    const bool moved =
-        seen_ && sameShape(toPixels, last_) && (toPixels.tx != last_.tx || toPixels.ty != last_.ty);
+    // Moved since the frame before: a screen drawn now and then, as a picture is taken, may find the node
+    // elsewhere each time and yet at rest. Drawn twice in one frame, it keeps the frame's count.
+    const std::uint64_t frame = l_director->framesEnded();
+    if (!seen_ || frame != lastFrame_) {
+        const bool moved = seen_ && frame == lastFrame_ + 1 && sameShape(toPixels, last_) &&
+                           (toPixels.tx != last_.tx || toPixels.ty != last_.ty);
+        moving_ = moved ? moving_ + 1 : 0;
+    }
     last_ = toPixels;
+    lastFrame_ = frame;
     seen_ = true;
-    moving_ = moved ? moving_ + 1 : 0;
     // A node that is placed once, as a screen lays itself out, is not worth drawing twice.
     if (moving_ < kMovingFrames || list.textScale() != 1) {
         if (canvas_ && ++resting_ > kRestingFrames) canvas_.reset();
@@ -83,6 +90,9 @@ bool MovingCache::render(Node& node, DrawList& list, const DrawState& state) {
     canvas_->compare();
     findOpaque();
     list.canvas(*canvas_, {at.x, at.y, size.width, size.height}, opaque_);
+    // Shown on the nearest whole pixel, it is not yet what the node looks like at rest: the next frame is
+    // drawn even when nothing moves in it, and so as usual.
+    l_director->invalidate();
     return true;
 }
 

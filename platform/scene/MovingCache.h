@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<CanvasTexture> canvas_;
     /// The map from the subtree's scene to pixels in the last frame drawn, and whether there was one.
     Affine last_;
+    std::uint64_t lastFrame_ = 0;
     bool seen_ = false;
     int resting_ = 0;
     int moving_ = 0;

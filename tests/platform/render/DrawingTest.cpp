@@ -716,6 +716,7 @@ struct DraggedGround : HiddenDrawing {
     /// Moves both grounds and what plays on them, and draws each: the cached one's pixels and fill, and then
     /// the other's.
     std::pair<FrameCost, FrameCost> frame(Renderer& renderer, Vec2 step, int shown) {
+        engine.step();
         for (Ground* each : {&cached, &direct}) {
             each->ground->setPosition(each->ground->position() + step);
             each->playing->setPosition({140.0 + shown % 5 * 7, 240});
@@ -780,6 +781,27 @@ TEST_F(DraggedGround, MovedByPartsOfAPixelItIsShownOnTheNearestOneAndAtRestOrSca
     EXPECT_NE(throughPixels.bytes, directPixels.bytes);
     frame(renderer, {}, 0);
     EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
+
+    // Shown on the nearest whole pixel, it has the frame after it drawn, which shows it as at rest.
+    for (int shown = 0; shown < 3; ++shown)
+        frame(renderer, {-2.5, 1.25}, shown);
+    (void)engine.render();
+    frame(renderer, {-2.5, 1.25}, 0);
+    EXPECT_NE(throughPixels.bytes, directPixels.bytes);
+    EXPECT_TRUE(l_director->needsRender());
+    (void)engine.render();
+    frame(renderer, {}, 0);
+    EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
+    EXPECT_FALSE(l_director->needsRender());
+
+    // Drawn now and then, as pictures are taken, with frames undrawn in between, it is somewhere else at
+    // each and yet at rest.
+    for (int shot = 0; shot < 4; ++shot) {
+        for (int undrawn = 0; undrawn < 3; ++undrawn)
+            engine.step();
+        frame(renderer, {-2.5, 1.25}, shot);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "picture " << shot;
+    }
 
     // A zoom places the canvas again, at the new scale.
     for (Ground* each : {&cached, &direct})

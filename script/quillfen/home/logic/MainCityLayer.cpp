@@ -75,9 +75,10 @@ MainCityLayer::MainCityLayer(const Rect& viewRect)
         placeFarLayer();
     });
 
-    // Dragged, the near layer, ground and buildings, moves as a picture of itself, drawn once but where its
-    // animations play. The far one moves against it and costs little, less than the memory of its own.
+    // Dragged, each layer moves as a picture of itself, drawn once but where its animations play: the near
+    // one, ground and buildings, and the far one, whose stars cost a triangle each.
     city_.Node_3->setCachedWhileMoving(true);
+    city_.Node_2->setCachedWhileMoving(true);
 
     auto& plaza = city_.node().add<Armature>(effectStem("diban-texiao"));
     plaza.setPosition(kPlaza);
