@@ -35,6 +35,14 @@ const Picture& Assets::picture(std::string_view path) {
     return pictures_.emplace(path, loadPicture(path, atlasFor(path), decoded_)).first->second;
 }
 
+void Assets::readAhead(std::string_view path) {
+    if (path.empty()) return;
+    // Found as any other first, so that a missing one is reported.
+    static_cast<void>(picture(path));
+    Picture* held = &pictures_.find(path)->second;
+    if (std::ranges::find(readingAhead_, held) == readingAhead_.end()) readingAhead_.push_back(held);
+}
+
 PictureAtlas& Assets::atlasFor(std::string_view path) {
     for (auto& [folder, atlas] : folderAtlases_) {
         if (path.starts_with(folder)) return atlas;
@@ -49,10 +57,26 @@ void Assets::dropPicturesDrawnBefore(double moment) {
     }
 }
 
-void Assets::dropIdleTextures(const DrawList& frame, double now) {
+void Assets::dropIdleTextures(DrawList& frame, double now) {
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.pictures) batch.pictures->lastDrawn = now;
     }
+    // A frame that read pictures of its own is left to them.
+    const auto added = [this] {
+        std::size_t count = atlas_.added();
+        for (const auto& [folder, atlas] : folderAtlases_) {
+            count += atlas.added();
+        }
+        return count;
+    };
+    bool read = added() == addedBefore_;
+    for (Picture* picture : readingAhead_) {
+        if (Texture* tile = picture->readTileAhead(now, read)) {
+            frame.send(*tile);
+            read = false;
+        }
+    }
+    addedBefore_ = added();
     decoded_.dropUsedBefore(now - DecodedPictures::kKeepSeconds);
     bool dropped = atlas_.dropDrawnBefore(now - kIdleSeconds);
     for (auto& [folder, atlas] : folderAtlases_) {

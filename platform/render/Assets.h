@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/StringMap.h"
 #include "platform/render/GlyphAtlas.h"
@@ -34,6 +35,11 @@ public:
     /// no frame shows any of them.
     void keepTogether(std::string_view folder) { folderAtlases_.try_emplace(std::string{folder}); }
 
+    /// From now on, while the picture at `path` shows, those of its tiles that are out of view are read, one
+    /// in each frame that reads no other picture, and kept: for a picture that a view may jump across, as a
+    /// scrolling area's ground when it is scrolled to a place, so that the frame of the jump reads none.
+    void readAhead(std::string_view path);
+
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.
     [[nodiscard]] const Font& font(std::string_view name);
 
@@ -51,8 +57,8 @@ public:
     /// How many levels of pictures a frame made ready itself (DecodedPictures::levelsMadeOnAsking).
     [[nodiscard]] std::size_t pictureLevelsMadeInFrames() const { return decoded_.levelsMadeOnAsking(); }
 
-    /// To be called with every finished frame.
-    void dropIdleTextures(const DrawList& frame, double now);
+    /// To be called with every finished frame, which may be given pictures read ahead to send.
+    void dropIdleTextures(DrawList& frame, double now);
     /// Needed before another renderer takes over, since the pixels went to the last one.
     void dropTextures();
 
@@ -67,6 +73,9 @@ private:
     StringMap<PictureAtlas> folderAtlases_;
     DecodedPictures decoded_;
     StringMap<Picture> pictures_;
+    std::vector<Picture*> readingAhead_;
+    /// The bitmaps that the atlases had taken when the last frame ended.
+    std::size_t addedBefore_ = 0;
     StringMap<std::unique_ptr<Font>> fonts_;
     GlyphAtlas glyphs_;
     /// When pictures last came or went, and whether the screen settled since.

@@ -172,6 +172,7 @@ void DrawList::reset(const Rect& screen) {
     shown_.clear();
     covers_.clear();
     canvases_.clear();
+    sent_.clear();
 }
 
 Affine DrawList::toPixels(const Affine& toScene) const {

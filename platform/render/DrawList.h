@@ -110,6 +110,10 @@ public:
     void canvas(CanvasTexture& canvas, PixelRect at, std::span<const PixelRect> opaque);
     /// The canvases that the frame shows.
     [[nodiscard]] std::span<CanvasTexture* const> canvases() const { return canvases_; }
+    /// Has the renderer take the texture's pixels with the frame, though it draws none of them: a picture
+    /// read ahead of the frame that shows it, which then has nothing to send.
+    void send(Texture& texture) { sent_.push_back(&texture); }
+    [[nodiscard]] std::span<Texture* const> sent() const { return sent_; }
     /// Pixels that the opaque quads drawn so far leave nothing under, the largest of them.
     [[nodiscard]] std::vector<PixelRect> coveredPixels() const;
 
@@ -196,6 +200,7 @@ private:
     Regrouping regrouping_;
     std::vector<Cover> covers_;
     std::vector<CanvasTexture*> canvases_;
+    std::vector<Texture*> sent_;
     /// Of each batch, once findHidden() has run.
     std::vector<Shown> shownOfBatch_;
     std::vector<PixelRect> shown_;

@@ -18,6 +18,8 @@ struct FrameCost {
     double pixelsCleared = 0;
     /// Shader programs that the draw had to build first.
     std::size_t programsBuilt = 0;
+    /// Texels taken to the graphics card, pasted into textures.
+    double texelsSent = 0;
 };
 
 /// The area of the triangle within the region, in pixels.

@@ -261,16 +261,20 @@ public:
 
     void draw(const DrawList& list, const PixelRect& viewport) override {
         const std::array whole{PixelRect{0, 0, viewport.width, viewport.height}};
+        const double sent = send(list);
         const FrameCost painted = paintCanvases(list);
         drawWithin(list, viewport, whole);
         add(painted);
+        cost_.texelsSent += sent;
     }
 
     void redraw(const DrawList& list, const PixelRect& viewport,
                 std::span<const PixelRect> regions) override {
+        const double sent = send(list);
         const FrameCost painted = paintCanvases(list);
         drawWithin(list, viewport, regions);
         add(painted);
+        cost_.texelsSent += sent;
     }
 
     Bitmap readPixels(PixelSize size) override {
@@ -328,6 +332,7 @@ private:
                 painted.pixelsBlended += cost_.pixelsBlended;
                 painted.pixelsCleared += cost_.pixelsCleared;
                 painted.programsBuilt += cost_.programsBuilt;
+                painted.texelsSent += cost_.texelsSent;
             } else {
                 log::warning("a canvas could not be drawn into");
             }
@@ -345,6 +350,7 @@ private:
         cost_.pixelsBlended += painted.pixelsBlended;
         cost_.pixelsCleared += painted.pixelsCleared;
         cost_.programsBuilt += painted.programsBuilt;
+        cost_.texelsSent += painted.texelsSent;
     }
 
     /// Its name, allocated when it has none yet.
@@ -617,9 +623,19 @@ private:
             if (held->held != texture.held()) grow(*held, texture);
         }
         for (const auto& [x, y, bitmap] : patches) {
+            cost_.texelsSent += static_cast<double>(bitmap.width) * bitmap.height;
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
                             GL_UNSIGNED_BYTE, bitmap.bytes.data());
         }
+    }
+
+    /// The texels that it sent.
+    double send(const DrawList& list) {
+        cost_ = {};
+        for (Texture* texture : list.sent()) {
+            bind(kPictureUnit, *texture);
+        }
+        return cost_.texelsSent;
     }
 
     /// The patches of a texture that holds nothing else, in one bitmap from its top row to their lowest.

@@ -465,6 +465,7 @@ TextureRegion PictureAtlas::add(const Bitmap& bitmap) {
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide)
         return addAlone(bitmap);
+    ++added_;
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(bitmap)) return *region;
@@ -477,6 +478,7 @@ TextureRegion PictureAtlas::add(const Bitmap& bitmap) {
 
 TextureRegion PictureAtlas::addAlone(Bitmap bitmap) {
     lastAdded_ = l_clock->seconds();
+    ++added_;
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     auto& single =
         singles_.emplace_back(std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
@@ -573,15 +575,37 @@ void Picture::load(std::size_t level, const Rect& inView) const {
 void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const {
     if (held.tiles.empty()) held.tiles = tilesOf(held.pixels);
     for (PictureTile& tile : held.tiles) {
-        if (tile.texture || !meets(tile.picture, inView, held.pixels)) continue;
-        std::vector<StoredPiece> piece{{.picture = tile.picture}};
-        const PixelSize size = arranged(piece);
-        const auto [texture, area] = atlas_->addAlone(packed(bitmap, piece, size));
-        texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
-        tile.texture = texture;
-        tile.x = area.x + piece.front().x;
-        tile.y = area.y + piece.front().y;
+        if (!tile.texture && meets(tile.picture, inView, held.pixels)) holdTile(tile, bitmap);
     }
+}
+
+void Picture::holdTile(PictureTile& tile, const Bitmap& bitmap) const {
+    std::vector<StoredPiece> piece{{.picture = tile.picture}};
+    const PixelSize size = arranged(piece);
+    const auto [texture, area] = atlas_->addAlone(packed(bitmap, piece, size));
+    texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
+    tile.texture = texture;
+    tile.x = area.x + piece.front().x;
+    tile.y = area.y + piece.front().y;
+}
+
+Texture* Picture::readTileAhead(double now, bool read) {
+    const auto shown = [now](const PictureTile& tile) {
+        return tile.texture && tile.texture->lastDrawn >= now;
+    };
+    const auto level = std::ranges::find_if(
+        levels_, [&](const Level& each) { return std::ranges::any_of(each.tiles, shown); });
+    if (level == levels_.end()) return nullptr;
+    for (PictureTile& tile : level->tiles) {
+        if (tile.texture) tile.texture->lastDrawn = now;
+    }
+    const auto missing =
+        std::ranges::find_if(level->tiles, [](const PictureTile& tile) { return !tile.texture; });
+    if (!read || missing == level->tiles.end()) return nullptr;
+    const auto prepared = this->read(static_cast<std::size_t>(level - levels_.begin()));
+    if (!prepared) return nullptr;
+    holdTile(*missing, *prepared->texels);
+    return missing->texture.get();
 }
 
 void Picture::loadTiles(std::size_t level, const Rect& inView) const {

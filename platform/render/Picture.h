@@ -108,6 +108,8 @@ public:
     [[nodiscard]] TextureRegion addAlone(Bitmap bitmap);
     /// The clock's seconds when a bitmap was last added.
     [[nodiscard]] double lastAdded() const { return lastAdded_; }
+    /// How many bitmaps it took.
+    [[nodiscard]] std::size_t added() const { return added_; }
     /// Its pages give back the rows that they took ahead of their bitmaps.
     void fitPages();
     /// True when it dropped any.
@@ -120,6 +122,7 @@ private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
     std::vector<std::unique_ptr<Texture>> singles_;
     double lastAdded_ = -std::numeric_limits<double>::infinity();
+    std::size_t added_ = 0;
 };
 
 /// How many sizes of a picture there are: its pixels, and each halving of the one before.
@@ -234,6 +237,11 @@ public:
     /// picture held in tiles, those that it meets are read if they are not held.
     [[nodiscard]] Texels texels(double pixelsPerUnit, const Rect& inView = kWhole) const;
 
+    /// Of a picture held in tiles, once a frame drew any of them at `now`: keeps every tile of that level
+    /// that it holds as long as one shows, and, when `read`, reads one more of those out of view, whose
+    /// texture it gives.
+    Texture* readTileAhead(double now, bool read);
+
 private:
     /// The pixels, halved as often as its index says.
     struct Level {
@@ -258,6 +266,7 @@ private:
     /// Reads the tiles in view that are not held.
     void loadTiles(std::size_t level, const Rect& inView) const;
     void holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const;
+    void holdTile(PictureTile& tile, const Bitmap& bitmap) const;
 
     PictureAtlas* atlas_ = nullptr;
     DecodedPictures* decoded_ = nullptr;

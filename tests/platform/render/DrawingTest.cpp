@@ -302,6 +302,51 @@ TEST_F(DrawingTest, ATileThatWasDroppedIsReadAgainWhenItComesBackIntoView) {
     EXPECT_EQ(pixel(50, 50), kGreen) << "read again from the file";
 }
 
+TEST_F(DrawingTest, AGroundReadAheadIsHeldAndSentBeforeTheViewJumpsAcrossIt) {
+    constexpr int kSide = 1200;
+    constexpr int kTileWithRim = 402;
+    constexpr std::size_t kTileBytes = std::size_t{kTileWithRim} * kTileWithRim * 4;
+    constexpr PixelSize kScreen{100, 100};
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    const auto shown = [&] {
+        renderer.draw(engine.render(), {0, 0, kScreen.width, kScreen.height});
+        const Bitmap drawn = renderer.readPixels(kScreen);
+        const std::uint8_t* middle = drawn.at(50, 50);
+        return Color{middle[0], middle[1], middle[2]};
+    };
+    addPng("ground.png", kSide, [](int x, int) { return x < kSide / 2 ? kRed : kGreen; });
+    addPng("badge.png", 8, [](int, int) { return kRed; });
+    l_assets->readAhead("ground.png");
+
+    // The window sees the top right tile of nine; each frame after reads one more.
+    Image& ground = show("ground.png", {-1100, -1100, kSide, kSide});
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_EQ(l_assets->textureBytes(), kTileBytes);
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_EQ(l_assets->textureBytes(), 2 * kTileBytes);
+    EXPECT_EQ(renderer.lastCost().texelsSent, kTileWithRim * kTileWithRim) << "sent though out of view";
+
+    // A frame that reads a picture of its own reads no tile.
+    const std::size_t before = l_assets->textureBytes();
+    show("badge.png", {0, 0, 8, 8});
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_LT(l_assets->textureBytes(), before + kTileBytes);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(shown(), kGreen);
+    }
+    EXPECT_GE(l_assets->textureBytes(), 9 * kTileBytes);
+    clock.advance(Assets::kIdleSeconds + 1);
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_GE(l_assets->textureBytes(), 9 * kTileBytes) << "kept while the ground shows";
+
+    ground.setPosition(Rect{0, 0, kSide, kSide}.center());
+    EXPECT_EQ(shown(), kRed) << "the bottom left tile";
+    EXPECT_EQ(renderer.lastCost().texelsSent, 0) << "the frame of the jump sends nothing";
+}
+
 TEST_F(DrawingTest, APictureHeldAsBandsDrawsEachPixelOnceHoweverItIsTurned) {
     // A translucent diamond, so that a pixel drawn twice comes out brighter and one missed comes out
     // black. Its twin has columns at either side so faint that they add nothing over black, but hold it

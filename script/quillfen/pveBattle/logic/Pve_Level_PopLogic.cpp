@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/Engine.h"
+#include "platform/render/Assets.h"
 #include "platform/scene/Director.h"
+#include "platform/widget/Image.h"
 #include "script/base/language/Lang.h"
 #include "script/base/util/StringUtil.h"
 #include "script/component/tips/QvTipsLabel.h"
@@ -99,6 +101,10 @@ void Pve_Level_PopLogic::buildMap(const ChapterArgument& chapter) {
     view->ScrollView_1->removeAllChildren();
     map_ = control.logic;
     mapView_ = node.get();
+    // The map is scrolled to the player's stage as soon as the chapter's state comes, far beyond what shows
+    // at first: its ground is read ahead meanwhile.
+    if (const auto* ground = dynamic_cast<const Image*>(node->find("ground")))
+        l_assets->readAhead(ground->image());
     fitMap(view->ScrollView_1->addChild(std::move(node)));
 }
 
