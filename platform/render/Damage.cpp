@@ -180,7 +180,30 @@ std::optional<Damage::Cover> Damage::coverOf(const DrawList::Vertex* corners) co
 void Damage::fingerprint(const DrawList& frame) {
     fingerprints_.assign(static_cast<std::size_t>(columns_ * rows_), kOffset);
     if (columns_ == 0 || rows_ == 0) return;
-    for (const DrawList::Batch& batch : frame.batches()) {
+    const auto forget = [&](int firstColumn, int firstRow, int lastColumn, int lastRow) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                fingerprints_[static_cast<std::size_t>(row * columns_ + column)] = kOffset;
+            }
+        }
+    };
+    // The whole tiles of the pixels, within the viewport: a tile that reaches past it needs only its part.
+    const auto forgetUnder = [&](const PixelRect& pixels) {
+        const auto last = [&](int end, int extent, int tiles) {
+            return end >= extent ? tiles - 1 : end / kTile - 1;
+        };
+        forget((std::max(pixels.x, 0) + kTile - 1) / kTile, (std::max(pixels.y, 0) + kTile - 1) / kTile,
+               last(pixels.x + pixels.width, viewport_.width, columns_),
+               last(pixels.y + pixels.height, viewport_.height, rows_));
+    };
+    const std::span<const DrawList::Hiding> hiding = frame.hiding();
+    auto hider = hiding.begin();
+    for (std::size_t index = 0; index < frame.batches().size(); ++index) {
+        const DrawList::Batch& batch = frame.batches()[index];
+        // What an opaque quad drawn blended hides: none of it shows, so the tile starts again from the
+        // batch of the quad, which holds what is drawn with it.
+        for (; hider != hiding.end() && hider->batch == index; ++hider)
+            forgetUnder(hider->pixels);
         const std::uint64_t material =
             mixed(mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2),
                   mixed(heldOf(batch.pictures), batch.pictures ? batch.pictures->version() : 0));
@@ -189,13 +212,8 @@ void Damage::fingerprint(const DrawList& frame) {
             const DrawList::Vertex* corners = &frame.vertices()[first];
             // What an unblended quad covers in whole tiles is all that shows there, whatever lies under it.
             if (!batch.blended && first + 2 * kCorners <= end) {
-                if (const auto cover = coverOf(corners)) {
-                    for (int row = cover->firstRow; row <= cover->lastRow; ++row) {
-                        for (int column = cover->firstColumn; column <= cover->lastColumn; ++column) {
-                            fingerprints_[static_cast<std::size_t>(row * columns_ + column)] = kOffset;
-                        }
-                    }
-                }
+                if (const auto cover = coverOf(corners))
+                    forget(cover->firstColumn, cover->firstRow, cover->lastColumn, cover->lastRow);
             }
             const std::uint64_t hash = hashOf(corners, material);
             const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});

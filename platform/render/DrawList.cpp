@@ -171,6 +171,7 @@ void DrawList::reset(const Rect& screen) {
     shownOfBatch_.clear();
     shown_.clear();
     covers_.clear();
+    hiding_.clear();
     canvases_.clear();
 }
 

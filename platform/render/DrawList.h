@@ -127,6 +127,15 @@ public:
     /// within them, the pixels that show are those of the batch drawn whole.
     [[nodiscard]] std::optional<std::span<const PixelRect>> shownWithin(std::size_t batch) const;
 
+    /// Pixels that an opaque quad leaves nothing under: what the batches before `batch` draw there does
+    /// not show, whether the quad is drawn blended or not.
+    struct Hiding {
+        PixelRect pixels;
+        std::uint32_t batch = 0;
+    };
+    /// Once findHidden() has run, in the order of their batches; none before.
+    [[nodiscard]] std::span<const Hiding> hiding() const { return hiding_; }
+
 private:
     struct Material {
         Texture* texture = nullptr;
@@ -196,6 +205,7 @@ private:
     Regrouping regrouping_;
     std::vector<Cover> covers_;
     std::vector<CanvasTexture*> canvases_;
+    std::vector<Hiding> hiding_;
     /// Of each batch, once findHidden() has run.
     std::vector<Shown> shownOfBatch_;
     std::vector<PixelRect> shown_;

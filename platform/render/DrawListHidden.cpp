@@ -69,10 +69,14 @@ void DrawList::findHidden() {
     shownOfBatch_.assign(batches_.size(), {});
     shown_.clear();
     covered_.clear();
-    // The batch of each cover, as regroup() left its triangles.
+    hiding_.clear();
+    // The batch of each cover, as regroup() left its triangles. Regrouped, a triangle keeps its place
+    // after all that it overlaps, so what lies under a cover's pixels in the batches before the one of its
+    // first triangle was drawn before it.
     const std::vector<std::uint32_t>& batchOf = regrouping_.batchOfTriangle;
     for (Cover& cover : covers_) {
         cover.batch = 0;
+        auto first = std::numeric_limits<std::uint32_t>::max();
         for (std::uint32_t triangle = cover.firstTriangle; triangle < cover.firstTriangle + cover.triangles;
              ++triangle) {
             const auto batch =
@@ -82,8 +86,11 @@ void DrawList::findHidden() {
                           std::ranges::upper_bound(batches_, triangle * kCorners, {}, &Batch::firstVertex) -
                           batches_.begin() - 1);
             cover.batch = std::max(cover.batch, batch);
+            first = std::min(first, batch);
         }
+        hiding_.push_back({cover.pixels, first});
     }
+    std::ranges::sort(hiding_, {}, &Hiding::batch);
     std::ranges::sort(covers_, std::greater{}, &Cover::batch);
 
     // From the last batch back, with the covers of those drawn after each.

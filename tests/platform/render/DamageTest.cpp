@@ -116,6 +116,28 @@ TEST_F(DamageTest, OnlyWhatChangesOnScreenIsDrawnAgain) {
     EXPECT_TRUE(present()) << "where it shows below the panel";
 }
 
+/// An opaque quad that a blended batch takes, as a small one beside some labels is, hides what lies under
+/// it as one drawn unblended does.
+TEST(DamageOfAList, WhatAnOpaqueQuadDrawnBlendedHidesDamagesNothing) {
+    constexpr PixelSize kSize{400, 400};
+    DrawList list;
+    Damage damage;
+    const auto regionsWith = [&](Vec2 ground) {
+        list.reset(Rect::of(Size{kSize.width, kSize.height}));
+        list.fill({ground.x, ground.y, 130, 130}, {}, {.color = Color::rgb(0x2b4468)});
+        list.fill({300, 300, 20, 20}, {}, {.color = Color::rgb(0xff6b6b).withAlpha(200)});
+        list.fill({80, 80, 200, 200}, {}, {.color = Color::rgb(0x0f1a2e)});
+        list.regroup();
+        list.findHidden();
+        return damage.compare(list, kSize).size();
+    };
+    regionsWith({100, 100});
+    ASSERT_EQ(list.batches().size(), 2U);
+    ASSERT_TRUE(list.batches()[1].blended);
+    EXPECT_EQ(regionsWith({110, 104}), 0U) << "the ground moves under the quad";
+    EXPECT_GT(regionsWith({110, 40}), 0U) << "the ground shows below it";
+}
+
 /// Says what a test has the back buffer be, and remembers what it was told.
 class FakeSwapChain final : public SwapChain {
 public:
