@@ -29,6 +29,7 @@
 #include "script/quillfen/tech/logic/TechTreelistPanel_4_1Logic.h"
 #include "script/quillfen/world/logic/GalaxyWorldLayer.h"
 #include "script/sheets/Cfg2Profile.h"
+#include "script/stores/signal/Signal_Common.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Ground.h"
 #include "tests/support/TestEngine.h"
@@ -170,10 +171,14 @@ BENCHMARK_CAPTURE(drawnFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(ti
 
 /// A frame as the window shows it: only what changed since the last is drawn again, over it. The last pixel
 /// is read back, so that the renderer has finished. With a step, the ground moves by it each frame, back and
-/// forth, as under a finger that drags it.
-void shownFrame(benchmark::State& state, const char* script, Vec2 step = {}) {
+/// forth, as under a finger that drags it; the city's bars then slide away, as they do under the finger.
+void shownFrame(benchmark::State& state, const char* script, Vec2 step = {}, bool barsAway = false) {
     Veteran player;
     player.play(script);
+    if (barsAway) {
+        l_framework->emit(g_signale_HIDE_HOME_TOP);
+        l_framework->emit(g_signale_HIDE_HOME_BOTTOM);
+    }
     l_assets->dropTextures();
     const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kWindow);
     if (!surface) return state.SkipWithError("there is no OpenGL ES");
@@ -213,7 +218,7 @@ BENCHMARK_CAPTURE(shownFrame, home, "wait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, panel, "tap MainCity/viewItem7/Image_3\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, settings, "tap HomeBottom/setingbtn\nwait 2")->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, world, "tap HomeBottom/mainbtn\nwait 4")->Apply(timeEveryThread);
-BENCHMARK_CAPTURE(shownFrame, homeMoving, "wait 2", Vec2{3, 2})->Apply(timeEveryThread);
+BENCHMARK_CAPTURE(shownFrame, homeMoving, "wait 2", Vec2{3, 2}, true)->Apply(timeEveryThread);
 BENCHMARK_CAPTURE(shownFrame, worldMoving, "tap HomeBottom/mainbtn\nwait 4", Vec2{3, 2})
     ->Apply(timeEveryThread);
 
