@@ -31,6 +31,15 @@ struct PixelRect {
     return {left, bottom, right > left ? right - left : 0, top > bottom ? top - bottom : 0};
 }
 
+/// The least rectangle that holds both.
+[[nodiscard]] constexpr PixelRect united(const PixelRect& one, const PixelRect& other) {
+    const int left = one.x < other.x ? one.x : other.x;
+    const int bottom = one.y < other.y ? one.y : other.y;
+    const int right = one.x + one.width > other.x + other.width ? one.x + one.width : other.x + other.width;
+    const int top = one.y + one.height > other.y + other.height ? one.y + one.height : other.y + other.height;
+    return {left, bottom, right - left, top - bottom};
+}
+
 /// Adds to `left` the parts of `piece` that lie outside `hole`, a part of it: at most four, the ones below
 /// and above it whole across, the ones beside it only as high as the hole.
 void addAround(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect>& left);

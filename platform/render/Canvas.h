@@ -21,8 +21,11 @@ public:
     /// that only what changed is drawn again.
     [[nodiscard]] DrawList& list() { return list_; }
     [[nodiscard]] const DrawList& list() const { return list_; }
-    /// Once the list is complete: finds what changed since it was last compared.
-    void compare();
+    /// Once the list is complete: finds what changed since it was last compared. Only what of that lies
+    /// within `shown`, the part that the frame shows, is to be drawn now, with a strip around it; the rest
+    /// waits until the view reaches it, so that what plays beyond the view, or a margin that the view never
+    /// reaches, costs nothing.
+    void compare(const PixelRect& shown);
     /// Has the whole of it drawn again, as when what it shows has moved within it.
     void forget();
 
@@ -39,10 +42,17 @@ public:
 private:
     /// More regions than these are drawn as the whole.
     static constexpr std::size_t kMostRegions = 64;
+    /// In pixels: what waits is drawn this far beyond what is shown once it comes into view, so that a
+    /// view that moves a few pixels a frame has it drawn in a few wide strips, not a thin one each frame.
+    static constexpr int kAhead = 32;
+    /// More regions waiting than these wait as the one region around them all.
+    static constexpr std::size_t kMostWaiting = 48;
 
     DrawList list_;
     Damage damage_;
     std::vector<PixelRect> regions_;
+    /// What changed beyond the view and is not drawn yet, in regions that do not overlap.
+    std::vector<PixelRect> waiting_;
     std::vector<PixelRect> occupied_;
     std::uint64_t version_ = 0;
 };

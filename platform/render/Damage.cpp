@@ -38,15 +38,6 @@ std::uint64_t hashOf(const DrawList::Vertex* corners, std::uint64_t material) {
     return hash;
 }
 
-/// The tile of a pixel coordinate. A triangle touches only pixels whose centres it covers, and those lie
-/// between the tiles of its extremes.
-PixelRect united(const PixelRect& one, const PixelRect& other) {
-    const int left = std::min(one.x, other.x);
-    const int bottom = std::min(one.y, other.y);
-    return {left, bottom, std::max(one.x + one.width, other.x + other.width) - left,
-            std::max(one.y + one.height, other.y + other.height) - bottom};
-}
-
 int areaOf(const PixelRect& rect) {
     return rect.width * rect.height;
 }
@@ -98,6 +89,8 @@ std::uint64_t heldOf(const Texture* texture) {
            static_cast<std::uint32_t>(texture->held().height);
 }
 
+/// The tile of a pixel coordinate. A triangle touches only pixels whose centres it covers, and those lie
+/// between the tiles of its extremes.
 int tileOf(float coordinate, int tiles) {
     const int tile = static_cast<int>(std::floor(coordinate)) / Damage::kTile;
     return std::clamp(tile, 0, tiles - 1);

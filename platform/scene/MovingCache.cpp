@@ -87,7 +87,8 @@ bool MovingCache::render(Node& node, DrawList& list, const DrawState& state) {
     node.drawWithChildren(drawn, {toScene, state.color});
     drawn.regroup();
     drawn.findHidden();
-    canvas_->compare();
+    // What the frame shows of the canvas, and a pixel around it.
+    canvas_->compare({view.x - at.x - 1, view.y - at.y - 1, view.width + 2, view.height + 2});
     findOpaque();
     list.canvas(*canvas_, {at.x, at.y, size.width, size.height}, opaque_);
     // Shown on the nearest whole pixel, it is not yet what the node looks like at rest: the next frame is

@@ -16,9 +16,9 @@ struct DrawState;
 
 /// Draws a subtree that moves on screen through a canvas of its own (Node::setCachedWhileMoving): the
 /// subtree is drawn into it as it lies in its own space, and only the tiles where that changes are drawn
-/// again, while the canvas is shown where the subtree now lies, on the nearest whole pixel. The canvas covers
-/// the view and a margin around it, and is placed again when the view reaches its edge; it goes once the
-/// subtree has rested for a while.
+/// again, once the view reaches them, while the canvas is shown where the subtree now lies, on the nearest
+/// whole pixel. The canvas covers the view and a margin around it, and is placed again when the view
+/// reaches its edge; it goes once the subtree has rested for a while.
 class MovingCache {
 public:
     MovingCache();

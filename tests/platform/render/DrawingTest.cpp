@@ -816,6 +816,30 @@ TEST_F(DraggedGround, MovedByWholePixelsItLooksAsDrawnDirectlyAndOnlyWhatPlaysIs
     EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
 }
 
+TEST_F(DraggedGround, WhatPlaysBeyondTheViewIsDrawnIntoTheCanvasOnlyAsTheViewComesToIt) {
+    // In the canvas's margin to the right, until the ground has moved some 50 pixels to the left.
+    std::vector<Image*> beyond;
+    for (Ground* each : {&cached, &direct})
+        beyond.push_back(&place(each->ground->add<Image>("rock.png"), {370, 150, 30, 30}));
+    (void)engine.render();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    std::vector<double> filled;
+    for (int shown = 0; shown < 26; ++shown) {
+        for (Image* each : beyond)
+            each->setPosition({385.0 + shown % 3 * 4, 165});
+        const auto [through, drawn] = frame(renderer, {-3, -2}, 0);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+        filled.push_back(through.pixelsFilled);
+    }
+    // While it plays beyond the view, and before the view reaches the margin, the canvas draws nothing
+    // again; once in view, it does.
+    const auto [least, most] = std::minmax_element(filled.begin() + 4, filled.begin() + 13);
+    EXPECT_EQ(*least, *most);
+    EXPECT_GT(*std::min_element(filled.begin() + 15, filled.begin() + 23), *most);
+}
+
 TEST_F(DraggedGround, MovedByPartsOfAPixelItIsShownOnTheNearestOneAndAtRestOrScaledAsDrawnDirectly) {
     (void)engine.render();
     const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
