@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "script/rules/fuel/Refinery.h"
+#include "tests/support/Changed.h"
 
 namespace qf {
 namespace {
@@ -14,34 +15,33 @@ TEST(Refining, AnAmountOfNoneThenThePaymentThenTheLimitRefuseAnOrder) {
         .amount = 10,
         .limit = 200,
         .payment = {.queueFree = true, .held = {100, 100, 100, 100}, .need = {100, 100, 100, 100}}};
-    const auto with = [&](auto change) {
-        RefiningOrder order = fair;
-        change(order);
-        return order;
-    };
     const std::tuple<const char*, RefiningOrder, std::optional<RefiningResult>> cases[] = {
         {"a free queue and all that is held", fair, std::nullopt},
-        {"one short of the third", with([](RefiningOrder& o) { o.payment.held[2] = 99; }),
+        {"one short of the third", changed(fair, [](RefiningOrder& o) { o.payment.held[2] = 99; }),
          RefiningResult::TooPoor},
         {"the queue busy, before the resources",
-         with([](RefiningOrder& o) { o.payment.queueFree = false, o.payment.held = {}; }),
+         changed(fair, [](RefiningOrder& o) { o.payment.queueFree = false, o.payment.held = {}; }),
          RefiningResult::QueueBusy},
-        {"at once the gold, whatever the queue and the resources", with([](RefiningOrder& o) {
-             o.payment = {.atOnce = true, .held = {}, .need = {}, .gold = 50, .price = 50};
-         }),
+        {"at once the gold, whatever the queue and the resources",
+         changed(fair,
+                 [](RefiningOrder& o) {
+                     o.payment = {.atOnce = true, .held = {}, .need = {}, .gold = 50, .price = 50};
+                 }),
          std::nullopt},
         {"at once a gold short",
-         with([](RefiningOrder& o) { o.payment = {.atOnce = true, .gold = 49, .price = 50}; }),
+         changed(fair, [](RefiningOrder& o) { o.payment = {.atOnce = true, .gold = 49, .price = 50}; }),
          RefiningResult::TooLittleGold},
         {"none, though nothing is paid",
-         with([](RefiningOrder& o) { o.amount = 0, o.payment.queueFree = false; }),
+         changed(fair, [](RefiningOrder& o) { o.amount = 0, o.payment.queueFree = false; }),
          RefiningResult::BadAmount},
-        {"below none", with([](RefiningOrder& o) { o.amount = -5; }), RefiningResult::BadAmount},
-        {"all that one order holds", with([](RefiningOrder& o) { o.amount = 200; }), std::nullopt},
-        {"past it, once paid for", with([](RefiningOrder& o) { o.amount = 201; }), RefiningResult::BadAmount},
+        {"below none", changed(fair, [](RefiningOrder& o) { o.amount = -5; }), RefiningResult::BadAmount},
+        {"all that one order holds", changed(fair, [](RefiningOrder& o) { o.amount = 200; }), std::nullopt},
+        {"past it, once paid for", changed(fair, [](RefiningOrder& o) { o.amount = 201; }),
+         RefiningResult::BadAmount},
         {"past it and unpaid: the resources first, as the screen dims its button by them",
-         with([](RefiningOrder& o) { o.limit = 0, o.payment.held[0] = 0; }), RefiningResult::TooPoor},
-        {"no plant that sets a limit", with([](RefiningOrder& o) { o.amount = 1, o.limit = 0; }),
+         changed(fair, [](RefiningOrder& o) { o.limit = 0, o.payment.held[0] = 0; }),
+         RefiningResult::TooPoor},
+        {"no plant that sets a limit", changed(fair, [](RefiningOrder& o) { o.amount = 1, o.limit = 0; }),
          RefiningResult::BadAmount},
     };
     for (const auto& [name, order, refusal] : cases) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "script/rules/repair/Repair.h"
+#include "tests/support/Changed.h"
 
 namespace qf {
 namespace {
@@ -25,20 +26,17 @@ TEST(Repair, TheTimeIsAFifthOfBuildingsSpedUpByResearch) {
 // The repair sheet offers a repair on the queue by this rule, and the server refuses by it.
 TEST(Repair, TheFirstUnmetConditionRefusesTheRepair) {
     const Payment<4> queued{.queueFree = true, .held = {10, 10, 0, 0}, .need = {10, 2.5, 0, 0}};
-    const auto with = [&](auto change) {
-        Payment<4> payment = queued;
-        change(payment);
-        return payment;
-    };
     const std::tuple<const char*, double, Payment<4>, std::optional<RepairResult>> cases[] = {
         {"three ships, paid", 3, queued, std::nullopt},
         {"more ships than berths", 4, queued, RepairResult::NoBerth},
-        {"the payment before the berths", 4, with([](Payment<4>& m) { m.held = {}; }), RepairResult::TooPoor},
-        {"no ships, whatever else", 0, with([](Payment<4>& m) { m.queueFree = false; }),
+        {"the payment before the berths", 4, changed(queued, [](Payment<4>& m) { m.held = {}; }),
+         RepairResult::TooPoor},
+        {"no ships, whatever else", 0, changed(queued, [](Payment<4>& m) { m.queueFree = false; }),
          RepairResult::NoShips},
-        {"the queue before the resources", 3, with([](Payment<4>& m) { m.queueFree = false, m.held = {}; }),
-         RepairResult::QueueBusy},
-        {"half a unit short", 3, with([](Payment<4>& m) { m.held[1] = 2; }), RepairResult::TooPoor},
+        {"the queue before the resources", 3,
+         changed(queued, [](Payment<4>& m) { m.queueFree = false, m.held = {}; }), RepairResult::QueueBusy},
+        {"half a unit short", 3, changed(queued, [](Payment<4>& m) { m.held[1] = 2; }),
+         RepairResult::TooPoor},
         {"at once past a busy queue", 3, {.atOnce = true, .gold = 4, .price = 4}, std::nullopt},
         {"at once short of gold", 3, {.atOnce = true, .gold = 3, .price = 4}, RepairResult::TooLittleGold},
     };

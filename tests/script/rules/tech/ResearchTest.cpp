@@ -5,6 +5,7 @@
 
 #include "script/base/util/Number.h"
 #include "script/rules/tech/Research.h"
+#include "tests/support/Changed.h"
 
 namespace qf {
 namespace {
@@ -33,29 +34,25 @@ TEST(Research, TheFirstUnmetConditionRefusesTheResearch) {
     const ResearchPayment paid{
         .queueFree = true, .held = {10, 10, 10, 10, 5, 5, 5}, .need = {10, 0, 0, 0, 0, 0, 5}};
     const ResearchPayment gold{.atOnce = true, .gold = 7, .price = 7};
-    const auto with = [](auto base, auto change) {
-        change(base);
-        return base;
-    };
     const std::tuple<const char*, ResearchAsk, ResearchPayment, std::optional<LevelUpTechResult>> cases[] = {
         {"open and paid", open, paid, std::nullopt},
-        {"the last level", with(open, [](ResearchAsk& a) { a.level = 5; }), paid, std::nullopt},
-        {"past the last level", with(open, [](ResearchAsk& a) { a.level = 6, a.requirementsMet = false; }),
+        {"the last level", changed(open, [](ResearchAsk& a) { a.level = 5; }), paid, std::nullopt},
+        {"past the last level", changed(open, [](ResearchAsk& a) { a.level = 6, a.requirementsMet = false; }),
          paid, AtLevelLimit},
-        {"requirements before the queue", with(open, [](ResearchAsk& a) { a.requirementsMet = false; }),
-         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), RequirementsUnmet},
+        {"requirements before the queue", changed(open, [](ResearchAsk& a) { a.requirementsMet = false; }),
+         changed(paid, [](ResearchPayment& m) { m.queueFree = false; }), RequirementsUnmet},
         {"the queue before the resources", open,
-         with(paid, [](ResearchPayment& m) { m.queueFree = false, m.held[0] = 0; }), QueueBusy},
-        {"a research resource short by one", open, with(paid, [](ResearchPayment& m) { m.held[6] = 4; }),
+         changed(paid, [](ResearchPayment& m) { m.queueFree = false, m.held[0] = 0; }), QueueBusy},
+        {"a research resource short by one", open, changed(paid, [](ResearchPayment& m) { m.held[6] = 4; }),
          TooPoor},
-        {"an alliance's technology outside one", with(alliance, [](ResearchAsk& a) { a.member = false; }),
-         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), NotInAlliance},
-        {"a post that may not research", with(alliance, [](ResearchAsk& a) { a.permitted = false; }),
-         with(paid, [](ResearchPayment& m) { m.queueFree = false; }), NoPermission},
-        {"the city's technology whatever the post", with(open, [](ResearchAsk& a) { a.permitted = false; }),
-         paid, std::nullopt},
+        {"an alliance's technology outside one", changed(alliance, [](ResearchAsk& a) { a.member = false; }),
+         changed(paid, [](ResearchPayment& m) { m.queueFree = false; }), NotInAlliance},
+        {"a post that may not research", changed(alliance, [](ResearchAsk& a) { a.permitted = false; }),
+         changed(paid, [](ResearchPayment& m) { m.queueFree = false; }), NoPermission},
+        {"the city's technology whatever the post",
+         changed(open, [](ResearchAsk& a) { a.permitted = false; }), paid, std::nullopt},
         {"at once past a busy queue", open, gold, std::nullopt},
-        {"at once short of gold", open, with(gold, [](ResearchPayment& m) { m.gold = 6; }), NoGold},
+        {"at once short of gold", open, changed(gold, [](ResearchPayment& m) { m.gold = 6; }), NoGold},
         {"at once in a tree that has no such way", alliance, gold, RequirementsUnmet},
     };
     for (const auto& [name, ask, payment, refusal] : cases) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "script/rules/union/Economy.h"
+#include "tests/support/Changed.h"
 #include "tests/support/InlineSheets.h"
 
 namespace qf {
@@ -120,20 +121,16 @@ TEST(Donation, TheFirstUnmetConditionRefusesTheDonation) {
                         .amounts = {100, 0, 0, 0},
                         .caps = {100, 100, 100, 100},
                         .stock = {100, 0, 0, 0}};
-    const auto with = [&](auto change) {
-        Donation donation = fair;
-        change(donation);
-        return donation;
-    };
     const std::tuple<const char*, Donation, std::optional<EconomyResult>> cases[] = {
         {"the day's last, at the cap and the stock", fair, std::nullopt},
         {"one past the day's, though nothing is chosen",
-         with([](Donation& d) { d.made = 3, d.amounts = {}; }), EconomyResult::NoDonationsLeft},
-        {"nothing chosen", with([](Donation& d) { d.amounts = {}; }), EconomyResult::NothingChosen},
-        {"over the cap, before the stock", with([](Donation& d) { d.amounts[1] = 101; }),
+         changed(fair, [](Donation& d) { d.made = 3, d.amounts = {}; }), EconomyResult::NoDonationsLeft},
+        {"nothing chosen", changed(fair, [](Donation& d) { d.amounts = {}; }), EconomyResult::NothingChosen},
+        {"over the cap, before the stock", changed(fair, [](Donation& d) { d.amounts[1] = 101; }),
          EconomyResult::OverCap},
-        {"below nothing", with([](Donation& d) { d.amounts[2] = -1; }), EconomyResult::OverCap},
-        {"more than the city holds", with([](Donation& d) { d.amounts[1] = 1; }), EconomyResult::CityTooPoor},
+        {"below nothing", changed(fair, [](Donation& d) { d.amounts[2] = -1; }), EconomyResult::OverCap},
+        {"more than the city holds", changed(fair, [](Donation& d) { d.amounts[1] = 1; }),
+         EconomyResult::CityTooPoor},
     };
     for (const auto& [name, donation, refusal] : cases) {
         EXPECT_EQ(unaffordedDonation(donation), refusal) << name;
