@@ -38,6 +38,8 @@ public:
     /// From now on, while the picture at `path` shows, those of its tiles that are out of view are read, one
     /// in each frame that reads no other picture, and kept: for a picture that a view may jump across, as a
     /// scrolling area's ground when it is scrolled to a place, so that the frame of the jump reads none.
+    /// Those tiles do not put off the screen's settling: a page that gives back rows samples its pictures a
+    /// hair differently after, so the pictures would depend on what was read ahead.
     void readAhead(std::string_view path);
 
     /// "body", "body-bold" or "heading". Any other name, "Arial" for one, gives the body font.

@@ -478,6 +478,14 @@ TextureRegion PictureAtlas::add(const Bitmap& bitmap) {
 
 TextureRegion PictureAtlas::addAlone(Bitmap bitmap) {
     lastAdded_ = l_clock->seconds();
+    return single(std::move(bitmap));
+}
+
+TextureRegion PictureAtlas::addAhead(Bitmap bitmap) {
+    return single(std::move(bitmap));
+}
+
+TextureRegion PictureAtlas::single(Bitmap bitmap) {
     ++added_;
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     auto& single =
@@ -579,10 +587,12 @@ void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) c
     }
 }
 
-void Picture::holdTile(PictureTile& tile, const Bitmap& bitmap) const {
+void Picture::holdTile(PictureTile& tile, const Bitmap& bitmap, bool ahead) const {
     std::vector<StoredPiece> piece{{.picture = tile.picture}};
     const PixelSize size = arranged(piece);
-    const auto [texture, area] = atlas_->addAlone(packed(bitmap, piece, size));
+    Bitmap pixels = packed(bitmap, piece, size);
+    const auto [texture, area] =
+        ahead ? atlas_->addAhead(std::move(pixels)) : atlas_->addAlone(std::move(pixels));
     texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());
     tile.texture = texture;
     tile.x = area.x + piece.front().x;
@@ -604,7 +614,7 @@ Texture* Picture::readTileAhead(double now, bool read) {
     if (!read || missing == level->tiles.end()) return nullptr;
     const auto prepared = this->read(static_cast<std::size_t>(level - levels_.begin()));
     if (!prepared) return nullptr;
-    holdTile(*missing, *prepared->texels);
+    holdTile(*missing, *prepared->texels, true);
     return missing->texture.get();
 }
 

@@ -106,7 +106,10 @@ public:
     [[nodiscard]] TextureRegion add(const Bitmap& bitmap);
     /// In a texture of its own, which goes when nothing draws it, as a tile of a large picture must.
     [[nodiscard]] TextureRegion addAlone(Bitmap bitmap);
-    /// The clock's seconds when a bitmap was last added.
+    /// The same for pixels that no frame asked for yet, read ahead of the view: they come without counting
+    /// as a picture that came, so the screen settles when it would have without them.
+    [[nodiscard]] TextureRegion addAhead(Bitmap bitmap);
+    /// The clock's seconds when a bitmap was last added, not counting those read ahead.
     [[nodiscard]] double lastAdded() const { return lastAdded_; }
     /// How many bitmaps it took.
     [[nodiscard]] std::size_t added() const { return added_; }
@@ -120,6 +123,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
+    TextureRegion single(Bitmap bitmap);
+
     std::vector<std::unique_ptr<Texture>> singles_;
     double lastAdded_ = -std::numeric_limits<double>::infinity();
     std::size_t added_ = 0;
@@ -266,7 +271,7 @@ private:
     /// Reads the tiles in view that are not held.
     void loadTiles(std::size_t level, const Rect& inView) const;
     void holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) const;
-    void holdTile(PictureTile& tile, const Bitmap& bitmap) const;
+    void holdTile(PictureTile& tile, const Bitmap& bitmap, bool ahead = false) const;
 
     PictureAtlas* atlas_ = nullptr;
     DecodedPictures* decoded_ = nullptr;

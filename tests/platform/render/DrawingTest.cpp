@@ -347,6 +347,27 @@ TEST_F(DrawingTest, AGroundReadAheadIsHeldAndSentBeforeTheViewJumpsAcrossIt) {
     EXPECT_EQ(renderer.lastCost().texelsSent, 0) << "the frame of the jump sends nothing";
 }
 
+TEST_F(DrawingTest, AGroundReadAheadDoesNotPutOffTheSettlingOfThePages) {
+    constexpr int kSide = 1200;
+    constexpr std::size_t kTileBytes = std::size_t{402} * 402 * 4;
+    constexpr int kBadge = 8;
+    addPng("ground.png", kSide, [](int, int) { return kGreen; });
+    addPng("badge.png", kBadge, [](int, int) { return kRed; });
+    l_assets->readAhead("ground.png");
+    show("ground.png", {-1100, -1100, kSide, kSide});
+    show("badge.png", {0, 0, kBadge, kBadge});
+    EXPECT_EQ(pixel(2, 2), kRed);
+
+    // Each frame reads a tile ahead until all nine are held; the page's spare rows go once the badge
+    // came long enough ago, in the middle of that.
+    const auto pageBytes = [](std::size_t held) { return l_assets->textureBytes() - held * kTileBytes; };
+    EXPECT_EQ(pageBytes(1), std::size_t{1024} * 64 * 4) << "the rows a page holds at first";
+    clock.advance(Assets::kSettleSeconds + 1);
+    l_director->invalidate();
+    EXPECT_EQ(pixel(2, 2), kRed);
+    EXPECT_EQ(pageBytes(2), std::size_t{1024} * (kBadge + 2) * 4) << "settled while reading ahead";
+}
+
 TEST_F(DrawingTest, APictureHeldAsBandsDrawsEachPixelOnceHoweverItIsTurned) {
     // A translucent diamond, so that a pixel drawn twice comes out brighter and one missed comes out
     // black. Its twin has columns at either side so faint that they add nothing over black, but hold it
