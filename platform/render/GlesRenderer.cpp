@@ -623,9 +623,9 @@ private:
             if (held->held != texture.held()) grow(*held, texture);
         }
         for (const auto& [x, y, bitmap] : patches) {
-            cost_.texelsSent += static_cast<double>(bitmap.width) * bitmap.height;
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, formatOf(texture),
-                            GL_UNSIGNED_BYTE, bitmap.bytes.data());
+            cost_.texelsSent += static_cast<double>(bitmap->width) * bitmap->height;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap->width, bitmap->height, formatOf(texture),
+                            GL_UNSIGNED_BYTE, bitmap->bytes.data());
         }
     }
 
@@ -642,16 +642,16 @@ private:
     static Texture::Patch joined(const Texture& texture, const std::vector<Texture::Patch>& patches) {
         int rows = 0;
         for (const auto& [x, y, bitmap] : patches)
-            rows = std::max(rows, y + bitmap.height);
+            rows = std::max(rows, y + bitmap->height);
         Bitmap whole =
             Bitmap::blank({texture.held().width, std::min(rows, texture.held().height)}, texture.channels());
         for (const auto& [x, y, bitmap] : patches) {
-            const int width = std::min(bitmap.width, whole.width - x);
-            for (int row = 0; row < bitmap.height && y + row < whole.height; ++row) {
-                std::copy_n(bitmap.at(0, row), std::ptrdiff_t{width} * whole.channels, whole.at(x, y + row));
+            const int width = std::min(bitmap->width, whole.width - x);
+            for (int row = 0; row < bitmap->height && y + row < whole.height; ++row) {
+                std::copy_n(bitmap->at(0, row), std::ptrdiff_t{width} * whole.channels, whole.at(x, y + row));
             }
         }
-        return {0, 0, std::move(whole)};
+        return {0, 0, std::make_shared<const Bitmap>(std::move(whole))};
     }
 
     /// Moves the pixels held so far into a texture that holds more, through a framebuffer that reads them.

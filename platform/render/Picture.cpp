@@ -459,35 +459,35 @@ void DecodedPictures::clear() {
     bytes_ = 0;
 }
 
-TextureRegion PictureAtlas::add(const Bitmap& bitmap) {
+TextureRegion PictureAtlas::add(std::shared_ptr<const Bitmap> bitmap) {
     lastAdded_ = l_clock->seconds();
-    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    const PixelRect whole{0, 0, bitmap->width, bitmap->height};
     if (whole.width * whole.height > kMostSharedPixels ||
         std::max(whole.width, whole.height) > kLongestSharedSide)
-        return addAlone(bitmap);
+        return addAlone(std::move(bitmap));
     ++added_;
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
-        if (const auto region = pages_.back()->add(bitmap)) return *region;
+        if (const auto region = pages_.back()->add(*bitmap)) return *region;
     }
     return *pages_
                 .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
                                                           AtlasPage::Growth::AsNeeded))
-                ->add(bitmap);
+                ->add(*bitmap);
 }
 
-TextureRegion PictureAtlas::addAlone(Bitmap bitmap) {
+TextureRegion PictureAtlas::addAlone(std::shared_ptr<const Bitmap> bitmap) {
     lastAdded_ = l_clock->seconds();
     return single(std::move(bitmap));
 }
 
-TextureRegion PictureAtlas::addAhead(Bitmap bitmap) {
+TextureRegion PictureAtlas::addAhead(std::shared_ptr<const Bitmap> bitmap) {
     return single(std::move(bitmap));
 }
 
-TextureRegion PictureAtlas::single(Bitmap bitmap) {
+TextureRegion PictureAtlas::single(std::shared_ptr<const Bitmap> bitmap) {
     ++added_;
-    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    const PixelRect whole{0, 0, bitmap->width, bitmap->height};
     auto& single =
         singles_.emplace_back(std::make_unique<Texture>(PixelSize{whole.width, whole.height}, Bitmap::kRgba));
     single->paste({.bitmap = std::move(bitmap)});
@@ -569,7 +569,7 @@ void Picture::load(std::size_t level, const Rect& inView) const {
         held = {.shape = prepared->shape, .pixels = prepared->pixels};
         return holdTiles(held, *prepared->texels, inView);
     }
-    const auto [texture, area] = atlas_->add(*prepared->texels);
+    const auto [texture, area] = atlas_->add(prepared->texels);
     std::vector<StoredPiece> pieces = prepared->pieces;
     for (StoredPiece& piece : pieces) {
         piece.x += area.x;
@@ -590,7 +590,7 @@ void Picture::holdTiles(Level& held, const Bitmap& bitmap, const Rect& inView) c
 void Picture::holdTile(PictureTile& tile, const Bitmap& bitmap, bool ahead) const {
     std::vector<StoredPiece> piece{{.picture = tile.picture}};
     const PixelSize size = arranged(piece);
-    Bitmap pixels = packed(bitmap, piece, size);
+    auto pixels = std::make_shared<const Bitmap>(packed(bitmap, piece, size));
     const auto [texture, area] =
         ahead ? atlas_->addAhead(std::move(pixels)) : atlas_->addAlone(std::move(pixels));
     texture->lastDrawn = std::max(texture->lastDrawn, l_clock->seconds());

@@ -103,12 +103,12 @@ struct PictureTile {
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
-    [[nodiscard]] TextureRegion add(const Bitmap& bitmap);
+    [[nodiscard]] TextureRegion add(std::shared_ptr<const Bitmap> bitmap);
     /// In a texture of its own, which goes when nothing draws it, as a tile of a large picture must.
-    [[nodiscard]] TextureRegion addAlone(Bitmap bitmap);
+    [[nodiscard]] TextureRegion addAlone(std::shared_ptr<const Bitmap> bitmap);
     /// The same for pixels that no frame asked for yet, read ahead of the view: they come without counting
     /// as a picture that came, so the screen settles when it would have without them.
-    [[nodiscard]] TextureRegion addAhead(Bitmap bitmap);
+    [[nodiscard]] TextureRegion addAhead(std::shared_ptr<const Bitmap> bitmap);
     /// The clock's seconds when a bitmap was last added, not counting those read ahead.
     [[nodiscard]] double lastAdded() const { return lastAdded_; }
     /// How many bitmaps it took.
@@ -123,7 +123,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
-    TextureRegion single(Bitmap bitmap);
+    TextureRegion single(std::shared_ptr<const Bitmap> bitmap);
 
     std::vector<std::unique_ptr<Texture>> singles_;
     double lastAdded_ = -std::numeric_limits<double>::infinity();

@@ -34,7 +34,7 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
         holdRows(std::min(height, std::max(rounded(bottom), rounded(held().height * 5 / 4))));
     }
     const int left = first * kColumnWidth;
-    paste({left, top, bitmap.bordered()});
+    paste({left, top, std::make_shared<const Bitmap>(bitmap.bordered())});
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};
 }
 

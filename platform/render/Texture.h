@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     struct Patch {
         int x = 0;
         int y = 0;
-        Bitmap bitmap;
+        /// Shared, so that pixels kept for drawing again are not copied to be sent.
+        std::shared_ptr<const Bitmap> bitmap;
     };
 
     Texture(PixelSize size, int channels) : size_(size), held_(size), channels_(channels) {}
