@@ -102,9 +102,10 @@ void Assets::settle(double now) {
         settled_ = false;
     }
     if (settled_ || now - lastChange_ < kSettleSeconds) return;
-    atlas_.fitPages();
+    // A page a frame: each is copied into a smaller texture, which for a few at once made a long frame.
+    if (atlas_.fitPage()) return;
     for (auto& [folder, atlas] : folderAtlases_) {
-        atlas.fitPages();
+        if (atlas.fitPage()) return;
     }
     giveBackFreeMemory();
     settled_ = true;

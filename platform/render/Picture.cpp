@@ -494,10 +494,8 @@ TextureRegion PictureAtlas::single(std::shared_ptr<const Bitmap> bitmap) {
     return {single.get(), whole};
 }
 
-void PictureAtlas::fitPages() {
-    for (const auto& page : pages_) {
-        page->fit();
-    }
+bool PictureAtlas::fitPage() {
+    return std::ranges::any_of(pages_, [](const auto& page) { return page->fit(); });
 }
 
 bool PictureAtlas::drawnSince(double moment) const {

@@ -38,10 +38,12 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};
 }
 
-void AtlasPage::fit() {
-    if (growth_ != Growth::AsNeeded) return;
+bool AtlasPage::fit() {
+    if (growth_ != Growth::AsNeeded) return false;
     const int deepest = std::ranges::max(filled_);
-    if (deepest > 0 && deepest < held().height) holdRows(deepest);
+    if (deepest <= 0 || deepest >= held().height) return false;
+    holdRows(deepest);
+    return true;
 }
 
 }  // namespace qf

@@ -81,7 +81,8 @@ public:
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
     /// A page that grows gives back the rows that it took ahead of its bitmaps. It grows again if more come.
-    void fit();
+    /// False when it had none to give back.
+    bool fit();
 
 private:
     static constexpr int kColumnWidth = 8;
