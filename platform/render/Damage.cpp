@@ -96,6 +96,35 @@ int tileOf(float coordinate, int tiles) {
     return std::clamp(tile, 0, tiles - 1);
 }
 
+/// How far the triangle reaches to the left and right between two heights: a thin or turned one crosses
+/// only some of the tiles of its box. A little wider than exact, so that rounding never leaves out a pixel
+/// that it touches.
+std::pair<float, float> acrossBand(const DrawList::Vertex* corners, double low, double high) {
+    constexpr double kSlack = 1.0 / 64;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    const auto reach = [&](double x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (std::size_t one = 0; one < kCorners; ++one) {
+        const DrawList::Vertex& from = corners[one];
+        const DrawList::Vertex& to = corners[(one + 1) % kCorners];
+        if (from.y >= low && from.y <= high) reach(from.x);
+        const auto [lower, upper] = std::minmax(from.y, to.y);
+        for (const double height : {low, high}) {
+            if (lower < height && height < upper)
+                reach(from.x + (to.x - from.x) * ((height - from.y) / (double{to.y} - from.y)));
+        }
+    }
+    // Only when the band misses the triangle, which the rows chosen never do but by rounding.
+    if (left > right) {
+        const auto [leftmost, rightmost] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        return {leftmost, rightmost};
+    }
+    return {static_cast<float>(left - kSlack), static_cast<float>(right + kSlack)};
+}
+
 }  // namespace
 
 std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize viewport) {
@@ -216,11 +245,16 @@ void Damage::fingerprint(const DrawList& frame) {
                     forget(cover->firstColumn, cover->firstRow, cover->lastColumn, cover->lastRow);
             }
             const std::uint64_t hash = hashOf(corners, material);
-            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
             const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-            const int lastColumn = tileOf(right, columns_);
             const int lastRow = tileOf(top, rows_);
             for (int row = tileOf(bottom, rows_); row <= lastRow; ++row) {
+                // The row's band reaches past the viewport where it is the first or the last, as its
+                // tiles then stand for all that lies beyond.
+                const double low = row == 0 ? -std::numeric_limits<double>::infinity() : row * kTile;
+                const double high =
+                    row == rows_ - 1 ? std::numeric_limits<double>::infinity() : (row + 1) * kTile;
+                const auto [left, right] = acrossBand(corners, low, high);
+                const int lastColumn = tileOf(right, columns_);
                 for (int column = tileOf(left, columns_); column <= lastColumn; ++column) {
                     std::uint64_t& tile = fingerprints_[static_cast<std::size_t>(row * columns_ + column)];
                     tile = mixed(tile, hash);

@@ -61,6 +61,9 @@ TEST_F(DamageTest, AFrameDrawnOverTheLastEqualsOneDrawnWhole) {
     window.setPosition({100, 40});
     auto& turned = window.add<Panel>(Size{80, 80}, Color::rgb(0x5be39a));
     turned.setRotation(20);
+    auto& bar = scene().add<Panel>(Size{150, 3}, Color::rgb(0xf2e9d8));
+    bar.setPosition({20, 70});
+    bar.setRotation(-33);
 
     ASSERT_TRUE(present());
     EXPECT_FALSE(present()) << "nothing changed";
@@ -80,6 +83,11 @@ TEST_F(DamageTest, AFrameDrawnOverTheLastEqualsOneDrawnWhole) {
         {"a box goes under the backdrop", [&] { box.setZOrder(-1); }},
         {"a box comes back up", [&] { box.setZOrder(1); }},
         {"a clipped child turns further", [&] { turned.setRotation(35); }},
+        {"a thin turned bar moves by part of a pixel",
+         [&] {
+             bar.setPosition({20.6, 69.7});
+         }},
+        {"a thin turned bar turns a little", [&] { bar.setRotation(-31.5); }},
         {"a glow is hidden", [&] { glow.setVisible(false); }},
         {"a box is removed", [&] { box.remove(); }},
     };
@@ -136,6 +144,27 @@ TEST(DamageOfAList, WhatAnOpaqueQuadDrawnBlendedHidesDamagesNothing) {
     ASSERT_TRUE(list.batches()[1].blended);
     EXPECT_EQ(regionsWith({110, 104}), 0U) << "the ground moves under the quad";
     EXPECT_GT(regionsWith({110, 40}), 0U) << "the ground shows below it";
+}
+
+/// A thin bar drawn aslant touches a band of tiles along it, a small part of the box around it: only
+/// those are drawn again when it changes.
+TEST(DamageOfAList, ATurnedBarDamagesTheTilesThatItCrossesNotItsBox) {
+    constexpr PixelSize kSize{400, 400};
+    DrawList list;
+    Damage damage;
+    const auto changedWith = [&](Color color, double degrees) {
+        list.reset(Rect::of(Size{kSize.width, kSize.height}));
+        list.fill({0, 0, 300, 6}, Affine::place({50, 50}, {1, 1}, degrees, {}), {.color = color});
+        static_cast<void>(damage.compare(list, kSize));
+        return damage.changedShare();
+    };
+    // The tiles of the box around each are some 0.3 of the view.
+    for (const double degrees : {-45.0, -30.0, -60.0}) {
+        changedWith(Color::rgb(0x5be39a), degrees);
+        const double changed = changedWith(Color::rgb(0xffc247), degrees);
+        EXPECT_GT(changed, 0.0) << degrees;
+        EXPECT_LT(changed, 0.12) << degrees;
+    }
 }
 
 /// Says what a test has the back buffer be, and remembers what it was told.
