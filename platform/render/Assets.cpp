@@ -102,10 +102,9 @@ void Assets::settle(double now) {
         settled_ = false;
     }
     if (settled_ || now - lastChange_ < kSettleSeconds) return;
-    // A page a frame: each is copied into a smaller texture, which for a few at once made a long frame.
-    if (atlas_.fitPage()) return;
+    atlas_.fitPages();
     for (auto& [folder, atlas] : folderAtlases_) {
-        if (atlas.fitPage()) return;
+        atlas.fitPages();
     }
     giveBackFreeMemory();
     settled_ = true;

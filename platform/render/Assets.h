@@ -24,7 +24,7 @@ public:
     /// left the screen that they belong to.
     static constexpr double kFolderIdleSeconds = 1;
     /// How long after pictures last came or went the screen counts as settled: pages give back the rows that
-    /// they took ahead, a page a frame, and then the allocator what reading them left free.
+    /// they took ahead, and the allocator what reading them left free.
     static constexpr double kSettleSeconds = 2;
 
     /// An empty picture when the file is missing; also, without a report, for the empty path.

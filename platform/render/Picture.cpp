@@ -494,8 +494,10 @@ TextureRegion PictureAtlas::single(std::shared_ptr<const Bitmap> bitmap) {
     return {single.get(), whole};
 }
 
-bool PictureAtlas::fitPage() {
-    return std::ranges::any_of(pages_, [](const auto& page) { return page->fit(); });
+void PictureAtlas::fitPages() {
+    for (const auto& page : pages_) {
+        page->fit();
+    }
 }
 
 bool PictureAtlas::drawnSince(double moment) const {

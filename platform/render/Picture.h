@@ -113,9 +113,8 @@ public:
     [[nodiscard]] double lastAdded() const { return lastAdded_; }
     /// How many bitmaps it took.
     [[nodiscard]] std::size_t added() const { return added_; }
-    /// One of its pages gives back the rows that it took ahead of its bitmaps, as the renderer then copies
-    /// what the page holds into a smaller texture. False when none had any to give back.
-    bool fitPage();
+    /// Its pages give back the rows that they took ahead of their bitmaps.
+    void fitPages();
     /// True when it dropped any.
     bool dropDrawnBefore(double moment);
     [[nodiscard]] std::size_t textureBytes() const;

@@ -38,12 +38,10 @@ std::optional<TextureRegion> AtlasPage::add(const Bitmap& bitmap) {
     return TextureRegion{this, {left + kBorder, top + kBorder, bitmap.width, bitmap.height}};
 }
 
-bool AtlasPage::fit() {
-    if (growth_ != Growth::AsNeeded) return false;
+void AtlasPage::fit() {
+    if (growth_ != Growth::AsNeeded) return;
     const int deepest = std::ranges::max(filled_);
-    if (deepest <= 0 || deepest >= held().height) return false;
-    holdRows(deepest);
-    return true;
+    if (deepest > 0 && deepest < held().height) holdRows(deepest);
 }
 
 }  // namespace qf

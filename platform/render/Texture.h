@@ -81,8 +81,7 @@ public:
     /// Nothing when there is no room.
     [[nodiscard]] std::optional<TextureRegion> add(const Bitmap& bitmap);
     /// A page that grows gives back the rows that it took ahead of its bitmaps. It grows again if more come.
-    /// False when it had none to give back.
-    bool fit();
+    void fit();
 
 private:
     static constexpr int kColumnWidth = 8;

@@ -582,25 +582,6 @@ TEST_F(DrawingTest, APageHoldsTheRowsThatItsPicturesNeedKeepsThemAsItGrowsAndGiv
     EXPECT_EQ(l_assets->textureBytes(), std::size_t{1024 * kDeepest * 4});
 }
 
-TEST_F(DrawingTest, PagesGiveBackTheirRowsOneAFrameForEachIsCopiedWhenItDoes) {
-    constexpr int kSide = 60;
-    constexpr std::size_t kRow = std::size_t{1024} * 4;
-    l_assets->keepTogether("a/");
-    l_assets->keepTogether("b/");
-    for (const std::string_view path : {"x.png", "a/x.png", "b/x.png"}) {
-        addPng(path, kSide, [](int, int) { return kRed; });
-        show(path, {0, 0, kSide, kSide});
-    }
-    EXPECT_EQ(pixel(30, 30), kRed);
-    EXPECT_EQ(l_assets->textureBytes(), 3 * 64 * kRow);
-    clock.advance(Assets::kSettleSeconds + 1);
-    for (std::size_t fitted = 1; fitted <= 3; ++fitted) {
-        l_director->invalidate();
-        EXPECT_EQ(pixel(30, 30), kRed);
-        EXPECT_EQ(l_assets->textureBytes(), ((3 - fitted) * 64 + fitted * (kSide + 2)) * kRow) << fitted;
-    }
-}
-
 TEST_F(DrawingTest, AnImageFollowsItsPictureUntilItIsGivenASize) {
     addPng("small.png", 4, [](int, int) { return kRed; });
     addPng("large.png", 8, [](int, int) { return kRed; });
