@@ -246,8 +246,23 @@ void Damage::fingerprint(const DrawList& frame) {
             }
             const std::uint64_t hash = hashOf(corners, material);
             const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+            const auto [leftmost, rightmost] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+            const int firstRow = tileOf(bottom, rows_);
             const int lastRow = tileOf(top, rows_);
-            for (int row = tileOf(bottom, rows_); row <= lastRow; ++row) {
+            // Most triangles, a glyph's or a star's, lie within one row or one column of tiles: their box
+            // is what they cross.
+            if (firstRow == lastRow || tileOf(leftmost, columns_) == tileOf(rightmost, columns_)) {
+                const int lastColumn = tileOf(rightmost, columns_);
+                for (int row = firstRow; row <= lastRow; ++row) {
+                    for (int column = tileOf(leftmost, columns_); column <= lastColumn; ++column) {
+                        std::uint64_t& tile =
+                            fingerprints_[static_cast<std::size_t>(row * columns_ + column)];
+                        tile = mixed(tile, hash);
+                    }
+                }
+                continue;
+            }
+            for (int row = firstRow; row <= lastRow; ++row) {
                 // The row's band reaches past the viewport where it is the first or the last, as its
                 // tiles then stand for all that lies beyond.
                 const double low = row == 0 ? -std::numeric_limits<double>::infinity() : row * kTile;
