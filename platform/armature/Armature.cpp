@@ -307,8 +307,11 @@ void Armature::draw(DrawList& list, const DrawState& state) {
         Vec2{std::abs(toScene.a) + std::abs(toScene.c), std::abs(toScene.b) + std::abs(toScene.d)} * reach_;
     if (!list.clip().intersects(Rect::around(center, {2 * reach.x, 2 * reach.y}))) return;
 
+    const auto change = nextPoseChange();
+    if (change) list.pushPlaying();
     drawBones(list, frame(), 0, data_->bones.size(), {toScene * shifted(size().center()), state.color});
-    if (const auto change = nextPoseChange(); change && running()) l_director->invalidateAt(*change);
+    if (change) list.popPlaying();
+    if (change && running()) l_director->invalidateAt(*change);
 }
 
 void Armature::drawBones(DrawList& list, const Frame& frame, std::size_t first, std::size_t end,

@@ -60,6 +60,7 @@ void ParticleEmitter::draw(DrawList& list, const DrawState& state) {
     // A looping emitter sends each particle out again, on a new course, once the longest life has passed.
     const double round = std::max(data_->duration, data_->life.high);
     const double birthSpan = data_->loops ? round : data_->duration;
+    list.pushPlaying();
     for (int index = 0; index < data_->count; ++index) {
         const double age = l_scheduler->now() - *startedAt_ - birthSpan * index / data_->count;
         if (age < 0) continue;
@@ -67,6 +68,7 @@ void ParticleEmitter::draw(DrawList& list, const DrawState& state) {
         drawParticle(list, state, static_cast<std::uint64_t>(rounds) * data_->count + index + 1,
                      age - rounds * round);
     }
+    list.popPlaying();
     invalidate();
 }
 

@@ -174,6 +174,8 @@ void DrawList::reset(const Rect& screen) {
     hiding_.clear();
     canvases_.clear();
     sent_.clear();
+    playing_.clear();
+    playingDepth_ = 0;
 }
 
 Affine DrawList::toPixels(const Affine& toScene) const {
@@ -406,6 +408,26 @@ void DrawList::canvas(CanvasTexture& canvas, PixelRect at, std::span<const Pixel
         piece(intersected(hidden, whole), true);
     for (const PixelRect& part : rest)
         piece(part, false);
+}
+
+void DrawList::overlay(const DrawList& other, PixelRect at) {
+    constexpr std::size_t kCorners = 3;
+    for (const Batch& batch : other.batches_) {
+        for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
+             first += kCorners) {
+            const Vertex* corners = &other.vertices_[first];
+            const auto corner = [&](const Vertex& vertex) {
+                return Corner{{vertex.x + static_cast<double>(at.x), vertex.y + static_cast<double>(at.y)},
+                              {vertex.u, vertex.v}};
+            };
+            Polygon shape{{corner(corners[0]), corner(corners[1]), corner(corners[2])}, kCorners};
+            const Mix& mix = corners->mix;
+            Texture* texture = mix.glyph == kFull ? batch.glyphs
+                               : mix.picture != 0 ? batch.pictures
+                                                  : nullptr;
+            polygon(shape, {.texture = texture, .color = corners->color, .mix = mix});
+        }
+    }
 }
 
 std::vector<PixelRect> DrawList::coveredPixels() const {

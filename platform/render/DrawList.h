@@ -117,6 +117,23 @@ public:
     /// Pixels that the opaque quads drawn so far leave nothing under, the largest of them.
     [[nodiscard]] std::vector<PixelRect> coveredPixels() const;
 
+    /// Within a push, what is drawn plays on its own, as an animation does, and changes from frame to frame.
+    void pushPlaying() {
+        if (playingDepth_++ == 0) playing_.push_back({vertices_.size(), vertices_.size()});
+    }
+    void popPlaying() {
+        if (--playingDepth_ == 0) playing_.back().end = vertices_.size();
+    }
+    /// Before regroup(): moves what plays into `over`, in its order, with whatever is drawn after it that
+    /// may touch the same pixels, so that this list with `over` drawn on top shows what this list showed.
+    /// A list kept as a canvas then changes only where what stands still changes. Nothing moves, and it
+    /// gives false, where nothing plays or where what would move covers more than `mostShare` of the view:
+    /// filled each frame, that could cost more than drawing it again into the canvas as it changes.
+    bool takePlaying(DrawList& over, double mostShare);
+    /// Draws what the other list holds, moved by whole pixels, over what this one holds so far, within the
+    /// clip: what a canvas showed of it, drawn where the canvas is shown.
+    void overlay(const DrawList& other, PixelRect at);
+
     /// Ends a frame. Where it switches textures often, as one whose pictures lie on several pages can, each
     /// triangle moves to the earliest batch that it can join without passing anything that it overlaps.
     void regroup();
@@ -201,7 +218,15 @@ private:
     /// Whether an opaque quad is better drawn in the blended batch before it.
     [[nodiscard]] bool joinsBlended(const Material& material, const Polygon& shape) const;
 
+    /// Vertices drawn within the pushes of pushPlaying(), from the first to the one after the last.
+    struct Playing {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
     double pixelScale_ = 1;
+    std::vector<Playing> playing_;
+    int playingDepth_ = 0;
     std::vector<Rect> clips_{Rect{}};
     std::vector<double> textScales_{1};
     std::vector<Vertex> vertices_;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/render/DrawList.h"
@@ -71,6 +73,78 @@ std::uint32_t join(std::vector<DrawList::Batch>& batches, std::uint32_t earliest
 }
 
 }  // namespace
+
+bool DrawList::takePlaying(DrawList& over, double mostShare) {
+    over.reset(clips_.front());
+    over.setPixelScale(pixelScale_);
+    if (playing_.empty()) return false;
+    constexpr std::uint32_t kMoved = std::numeric_limits<std::uint32_t>::max();
+    auto& [cells, newIndex, kept, keptBatches] = regrouping_;
+    newIndex.clear();
+    // Which triangles go, in order: what plays, and what touches a cell that a triangle gone touches, as it
+    // may lie over it.
+    Coverage touched{cells, clips_.front().size(), pixelScale_};
+    double movedPixels = 0;
+    std::uint32_t keptTriangles = 0;
+    auto playing = playing_.begin();
+    for (std::size_t first = 0; first < vertices_.size(); first += kCorners) {
+        while (playing != playing_.end() && playing->end <= first)
+            ++playing;
+        const Vertex* corners = &vertices_[first];
+        bool moves = playing != playing_.end() && playing->begin <= first;
+        if (!moves)
+            touched.forEachCell(corners, [&moves](std::uint32_t cell) { moves = moves || cell != 0; });
+        if (!moves) {
+            newIndex.push_back(keptTriangles++);
+            continue;
+        }
+        touched.forEachCell(corners, [](std::uint32_t& cell) { cell = 1; });
+        movedPixels += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y)) /
+                       2;
+        newIndex.push_back(kMoved);
+    }
+    if (keptTriangles == newIndex.size() || movedPixels > mostShare * viewPixels()) return false;
+
+    kept.clear();
+    keptBatches.clear();
+    for (const Batch& batch : batches_) {
+        // Each part of a batch goes on as a batch of the same textures and blending.
+        std::size_t keptPart = kMoved;
+        std::size_t overPart = kMoved;
+        const auto add = [&batch](std::vector<Batch>& batches, std::vector<Vertex>& vertices,
+                                  std::size_t& part, const Vertex* corners) {
+            if (part == kMoved) {
+                part = batches.size();
+                batches.push_back({.pictures = batch.pictures,
+                                   .glyphs = batch.glyphs,
+                                   .firstVertex = vertices.size(),
+                                   .uses = batch.uses,
+                                   .blended = batch.blended});
+            }
+            vertices.insert(vertices.end(), corners, corners + kCorners);
+            batches[part].vertexCount += kCorners;
+        };
+        for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
+             first += kCorners) {
+            if (newIndex[first / kCorners] == kMoved) {
+                add(over.batches_, over.vertices_, overPart, &vertices_[first]);
+            } else {
+                add(keptBatches, kept, keptPart, &vertices_[first]);
+            }
+        }
+    }
+    vertices_.swap(kept);
+    batches_.swap(keptBatches);
+    // An opaque quad that went hides nothing here any more.
+    std::erase_if(covers_, [&](Cover& cover) {
+        const auto first = newIndex.begin() + cover.firstTriangle;
+        if (std::find(first, first + cover.triangles, kMoved) != first + cover.triangles) return true;
+        cover.firstTriangle = *first;
+        return false;
+    });
+    return true;
+}
 
 void DrawList::regroup() {
     if (batches_.size() <= kFewBatches) {

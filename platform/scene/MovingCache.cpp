@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
@@ -36,7 +37,7 @@ bool inside(const PixelRect& part, const PixelRect& whole) {
 
 }  // namespace
 
-MovingCache::MovingCache() = default;
+MovingCache::MovingCache() : playing_(std::make_unique<DrawList>()) {}
 MovingCache::~MovingCache() = default;
 
 bool MovingCache::render(Node& node, DrawList& list, const DrawState& state) {
@@ -85,12 +86,22 @@ bool MovingCache::render(Node& node, DrawList& list, const DrawState& state) {
     drawn.setPixelScale(scale);
     const Affine toScene = Affine{.a = 1 / scale, .d = 1 / scale} * toCanvas_;
     node.drawWithChildren(drawn, {toScene, state.color});
+    // Kept for the whole of a placing: a canvas that took what plays in one frame and not in the next
+    // would be drawn again wherever it plays.
+    if (!playingOver_) {
+        playingOver_ = drawn.takePlaying(*playing_, kMostPlayingShare);
+    } else if (*playingOver_) {
+        drawn.takePlaying(*playing_, std::numeric_limits<double>::infinity());
+    } else {
+        playing_->reset(drawn.clip());
+    }
     drawn.regroup();
     drawn.findHidden();
     // What the frame shows of the canvas, and a pixel around it.
     canvas_->compare({view.x - at.x - 1, view.y - at.y - 1, view.width + 2, view.height + 2});
     findOpaque();
     list.canvas(*canvas_, {at.x, at.y, size.width, size.height}, opaque_);
+    list.overlay(*playing_, at);
     // Shown on the nearest whole pixel, it is not yet what the node looks like at rest: the next frame is
     // drawn even when nothing moves in it, and so as usual.
     l_director->invalidate();
@@ -108,6 +119,7 @@ bool MovingCache::place(Node& node, const PixelRect& view, const Affine& toPixel
     } else {
         canvas_ = std::make_unique<CanvasTexture>(PixelSize{window.width, window.height});
     }
+    playingOver_.reset();
     toCanvas_ = toPixels;
     toCanvas_.tx -= window.x;
     toCanvas_.ty -= window.y;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -17,8 +18,10 @@ struct DrawState;
 /// Draws a subtree that moves on screen through a canvas of its own (Node::setCachedWhileMoving): the
 /// subtree is drawn into it as it lies in its own space, and only the tiles where that changes are drawn
 /// again, once the view reaches them, while the canvas is shown where the subtree now lies, on the nearest
-/// whole pixel. The canvas covers the view and a margin around it, and is placed again when the view
-/// reaches its edge; it goes once the subtree has rested for a while.
+/// whole pixel; what plays on its own, as an animation does, is drawn over it each frame instead, with what
+/// lies over that, so that the canvas changes only where what stands still does. The canvas covers the view
+/// and a margin around it, and is placed again when the view reaches its edge; it goes once the subtree has
+/// rested for a while.
 class MovingCache {
 public:
     MovingCache();
@@ -32,6 +35,9 @@ public:
     static constexpr int kMovingFrames = 2;
     /// Frames at rest after which the canvas goes.
     static constexpr int kRestingFrames = 30;
+    /// What plays is drawn over the canvas each frame while, with what lies over it, it covers no more
+    /// than this share of it; beyond, it is drawn into the canvas again where it changes, as the rest.
+    static constexpr double kMostPlayingShare = 0.25;
 
     /// False when the subtree is to be drawn as usual in this frame: at rest, or out of view.
     bool render(Node& node, DrawList& list, const DrawState& state);
@@ -43,6 +49,10 @@ private:
     void findOpaque();
 
     std::unique_ptr<CanvasTexture> canvas_;
+    /// What plays on its own in the subtree, drawn over the canvas each frame rather than into it.
+    std::unique_ptr<DrawList> playing_;
+    /// Once the canvas is placed, its first frame decides whether what plays is drawn over it.
+    std::optional<bool> playingOver_;
     /// The map from the subtree's scene to pixels in the last frame drawn, and whether there was one.
     Affine last_;
     std::uint64_t lastFrame_ = 0;

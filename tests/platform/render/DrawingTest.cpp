@@ -861,6 +861,42 @@ TEST_F(DraggedGround, WhatPlaysBeyondTheViewIsDrawnIntoTheCanvasOnlyAsTheViewCom
     EXPECT_GT(*std::min_element(filled.begin() + 15, filled.begin() + 23), *most);
 }
 
+/// A picture that plays on its own, as an animation's bones do.
+class PlayingImage : public Image {
+public:
+    using Image::Image;
+
+    void draw(DrawList& list, const DrawState& state) override {
+        list.pushPlaying();
+        Image::draw(list, state);
+        list.popPlaying();
+    }
+};
+
+TEST_F(DraggedGround, WhatPlaysIsDrawnOverItsCanvasWithWhatLiesOverItAndTheCanvasIsNotDrawnAgain) {
+    std::vector<Image*> spinning;
+    for (Ground* each : {&cached, &direct}) {
+        spinning.push_back(&place(each->ground->add<PlayingImage>("rock.png"), {60, 200, 30, 30}));
+        // Over what plays, translucent.
+        place(each->ground->add<Image>("rock.png"), {80, 215, 40, 40});
+    }
+    (void)engine.render();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    Renderer& renderer = surface->renderer();
+    std::vector<double> filled;
+    for (int shown = 0; shown < 12; ++shown) {
+        for (Image* each : spinning)
+            each->setPosition({75.0 + shown % 4 * 3, 215});
+        const auto [through, drawn] = frame(renderer, {-1, 0}, 0);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+        filled.push_back(through.pixelsFilled);
+    }
+    // Once the canvas is drawn, each frame shows it and draws what plays over it, and nothing into it.
+    const auto least = std::ranges::min(filled);
+    EXPECT_EQ(std::ranges::count(filled.begin() + 3, filled.end(), least), 9);
+}
+
 TEST_F(DraggedGround, MovedByPartsOfAPixelItIsShownOnTheNearestOneAndAtRestOrScaledAsDrawnDirectly) {
     (void)engine.render();
     const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);

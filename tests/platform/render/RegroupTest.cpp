@@ -74,5 +74,49 @@ TEST_F(Regroup, AnOpaqueFillJoinsTheBlendedCallAroundItUnlessItHidesPartOfItOrHa
     }
 }
 
+TEST_F(Regroup, WhatPlaysGoesOverWithWhatMayLieOverItAndTheRestKeepsItsOrder) {
+    const auto drawAll = [&] {
+        list.reset({0, 0, 640, 960});
+        drawn = 0;
+        draw(lower, {0, 0});
+        list.pushPlaying();
+        draw(upper, {10, 10});
+        list.popPlaying();
+        // Over what plays, and over that in turn; then apart from it.
+        draw(lower, {25, 25});
+        draw(upper, {300, 300});
+        draw(lower, {40, 40});
+        list.fill({400, 400, 200, 200}, {}, {.color = Color::rgb(0x182842)});
+        list.fill({0, 0, 200, 200}, {}, {.color = Color::rgb(0x182842)});
+    };
+    drawAll();
+    ASSERT_EQ(list.coveredPixels().size(), 2U);
+    DrawList over;
+    EXPECT_FALSE(list.takePlaying(over, 0.001));
+    EXPECT_THAT(order(), testing::ElementsAre(0, 1, 2, 3, 4, 0x18));
+    EXPECT_TRUE(over.vertices().empty());
+
+    EXPECT_TRUE(list.takePlaying(over, 1));
+    EXPECT_THAT(order(), testing::ElementsAre(0, 3, 0x18));
+    std::vector<int> moved;
+    for (const DrawList::Vertex& vertex : over.vertices()) {
+        if (moved.empty() || moved.back() != vertex.color.r) moved.push_back(vertex.color.r);
+    }
+    EXPECT_THAT(moved, testing::ElementsAre(1, 2, 4, 0x18));
+    // Each part keeps its textures; the opaque fill that went over what plays hides nothing here now.
+    ASSERT_EQ(over.batches().size(), 4U);
+    EXPECT_EQ(over.batches()[0].pictures, upper.region(1).texture);
+    EXPECT_EQ(over.batches()[1].pictures, lower.region(1).texture);
+    const std::vector<PixelRect> covered = list.coveredPixels();
+    ASSERT_EQ(covered.size(), 1U);
+    EXPECT_EQ(covered[0].x, 400);
+
+    // Nothing plays: nothing goes.
+    list.reset({0, 0, 640, 960});
+    draw(lower, {0, 0});
+    EXPECT_FALSE(list.takePlaying(over, 1));
+    EXPECT_EQ(list.vertices().size(), 6U);
+}
+
 }  // namespace
 }  // namespace qf
