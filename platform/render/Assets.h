@@ -32,8 +32,13 @@ public:
 
     /// From now on, the pictures below `folder` share texture pages with no others. They are then drawn
     /// together however late they first appear, at the price of at least one more page, which goes soon after
-    /// no frame shows any of them.
-    void keepTogether(std::string_view folder) { folderAtlases_.try_emplace(std::string{folder}); }
+    /// no frame shows any of them. Those pages are twice as tall as the others, so that a folder
+    /// seen at two scales at once, as the city's buildings are while a zoom passes from one size of their
+    /// pictures to the next, still lies on one: over several, each building and its name plate in front of
+    /// it would take a draw call each, as the pages alternate.
+    void keepTogether(std::string_view folder) {
+        folderAtlases_.try_emplace(std::string{folder}, kFolderPageRows);
+    }
 
     /// From now on, while the picture at `path` shows, those of its tiles that are out of view are read, one
     /// in each frame that reads no other picture, and kept: for a picture that a view may jump across, as a
@@ -65,6 +70,8 @@ public:
     void dropTextures();
 
 private:
+    static constexpr int kFolderPageRows = 2 * PictureAtlas::kPageSide;
+
     const Font& fontFile(std::string_view path);
     PictureAtlas& atlasFor(std::string_view path);
     void dropPicturesDrawnBefore(double moment);

@@ -467,10 +467,11 @@ private:
     /// draw call as a whole, so each piece of it is padded with triangles outside the view, which make the
     /// renderer clip the piece too. And when it has more corners than the renderer seems to take in one go
     /// (the battle's 4,779 and 5,202 changed; cutting up to 4,095 made a frame of the map drawn over the
-    /// last one differ from it drawn whole): such a batch is not cut.
+    /// last one differ from it drawn whole, and so did cutting the 2,376 of the city's buildings with their
+    /// plates): such a batch is not cut.
     bool splitIntoPieces(std::span<const DrawList::Vertex> corners, std::uint8_t uses, double worthACall,
                          bool past) {
-        constexpr std::size_t kCornersDrawnInOneGo = 3072;
+        constexpr std::size_t kCornersDrawnInOneGo = 2048;
         if (!isMixed(uses) || (uses & DrawList::kGray) != 0 || corners.size() > kCornersDrawnInOneGo) {
             return false;
         }

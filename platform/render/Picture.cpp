@@ -19,12 +19,6 @@
 namespace qf {
 namespace {
 
-/// Pages are small enough to fill. A picture of up to a quarter of one shares a page, so that the city's
-/// buildings, of a few hundred pixels a side each, take a few draw calls and not one each; larger ones get
-/// a texture of their own.
-constexpr int kPageSide = 1024;
-constexpr int kMostSharedPixels = 512 * 512;
-constexpr int kLongestSharedSide = 512;
 /// Bilinear filtering looks smooth up to this many texels to a pixel.
 constexpr double kMostTexelsPerPixel = 2.4;
 
@@ -462,16 +456,14 @@ void DecodedPictures::clear() {
 TextureRegion PictureAtlas::add(std::shared_ptr<const Bitmap> bitmap) {
     lastAdded_ = l_clock->seconds();
     const PixelRect whole{0, 0, bitmap->width, bitmap->height};
-    if (whole.width * whole.height > kMostSharedPixels ||
-        std::max(whole.width, whole.height) > kLongestSharedSide)
-        return addAlone(std::move(bitmap));
+    if (std::max(whole.width, whole.height) > kPageSide / 2) return addAlone(std::move(bitmap));
     ++added_;
     // Only the newest page is filled: what first appears together is drawn together.
     if (!pages_.empty()) {
         if (const auto region = pages_.back()->add(*bitmap)) return *region;
     }
     return *pages_
-                .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, kPageSide},
+                .emplace_back(std::make_unique<AtlasPage>(Bitmap::kRgba, PixelSize{kPageSide, pageRows_},
                                                           AtlasPage::Growth::AsNeeded))
                 ->add(*bitmap);
 }

@@ -103,6 +103,15 @@ struct PictureTile {
 /// Owns the textures of the pictures drawn lately. Small ones share pages, so that they are drawn together.
 class PictureAtlas {
 public:
+    /// In pixels, a page's width, and its height unless the atlas is given another. Pages are small enough to
+    /// fill. A picture no wider or taller than half of this shares a page, so that the city's buildings, of a
+    /// few hundred pixels a side each, take a few draw calls and not one each; larger ones get a texture of
+    /// their own.
+    static constexpr int kPageSide = 1024;
+
+    /// With pages of that many rows.
+    explicit PictureAtlas(int pageRows = kPageSide) : pageRows_(pageRows) {}
+
     [[nodiscard]] TextureRegion add(std::shared_ptr<const Bitmap> bitmap);
     /// In a texture of its own, which goes when nothing draws it, as a tile of a large picture must.
     [[nodiscard]] TextureRegion addAlone(std::shared_ptr<const Bitmap> bitmap);
@@ -122,8 +131,10 @@ public:
     [[nodiscard]] bool drawnSince(double moment) const;
 
 private:
-    std::vector<std::unique_ptr<AtlasPage>> pages_;
     TextureRegion single(std::shared_ptr<const Bitmap> bitmap);
+
+    int pageRows_;
+    std::vector<std::unique_ptr<AtlasPage>> pages_;
 
     std::vector<std::unique_ptr<Texture>> singles_;
     double lastAdded_ = -std::numeric_limits<double>::infinity();

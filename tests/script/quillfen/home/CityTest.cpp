@@ -193,9 +193,18 @@ TEST_F(City, AFullCityHasEveryPictureAndIsDrawnInAFewCalls) {
         EXPECT_FALSE(slot->find("Image_1")->ownBounds().empty()) << kind;
     }
     city.onWheel({320, 480}, -9);
-    DrawList list;
-    l_director->render(list);
-    EXPECT_LE(list.batches().size(), 30U);
+    const auto drawCalls = [] {
+        DrawList list;
+        l_director->render(list);
+        return list.batches().size();
+    };
+    const std::size_t zoomedOut = drawCalls();
+    EXPECT_LE(zoomedOut, 30U);
+    // Zoomed in, the buildings come to a larger size of their pictures before their plates and lights do.
+    while (city.mscale() < city.maxscale) {
+        city.onWheel({320, 480}, 0.25);
+        EXPECT_LE(drawCalls(), zoomedOut) << city.mscale();
+    }
 }
 
 }  // namespace
