@@ -12,10 +12,7 @@ namespace qf {
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::optional<PixelSize> size) {
     // Left to adapt, the allocator would keep the memory of decoded pictures long after they are freed.
-    // Blocks of 16 KiB and more (pixels on their way to a texture, draw lists, the driver's own) are mapped
-    // each on its own, so that they go back to the system when freed: kept in the heap, they left holes among
-    // what lives on that it never gave back, 3 to 4 MB on the home screen and as it is dragged.
-    constexpr int kLargeBlockBytes = 16 * 1024;
+    constexpr int kLargeBlockBytes = 512 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 
     auto surface = Surface::open(Surface::Kind::OnScreen, title, size);
