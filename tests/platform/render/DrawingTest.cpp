@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -803,6 +804,31 @@ struct DraggedGround : HiddenDrawing {
         return {through, drawn};
     }
 
+    /// Drags both grounds by `step` a frame while the pictures move within them to `at(frame)`, each frame
+    /// through the canvas as drawn directly: what each frame through the canvas filled, as far as they
+    /// agreed.
+    std::vector<double> dragged(const std::vector<Image*>& moving, int frames, Vec2 step,
+                                const std::function<Vec2(int)>& at) {
+        (void)engine.render();
+        const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+        std::vector<double> filled;
+        if (!surface) {
+            ADD_FAILURE() << "no surface";
+            return filled;
+        }
+        for (int shown = 0; shown < frames; ++shown) {
+            for (Image* each : moving)
+                each->setPosition(at(shown));
+            const FrameCost through = frame(surface->renderer(), step, 0).first;
+            if (throughPixels.bytes != directPixels.bytes) {
+                ADD_FAILURE() << "frame " << shown << " differs from the ground drawn directly";
+                return filled;
+            }
+            filled.push_back(through.pixelsFilled);
+        }
+        return filled;
+    }
+
     Ground cached;
     Ground direct;
     std::array<DrawList, 2> lists;
@@ -842,18 +868,10 @@ TEST_F(DraggedGround, WhatPlaysBeyondTheViewIsDrawnIntoTheCanvasOnlyAsTheViewCom
     std::vector<Image*> beyond;
     for (Ground* each : {&cached, &direct})
         beyond.push_back(&place(each->ground->add<Image>("rock.png"), {370, 150, 30, 30}));
-    (void)engine.render();
-    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
-    ASSERT_TRUE(surface);
-    Renderer& renderer = surface->renderer();
-    std::vector<double> filled;
-    for (int shown = 0; shown < 26; ++shown) {
-        for (Image* each : beyond)
-            each->setPosition({385.0 + shown % 3 * 4, 165});
-        const auto [through, drawn] = frame(renderer, {-3, -2}, 0);
-        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
-        filled.push_back(through.pixelsFilled);
-    }
+    const std::vector<double> filled = dragged(beyond, 26, {-3, -2}, [](int shown) {
+        return Vec2{385.0 + shown % 3 * 4, 165};
+    });
+    ASSERT_EQ(filled.size(), 26U);
     // While it plays beyond the view, and before the view reaches the margin, the canvas draws nothing
     // again; once in view, it does.
     const auto [least, most] = std::minmax_element(filled.begin() + 4, filled.begin() + 13);
@@ -880,18 +898,10 @@ TEST_F(DraggedGround, WhatPlaysIsDrawnOverItsCanvasWithWhatLiesOverItAndTheCanva
         // Over what plays, translucent.
         place(each->ground->add<Image>("rock.png"), {80, 215, 40, 40});
     }
-    (void)engine.render();
-    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
-    ASSERT_TRUE(surface);
-    Renderer& renderer = surface->renderer();
-    std::vector<double> filled;
-    for (int shown = 0; shown < 12; ++shown) {
-        for (Image* each : spinning)
-            each->setPosition({75.0 + shown % 4 * 3, 215});
-        const auto [through, drawn] = frame(renderer, {-1, 0}, 0);
-        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
-        filled.push_back(through.pixelsFilled);
-    }
+    const std::vector<double> filled = dragged(spinning, 12, {-1, 0}, [](int shown) {
+        return Vec2{75.0 + shown % 4 * 3, 215};
+    });
+    ASSERT_EQ(filled.size(), 12U);
     // Once the canvas is drawn, each frame shows it and draws what plays over it, and nothing into it.
     const auto least = std::ranges::min(filled);
     EXPECT_EQ(std::ranges::count(filled.begin() + 3, filled.end(), least), 9);
