@@ -1,5 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/Assets.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/TextLayout.h"
@@ -34,6 +37,14 @@ struct Corner {
 Color premultiplied(const Paint& paint) {
     const std::uint8_t alpha = paint.color.a;
     return paint.color * Color{alpha, alpha, alpha, paint.additive ? std::uint8_t{0} : kFull};
+}
+
+/// The colour at the share between the two, channel by channel.
+Color between(Color from, Color to, double share) {
+    const auto channel = [share](std::uint8_t one, std::uint8_t other) {
+        return static_cast<std::uint8_t>(std::lround(one + (other - one) * std::clamp(share, 0.0, 1.0)));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 
 DrawList::Mix pictureMix(const Paint& paint) {
@@ -191,6 +202,31 @@ void DrawList::fill(const Rect& area, const Affine& toScene, const Paint& paint)
     if (paint.color.a == 0 || !clip().intersects(toScene.apply(area))) return;
     const Affine map = toPixels(toScene);
     quad(area, map, {}, {.color = premultiplied(paint), .mix = {.solid = kFull}, .opaque = covers(paint)});
+}
+
+void DrawList::fade(const Rect& area, const Affine& toScene, const Paint& paint,
+                    std::span<const FadeStop> stops) {
+    if (paint.color.a == 0 || stops.size() < 2 || !clip().intersects(toScene.apply(area))) return;
+    const Affine map = toPixels(toScene);
+    const auto colorAt = [&](double opacity) {
+        Paint faded = paint;
+        faded.color.a = static_cast<std::uint8_t>(std::lround(paint.color.a * std::clamp(opacity, 0.0, 1.0)));
+        return premultiplied(faded);
+    };
+    for (std::size_t index = 1; index < stops.size(); ++index) {
+        const FadeStop& from = stops[index - 1];
+        const FadeStop& to = stops[index];
+        if (!(to.at > from.at)) continue;
+        const Rect part =
+            Rect::fromEdges(area.x + area.width * from.at, area.y, area.x + area.width * to.at, area.top());
+        // The texels' x runs from 0 at the part's left to 1 at its right: how far across it a corner lies.
+        Polygon shape{{{{map.apply(Vec2{part.x, part.y}), {0, 0}},
+                        {map.apply(Vec2{part.right(), part.y}), {1, 0}},
+                        {map.apply(Vec2{part.right(), part.top()}), {1, 0}},
+                        {map.apply(Vec2{part.x, part.top()}), {0, 0}}}},
+                      4};
+        polygon(shape, {.mix = {.solid = kFull}}, std::pair{colorAt(from.opacity), colorAt(to.opacity)});
+    }
 }
 
 void DrawList::picture(const Picture& picture, const Rect& area, const Affine& toScene, const Paint& paint) {
@@ -448,7 +484,8 @@ void DrawList::quad(const Rect& area, const Affine& toPixels, const Rect& texels
     polygon(shape, material);
 }
 
-void DrawList::polygon(Polygon& shape, const Material& material) {
+void DrawList::polygon(Polygon& shape, const Material& material,
+                       const std::optional<std::pair<Color, Color>>& across) {
     shape.clipTo(clipInPixels());
     if (shape.count < 3) return;
 
@@ -466,6 +503,11 @@ void DrawList::polygon(Polygon& shape, const Material& material) {
     for (std::size_t last = 2; last < shape.count; ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
             const auto& [point, texel] = shape.corners[index];
+            if (across) {
+                vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y), 0, 0,
+                                     between(across->first, across->second, texel.x), material.mix});
+                continue;
+            }
             vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
                                  static_cast<float>(texel.x), static_cast<float>(texel.y), material.color,
                                  material.mix});

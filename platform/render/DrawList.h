@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -98,6 +99,16 @@ public:
     [[nodiscard]] double textScale() const { return textScales_.back(); }
 
     void fill(const Rect& area, const Affine& toScene, const Paint& paint);
+    /// Where a colour fading across an area reaches an opacity: at a share of the area's width.
+    struct FadeStop {
+        double at = 0;
+        double opacity = 1;
+        friend constexpr bool operator==(const FadeStop&, const FadeStop&) = default;
+    };
+    /// The colour over the area, from its left to its right through the stops' opacities (their shares
+    /// rising from 0 to 1), and straight between them, as a shade over a scene's edge. It samples no texture,
+    /// which a software renderer pays for in every pixel.
+    void fade(const Rect& area, const Affine& toScene, const Paint& paint, std::span<const FadeStop> stops);
     /// Stretches the picture over the area; one with insets keeps its margins and stretches only between
     /// them.
     void picture(const Picture& picture, const Rect& area, const Affine& toScene, const Paint& paint);
@@ -205,7 +216,10 @@ private:
     /// `texels` is in texture coordinates, with its origin at the picture's top left.
     void quad(const Rect& area, const Affine& toPixels, const Rect& texels, const Material& material);
     /// Clips it, and adds what is left as triangles.
-    void polygon(Polygon& shape, const Material& material);
+    /// With `across`, each corner's colour is the one at its texel's x between the two, which a colour that
+    /// fades gives its corners so that a clip keeps them.
+    void polygon(Polygon& shape, const Material& material,
+                 const std::optional<std::pair<Color, Color>>& across = std::nullopt);
     /// The pixels of the area, mapped upright and clipped; nothing when it is turned.
     [[nodiscard]] std::optional<Rect> coverOf(const Rect& area, const Affine& toPixels) const;
     /// A quad, which shows only itself in the pixels that it `hides`, if any, whatever lies under it.

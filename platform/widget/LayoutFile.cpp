@@ -120,6 +120,12 @@ void makePanel(const Attributes& from, Blueprint& blueprint) {
     auto& panel = makeModel<Panel>(blueprint, Size{}, from.color("color"));
     panel.setBackgroundImage(from.text("src"));
     panel.setClipping(from.flag("clip"));
+    // Pairs of a share of the width and the opacity there.
+    const std::vector<double> fade = from.numbers("fade");
+    std::vector<DrawList::FadeStop> stops;
+    for (std::size_t index = 0; index + 1 < fade.size(); index += 2)
+        stops.push_back({fade[index], fade[index + 1]});
+    panel.setFade(std::move(stops));
 }
 
 void makeImage(const Attributes& from, Blueprint& blueprint) {

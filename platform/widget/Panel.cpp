@@ -18,7 +18,11 @@ void Panel::setBackgroundImage(std::string_view path) {
 }
 
 void Panel::draw(DrawList& list, const DrawState& state) {
-    if (color_) list.fill(Rect::of(size()), state.toScene, {state.color * *color_});
+    if (color_ && !fade_.empty()) {
+        list.fade(Rect::of(size()), state.toScene, {state.color * *color_}, fade_);
+    } else if (color_) {
+        list.fill(Rect::of(size()), state.toScene, {state.color * *color_});
+    }
     if (picture_) list.picture(*picture_, Rect::of(size()), state.toScene, {state.color});
 }
 

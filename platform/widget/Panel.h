@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/render/DrawList.h"
 #include "platform/widget/Widget.h"
 
 namespace qf {
@@ -16,6 +19,9 @@ public:
     [[nodiscard]] std::string_view kind() const override { return "panel"; }
 
     void setBackgroundColor(std::optional<Color> color) { change(color_, color); }
+    /// The colour then fades across the panel, from its left to its right, through these opacities; none
+    /// shows it even.
+    void setFade(std::vector<DrawList::FadeStop> stops) { change(fade_, std::move(stops)); }
     /// Stretched over the panel, as a nine-slice if it has insets. The empty path shows none.
     void setBackgroundImage(std::string_view path);
 
@@ -25,6 +31,7 @@ protected:
 
 private:
     std::optional<Color> color_;
+    std::vector<DrawList::FadeStop> fade_;
     const Picture* picture_ = nullptr;
 };
 

@@ -95,7 +95,23 @@ WIDGET = {**NODE, "tap": TAP, "default-tap": one_of("close", "goBack", "closeAll
           "swallow": FLAG}
 PICTURED = {"src": picture}
 LETTERED = {"text": TEXT, "font": one_of("body", "body-bold", "heading"), "font-size": NUMBER, "color": COLOR}
-PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG}
+
+
+def fade(value: str) -> str:
+    """"0:0 0.4:0.7 1:0.9": at each share of the width, rising from 0 to 1, the colour's opacity there."""
+    try:
+        stops = [tuple(float(part) for part in stop.split(":")) for stop in value.split()]
+    except ValueError:
+        stops = []
+    shares = [stop[0] for stop in stops if len(stop) == 2]
+    if (len(shares) < 2 or len(shares) != len(stops) or shares[0] != 0 or shares[-1] != 1
+            or any(later <= earlier for earlier, later in zip(shares, shares[1:]))
+            or not all(0 <= opacity <= 1 for _, opacity in stops)):
+        raise ValueError("expected stops as share:opacity, from 0 to 1, each within 0 and 1")
+    return numbers(*(number for stop in stops for number in stop))
+
+
+PANEL = {**WIDGET, **PICTURED, "color": COLOR, "clip": FLAG, "fade": fade}
 SCROLL = {**WIDGET, "direction": one_of("vertical", "horizontal", "both"), "bounce": FLAG}
 
 WIDGETS: dict[str, dict[str, Reader]] = {

@@ -106,6 +106,38 @@ TEST_F(DrawingTest, GrayGlowAndClippingShareOneDrawCall) {
     EXPECT_EQ(engine.render().batches().size(), 1U);
 }
 
+TEST_F(DrawingTest, AColourFadingAcrossAPanelPassesThroughItsStopsClippedOrNotAndSamplesNoTexture) {
+    const std::vector<DrawList::FadeStop> stops{{0, 0}, {0.5, 1}, {1, 0.5}};
+    const auto expected = [](double x) { return x < 50 ? x / 50 : 1 - (x - 50) / 100; };
+    auto& whole = scene().add<Panel>(Size{100, 40}, Color::rgb(0xffffff));
+    whole.setFade(stops);
+    // Cut by its parent inside both of its parts, where the clip makes corners of its own.
+    auto& window = scene().add<Panel>(Size{50, 40});
+    window.setPosition({25, 50});
+    window.setClipping(true);
+    auto& clipped = window.add<Panel>(Size{100, 40}, Color::rgb(0xffffff));
+    clipped.setPosition({-25, 0});
+    clipped.setFade(stops);
+    auto& under = scene().add<Node>();
+    under.setOpacity(128);
+    under.setPosition({0, 90});
+    under.add<Panel>(Size{100, 10}, Color::rgb(0xffffff)).setFade(stops);
+
+    for (const int x : {0, 10, 26, 49, 50, 62, 74, 99}) {
+        const double share = expected(x + 0.5);
+        EXPECT_NEAR(pixel(x, 20).r, 255 * share, 2) << "at " << x;
+        EXPECT_NEAR(pixel(x, 95).r, 128 * share, 2) << "at " << x << ", under half opacity";
+        if (x >= 25 && x < 75) {
+            EXPECT_NEAR(pixel(x, 70).r, 255 * share, 2) << "at " << x << ", clipped";
+        }
+    }
+    EXPECT_EQ(pixel(20, 70), kBlack) << "outside the clip";
+    for (const DrawList::Batch& batch : engine.render().batches()) {
+        EXPECT_EQ(batch.uses, DrawList::kSolids);
+        EXPECT_EQ(batch.pictures, nullptr);
+    }
+}
+
 TEST_F(DrawingTest, AProgramFirstNeededAfterTheCompilerWasReleasedIsBuiltAndDraws) {
     addPng("green.png", 4, [](int, int) { return kGreen; });
     show("green.png", {0, 0, 40, 40});
