@@ -114,10 +114,17 @@ bool MovingCache::place(Node& node, const PixelRect& view, const Affine& toPixel
                            view.height + 2 * kMargin};
     const PixelRect window = intersected(around, reach);
     if (window.empty()) return false;
-    if (canvas_ && canvas_->size().width == window.width && canvas_->size().height == window.height) {
+    // A canvas that holds the window is kept while it is no larger than the view and its margins: one made
+    // anew at each size, as the view passes along a layer whose edge shows, cost a texture each time, and
+    // the driver may hold on to the old one for a while. A new one takes a margin more than it needs.
+    const PixelSize held = canvas_ ? canvas_->size() : PixelSize{};
+    if (canvas_ && held.width >= window.width && held.height >= window.height && held.width <= around.width &&
+        held.height <= around.height) {
         canvas_->forget();
     } else {
-        canvas_ = std::make_unique<CanvasTexture>(PixelSize{window.width, window.height});
+        canvas_ =
+            std::make_unique<CanvasTexture>(PixelSize{std::min(window.width + kMargin, around.width),
+                                                      std::min(window.height + kMargin, around.height)});
     }
     playingOver_.reset();
     toCanvas_ = toPixels;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/render/Canvas.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/DiskFile.h"
 #include "platform/widget/Panel.h"
@@ -893,6 +894,24 @@ TEST_F(DraggedGround, MovedByWholePixelsItLooksAsDrawnDirectlyAndOnlyWhatPlaysIs
     }
     frame(renderer, {}, 0);
     EXPECT_EQ(throughPixels.bytes, directPixels.bytes);
+}
+
+TEST_F(DraggedGround, DraggedUntilItsEdgesShowItKeepsOneCanvasThatLooksAsDrawnDirectly) {
+    // The ground's left and bottom edges lie within the canvas's margin at first; as it goes left and down,
+    // each placing finds more of the ground beyond the view, up to the margin.
+    (void)engine.render();
+    const auto surface = Surface::open(Surface::Kind::OffScreen, {}, kScreen);
+    ASSERT_TRUE(surface);
+    std::vector<PixelSize> sizes;
+    for (int shown = 0; shown < 60; ++shown) {
+        frame(surface->renderer(), {-3, -2}, shown);
+        ASSERT_EQ(throughPixels.bytes, directPixels.bytes) << "frame " << shown;
+        for (const CanvasTexture* canvas : lists[0].canvases()) {
+            if (sizes.empty() || sizes.back() != canvas->size()) sizes.push_back(canvas->size());
+        }
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.size(), 1U) << "the canvas was made again at " << sizes.size() - 1 << " placings";
 }
 
 TEST_F(DraggedGround, WhatPlaysBeyondTheViewIsDrawnIntoTheCanvasOnlyAsTheViewComesToIt) {
