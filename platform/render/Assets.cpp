@@ -106,7 +106,7 @@ void Assets::settle(double now) {
     for (auto& [folder, atlas] : folderAtlases_) {
         atlas.fitPages();
     }
-    giveBackFreeMemorySoon();
+    giveBackFreeMemory();
     settled_ = true;
 }
 

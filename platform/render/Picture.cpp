@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "platform/core/Clock.h"
-#include "platform/core/Memory.h"
 #include "platform/core/MissingContent.h"
 #include "platform/render/PictureFile.h"
 #include "platform/storage/Files.h"
@@ -442,15 +441,11 @@ void DecodedPictures::dropOldestBut(const File& reading) {
 }
 
 void DecodedPictures::dropUsedBefore(double moment) {
-    const std::size_t before = bytes_;
     std::erase_if(files_, [&](const auto& file) {
         if (file.second.lastUsed >= moment) return false;
         bytes_ -= file.second.bytes;
         return true;
     });
-    // What a burst of decoding leaves, as a drag reads tiles or a screen opens, lies free in the heaps of
-    // the threads that made it and in the main one, among what lives on; the allocator would keep it.
-    if (bytes_ < before) giveBackFreeMemorySoon();
 }
 
 void DecodedPictures::clear() {
