@@ -132,6 +132,13 @@ std::span<const PixelRect> Damage::compare(const DrawList& frame, PixelSize view
     viewport_ = viewport;
     columns_ = (viewport.width + kTile - 1) / kTile;
     rows_ = (viewport.height + kTile - 1) / kTile;
+    if (repeatsLast(frame) && !fingerprints_.empty()) {
+        // The fingerprints would be the same: nothing changed, and a frame that changes nothing is not
+        // shown, so the buffers keep their ages.
+        regions_.clear();
+        changedShare_ = 0;
+        return regions_;
+    }
     last_.swap(fingerprints_);
     fingerprint(frame);
     const std::size_t tiles = collectRegions(last_, regions_);
@@ -206,6 +213,27 @@ std::optional<Damage::Cover> Damage::coverOf(const DrawList::Vertex* corners) co
                  last(top, viewport_.height, rows_)};
 }
 
+bool Damage::repeatsLast(const DrawList& frame) {
+    drawn_.clear();
+    for (const DrawList::Batch& batch : frame.batches()) {
+        drawn_.push_back(
+            {batch.firstVertex, batch.vertexCount,
+             mixed(mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2),
+                   mixed(heldOf(batch.pictures), batch.pictures ? batch.pictures->version() : 0))});
+    }
+    const std::span<const DrawList::Vertex> vertices = frame.vertices();
+    const std::span<const DrawList::Hiding> hiding = frame.hiding();
+    const bool same = drawn_ == lastDrawn_ && vertices.size() == lastVertices_.size() &&
+                      (vertices.empty() ||
+                       std::memcmp(vertices.data(), lastVertices_.data(), vertices.size_bytes()) == 0) &&
+                      std::ranges::equal(hiding, lastHiding_);
+    if (same) return true;
+    lastDrawn_.swap(drawn_);
+    lastVertices_.assign(vertices.begin(), vertices.end());
+    lastHiding_.assign(hiding.begin(), hiding.end());
+    return false;
+}
+
 void Damage::fingerprint(const DrawList& frame) {
     fingerprints_.assign(static_cast<std::size_t>(columns_ * rows_), kOffset);
     if (columns_ == 0 || rows_ == 0) return;
@@ -233,9 +261,8 @@ void Damage::fingerprint(const DrawList& frame) {
         // batch of the quad, which holds what is drawn with it.
         for (; hider != hiding.end() && hider->batch == index; ++hider)
             forgetUnder(hider->pixels);
-        const std::uint64_t material =
-            mixed(mixed(mixed(idOf(batch.pictures), idOf(batch.glyphs)), batch.blended ? 1 : 2),
-                  mixed(heldOf(batch.pictures), batch.pictures ? batch.pictures->version() : 0));
+        // As repeatsLast() has just found it.
+        const std::uint64_t material = lastDrawn_[index].material;
         const std::size_t end = batch.firstVertex + batch.vertexCount;
         for (std::size_t first = batch.firstVertex; first < end; first += kCorners) {
             const DrawList::Vertex* corners = &frame.vertices()[first];

@@ -55,6 +55,14 @@ private:
         std::uint64_t id = 0;
     };
 
+    /// What a batch gives its fingerprints beyond its vertices.
+    struct Drawn {
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::uint64_t material = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+
     /// Tiles, inclusive.
     struct Cover {
         int firstColumn = 0;
@@ -67,6 +75,10 @@ private:
     [[nodiscard]] std::optional<Cover> coverOf(const DrawList::Vertex* corners) const;
     /// An identity that no texture made later can share, even at the same address.
     std::uint64_t idOf(Texture* texture);
+    /// Whether the frame is the last one compared again, to the byte: all that its fingerprints are made
+    /// of. A moving layer's canvas is given the same list frame after frame, which costs a comparison
+    /// then instead of its fingerprints. Otherwise it keeps what the frame is made of for the next.
+    bool repeatsLast(const DrawList& frame);
     void fingerprint(const DrawList& frame);
     /// Into `regions`: the tiles where `last` differs from this frame's fingerprints, joined.
     std::size_t collectRegions(const std::vector<std::uint64_t>& last, std::vector<PixelRect>& regions);
@@ -77,6 +89,11 @@ private:
     std::vector<std::uint64_t> fingerprints_;
     std::vector<std::uint64_t> last_;
     std::vector<Seen> textures_;
+    /// The batches of the frame being compared, and the vertices, batches and hiding of the last one.
+    std::vector<Drawn> drawn_;
+    std::vector<Drawn> lastDrawn_;
+    std::vector<DrawList::Vertex> lastVertices_;
+    std::vector<DrawList::Hiding> lastHiding_;
     std::uint64_t nextId_ = 1;
     std::vector<PixelRect> regions_;
     std::vector<std::uint64_t> blank_;

@@ -164,6 +164,7 @@ public:
     struct Hiding {
         PixelRect pixels;
         std::uint32_t batch = 0;
+        friend bool operator==(const Hiding&, const Hiding&) = default;
     };
     /// Once findHidden() has run, in the order of their batches; none before.
     [[nodiscard]] std::span<const Hiding> hiding() const { return hiding_; }

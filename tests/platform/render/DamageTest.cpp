@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/render/Canvas.h"
 #include "platform/render/Damage.h"
 #include "platform/widget/Image.h"
 #include "platform/widget/Panel.h"
@@ -144,6 +145,52 @@ TEST(DamageOfAList, WhatAnOpaqueQuadDrawnBlendedHidesDamagesNothing) {
     ASSERT_TRUE(list.batches()[1].blended);
     EXPECT_EQ(regionsWith({110, 104}), 0U) << "the ground moves under the quad";
     EXPECT_GT(regionsWith({110, 40}), 0U) << "the ground shows below it";
+}
+
+/// A frame of the same triangles as the last changes nothing, unless what they sample changed: a texture
+/// that holds other pixels now, or another texture in its place. After forget(), all of it is new.
+TEST(DamageOfAList, TheSameTrianglesChangeWhereTheirTextureDoes) {
+    constexpr PixelSize kSize{256, 256};
+    constexpr PixelRect kShownAt{64, 96, 32, 32};
+    const auto painted = [](CanvasTexture& canvas, Color color) {
+        canvas.list().reset(Rect::of(Size{32, 32}));
+        canvas.list().fill({0, 0, 32, 32}, {}, {.color = color});
+        canvas.compare({0, 0, 32, 32});
+        canvas.drawn();
+    };
+    CanvasTexture first{{32, 32}};
+    CanvasTexture second{{32, 32}};
+    painted(first, Color::rgb(0x2b4468));
+    painted(second, Color::rgb(0x2b4468));
+    DrawList list;
+    Damage damage;
+    const auto regionsShowing = [&](CanvasTexture& canvas) {
+        list.reset(Rect::of(Size{kSize.width, kSize.height}));
+        list.canvas(canvas, kShownAt, {});
+        list.regroup();
+        list.findHidden();
+        const auto regions = damage.compare(list, kSize);
+        return std::vector<PixelRect>(regions.begin(), regions.end());
+    };
+    const std::vector<PixelRect> whole{{0, 0, kSize.width, kSize.height}};
+    // The tiles that its quad touches, and no more.
+    const auto aroundTheCanvas = [&](const std::vector<PixelRect>& regions) {
+        const PixelRect tiles{kShownAt.x - Damage::kTile, kShownAt.y - Damage::kTile,
+                              kShownAt.width + 2 * Damage::kTile, kShownAt.height + 2 * Damage::kTile};
+        return !regions.empty() && std::ranges::all_of(regions, [&](const PixelRect& region) {
+            return intersected(region, tiles) == region;
+        });
+    };
+
+    EXPECT_EQ(regionsShowing(first), whole) << "the first frame";
+    EXPECT_TRUE(regionsShowing(first).empty()) << "the same frame again";
+    painted(first, Color::rgb(0xff6b6b));
+    EXPECT_TRUE(aroundTheCanvas(regionsShowing(first))) << "the canvas holds other pixels";
+    EXPECT_TRUE(regionsShowing(first).empty()) << "and again";
+    EXPECT_TRUE(aroundTheCanvas(regionsShowing(second))) << "another canvas in its place";
+    damage.forget();
+    EXPECT_EQ(regionsShowing(second), whole) << "after forget()";
+    EXPECT_TRUE(regionsShowing(second).empty()) << "and again";
 }
 
 /// A thin bar drawn aslant touches a band of tiles along it, a small part of the box around it: only
